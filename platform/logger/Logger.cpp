@@ -1,0 +1,182 @@
+#include "Logger.h"
+
+#include <syslog.h>
+
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <sys/time.h>
+#include <vector>
+
+#include "LogCapture.h"
+
+namespace {
+
+enum class Destination { Stderr, Syslog, File, None };
+
+struct Sink {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool configured = false;
+    Destination destination = Destination::Stderr;
+    Logger::Level threshold = Logger::Level::Warn;
+    FILE* file = nullptr;
+    int captures = 0;
+    std::vector<LogLine> captured;
+
+    void configure() {
+        if (configured) return;
+        configured = true;
+        const char* dest = std::getenv("VRK_LOG");
+        if (dest && std::strcmp(dest, "syslog") == 0) {
+            destination = Destination::Syslog;
+            openlog("vrk", LOG_PID, LOG_DAEMON);
+        } else if (dest && std::strcmp(dest, "none") == 0) {
+            destination = Destination::None;
+        } else if (dest && std::strncmp(dest, "file:", 5) == 0) {
+            file = std::fopen(dest + 5, "a");
+            destination = file ? Destination::File : Destination::Stderr;
+        }
+        const char* level = std::getenv("VRK_LOG_LEVEL");
+        if (level && std::strcmp(level, "info") == 0) threshold = Logger::Level::Info;
+        if (level && std::strcmp(level, "error") == 0) threshold = Logger::Level::Error;
+    }
+};
+
+Sink& sink() {
+    static Sink* s = new Sink;  // never destroyed: loggers run during static teardown
+    return *s;
+}
+
+const char* levelName(Logger::Level level) {
+    switch (level) {
+        case Logger::Level::Info: return "INFO";
+        case Logger::Level::Warn: return "WARN";
+        case Logger::Level::Error: return "ERROR";
+    }
+    return "?";
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (needed < 0) return format;
+    std::string out(static_cast<std::size_t>(needed) + 1, '\0');
+    std::vsnprintf(&out[0], out.size(), format, args);
+    out.resize(static_cast<std::size_t>(needed));
+    return out;
+}
+
+}  // namespace
+
+Logger::Logger() = default;
+Logger::Logger(const std::string& name) : _source(name) {}
+
+void Logger::appendLogSource(const std::string& text) { _source += text; }
+
+void Logger::write(Level level, const std::string& text) const {
+    Sink& s = sink();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.configure();
+    if (s.captures > 0) {
+        s.captured.push_back(LogLine{level, _source, text, std::this_thread::get_id()});
+        s.changed.notify_all();
+    }
+    if (level < s.threshold) return;
+    switch (s.destination) {
+        case Destination::None: break;
+        case Destination::Syslog: {
+            int prio = level == Level::Error ? LOG_ERR : level == Level::Warn ? LOG_WARNING : LOG_INFO;
+            syslog(prio, "%s: %s", _source.c_str(), text.c_str());
+            break;
+        }
+        case Destination::Stderr:
+        case Destination::File: {
+            FILE* out = s.destination == Destination::File ? s.file : stderr;
+            struct timeval tv;
+            gettimeofday(&tv, nullptr);
+            struct tm tmv;
+            gmtime_r(&tv.tv_sec, &tmv);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &tmv);
+            std::fprintf(out, "%s.%03ldZ %s %s: %s\n", stamp, static_cast<long>(tv.tv_usec / 1000),
+                         levelName(level), _source.c_str(), text.c_str());
+            std::fflush(out);
+            break;
+        }
+    }
+}
+
+#define VRK_LOGGER_LEVEL(method, level)          \
+    void Logger::method(const char* format, ...) const { \
+        va_list args;                            \
+        va_start(args, format);                  \
+        std::string text = vformat(format, args); \
+        va_end(args);                            \
+        write(level, text);                      \
+    }
+VRK_LOGGER_LEVEL(info, Level::Info)
+VRK_LOGGER_LEVEL(warn, Level::Warn)
+VRK_LOGGER_LEVEL(error, Level::Error)
+#undef VRK_LOGGER_LEVEL
+
+LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    if (sink().captures++ == 0) sink().captured.clear();
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    if (--sink().captures == 0) sink().captured.clear();
+}
+
+std::vector<LogLine> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    return sink().captured;
+}
+
+std::size_t LogCapture::count(const std::string& needle, const std::string& source) const {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : sink().captured)
+        if (line.text.find(needle) != std::string::npos &&
+            (source.empty() || line.source.find(source) != std::string::npos))
+            ++n;
+    return n;
+}
+
+std::size_t LogCapture::countFromSource(const std::string& source) const {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : sink().captured)
+        if (line.source == source) ++n;
+    return n;
+}
+
+bool LogCapture::waitFor(const std::string& needle, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(sink().mutex);
+    return sink().changed.wait_for(lock, timeout, [&] {
+        for (const LogLine& line : sink().captured)
+            if (line.text.find(needle) != std::string::npos) return true;
+        return false;
+    });
+}
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    sink().captured.clear();
+}
+
+std::string LogCapture::dump() const {
+    std::lock_guard<std::mutex> lock(sink().mutex);
+    std::string out;
+    for (const LogLine& line : sink().captured)
+        out += std::string(levelName(line.level)) + " " + line.source + ": " + line.text + "\n";
+    return out;
+}

@@ -1,0 +1,37 @@
+// Named logger used by every library and plug-in of the suite.
+//
+// A Logger carries a source text ("VRKBaseServer:VRK_ComputerSystem") that is
+// written with each line.  Copies carry the source; appendLogSource() extends
+// it.  Lines go to one process-wide destination chosen by the environment:
+//   VRK_LOG        stderr (default) | syslog | none | file:/path/to/file
+//   VRK_LOG_LEVEL  info | warn (default) | error
+// Tests can capture every line in memory, whatever the level, with
+// LogCapture (LogCapture.h).
+#pragma once
+
+#include <string>
+
+#define VRK_PRINTF_FORMAT(fmtIndex, argIndex) __attribute__((format(printf, fmtIndex, argIndex)))
+
+class Logger {
+public:
+    enum class Level { Info = 0, Warn = 1, Error = 2 };
+
+    Logger();
+    explicit Logger(const std::string& name);
+    Logger(const Logger&) = default;
+    Logger& operator=(const Logger&) = default;
+
+    void appendLogSource(const std::string& text);
+    const std::string& getLogSource() const { return _source; }
+
+    void info(const char* format, ...) const VRK_PRINTF_FORMAT(2, 3);
+    void warn(const char* format, ...) const VRK_PRINTF_FORMAT(2, 3);
+    void error(const char* format, ...) const VRK_PRINTF_FORMAT(2, 3);
+
+    // Writes an already formatted line; used by the printf-style calls.
+    void write(Level level, const std::string& text) const;
+
+private:
+    std::string _source;
+};

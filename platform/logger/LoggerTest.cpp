@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "LogCapture.h"
+#include "Logger.h"
+
+TEST(Logger, CopiesCarryTheSourceAndAppendExtendsOnlyTheCopy) {
+    LogCapture capture;
+    Logger provider("VRKBaseServer");
+    Logger cls = provider;
+    cls.appendLogSource(":VRK_ComputerSystem");
+    provider.info("start %d", 1);
+    cls.error("failed: %s", "x");
+    auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].source, "VRKBaseServer");
+    EXPECT_EQ(lines[0].text, "start 1");
+    EXPECT_EQ(lines[0].level, Logger::Level::Info);
+    EXPECT_EQ(lines[1].source, "VRKBaseServer:VRK_ComputerSystem");
+    EXPECT_EQ(lines[1].text, "failed: x");
+    EXPECT_EQ(lines[1].level, Logger::Level::Error);
+}
+
+TEST(Logger, LongLinesAreNotCut) {
+    LogCapture capture;
+    std::string big(10000, 'a');
+    Logger("t").warn("%s|", big.c_str());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text.size(), big.size() + 1);
+}
+
+TEST(Logger, ManyThreadsEachLineWhole) {
+    LogCapture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            Logger log("thread" + std::to_string(t));
+            for (int i = 0; i < 200; ++i) log.info("line %d of %d", i, t);
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(capture.lines().size(), 1600u);
+    EXPECT_EQ(capture.countFromSource("thread3"), 200u);
+    EXPECT_EQ(capture.count("line 199 of"), 8u);
+}

@@ -1,0 +1,81 @@
+// State of the simulated server, shared by every platform stand-in and by the
+// host's command line.
+//
+// A simulated server is one directory (the root of the path mapping).  Files
+// the system reads stay at their fixed paths under it; the state of the
+// simulated devices lives in <root>/sim/<interface>.json, one JSON document
+// per interface ("bmc", "mp", "power", ...), plus <root>/sim/server.conf
+// ("key=value" lines read by the system seams).
+//
+// Keys name a value inside that state: "bmc.romvars.ZKHVM3" is the member
+// romvars/ZKHVM3 of sim/bmc.json; a numeric segment indexes an array
+// ("fans.2.status").  Keys starting with "server." read and write
+// server.conf.  Files are re-read when they change on disk, so a change made
+// by another process (cimhost sim set beside cimhost run) is seen at the
+// next call.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vrksim {
+
+using json = nlohmann::json;
+
+// The root in force (VRK::sys::root()).
+std::string root();
+
+// The whole document of one interface; an empty object when the file is
+// absent.  Throws std::runtime_error on a file that is not valid JSON.
+json load(const std::string& iface);
+// Replaces the document of one interface (written to a new file and renamed
+// into place, so a reader sees the old or the new document, never a part).
+void store(const std::string& iface, const json& doc);
+
+std::optional<json> get(const std::string& key);
+// Sets the value at `key`, creating objects on the way.
+void set(const std::string& key, const json& value);
+// Parses the text a person types after "sim set": JSON when it parses as
+// JSON (numbers, true/false, quoted strings, objects), else a plain string.
+json parseValue(const std::string& text);
+
+// ---- fault injection -------------------------------------------------------
+// A fault point is "interface.function" or "interface.function[key]".  Faults
+// are set by tests through this API or listed in <root>/sim/faults.json as
+// {"point": {"rc": N, "errno": E, "mode": "always"|"once"|"nth"|"after", "n": N}}.
+struct Fault {
+    enum class Mode { Always, Once, Nth, After };
+    Mode mode = Mode::Always;
+    int n = 0;        // for Nth (1-based) and After
+    int rc = -1;      // the result the stand-in returns
+    int err = 0;      // errno to set, 0 for none
+    json data;        // chosen out-parameter contents, where a stand-in supports it
+};
+void setFault(const std::string& point, const Fault& fault);
+void clearFault(const std::string& point);
+void clearFaults();
+// Counts the call and, when a fault fires for it, returns the fault.
+std::optional<Fault> checkFault(const std::string& point);
+
+// ---- recording --------------------------------------------------------------
+struct Call {
+    std::string function;
+    std::string args;                 // decoded arguments, stand-in's own text
+    std::vector<unsigned char> bytes; // raw request bytes where a wire format is fixed
+};
+void record(const std::string& function, const std::string& args,
+            const std::vector<unsigned char>& bytes = {});
+std::vector<Call> calls(const std::string& function = "");
+std::size_t callCount(const std::string& function);
+void clearCalls();
+
+// Balance counters (open against close, load against free).
+void countOpen(const std::string& resource);
+void countClose(const std::string& resource);
+long balance(const std::string& resource);
+
+}  // namespace vrksim

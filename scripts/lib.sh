@@ -1,0 +1,33 @@
+# Shared by scripts/demo, scripts/test and .ci/run.  Installs the Debian
+# packages the build needs (when run as root and any is missing), then
+# configures and builds a tree incrementally.
+
+VRK_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+VRK_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+              nlohmann-json3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev dmidecode pciutils python3)
+
+vrk_install_packages() {
+    local missing=()
+    for p in "${VRK_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" != 0 ]; then
+        echo "missing Debian packages (run as root to install): ${missing[*]}" >&2
+        return 1
+    fi
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" </dev/null
+}
+
+# vrk_build DIR [cmake options...]
+vrk_build() {
+    local dir="$1"; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$VRK_SRC" -B "$dir" -G Ninja "$@" >/dev/null
+    fi
+    cmake --build "$dir" -- -j"$(nproc)"
+}
