@@ -35,7 +35,7 @@ public:
     std::string Version;       // string at 06h
     std::string SerialNumber;  // string at 07h
     std::array<std::uint8_t, 16> UUIDBytes;  // 08h, as stored
-    // The UUID as text, 8-4-4-4-12 upper-case hexadecimal digits.  From
+    // The UUID as text, 8-4-4-4-12 lower-case hexadecimal digits.  From
     // SMBIOS 2.6 on the first three fields are stored little-endian; they are
     // written in network order, as the standard asks.  Empty when the
     // structure has no UUID or it is all 0x00 or all 0xFF ("not present",
