@@ -36,3 +36,40 @@ function(vrk_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
 endfunction()
+
+# The host object manager finds plug-ins through registration and schema
+# files (formats in platform/cimom/README.md).  Production plug-ins place
+# theirs in <build>/lib/cimom/, test plug-ins (TEST) in <build>/lib/cimom-test/,
+# which the host reads only when asked to.  Library names in a registration
+# file are resolved in the parent of that directory (<build>/lib).
+#
+# vrk_plugin_registration(<target> <regfile> <schemafile> [TEST])
+function(vrk_plugin_registration target regfile schemafile)
+  set(_dir ${CMAKE_BINARY_DIR}/lib/cimom)
+  if("TEST" IN_LIST ARGN)
+    set(_dir ${CMAKE_BINARY_DIR}/lib/cimom-test)
+  endif()
+  get_filename_component(_reg ${regfile} ABSOLUTE)
+  get_filename_component(_schema ${schemafile} ABSOLUTE)
+  configure_file(${_reg} ${_dir}/${target}.reg COPYONLY)
+  configure_file(${_schema} ${_dir}/${target}.schema COPYONLY)
+endfunction()
+
+# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
+# A CMPI plug-in: a shared library lib<target>.so in <build>/lib, with its
+# registration and schema lines placed where the host reads them.
+function(vrk_plugin name)
+  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_REGISTRATION OR NOT P_SCHEMA)
+    message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
+  endif()
+  add_library(${name} SHARED ${P_SOURCES})
+  if(P_LIBS)
+    target_link_libraries(${name} PRIVATE ${P_LIBS})
+  endif()
+  if(P_TEST)
+    vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} TEST)
+  else()
+    vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA})
+  endif()
+endfunction()

@@ -1,0 +1,170 @@
+#include "CommandLine.h"
+
+#include <set>
+
+namespace vrkcimom {
+namespace {
+
+struct VerbSpec {
+    const char* verb;
+    int minArgs;
+    int maxArgs;   // -1: no limit
+    std::set<std::string> options;
+    const char* usage;
+};
+
+const std::vector<VerbSpec>& verbs() {
+    static const std::vector<VerbSpec> table = {
+        {"ei", 1, 1, {}, "ei PATH"},
+        {"ein", 1, 1, {}, "ein PATH"},
+        {"gi", 1, 1, {}, "gi PATH"},
+        {"ai", 1, 1, {"--assoc-class", "--result-class", "--role", "--result-role"},
+         "ai PATH [--assoc-class C] [--result-class C] [--role R] [--result-role R]"},
+        {"ain", 1, 1, {"--assoc-class", "--result-class", "--role", "--result-role"},
+         "ain PATH [--assoc-class C] [--result-class C] [--role R] [--result-role R]"},
+        {"ri", 1, 1, {"--result-class", "--role"}, "ri PATH [--result-class C] [--role R]"},
+        {"rin", 1, 1, {"--result-class", "--role"}, "rin PATH [--result-class C] [--role R]"},
+        {"mi", 2, -1, {}, "mi PATH NAME=VALUE..."},
+        {"cm", 2, -1, {}, "cm PATH METHOD [ARG=VALUE...]"},
+        {"classes", 0, 0, {}, "classes"},
+        {"run", 0, 0, {"--seconds"}, "run --seconds N"},
+        {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
+        {"init", 1, 2, {}, "init DIR [SERVER]"},
+        {"repo", 0, 0, {}, "repo"},
+    };
+    return table;
+}
+
+const VerbSpec* findVerb(const std::string& verb) {
+    for (const VerbSpec& v : verbs())
+        if (verb == v.verb) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Command::option(const std::string& name, const std::string& fallback) const {
+    auto it = options.find(name);
+    return it == options.end() ? fallback : it->second;
+}
+
+std::string usageText() {
+    std::string out =
+        "usage: cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR] VERB ARGS...\n"
+        "       cimhost [options] --script FILE   (one verb per line, - for stdin)\n"
+        "verbs:\n";
+    for (const VerbSpec& v : verbs()) out += std::string("  ") + v.usage + "\n";
+    return out;
+}
+
+Command parseCommand(const std::vector<std::string>& words, const std::string& where) {
+    std::string prefix = where.empty() ? "" : where + ": ";
+    if (words.empty()) throw UsageError(prefix + "no verb given");
+    const VerbSpec* spec = findVerb(words[0]);
+    if (!spec) throw UsageError(prefix + "unknown verb \"" + words[0] + "\"");
+    Command c;
+    c.verb = words[0];
+    c.where = where;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w.size() > 2 && w.compare(0, 2, "--") == 0) {
+            if (!spec->options.count(w))
+                throw UsageError(prefix + "option " + w + " does not apply to " + c.verb + " (usage: " +
+                                 spec->usage + ")");
+            if (i + 1 >= words.size()) throw UsageError(prefix + "option " + w + " needs a value");
+            c.options[w] = words[++i];
+        } else {
+            c.args.push_back(w);
+        }
+    }
+    int n = static_cast<int>(c.args.size());
+    if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs))
+        throw UsageError(prefix + "wrong number of arguments (usage: " + spec->usage + ")");
+    if (c.verb == "sim") {
+        if (!((c.args[0] == "get" && n == 2) || (c.args[0] == "set" && n == 3)))
+            throw UsageError(prefix + "usage: sim get KEY | sim set KEY VALUE");
+    }
+    if (c.verb == "run") {
+        std::string s = c.option("--seconds", "10");
+        if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 6)
+            throw UsageError(prefix + "--seconds needs a whole number of seconds");
+    }
+    if (c.verb == "mi")
+        for (std::size_t i = 1; i < c.args.size(); ++i)
+            if (c.args[i].find('=') == std::string::npos || c.args[i][0] == '=')
+                throw UsageError(prefix + "expected NAME=VALUE, got \"" + c.args[i] + "\"");
+    if (c.verb == "cm")
+        for (std::size_t i = 2; i < c.args.size(); ++i)
+            if (c.args[i].find('=') == std::string::npos || c.args[i][0] == '=')
+                throw UsageError(prefix + "expected ARG=VALUE, got \"" + c.args[i] + "\"");
+    return c;
+}
+
+Invocation parseCommandLine(const std::vector<std::string>& argv) {
+    Invocation inv;
+    std::size_t i = 0;
+    auto value = [&](const std::string& opt) -> std::string {
+        if (i + 1 >= argv.size()) throw UsageError("option " + opt + " needs a value");
+        return argv[++i];
+    };
+    for (; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a == "--root") inv.global.root = value(a);
+        else if (a == "--json") inv.global.json = true;
+        else if (a == "--script") inv.global.script = value(a);
+        else if (a == "--principal") inv.global.principal = value(a);
+        else if (a == "--registrations") inv.global.registrations.push_back(value(a));
+        else if (a.compare(0, 2, "--") == 0) throw UsageError("unknown option " + a);
+        else break;
+    }
+    std::vector<std::string> rest(argv.begin() + static_cast<std::ptrdiff_t>(i), argv.end());
+    if (!inv.global.script.empty()) {
+        if (!rest.empty()) throw UsageError("--script takes no verb on the command line");
+        return inv;
+    }
+    if (rest.empty()) throw UsageError("no verb given");
+    inv.command = parseCommand(rest);
+    inv.hasCommand = true;
+    return inv;
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\'' ) {
+            std::size_t end = line.find('\'', i + 1);
+            if (end == std::string::npos) throw UsageError("unterminated ' quote");
+            cur += line.substr(i + 1, end - i - 1);
+            i = end;
+            inWord = true;
+        } else if (c == '"') {
+            ++i;
+            for (;; ++i) {
+                if (i >= line.size()) throw UsageError("unterminated \" quote");
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                cur += line[i];
+            }
+            inWord = true;
+        } else if (c == '\\' && i + 1 < line.size()) {
+            cur += line[++i];
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(cur);
+            cur.clear();
+            inWord = false;
+        } else if (c == '#' && !inWord) {
+            break;
+        } else {
+            cur += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(cur);
+    return words;
+}
+
+}  // namespace vrkcimom

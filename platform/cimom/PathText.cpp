@@ -1,0 +1,138 @@
+#include "PathText.h"
+
+#include <cctype>
+
+namespace vrkcimom {
+namespace {
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+class Parser {
+public:
+    explicit Parser(const std::string& text) : s_(text) {}
+
+    PathSpec path() {
+        PathSpec p;
+        std::size_t colon = s_.find(':');
+        std::size_t dot = s_.find('.');
+        if (colon == std::string::npos || (dot != std::string::npos && dot < colon))
+            fail("expected NAMESPACE:CLASS");
+        p.ns = s_.substr(0, colon);
+        if (p.ns.empty()) fail("the namespace is empty");
+        for (char c : p.ns)
+            if (!isNameChar(c) && c != '/') fail("bad character in namespace \"" + p.ns + "\"");
+        pos_ = colon + 1;
+        p.cls = name("class");
+        if (pos_ == s_.size()) return p;
+        if (s_[pos_] != '.') fail("unexpected \"" + s_.substr(pos_) + "\" after the class name");
+        ++pos_;
+        for (;;) {
+            KeySpec k;
+            k.name = name("key");
+            if (pos_ >= s_.size() || s_[pos_] != '=') fail("expected = after key " + k.name);
+            ++pos_;
+            value(k);
+            for (const KeySpec& other : p.keys)
+                if (other.name == k.name) fail("key " + k.name + " given twice");
+            p.keys.push_back(std::move(k));
+            if (pos_ == s_.size()) break;
+            if (s_[pos_] != ',') fail("expected , between keys");
+            ++pos_;
+        }
+        return p;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& why) const {
+        throw PathError("bad path \"" + s_ + "\": " + why);
+    }
+
+    std::string name(const char* what) {
+        std::size_t start = pos_;
+        while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+        if (pos_ == start) fail(std::string("expected a ") + what + " name");
+        return s_.substr(start, pos_ - start);
+    }
+
+    void value(KeySpec& k) {
+        if (pos_ < s_.size() && s_[pos_] == '"') {
+            ++pos_;
+            std::string v;
+            for (;;) {
+                if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
+                char c = s_[pos_++];
+                if (c == '"') break;
+                if (c == '\\') {
+                    if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
+                    c = s_[pos_++];
+                }
+                v += c;
+            }
+            k.kind = KeySpec::Kind::String;
+            k.text = v;
+            if (looksLikeReference(v)) {
+                try {
+                    k.ref = std::make_shared<PathSpec>(parsePath(v));
+                    k.kind = KeySpec::Kind::Reference;
+                } catch (const PathError&) {
+                    // Not a path after all: an ordinary string.
+                }
+            }
+            return;
+        }
+        std::size_t start = pos_;
+        while (pos_ < s_.size() && s_[pos_] != ',') ++pos_;
+        std::string v = s_.substr(start, pos_ - start);
+        k.text = v;
+        if (v == "true" || v == "false") {
+            k.kind = KeySpec::Kind::Boolean;
+            return;
+        }
+        std::size_t i = (!v.empty() && v[0] == '-') ? 1 : 0;
+        if (i == v.size()) fail("key " + k.name + " has no value (quote text values)");
+        for (std::size_t j = i; j < v.size(); ++j)
+            if (!std::isdigit(static_cast<unsigned char>(v[j])))
+                fail("unquoted value \"" + v + "\" of key " + k.name + " is not a number or boolean");
+        k.kind = i ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
+    }
+
+    static bool looksLikeReference(const std::string& v) {
+        std::size_t colon = v.find(':');
+        std::size_t dot = v.find('.');
+        return colon != std::string::npos && dot != std::string::npos && colon < dot &&
+               v.find('=', dot) != std::string::npos;
+    }
+
+    const std::string& s_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
+
+std::string quoteValue(const std::string& value) {
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string formatPath(const PathSpec& path) {
+    std::string out = path.ns + ":" + path.cls;
+    for (std::size_t i = 0; i < path.keys.size(); ++i) {
+        const KeySpec& k = path.keys[i];
+        out += (i == 0 ? "." : ",");
+        out += k.name + "=";
+        switch (k.kind) {
+        case KeySpec::Kind::String: out += quoteValue(k.text); break;
+        case KeySpec::Kind::Reference: out += quoteValue(k.ref ? formatPath(*k.ref) : k.text); break;
+        default: out += k.text; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace vrkcimom

@@ -1,0 +1,42 @@
+// Object paths as people and scripts write them:
+//
+//   NAMESPACE:CLASS
+//   NAMESPACE:CLASS.KEY="VALUE",KEY2="VALUE"
+//
+// A quoted value may hold \" and \\.  A quoted value that is itself a whole
+// path with keys is a reference; an unquoted value is a number or a boolean.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vrkcimom {
+
+struct PathSpec;
+
+struct KeySpec {
+    enum class Kind { String, Reference, Unsigned, Signed, Boolean };
+    std::string name;
+    Kind kind = Kind::String;
+    std::string text;                 // the value (String, numbers, "true"/"false")
+    std::shared_ptr<PathSpec> ref;    // Reference
+};
+
+struct PathSpec {
+    std::string ns;
+    std::string cls;
+    std::vector<KeySpec> keys;
+};
+
+struct PathError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+PathSpec parsePath(const std::string& text);   // throws PathError with the reason
+std::string formatPath(const PathSpec& path);
+// The value quoted as a path key value is: "..." with \ and " escaped.
+std::string quoteValue(const std::string& value);
+
+}  // namespace vrkcimom

@@ -1,0 +1,61 @@
+// The registration table: which plug-in serves a (namespace, class), through
+// which faces.  One line per class:
+//
+//   namespace  class  library  provider  faces
+//
+// faces is a comma list of I (instance), A (association), M (method) and
+// Ind (indication).  Library "host" names the host's own canned providers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vrkcimom {
+
+enum Face : unsigned {
+    FaceInstance = 1u,
+    FaceAssociation = 2u,
+    FaceMethod = 4u,
+    FaceIndication = 8u,
+};
+
+// "I,A,M" and back.
+unsigned parseFaces(const std::string& text);   // throws ConfigError
+std::string facesText(unsigned faces);
+
+struct Registration {
+    std::string ns;
+    std::string cls;
+    std::string library;    // file name, or "host"
+    std::string provider;
+    unsigned faces = 0;
+    std::string origin;     // "file:line" for messages
+};
+
+class RegistrationTable {
+public:
+    // Adds the lines of one registration file; `origin` names it in errors.
+    // A (namespace, class) registered twice is an error.
+    void parse(const std::string& text, const std::string& origin);
+    void loadFile(const std::string& path);
+
+    const Registration* find(const std::string& ns, const std::string& cls) const;
+    // Every registration, in load order.
+    const std::vector<Registration>& all() const { return entries_; }
+
+private:
+    std::vector<Registration> entries_;
+    std::map<std::string, std::size_t> index_;   // lower(ns) + ":" + lower(class)
+};
+
+// Reads a whole text file; throws ConfigError when it cannot be read.
+std::string readTextFile(const std::string& path);
+// Splits a line into blank-separated words, dropping a "#" comment.
+std::vector<std::string> splitConfigLine(const std::string& line);
+// Calls fn(words, "origin:line") for every line of `text` that holds words.
+void forEachConfigLine(const std::string& text, const std::string& origin,
+                       const std::function<void(const std::vector<std::string>&, const std::string&)>& fn);
+
+}  // namespace vrkcimom

@@ -1,0 +1,52 @@
+// The class hierarchy the host knows: one line per class,
+//
+//   namespace  class  superclass        ("-" for a root class)
+//
+// Several files may list the same class with the same superclass; a class
+// given two different superclasses is an error.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vrkcimom {
+
+class RegistrationTable;
+
+class Schema {
+public:
+    void parse(const std::string& text, const std::string& origin);
+    void loadFile(const std::string& path);
+    // Adds one class at run time (tests, host classes).
+    void add(const std::string& ns, const std::string& cls, const std::string& super,
+             const std::string& origin = "api");
+    // Removes one class (fault injection: "a missing class").
+    void remove(const std::string& ns, const std::string& cls);
+
+    bool has(const std::string& ns, const std::string& cls) const;
+    bool hasNamespace(const std::string& ns) const;
+    // The class name as the schema spells it.
+    std::optional<std::string> spelling(const std::string& ns, const std::string& cls) const;
+    std::optional<std::string> superclass(const std::string& ns, const std::string& cls) const;
+    // True when cls is `type` or has it as an ancestor in namespace ns.
+    bool isA(const std::string& ns, const std::string& cls, const std::string& type) const;
+    // cls and every class below it, in schema order (cls first when known).
+    std::vector<std::string> selfAndSubclasses(const std::string& ns, const std::string& cls) const;
+    std::vector<std::string> namespaces() const;
+
+    // Throws ConfigError for a cycle, a superclass that is not listed, or a
+    // registered class missing from the schema.
+    void check(const RegistrationTable& registrations) const;
+
+private:
+    struct Entry {
+        std::string ns, cls, super, origin;
+    };
+    const Entry* findEntry(const std::string& ns, const std::string& cls) const;
+    std::vector<Entry> entries_;                  // schema order
+    std::map<std::string, std::size_t> index_;    // lower(ns):lower(class)
+};
+
+}  // namespace vrkcimom

@@ -1,0 +1,65 @@
+#include "WorkingCopy.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vrkcimom {
+
+std::string builtinServersDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "vrk" / "servers";
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    return VRK_SERVERS_DIR;
+}
+
+void makeWorkingCopy(const std::string& dir, const std::string& server) {
+    // The server name picks a directory below the built-in servers; it may
+    // not climb out of it.
+    if (server.empty() || server.find('/') != std::string::npos || server == "." || server == "..")
+        throw std::runtime_error("bad server name \"" + server + "\"");
+    fs::path source = fs::path(builtinServersDir()) / server;
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) throw std::runtime_error("no built-in server \"" + server + "\"");
+    fs::path target(dir);
+    if (fs::exists(target, ec)) {
+        if (!fs::is_directory(target, ec) || !fs::is_empty(target, ec))
+            throw std::runtime_error(dir + " exists and is not an empty directory");
+    } else if (!fs::create_directories(target, ec) || ec) {
+        throw std::runtime_error("cannot create " + dir + ": " + ec.message());
+    }
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) throw std::runtime_error("cannot copy " + source.string() + " to " + dir + ": " + ec.message());
+}
+
+TemporaryServer::TemporaryServer(const std::string& server) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/cimhost.XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary directory in " + pattern);
+    root_ = buf.data();
+    try {
+        makeWorkingCopy(root_, server);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+        throw;
+    }
+}
+
+TemporaryServer::~TemporaryServer() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+}  // namespace vrkcimom

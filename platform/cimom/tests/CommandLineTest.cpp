@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "CommandLine.h"
+
+using namespace vrkcimom;
+
+TEST(CommandLine, GlobalOptionsThenVerbWithItsOptions) {
+    Invocation inv = parseCommandLine({"--root", "/srv", "--json", "ai", "root/qzx:A.Name=\"x\"", "--assoc-class",
+                                       "CIM_Component", "--role", "GroupComponent"});
+    EXPECT_EQ(inv.global.root, "/srv");
+    EXPECT_TRUE(inv.global.json);
+    ASSERT_TRUE(inv.hasCommand);
+    EXPECT_EQ(inv.command.verb, "ai");
+    EXPECT_EQ(inv.command.args, (std::vector<std::string>{"root/qzx:A.Name=\"x\""}));
+    EXPECT_EQ(inv.command.option("--assoc-class"), "CIM_Component");
+    EXPECT_EQ(inv.command.option("--role"), "GroupComponent");
+    EXPECT_FALSE(inv.command.hasOption("--result-class"));
+
+    Invocation script = parseCommandLine({"--script", "-"});
+    EXPECT_FALSE(script.hasCommand);
+    EXPECT_EQ(script.global.script, "-");
+}
+
+TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
+    std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--json"},
+        {"--bogus", "ei", "a:b"},
+        {"frobnicate"},
+        {"ei"},
+        {"ei", "a:b", "c:d"},
+        {"ri", "a:b", "--assoc-class", "X"},     // references take no result role or association filter here
+        {"ai", "a:b", "--role"},
+        {"mi", "a:b", "NoEquals"},
+        {"cm", "a:b", "M", "=x"},
+        {"sim", "get"},
+        {"sim", "put", "k", "v"},
+        {"run", "--seconds", "ten"},
+        {"--script", "f", "ei", "a:b"},
+    };
+    for (const auto& argv : bad) EXPECT_THROW(parseCommandLine(argv), UsageError) << ::testing::PrintToString(argv);
+}
+
+TEST(CommandLine, SplitsScriptLinesLikeAShell) {
+    EXPECT_EQ(splitWords("gi 'root/qzx:A.Name=\"a b\"'  # fetch"),
+              (std::vector<std::string>{"gi", "root/qzx:A.Name=\"a b\""}));
+    EXPECT_EQ(splitWords("sim set \"fans.2.status\" failed\\ now ''"),
+              (std::vector<std::string>{"sim", "set", "fans.2.status", "failed now", ""}));
+    EXPECT_TRUE(splitWords("   # only a comment").empty());
+    EXPECT_THROW(splitWords("gi 'open"), UsageError);
+    EXPECT_THROW(splitWords("gi \"open"), UsageError);
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "CimNames.h"
+#include "Registration.h"
+#include "Schema.h"
+
+using namespace vrkcimom;
+
+TEST(Registration, ParsesLinesAndFindsClassesWithoutRegardToCase) {
+    RegistrationTable t;
+    t.parse("# comment\n"
+            "root/qzx VRK_ComputerSystem libVRKBaseServerProvider.so VRKBaseServer I,A,M\n"
+            "\n"
+            "root/qzx VRK_BaseServerIndication libVRKBaseServerProvider.so VRKBaseServer Ind  # trailing\n",
+            "base.reg");
+    ASSERT_EQ(t.all().size(), 2u);
+    const Registration* r = t.find("ROOT/QZX", "vrk_computersystem");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->cls, "VRK_ComputerSystem");
+    EXPECT_EQ(r->faces, FaceInstance | FaceAssociation | FaceMethod);
+    EXPECT_EQ(facesText(r->faces), "I,A,M");
+    EXPECT_EQ(t.find("root/qzx", "VRK_BaseServerIndication")->faces, unsigned(FaceIndication));
+    EXPECT_EQ(t.find("interop", "VRK_ComputerSystem"), nullptr);
+}
+
+TEST(Registration, RefusesBadLinesNamingFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"root/qzx A lib.so P I\nroot/qzx a lib2.so Q I\n", "x.reg:2: root/qzx:a is already registered at x.reg:1"},
+        {"root/qzx A lib.so P\n", "x.reg:1: expected"},
+        {"root/qzx A lib.so P I,X\n", "x.reg:1: unknown face \"X\""},
+    };
+    for (const Case& c : cases) {
+        RegistrationTable t;
+        try {
+            t.parse(c.text, "x.reg");
+            ADD_FAILURE() << c.text;
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
+    Schema s;
+    s.parse("root/qzx CIM_Indication -\n"
+            "root/qzx CIM_ProcessIndication CIM_Indication\n"
+            "root/qzx VRK_FanIndication CIM_AlertIndication\n"
+            "root/qzx CIM_AlertIndication CIM_ProcessIndication\n"
+            "root/qzx CIM_Indication -\n"          // the same line again is harmless
+            "interop CIM_Indication -\n",
+            "s");
+    EXPECT_TRUE(s.isA("root/qzx", "vrk_fanindication", "CIM_PROCESSINDICATION"));
+    EXPECT_FALSE(s.isA("root/qzx", "CIM_ProcessIndication", "CIM_AlertIndication"));
+    EXPECT_FALSE(s.isA("interop", "VRK_FanIndication", "CIM_Indication"));
+    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "cim_processindication"),
+              (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
+    EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
+    EXPECT_EQ(s.namespaces(), (std::vector<std::string>{"root/qzx", "interop"}));
+}
+
+TEST(Schema, CheckFindsConflictsCyclesMissingParentsAndUnlistedRegistrations) {
+    {
+        Schema s;
+        s.parse("ns A -\n", "s");
+        EXPECT_THROW(s.parse("ns A B\n", "t"), ConfigError);
+    }
+    {
+        Schema s;
+        s.parse("ns A B\nns B A\n", "s");
+        RegistrationTable r;
+        EXPECT_THROW(s.check(r), ConfigError);
+    }
+    {
+        Schema s;
+        s.parse("ns A Missing\n", "s");
+        RegistrationTable r;
+        EXPECT_THROW(s.check(r), ConfigError);
+    }
+    {
+        Schema s;
+        s.parse("ns A -\n", "s");
+        RegistrationTable r;
+        r.parse("ns A lib.so P I\nns B lib.so P I\n", "r");
+        try {
+            s.check(r);
+            ADD_FAILURE();
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find("ns:B is not in the schema"), std::string::npos) << e.what();
+        }
+    }
+}
