@@ -35,7 +35,7 @@ public:
     std::string Version;       // string at 06h
     std::string SerialNumber;  // string at 07h
     std::array<std::uint8_t, 16> UUIDBytes;  // 08h, as stored
-    // The UUID as text, 8-4-4-4-12 upper-case hexadecimal digits.  From
+    // The UUID as text, 8-4-4-4-12 lower-case hexadecimal digits.  From
     // SMBIOS 2.6 on the first three fields are stored little-endian; they are
     // written in network order, as the standard asks.  Empty when the
     // structure has no UUID or it is all 0x00 or all 0xFF ("not present",
@@ -115,9 +115,9 @@ public:
     std::uint16_t maximumSize;       // 07h as stored
     std::uint16_t installedSize;     // low 15 bits of 09h
     bool granularity64K;             // bit 15 of 09h: installedSize counts 64 KB units, else 1 KB
-    std::uint8_t systemCacheType;    // 12h
+    std::uint8_t systemCacheType;    // 11h
     std::string systemCacheTypeText; // "Undefined", "Other", "Unknown", "Instruction", "Data", "Unified"
-    std::uint8_t associativity;      // 13h
+    std::uint8_t associativity;      // 12h
 };
 
 // Type 9: system slot.
