@@ -9,6 +9,7 @@
 #include "FlagFiles.h"
 #include "PartitionablePlatform.h"
 #include "SharedBmcSession.h"
+#include "SmBiosDate.h"
 #include "SmBios.h"
 #include "SolutionVariable.h"
 #include "SystemInfo.h"
@@ -56,19 +57,9 @@ int mappedChassisType(int type) {
 // "mm/dd/yyyy" (or "mm/dd/yy", year 19yy) as "yyyy.mm.dd"; empty when the
 // text is not of that form.
 std::string biosDate(const std::string& date) {
-    std::size_t a = date.find('/');
-    std::size_t b = a == std::string::npos ? a : date.find('/', a + 1);
-    if (b == std::string::npos) return "";
-    std::string month = date.substr(0, a), day = date.substr(a + 1, b - a - 1), year = date.substr(b + 1);
-    auto digits = [](const std::string& s) {
-        if (s.empty()) return false;
-        for (char c : s)
-            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        return true;
-    };
-    if (!digits(month) || !digits(day) || !digits(year)) return "";
-    if (year.size() == 2) year = "19" + year;
-    return year + "." + month + "." + day;
+    VRK::SmBiosDate d;
+    if (!VRK::parseSmBiosDate(date, d)) return "";
+    return d.year + "." + d.month + "." + d.day;
 }
 
 TPMStatusEnum tpmStatus(uint8_t status) {
