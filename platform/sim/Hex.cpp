@@ -13,7 +13,8 @@ int nibble(char c) {
 std::optional<std::vector<unsigned char>> fromHex(const std::string& text) {
     std::vector<unsigned char> out;
     int high = -1;
-    for (char c : text) {
+    std::size_t start = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0 ? 2 : 0;
+    for (char c : text.substr(start)) {
         if (c == ' ' || c == ':' || c == '\n' || c == '\t') continue;
         int n = nibble(c);
         if (n < 0) return std::nullopt;

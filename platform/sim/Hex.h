@@ -8,8 +8,9 @@
 
 namespace vrksim {
 
-// Bytes of a text of hexadecimal digit pairs (blanks ignored); none for any
-// other character or an odd count.
+// Bytes of a text of hexadecimal digit pairs, with or without a leading
+// "0x" (blanks and colons ignored); none for any other character or an odd
+// count.
 std::optional<std::vector<unsigned char>> fromHex(const std::string& text);
 std::string toHex(const unsigned char* bytes, std::size_t length);
 inline std::string toHex(const std::vector<unsigned char>& bytes) { return toHex(bytes.data(), bytes.size()); }
