@@ -8,8 +8,8 @@
 
 namespace VRK {
 
-CIMAlertIndication::CIMAlertIndication(Logger& logger, const std::string& className, const std::string& nameSpace,
-                                       int perceivedSeverity)
+CIMAlertIndication::CIMAlertIndication(Logger& logger, const std::string& className,
+                                       const std::string& nameSpace, int perceivedSeverity)
     : CIMIndication(logger, className, nameSpace, perceivedSeverity) {
     this->logger.info("CIMAlertIndication cxtor()");
     description = "unknown";

@@ -29,7 +29,8 @@ const unsigned short kIPv6 = 4097;
 CmpiCpp::CmpiArray stringArray(const CmpiCpp::CmpiBroker& broker, const std::vector<std::string>& values) {
     CmpiCpp::CmpiArray array =
         CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(values.size()), CMPI_string);
-    for (std::size_t i = 0; i < values.size(); ++i) array.setElementAt(static_cast<unsigned int>(i), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        array.setElementAt(static_cast<unsigned int>(i), values[i]);
     return array;
 }
 
@@ -52,8 +53,8 @@ void addArrayIfNotEmpty(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBrok
 
 }  // namespace
 
-QZAlertIndication::QZAlertIndication(Logger& logger, const std::string& className, const std::string& nameSpace,
-                                     int perceivedSeverity)
+QZAlertIndication::QZAlertIndication(Logger& logger, const std::string& className,
+                                     const std::string& nameSpace, int perceivedSeverity)
     : CIMAlertIndication(logger, className, nameSpace, perceivedSeverity),
       _summary("unknown"),
       _eventCategory(0),
@@ -88,17 +89,21 @@ void QZAlertIndication::addProperties(CmpiCpp::CmpiInstance& instance) {
     instance.addProperty("ImpactedDomain", static_cast<unsigned short>(_impactedDomain));
 }
 
-void QZAlertIndication::addEventProperties(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& broker) {
+void QZAlertIndication::addEventProperties(CmpiCpp::CmpiInstance& instance,
+                                           const CmpiCpp::CmpiBroker& broker) {
     instance.addProperty("Summary", _summary);
     instance.addProperty("EventCategory", static_cast<unsigned int>(_eventCategory));
     instance.addProperty("ProbableCause", static_cast<unsigned short>(_probableCause));
     instance.addProperty("ProbableCauseDescription", _probableCauseDescription);
     instance.addProperty("ProviderVersion", kProviderVersion);
 
-    if (_eventSubCategory != 0) instance.addProperty("EventSubCategory", static_cast<unsigned int>(_eventSubCategory));
-    if (!_networkAddresses.empty()) instance.addProperty("NetworkAddresses", stringArray(broker, _networkAddresses));
+    if (_eventSubCategory != 0)
+        instance.addProperty("EventSubCategory", static_cast<unsigned int>(_eventSubCategory));
+    if (!_networkAddresses.empty())
+        instance.addProperty("NetworkAddresses", stringArray(broker, _networkAddresses));
     if (_thresholdsPresent) {
-        instance.addProperty("VariableNames", stringArray(broker, {"UpperThresholdCritical", "UpperThresholdFatal"}));
+        instance.addProperty("VariableNames",
+                             stringArray(broker, {"UpperThresholdCritical", "UpperThresholdFatal"}));
         CmpiCpp::CmpiArray types = CmpiCpp::makeCmpiArray(broker, 2, CMPI_uint16);
         types.setElementAt(0, static_cast<unsigned short>(9));
         types.setElementAt(1, static_cast<unsigned short>(9));
@@ -112,10 +117,12 @@ void QZAlertIndication::addEventProperties(CmpiCpp::CmpiInstance& instance, cons
     addIfNotEmpty(instance, "HWManufacturer", _hwManufacturer);
     addArrayIfNotEmpty(instance, broker, "HWSerialNumber", {_hwSerialNumber, ""});
     addIfNotEmpty(instance, "DeviceModel", _deviceModel);
-    addArrayIfNotEmpty(instance, broker, "DeviceControllerLogicalLocation", {_deviceControllerLogicalLocation});
+    addArrayIfNotEmpty(instance, broker, "DeviceControllerLogicalLocation",
+                       {_deviceControllerLogicalLocation});
 }
 
-void QZAlertIndication::addSystemProperties(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& broker) {
+void QZAlertIndication::addSystemProperties(CmpiCpp::CmpiInstance& instance,
+                                            const CmpiCpp::CmpiBroker& broker) {
     ComputerSystemMRADataObject data(logger);
     std::unique_ptr<ComputerSystemMRA> system(computerSystemMRAFactory(logger));
     if (!system) {
@@ -167,7 +174,8 @@ void QZAlertIndication::setNetworkIPAddress(const CmpiCpp::CmpiContext& context)
     try {
         CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
         CmpiCpp::CmpiMBService mb(broker, logger);
-        CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, "root/qzx", "QZ_IPProtocolEndpoint");
+        CmpiCpp::CmpiObjectPath path =
+            CmpiCpp::makeCmpiObjectPath(broker, "root/qzx", "QZ_IPProtocolEndpoint");
         CmpiCpp::CmpiEnumeration endpoints = mb.enumInstances(context, path, nullptr);
         while (endpoints.hasNext()) {
             CmpiCpp::CmpiInstance endpoint = endpoints.getNext();

@@ -41,7 +41,9 @@ public:
     void setHWSerialNumber(const std::string& value) { _hwSerialNumber = value; }
     void setDeviceModel(const std::string& value) { _deviceModel = value; }
     void setHWPhysicalLocation(const std::string& value) { _hwPhysicalLocation = value; }
-    void setDeviceControllerLogicalLocation(const std::string& value) { _deviceControllerLogicalLocation = value; }
+    void setDeviceControllerLogicalLocation(const std::string& value) {
+        _deviceControllerLogicalLocation = value;
+    }
 
     // Replaces the address list with the host's IPv4 and IPv6 addresses, read
     // by an up-call in the caller's context; a failing up-call is logged and

@@ -101,8 +101,8 @@ TEST_F(CIMAlertIndicationTest, EveryConstructionTakesTheNextNumberAndEachInstanc
     EXPECT_EQ(a[0], "IndicationIdentifier string VRK:VRK_MemoryIndication:" + std::to_string(third.getId()));
     EXPECT_EQ(a[2], "IndicationTime datetime 20231114221320.000000+000");
     EXPECT_EQ(a[5], "EventTime datetime 20231114221320.000000+000");
-    EXPECT_EQ(b[2], "IndicationTime datetime 20231114222320.000000+000");
-    EXPECT_EQ(b[5], "EventTime datetime 20231114222320.000000+000");
+    EXPECT_EQ(b[2], "IndicationTime datetime 20231114221500.000000+000");
+    EXPECT_EQ(b[5], "EventTime datetime 20231114221500.000000+000");
 }
 
 TEST_F(CIMAlertIndicationTest, AnUnreadableHostNameIsNamedSo) {

@@ -45,11 +45,13 @@ CMPIEnumeration* enumerateInstances(const CMPIBroker* mb, const CMPIContext*, co
     std::vector<CmpiCpp::CmpiInstance> made;
     std::vector<CMPIData> items;
     for (const ScriptedEndpoint& e : s->endpoints) {
-        CmpiCpp::CmpiInstance endpoint =
-            CmpiCpp::makeCmpiInstance(broker, CmpiCpp::makeCmpiObjectPath(broker, "root/qzx", "QZ_IPProtocolEndpoint"));
+        CmpiCpp::CmpiInstance endpoint = CmpiCpp::makeCmpiInstance(
+            broker, CmpiCpp::makeCmpiObjectPath(broker, "root/qzx", "QZ_IPProtocolEndpoint"));
         endpoint.addProperty("ProtocolIFType", e.protocolIFType);
-        if (!e.ipv4Address.empty() || e.protocolIFType == 4096) endpoint.addProperty("IPv4Address", e.ipv4Address);
-        if (!e.ipv6Address.empty() || e.protocolIFType == 4097) endpoint.addProperty("IPv6Address", e.ipv6Address);
+        if (!e.ipv4Address.empty() || e.protocolIFType == 4096)
+            endpoint.addProperty("IPv4Address", e.ipv4Address);
+        if (!e.ipv6Address.empty() || e.protocolIFType == 4097)
+            endpoint.addProperty("IPv6Address", e.ipv6Address);
         CMPIData item;
         std::memset(&item, 0, sizeof item);
         item.type = CMPI_instance;
@@ -65,11 +67,21 @@ CMPIEnumeration* enumerateInstances(const CMPIBroker* mb, const CMPIContext*, co
 std::string typeName(const CmpiCpp::CmpiData& d) {
     std::string name;
     switch (d.getType()) {
-        case CMPI_string: name = "string"; break;
-        case CMPI_uint16: name = "uint16"; break;
-        case CMPI_uint32: name = "uint32"; break;
-        case CMPI_dateTime: name = "datetime"; break;
-        default: name = "type" + std::to_string(d.getType()); break;
+        case CMPI_string:
+            name = "string";
+            break;
+        case CMPI_uint16:
+            name = "uint16";
+            break;
+        case CMPI_uint32:
+            name = "uint32";
+            break;
+        case CMPI_dateTime:
+            name = "datetime";
+            break;
+        default:
+            name = "type" + std::to_string(d.getType());
+            break;
     }
     return d.isArray() ? name + "[]" : name;
 }
@@ -106,7 +118,9 @@ std::string IndicationTestBroker::lastNameSpace() const { return _state->lastNam
 std::string IndicationTestBroker::lastClassName() const { return _state->lastClassName; }
 bool IndicationTestBroker::lastAskedForAllProperties() const { return _state->lastAllProperties; }
 
-CmpiCpp::CmpiBroker IndicationTestBroker::broker() const { return CmpiCpp::CmpiBroker(_state->broker->get()); }
+CmpiCpp::CmpiBroker IndicationTestBroker::broker() const {
+    return CmpiCpp::CmpiBroker(_state->broker->get());
+}
 
 std::vector<std::string> describeProperties(const CmpiCpp::CmpiInstance& instance) {
     std::vector<std::string> out;

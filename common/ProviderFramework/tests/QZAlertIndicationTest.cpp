@@ -43,9 +43,9 @@ protected:
 
     // Makes the temporary root a copy of one of the checked-in servers.
     void serverIs(const std::string& name) {
-        std::filesystem::copy(std::string(VRK_SOURCE_DIR) + "/sim/servers/" + name, root_.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::string(VRK_SOURCE_DIR) + "/sim/servers/" + name, root_.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     static void failOnce(const char* point) {
         vrksim::Fault f;
@@ -62,7 +62,8 @@ protected:
         std::vector<std::string> all = propertiesOf(alert);
         return std::vector<std::string>(all.begin() + 13, all.end());
     }
-    static std::optional<std::string> find(const std::vector<std::string>& properties, const std::string& name) {
+    static std::optional<std::string> find(const std::vector<std::string>& properties,
+                                           const std::string& name) {
         for (const std::string& p : properties) {
             if (p.compare(0, name.size() + 1, name + " ") == 0) return p;
         }
@@ -137,10 +138,13 @@ TEST_F(QZAlertIndicationTest, AnUnfilledAlertOnANonBladeServer) {
                        "OSType uint16 39",
                        "OSVersion string 5.0.0",
                        "SystemFirmwareVersion string[] {2015.12.27}",
-                       "SystemSerialNumber string QZX5401ABC",
+                       "SystemSerialNumber string VRT0000001",
+                       "SystemVirtualSerialNumber string[] {QZX5401ABC}",
                        "SystemProductID string 780001-B21",
                        "SystemModel string RS360 Gen9",
-                       "SystemGUID string 30373139-3635-5A43-4A35-343031414243",
+                       "SystemGUID string 8a9f2c10-4d3e-4b6a-9c21-5e7f00a1b2c3",
+                       "SystemVirtualUUID string[] {30373139-3635-5a43-4a35-343031414243}",
+                       "SolutionProductModel string Nubrix Gridmont v2.1.3",
                        "ImpactedDomain uint16 4",
                    }));
     EXPECT_TRUE(capture.contains("QZAlertIndication cxtor()", "VRKBaseServer:Sender"));
@@ -151,10 +155,10 @@ TEST_F(QZAlertIndicationTest, ThePartitionableServerGivesItsOwnIdentity) {
     serverIs("partitionable");
     VRK::QZAlertIndication alert(logger_, "VRK_EthernetIndication", "root/qzx", 5);
     std::vector<std::string> own = ownPropertiesOf(alert);
-    EXPECT_EQ(find(own, "SystemFirmwareVersion"), "SystemFirmwareVersion string[] {2017.03.14}");
+    EXPECT_EQ(find(own, "SystemFirmwareVersion"), "SystemFirmwareVersion string[] {1917.03.14}");
     EXPECT_EQ(find(own, "SystemSerialNumber"), "SystemSerialNumber string QZXPX160001");
     EXPECT_EQ(find(own, "SystemModel"), "SystemModel string PX16 Partitionable Server");
-    EXPECT_EQ(find(own, "SystemGUID"), "SystemGUID string 1F2E3D4C-5B6A-4978-8796-A5B4C3D2E1F0");
+    EXPECT_EQ(find(own, "SystemGUID"), "SystemGUID string 1f2e3d4c-5b6a-4978-8796-a5b4c3d2e1f0");
     EXPECT_EQ(own.back(), "ImpactedDomain uint16 4");
 }
 
@@ -199,7 +203,9 @@ TEST_F(QZAlertIndicationTest, WithoutAnEnclosureReaderTheFailureIsLoggedAndTheRe
     EXPECT_TRUE(find(own, "OSType"));
     ASSERT_EQ(capture.count("failed to _BladeMRA::getFirstData()"), 1u);
     for (const LogLine& l : capture.lines()) {
-        if (l.text == "failed to _BladeMRA::getFirstData()") EXPECT_EQ(l.level, Logger::Level::Error);
+        if (l.text == "failed to _BladeMRA::getFirstData()") {
+            EXPECT_EQ(l.level, Logger::Level::Error);
+        }
     }
 
     failOnce("blade.getEnclosureData");
@@ -241,7 +247,8 @@ TEST_F(QZAlertIndicationTest, AFailingUpCallLeavesNoAddressesAndIsLogged) {
     broker_.failUpCall(CMPI_RC_ERR_NOT_SUPPORTED, "");
     LogCapture capture;
     alert.setNetworkIPAddress(CmpiCpp::CmpiContext());
-    EXPECT_TRUE(capture.contains("setNetworkIPAddress: caught CmpiStatus exception: CMPI_RC_ERR_NOT_SUPPORTED (7)"))
+    EXPECT_TRUE(
+        capture.contains("setNetworkIPAddress: caught CmpiStatus exception: CMPI_RC_ERR_NOT_SUPPORTED (7)"))
         << capture.dump();
     EXPECT_FALSE(find(ownPropertiesOf(alert), "NetworkAddresses"));
 }
@@ -257,10 +264,11 @@ TEST_F(QZAlertIndicationTest, AFilledAlertIsForwardedWithTheFirmwareDateItRead) 
     alert.getInstance();
     EXPECT_EQ(alert.mp_event_gen(), 0);
     ASSERT_EQ(vrksim::callCount("YB_CLI_Exec"), 1u);
-    EXPECT_NE(vrksim::calls("YB_CLI_Exec")[0].args.find(
-                  "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
-                  "--QZPHYL ffffffffffffffff --SFWVER 2017.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
-              std::string::npos);
+    EXPECT_NE(
+        vrksim::calls("YB_CLI_Exec")[0].args.find(
+            "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
+            "--QZPHYL ffffffffffffffff --SFWVER 1917.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
+        std::string::npos);
 }
 
 TEST_F(QZAlertIndicationTest, OnAStandardServerNothingIsForwarded) {

@@ -23,7 +23,9 @@ public:
         _now += _step;
         return t;
     }
-    unsigned long long nowMicroseconds() override { return static_cast<unsigned long long>(now()) * 1000000ULL; }
+    unsigned long long nowMicroseconds() override {
+        return static_cast<unsigned long long>(now()) * 1000000ULL;
+    }
     void sleepFor(std::chrono::milliseconds) override {}
 
 private:
