@@ -16,8 +16,8 @@ namespace {
 
 struct Overrides {
     std::mutex mutex;
-    std::function<UnameInfo()> uname;
-    std::function<std::string()> hostName;
+    std::function<std::optional<UnameInfo>()> uname;
+    std::function<std::optional<std::string>()> hostName;
     Clock* clock = nullptr;
 };
 
@@ -55,7 +55,7 @@ std::string serverConf(const std::string& key, const std::string& fallback) {
     return fallback;
 }
 
-UnameInfo getUname() {
+std::optional<UnameInfo> tryGetUname() {
     {
         Overrides& o = overrides();
         std::lock_guard<std::mutex> lock(o.mutex);
@@ -63,13 +63,15 @@ UnameInfo getUname() {
     }
     struct utsname u;
     UnameInfo info;
-    if (::uname(&u) == 0) {
+    bool ok = ::uname(&u) == 0;
+    if (ok) {
         info.sysname = u.sysname;
         info.nodename = u.nodename;
         info.release = u.release;
         info.version = u.version;
         info.machine = u.machine;
     }
+    if (!ok && serverConf("machine").empty()) return std::nullopt;
     info.sysname = serverConf("sysname", info.sysname);
     info.nodename = serverConf("hostname", info.nodename);
     info.release = serverConf("release", info.release);
@@ -78,24 +80,30 @@ UnameInfo getUname() {
     return info;
 }
 
-std::string getHostName() {
+UnameInfo getUname() { return tryGetUname().value_or(UnameInfo{}); }
+
+std::optional<std::string> tryGetHostName() {
     {
         Overrides& o = overrides();
         std::lock_guard<std::mutex> lock(o.mutex);
         if (o.hostName) return o.hostName();
     }
+    // gethostname need not terminate a name that fills the buffer.
     char buf[256] = {0};
-    std::string real;
-    if (::gethostname(buf, sizeof buf - 1) == 0) real = buf;
-    return serverConf("hostname", real);
+    if (::gethostname(buf, sizeof buf - 1) == 0) return serverConf("hostname", buf);
+    std::string conf = serverConf("hostname");
+    if (conf.empty()) return std::nullopt;
+    return conf;
 }
 
-void setUnameOverride(std::function<UnameInfo()> fn) {
+std::string getHostName() { return tryGetHostName().value_or(std::string()); }
+
+void setUnameOverride(std::function<std::optional<UnameInfo>()> fn) {
     std::lock_guard<std::mutex> lock(overrides().mutex);
     overrides().uname = std::move(fn);
 }
 
-void setHostNameOverride(std::function<std::string()> fn) {
+void setHostNameOverride(std::function<std::optional<std::string>()> fn) {
     std::lock_guard<std::mutex> lock(overrides().mutex);
     overrides().hostName = std::move(fn);
 }

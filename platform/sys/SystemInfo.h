@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace VRK {
@@ -23,10 +24,16 @@ struct UnameInfo {
 
 UnameInfo getUname();
 std::string getHostName();
+// The same, or nothing when the system call failed and server.conf does not
+// answer either; for callers that must tell a failure from a value.
+std::optional<UnameInfo> tryGetUname();
+std::optional<std::string> tryGetHostName();
 
-// Test overrides; an empty function restores the default source.
-void setUnameOverride(std::function<UnameInfo()> fn);
-void setHostNameOverride(std::function<std::string()> fn);
+// Test overrides; an empty function restores the default source.  An
+// override that returns nothing simulates the failing system call (a lambda
+// returning a plain UnameInfo or string fits as well).
+void setUnameOverride(std::function<std::optional<UnameInfo>()> fn);
+void setHostNameOverride(std::function<std::optional<std::string>()> fn);
 
 // A value of <root>/sim/server.conf, or `fallback` when absent.
 std::string serverConf(const std::string& key, const std::string& fallback = "");

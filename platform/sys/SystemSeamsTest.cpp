@@ -71,6 +71,18 @@ TEST(SystemInfo, ServerConfAnswersUnameAndHostName) {
     VRK::sys::setRoot("");
 }
 
+TEST(SystemInfo, OverridesCanSimulateFailingSystemCalls) {
+    VRK::sys::setUnameOverride([]() -> std::optional<VRK::sys::UnameInfo> { return std::nullopt; });
+    VRK::sys::setHostNameOverride([]() -> std::optional<std::string> { return std::nullopt; });
+    EXPECT_FALSE(VRK::sys::tryGetUname().has_value());
+    EXPECT_FALSE(VRK::sys::tryGetHostName().has_value());
+    EXPECT_EQ(VRK::sys::getUname().machine, "");
+    EXPECT_EQ(VRK::sys::getHostName(), "");
+    VRK::sys::setUnameOverride(nullptr);
+    VRK::sys::setHostNameOverride(nullptr);
+    EXPECT_TRUE(VRK::sys::tryGetUname().has_value());
+}
+
 TEST(SystemInfo, TestClockReplacesTheRealOne) {
     struct Fixed : VRK::sys::Clock {
         std::time_t t = 1000;

@@ -1,0 +1,146 @@
+#include "SmBios.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "SmBiosTable.h"
+#include "SystemPaths.h"
+
+const char* const SmBios::TablePath = "/vmfs/devices/char/mem/smbios";
+
+namespace {
+
+// An entry point and a table of at most 64 KB; anything beyond is not read.
+constexpr std::size_t kMaxImage = 0x20 + 0x10000 + 0x1000;
+
+bool readImage(const std::string& path, std::vector<std::uint8_t>& image, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    image.resize(kMaxImage);
+    std::size_t got = 0;
+    while (got < image.size()) {
+        const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    image.resize(got);
+    return true;
+}
+
+}  // namespace
+
+SmBios::SmBios(Logger& logger) : _logger(logger) {
+    _logger.appendLogSource(":SmBiosMRI");
+    _logger.info("cxtor()");
+}
+
+SmBios::~SmBios() {
+    clear();
+    _logger.info("dxtor()");
+}
+
+void SmBios::clear() {
+    _elements.clear();
+    _major = 0;
+    _minor = 0;
+}
+
+int SmBios::scan() {
+    clear();
+    std::vector<std::uint8_t> image;
+    std::string error;
+    if (!readImage(VRK::sys::mapPath(TablePath), image, error)) {
+        _logger.error("scan() failed: %s", error.c_str());
+        return SCAN_READ_FAILED;
+    }
+    return scanImage(image.data(), image.size());
+}
+
+int SmBios::scanImage(const std::uint8_t* data, std::size_t size) {
+    clear();
+    VRK::smbios::DecodedTable table;
+    const int rc = VRK::smbios::decodeImage(data, size, table);
+    if (rc != SCAN_OK) {
+        _logger.error("scan() failed (%d): %s", rc, table.error.c_str());
+        return rc;
+    }
+    _major = table.major;
+    _minor = table.minor;
+    _elements.reserve(table.structures.size());
+    for (const auto& s : table.structures) _elements.push_back(VRK::smbios::makeElement(s));
+    return SCAN_OK;
+}
+
+template <class T>
+void SmBios::collect(std::uint8_t type, std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& e : _elements)
+        if (e->type == type)
+            if (T* t = dynamic_cast<T*>(e.get())) out.push_back(t);
+}
+
+template <class T>
+T* SmBios::last(std::uint8_t type) const {
+    T* found = nullptr;
+    for (const auto& e : _elements)
+        if (e->type == type)
+            if (T* t = dynamic_cast<T*>(e.get())) found = t;
+    return found;
+}
+
+DmiSystem* SmBios::getDmiSystem() const { return last<DmiSystem>(1); }
+DmiBios* SmBios::getDmiBios() const { return last<DmiBios>(0); }
+
+void SmBios::getProcessors(std::vector<DmiProcessor*>& out) const { collect(4, out); }
+void SmBios::getCaches(std::vector<DmiCache*>& out) const { collect(7, out); }
+void SmBios::getPhysMemoryArrays(std::vector<DmiPhysMemoryArray*>& out) const { collect(16, out); }
+void SmBios::getMemoryDevices(std::vector<DmiMemoryDevice*>& out) const { collect(17, out); }
+void SmBios::getMemoryDeviceMappedAddresses(std::vector<DmiMemoryDeviceMappedAddress*>& out) const {
+    collect(20, out);
+}
+void SmBios::getQZCPUInfo(std::vector<DmiQZXCPUInfo*>& out) const { collect(QZXType::CPUInfo, out); }
+void SmBios::getQZXDIMMLocations(std::vector<DmiQZXDIMMLocation*>& out) const {
+    collect(QZXType::DIMMLocation, out);
+}
+void SmBios::getQZXQRV64Info(std::vector<DmiQZXQRV64Info*>& out) const { collect(QZXType::QRV64Info, out); }
+void SmBios::getQZXVersionIndicator(std::vector<DmiQZXVersionIndicator*>& out) const {
+    collect(QZXType::VersionIndicator, out);
+}
+void SmBios::getQZXFeatureSupport(std::vector<DmiQZXFeatureSupport*>& out) const {
+    collect(QZXType::FeatureSupport, out);
+}
+void SmBios::getQZXDIMMAttributes(std::vector<DmiQZXDIMMAttributes*>& out) const {
+    collect(QZXType::DIMMAttributes, out);
+}
+void SmBios::getChassis(std::vector<DmiChassis*>& out) const { collect(3, out); }
+void SmBios::getSystemSlots(std::vector<DmiSystemSlot*>& out) const { collect(9, out); }
+void SmBios::getOEMStrings(std::vector<DmiOEMStrings*>& out) const { collect(11, out); }
+void SmBios::getQZXRedundantROM(std::vector<DmiQZXRedundantROM*>& out) const {
+    collect(QZXType::RedundantROM, out);
+}
+void SmBios::getQZXServerSystemId(std::vector<DmiQZXServerSystemId*>& out) const {
+    collect(QZXType::ServerSystemId, out);
+}
+void SmBios::getQZXSystemInfo(std::vector<DmiQZXSystemInfo*>& out) const { collect(QZXType::SystemInfo, out); }
+void SmBios::getQZXTPMInfo(std::vector<DmiQZXTPMInfo*>& out) const { collect(QZXType::TPMInfo, out); }
+void SmBios::getQZXVirtualId(std::vector<DmiQZXVirtualId*>& out) const { collect(QZXType::VirtualId, out); }
+
+std::vector<const DmiElement*> SmBios::elements() const {
+    std::vector<const DmiElement*> out;
+    out.reserve(_elements.size());
+    for (const auto& e : _elements) out.push_back(e.get());
+    return out;
+}

@@ -1,0 +1,48 @@
+// Small persistent key/value store of a provider, one text file per store:
+// "/etc/cim/" + name + ".txt" (through the fixed-path mapping), one line
+// "key value\r\n" per entry.
+//
+// Keys are usually object-path texts.  A blank, tab, CR, LF or "%" inside a
+// key or value is written percent-escaped ("%20", "%09", "%0D", "%0A",
+// "%25") and unescaped on reading, so such texts stay one entry on one line,
+// while entries without them are written exactly as the plain format has
+// always had them.  Every change rewrites the file completely into a new
+// copy that is then renamed over the old one, so the file on disk is always
+// either the old or the new store, never a part of one.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace VRK {
+
+// Thrown by makeDataStore when the store's file can be neither opened nor
+// created (or the store name is not a plain file name).
+class DataStoreError : public std::runtime_error {
+public:
+    explicit DataStoreError(const std::string& what) : std::runtime_error(what) {}
+};
+
+class DataStore {
+public:
+    virtual ~DataStore() = default;
+
+    // True when the store holds an entry whose key equals `key` exactly.
+    virtual bool exists(const std::string& key) = 0;
+    // Stores "1" or "0" under `key`, replacing an existing entry or adding
+    // one, and writes the file at once.  False when the file could not be
+    // written; the store then keeps its previous contents, in memory and on
+    // disk.
+    virtual bool storeBool(const std::string& key, bool value) = 0;
+    // The stored text read as a number (non-zero is true); false when the
+    // key is missing.
+    virtual bool fetchBool(const std::string& key) = 0;
+};
+
+// A new store kept open in "/etc/cim/<name>.txt", created with mode 01600
+// when missing.  Never null; the caller owns the store.  Throws
+// DataStoreError when the file cannot be opened or created, or when `name`
+// is empty or holds a "/".
+DataStore* makeDataStore(const std::string& name);
+
+}  // namespace VRK
