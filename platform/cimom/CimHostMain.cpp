@@ -23,7 +23,6 @@ int runOne(CimHostSession& session, const Command& command) {
     try {
         session.run(command, out);
     } catch (const CommandError& e) {
-        std::cout << out.str() << std::flush;   // a verb that streams (run) has printed as it went
         std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << e.what() << "\n";
         return e.exitCode();
     }
