@@ -1,31 +1,19 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "FlagFiles.h"
 #include "SystemPaths.h"
 #include "VRKUtil.h"
 
 namespace VRK {
-namespace {
 
-// lstat, so that a link planted under the flag's name by anyone who can
-// write /tmp does not count even when it points at a root-owned file.
-bool rootOwnedRegularFile(const std::string& mappedPath) {
-    struct stat st;
-    if (::lstat(mappedPath.c_str(), &st) != 0) return false;
-    return S_ISREG(st.st_mode) && st.st_uid == 0;
-}
-
-}  // namespace
-
-bool VRKUtil::HeartBeatIndicationsEnabled() { return rootOwnedRegularFile(sys::mapPath("/tmp/VRK.heartbeats")); }
+bool VRKUtil::HeartBeatIndicationsEnabled() { return sys::rootOwnedFlagFile("/tmp/VRK.heartbeats"); }
 
 bool VRKUtil::TestIndicationsEnabled() {
-    const std::string path = sys::mapPath("/tmp/VRK.test");
-    bool enabled = rootOwnedRegularFile(path);
-    ::unlink(path.c_str());
+    bool enabled = sys::rootOwnedFlagFile("/tmp/VRK.test");
+    ::unlink(sys::mapPath("/tmp/VRK.test").c_str());
     return enabled;
 }
 
-bool VRKUtil::PerfmonEnabled() { return rootOwnedRegularFile(sys::mapPath("/tmp/VRKPerfmon")); }
+bool VRKUtil::PerfmonEnabled() { return sys::rootOwnedFlagFile("/tmp/VRKPerfmon"); }
 
 }  // namespace VRK

@@ -19,3 +19,15 @@ std::string VRKUtil::getHostName() {
 }
 
 }  // namespace VRK
+
+namespace VRK {
+
+std::atomic<const CMPIBroker*> VRKUtil::_broker{nullptr};
+
+void VRKUtil::setBroker(const CmpiCpp::CmpiBroker& broker) { _broker.store(broker.toCMPI(), std::memory_order_release); }
+
+const CMPIBroker* VRKUtil::getBroker() { return _broker.load(std::memory_order_acquire); }
+
+std::string VRKUtil::getScopedConformingProfileName() { return "Base Server"; }
+
+}  // namespace VRK

@@ -334,6 +334,46 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
         response[0] = static_cast<uint8_t>(count);
         return BMC_OK;
     }
+    // IPMI Get LAN Configuration Parameters (0C 02), parameter 5: MAC address.
+    if (requestLength >= 4 && request[0] == 0x0C && request[1] == 0x02 && request[3] == 0x05) {
+        if (int rc = faultRc("bmc.BMC_CmdRsp[lan]")) return rc;
+        auto mac = vrksim::fromHex(d.value("lanMac", std::string())).value_or(std::vector<unsigned char>{});
+        if (mac.size() != 6) {
+            response[0] = 0x80;  // parameter not supported
+            return BMC_OK;
+        }
+        response[1] = 0x11;
+        for (int i = 0; i < 6 && 2 + i < responseLength; ++i) response[2 + i] = mac[static_cast<std::size_t>(i)];
+        return BMC_OK;
+    }
+    // IPMI Get Device ID (06 01): firmware revision in bytes 3 (major) and 4 (minor, BCD).
+    if (requestLength >= 2 && request[0] == 0x06 && request[1] == 0x01) {
+        if (int rc = faultRc("bmc.BMC_CmdRsp[deviceId]")) return rc;
+        json id = d.value("deviceId", json::object());
+        const uint8_t bytes[] = {0,
+                                 static_cast<uint8_t>(id.value("deviceId", 0x20)),
+                                 static_cast<uint8_t>(id.value("revision", 1)),
+                                 static_cast<uint8_t>(id.value("fwMajor", 1) & 0x7F),
+                                 static_cast<uint8_t>(id.value("fwMinor", 0)),
+                                 0x02};
+        std::memcpy(response, bytes, std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(responseLength)));
+        return BMC_OK;
+    }
+    // IPMI Set System Info Parameters (06 58), parameter 2: system name.
+    if (requestLength >= 5 && request[0] == 0x06 && request[1] == 0x58 && request[2] == 0x02) {
+        if (int rc = faultRc("bmc.BMC_CmdRsp[systemName]")) return rc;
+        // Bytes: set selector, then (in set 0) encoding and length before the text.
+        std::size_t start = request[3] == 0 ? 6 : 4;
+        std::string text;
+        for (std::size_t i = start; i < static_cast<std::size_t>(requestLength) && request[i]; ++i)
+            text += static_cast<char>(request[i]);
+        if (request[3] != 0) {  // a later block continues the name
+            auto held = vrksim::get("bmc.systemName");
+            if (held && held->is_string()) text = held->get<std::string>() + text;
+        }
+        vrksim::set("bmc.systemName", text);
+        return BMC_OK;
+    }
     if (int rc = faultRc("bmc.BMC_CmdRsp")) return rc;
     return BMC_E_BAD_ARGUMENT;
 }

@@ -7,6 +7,8 @@
 
 #include "ComputerSystemMRA.h"
 
+struct BMC_handle;
+
 class ComputerSystemMRAx86 : public ComputerSystemMRA {
 public:
     explicit ComputerSystemMRAx86(Logger& logger);
@@ -20,7 +22,7 @@ public:
 
 private:
     void _readSmBios(ComputerSystemMRADataObject& data);
-    void _readManagementLog(ComputerSystemMRADataObject& data);
+    void _readManagementLog(BMC_handle* handle, ComputerSystemMRADataObject& data);
     void _loadBlades();
 
     std::vector<ComputerSystemChassisMRADataObject> _blades;

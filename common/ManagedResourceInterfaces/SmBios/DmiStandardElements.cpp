@@ -151,9 +151,9 @@ DmiCache::DmiCache(const DmiStructure& s)
       maximumSize(s.word(0x07)),
       installedSize(static_cast<std::uint16_t>(s.word(0x09) & 0x7FFF)),
       granularity64K((s.word(0x09) & 0x8000) != 0),
-      systemCacheType(s.byte(0x12)),
+      systemCacheType(s.byte(0x11)),
       systemCacheTypeText(::systemCacheTypeText(systemCacheType)),
-      associativity(s.byte(0x13)) {}
+      associativity(s.byte(0x12)) {}
 
 DmiSystemSlot::DmiSystemSlot(const DmiStructure& s)
     : DmiElement(s),

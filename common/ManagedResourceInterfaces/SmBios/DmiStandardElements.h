@@ -115,9 +115,9 @@ public:
     std::uint16_t maximumSize;       // 07h as stored
     std::uint16_t installedSize;     // low 15 bits of 09h
     bool granularity64K;             // bit 15 of 09h: installedSize counts 64 KB units, else 1 KB
-    std::uint8_t systemCacheType;    // 12h
+    std::uint8_t systemCacheType;    // 11h
     std::string systemCacheTypeText; // "Undefined", "Other", "Unknown", "Instruction", "Data", "Unified"
-    std::uint8_t associativity;      // 13h
+    std::uint8_t associativity;      // 12h
 };
 
 // Type 9: system slot.

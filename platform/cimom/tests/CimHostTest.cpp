@@ -16,7 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-struct Run {
+struct Outcome {
     int rc;
     std::string out, err;
 };
@@ -45,7 +45,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs cimhost with the test plug-in registered.
-    Run cimhost(const std::vector<std::string>& args, const std::string& input = "") {
+    Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
         std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + " --registrations " +
                           quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-test");
         for (const std::string& a : args) cmd += " " + quote(a);
@@ -55,7 +55,7 @@ protected:
         }
         cmd += " > " + quote((dir_ / "out").string()) + " 2> " + quote((dir_ / "err").string());
         int status = std::system(cmd.c_str());
-        return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
     }
 
     std::vector<json> lines(const std::string& text) {
@@ -74,7 +74,7 @@ const char* kElement1 = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_El
 }  // namespace
 
 TEST_F(CimHost, JsonOutputParsesAndItsPathsRoundTrip) {
-    Run names = cimhost({"--json", "ein", "root/qzx:VRKTest_Element"});
+    Outcome names = cimhost({"--json", "ein", "root/qzx:VRKTest_Element"});
     ASSERT_EQ(names.rc, 0) << names.err;
     auto paths = lines(names.out);
     ASSERT_EQ(paths.size(), 4u);
@@ -82,14 +82,14 @@ TEST_F(CimHost, JsonOutputParsesAndItsPathsRoundTrip) {
     for (const json& p : paths) {
         std::string text = p["path"];
         EXPECT_EQ(vrkcimom::formatPath(vrkcimom::parsePath(text)), text);
-        Run got = cimhost({"--json", "gi", text});
+        Outcome got = cimhost({"--json", "gi", text});
         ASSERT_EQ(got.rc, 0) << got.err;
         auto inst = lines(got.out);
         ASSERT_EQ(inst.size(), 1u);
         EXPECT_EQ(inst[0]["path"], text);
         EXPECT_EQ(inst[0]["class"], p["class"]);
     }
-    Run all = cimhost({"--json", "ei", "root/qzx:VRKTest_Element"});
+    Outcome all = cimhost({"--json", "ei", "root/qzx:VRKTest_Element"});
     auto instances = lines(all.out);
     ASSERT_EQ(instances.size(), 4u);
     EXPECT_EQ(instances[1]["properties"]["Number"], json({{"type", "uint32"}, {"value", 1}}));
@@ -112,7 +112,7 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
         {{"cm", kElement1, "Echo", "Text=uint8:300"}, 1, "\"300\" is not a uint8 value"},
     };
     for (const Case& c : cases) {
-        Run r = cimhost(c.args);
+        Outcome r = cimhost(c.args);
         EXPECT_EQ(r.rc, c.rc) << c.args[0];
         EXPECT_EQ(r.out, "") << c.args[0];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -120,17 +120,17 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
 }
 
 TEST_F(CimHost, MofLikeTextAndMethodResults) {
-    Run got = cimhost({"gi", kElement1});
+    Outcome got = cimhost({"gi", kElement1});
     ASSERT_EQ(got.rc, 0) << got.err;
     EXPECT_NE(got.out.find("instance of VRKTest_Element {\n"), std::string::npos) << got.out;
     EXPECT_NE(got.out.find("    Flag = FALSE;\n    Name = \"e1\";\n    Number = 1;\n"), std::string::npos) << got.out;
     EXPECT_NE(got.out.find("    Values = {1, NULL, 7};\n};\n"), std::string::npos) << got.out;
 
-    Run echo = cimhost({"cm", kElement1, "Echo", "Text=hi there"});
+    Outcome echo = cimhost({"cm", kElement1, "Echo", "Text=hi there"});
     ASSERT_EQ(echo.rc, 0) << echo.err;
     EXPECT_EQ(echo.out, "ReturnValue = 0;\nText = \"hi there\";\n");
 
-    Run assoc = cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"});
+    Outcome assoc = cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"});
     ASSERT_EQ(assoc.rc, 0) << assoc.err;
     EXPECT_EQ(assoc.out, "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n");
 }
@@ -138,7 +138,7 @@ TEST_F(CimHost, MofLikeTextAndMethodResults) {
 TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
     std::string script = std::string("mi '") + kElement1 + "' Number=42   # typed as the instance's uint32\n" +
                          "gi '" + kElement1 + "'\n" + "ei root/qzx:VRKTest_Nothing\n" + "classes\n";
-    Run r = cimhost({"--script", "-"}, script);
+    Outcome r = cimhost({"--script", "-"}, script);
     EXPECT_EQ(r.rc, 1);
     EXPECT_NE(r.out.find("Number = 42;"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("root/qzx\n"), std::string::npos) << "the line after the error ran";
@@ -149,15 +149,15 @@ TEST_F(CimHost, WorkingCopyKeepsStateBetweenRuns) {
     std::string srv = (dir_ / "srv").string();
     ASSERT_EQ(cimhost({"init", srv}).rc, 0);
     ASSERT_EQ(cimhost({"--root", srv, "sim", "set", "testplugin.count", "5"}).rc, 0);
-    Run count = cimhost({"--root", srv, "sim", "get", "testplugin.count"});
+    Outcome count = cimhost({"--root", srv, "sim", "get", "testplugin.count"});
     EXPECT_EQ(count.out, "5\n");
-    Run names = cimhost({"--root", srv, "ein", "root/qzx:VRKTest_Element"});
+    Outcome names = cimhost({"--root", srv, "ein", "root/qzx:VRKTest_Element"});
     EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 6);
     // Without --root a fresh copy of the built-in server is used.
-    Run fresh = cimhost({"ein", "root/qzx:VRKTest_Element"});
+    Outcome fresh = cimhost({"ein", "root/qzx:VRKTest_Element"});
     EXPECT_EQ(std::count(fresh.out.begin(), fresh.out.end(), '\n'), 4);
-    Run classes = cimhost({"classes"});
+    Outcome classes = cimhost({"classes"});
     EXPECT_NE(classes.out.find("root/interop\n    CIM_IndicationFilter"), std::string::npos) << classes.out;
-    Run run = cimhost({"--root", srv, "run", "--seconds", "0"});
+    Outcome run = cimhost({"--root", srv, "run", "--seconds", "0"});
     EXPECT_EQ(run.rc, 0) << run.err;
 }

@@ -1,0 +1,54 @@
+#include "AssociationPatterns.h"
+
+#include "VRKUtil.h"
+
+namespace VRK {
+
+TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
+                                     const std::string& firstRole, const AssociationEnd& first,
+                                     const std::string& secondRole, const AssociationEnd& second)
+    : _nameSpace(nameSpace),
+      _logger(logger),
+      _className(className),
+      _firstRole(firstRole),
+      _secondRole(secondRole),
+      _first(first),
+      _second(second) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource(_className);
+    _logger.info("cxtor()");
+}
+
+TwoEndAssociation::~TwoEndAssociation() { _logger.info("dxtor()"); }
+
+CmpiCpp::CmpiObjectPath TwoEndAssociation::getPath() {
+    if (_traces) _logger.info("getPath()");
+    CmpiCpp::CmpiObjectPath path =
+        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), _nameSpace, _className);
+    path.setHost(VRKUtil::getHostName());
+    path.addKey(_firstRole, _first.path());
+    path.addKey(_secondRole, _second.path());
+    return path;
+}
+
+CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
+    if (_traces) _logger.info("getInstance()");
+    CmpiCpp::CmpiInstance instance =
+        CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), getPath());
+    instance.addProperty(_firstRole, _first.path());
+    instance.addProperty(_secondRole, _second.path());
+    return instance;
+}
+
+CmpiCpp::CmpiName TwoEndAssociation::getClassName() { return CmpiCpp::CmpiName(_className); }
+
+CmpiCpp::CmpiObjectPath TwoEndAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) {
+    if (_traces) _logger.info("getAssociatedPath()");
+    CmpiCpp::CmpiObjectPath first = _first.path();
+    if (source == first) return _second.path();
+    CmpiCpp::CmpiObjectPath second = _second.path();
+    if (source == second) return first;
+    return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()));
+}
+
+}  // namespace VRK

@@ -1,0 +1,107 @@
+// The two-ended association patterns every association class follows.
+//
+// An association class derives from one of the patterns, passes its logger,
+// namespace and CIM class name, and its two ends in role order: the first
+// role is the key that comes first in the object path and the property that
+// comes first in the instance.  The pattern
+// - extends the logger's source by ":" and the class name and logs "cxtor()"
+//   (and "dxtor()" when destroyed);
+// - builds getPath() in the namespace, with the local host name as host and
+//   the two reference keys in role order;
+// - builds getInstance() from getPath() with the two reference properties in
+//   the same order; a class with properties of its own overrides
+//   getInstance(), calls the pattern's and adds them;
+// - answers getAssociatedPath() with the other end's path, or an empty path
+//   when the source is neither end.
+//
+// Ends:
+// - InstanceInstanceAssociation: both ends are managed instances of the same
+//   collection, held without ownership; an end's path is its getPath() at
+//   the time of the call, so the association follows changes of the end at
+//   once.  The collection must delete the association no later than either
+//   end.
+// - PathPathAssociation: both ends are object paths copied at construction
+//   (host and keys of that moment).
+// - PathInstanceAssociation: any mix of the two (one copied path, one
+//   managed instance).
+#pragma once
+
+#include <string>
+
+#include "CmpiManagedInstanceAssociation.h"
+#include "Logger.h"
+
+namespace VRK {
+
+// One end of a two-ended association: a managed instance held by pointer
+// (not owned) or a copied object path.
+class AssociationEnd {
+public:
+    AssociationEnd(CmpiManagedInstance* instance) : _instance(instance) {}
+    AssociationEnd(const CmpiCpp::CmpiObjectPath& path) : _instance(nullptr), _path(path) {}
+
+    // The end's path now.
+    CmpiCpp::CmpiObjectPath path() const { return _instance ? _instance->getPath() : _path; }
+    // The managed instance, or null for a path end.
+    CmpiManagedInstance* instance() const { return _instance; }
+
+private:
+    CmpiManagedInstance* _instance;
+    CmpiCpp::CmpiObjectPath _path;
+};
+
+class TwoEndAssociation : public CmpiManagedInstanceAssociation {
+public:
+    TwoEndAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
+                      const std::string& firstRole, const AssociationEnd& first, const std::string& secondRole,
+                      const AssociationEnd& second);
+    ~TwoEndAssociation() override;
+
+    CmpiCpp::CmpiObjectPath getPath() override;
+    CmpiCpp::CmpiInstance getInstance() override;
+    CmpiCpp::CmpiName getClassName() override;
+    CmpiCpp::CmpiObjectPath getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) override;
+
+    const AssociationEnd& firstEnd() const { return _first; }
+    const AssociationEnd& secondEnd() const { return _second; }
+
+protected:
+    // Classes that trace set this in their constructor: "getPath()",
+    // "getInstance()" and "getAssociatedPath()" are then logged on entry.
+    bool _traces = false;
+    std::string _nameSpace;
+    Logger _logger;
+
+private:
+    const std::string _className;
+    const std::string _firstRole;
+    const std::string _secondRole;
+    const AssociationEnd _first;
+    const AssociationEnd _second;
+};
+
+class InstanceInstanceAssociation : public TwoEndAssociation {
+public:
+    InstanceInstanceAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
+                                const std::string& firstRole, CmpiManagedInstance* first,
+                                const std::string& secondRole, CmpiManagedInstance* second)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+};
+
+class PathPathAssociation : public TwoEndAssociation {
+public:
+    PathPathAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
+                        const std::string& firstRole, const CmpiCpp::CmpiObjectPath& first,
+                        const std::string& secondRole, const CmpiCpp::CmpiObjectPath& second)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+};
+
+class PathInstanceAssociation : public TwoEndAssociation {
+public:
+    PathInstanceAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
+                            const std::string& firstRole, const AssociationEnd& first,
+                            const std::string& secondRole, const AssociationEnd& second)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+};
+
+}  // namespace VRK

@@ -1,0 +1,48 @@
+// Base of every CIM object a provider publishes.  A provider keeps its
+// managed instances in a CmpiManagedInstanceCollection, which owns them and
+// answers the object manager's requests from them.
+//
+// What the collection relies on (it calls these while holding its mutex):
+// - getPath() is built anew on every call, with the local host name
+//   (VRKUtil::getHostName()) as its host, and is exactly the path a client
+//   reads from an enumeration;
+// - getClassName() equals the class of getPath();
+// - getInstance() is made from getPath().
+#pragma once
+
+#include <atomic>
+
+#include "CmpiArgs.h"
+#include "CmpiInstance.h"
+#include "CmpiName.h"
+#include "CmpiObjectPath.h"
+#include "CmpiResult.h"
+
+namespace VRK {
+
+class CmpiManagedInstance {
+public:
+    CmpiManagedInstance() : _visible(true) {}
+    virtual ~CmpiManagedInstance();
+    CmpiManagedInstance(const CmpiManagedInstance&) = delete;
+    CmpiManagedInstance& operator=(const CmpiManagedInstance&) = delete;
+
+    virtual CmpiCpp::CmpiObjectPath getPath() = 0;
+    virtual CmpiCpp::CmpiInstance getInstance() = 0;
+    // An extrinsic method of this object.  The default refuses every method
+    // with CmpiStatus 17 (method not found).
+    virtual void invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
+                              CmpiCpp::CmpiMethodResult& result);
+    virtual CmpiCpp::CmpiName getClassName() = 0;
+
+    // An invisible instance stays stored and keeps its state, but every
+    // query of the collection skips it, and the collection's cleanup()
+    // deletes it.  Workers may change the flag while requests read it.
+    bool visible() const { return _visible.load(std::memory_order_acquire); }
+    void setVisible(bool visible) { _visible.store(visible, std::memory_order_release); }
+
+private:
+    std::atomic<bool> _visible;
+};
+
+}  // namespace VRK

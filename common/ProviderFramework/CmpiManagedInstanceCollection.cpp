@@ -1,0 +1,376 @@
+#include "CmpiManagedInstanceCollection.h"
+
+#include <exception>
+
+#include "AutoMutex.h"
+#include "CmpiManagedInstanceAssociation.h"
+#include "CmpiManagedInstanceMultiAssociation.h"
+#include "CmpiMBService.h"
+#include "CmpiStatus.h"
+#include "VRKUtil.h"
+
+namespace VRK {
+
+using CmpiCpp::CmpiInstance;
+using CmpiCpp::CmpiName;
+using CmpiCpp::CmpiObjectPath;
+using CmpiCpp::CmpiStatus;
+
+namespace {
+
+CmpiCpp::CmpiBroker broker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
+
+// The association-class or result-class filter: empty lets everything pass;
+// the class itself passes without asking the object manager.
+bool passesClassFilter(const CmpiObjectPath& path, const CmpiName& filter) {
+    if (filter.empty()) return true;
+    if (path.getClassName() == filter) return true;
+    return path.classPathIsA(broker(), filter);
+}
+
+// Runs one request: an exception is logged with the operation's name and
+// passed on (the collection's lock is released by then).
+template <class Body>
+auto logged(const Logger& logger, const char* operation, Body body) -> decltype(body()) {
+    try {
+        return body();
+    } catch (const CmpiStatus& status) {
+        logger.error("%s exception: %s", operation, status.str().c_str());
+        throw;
+    } catch (const std::exception& e) {
+        logger.error("%s exception: %s", operation, e.what());
+        throw;
+    }
+}
+
+void logDelivered(const Logger& logger, const char* operation, int delivered) {
+    if (delivered > 0)
+        logger.info("%s delivered: %d", operation, delivered);
+    else
+        logger.info("%s nothing to deliver", operation);
+}
+
+}  // namespace
+
+// A far end found for an association request, with the association it came
+// from (for the log line of an up-call).
+struct CmpiManagedInstanceCollection::FarEnd {
+    CmpiObjectPath association;
+    CmpiObjectPath path;
+};
+
+CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger) : _logger(logger), _count(0) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource("CmpiManagedInstanceCollection");
+    _logger.info("cxtor()");
+    pthread_mutex_init(&_mutex, nullptr);
+}
+
+CmpiManagedInstanceCollection::~CmpiManagedInstanceCollection() {
+    _logger.info("dxtor()");
+    for (CmpiManagedInstance* instance : _instances) delete instance;
+    _instances.clear();
+    pthread_mutex_destroy(&_mutex);
+}
+
+bool CmpiManagedInstanceCollection::createInstance(CmpiManagedInstance* instance) {
+    if (!instance) return false;
+    AutoMutex lock(&_mutex);
+    _instances.push_back(instance);
+    _count.store(static_cast<unsigned int>(_instances.size()));
+    return true;
+}
+
+bool CmpiManagedInstanceCollection::deleteInstance(const CmpiObjectPath& path) {
+    AutoMutex lock(&_mutex);
+    const CmpiName className = path.getClassName();
+    for (auto it = _instances.begin(); it != _instances.end(); ++it) {
+        if ((*it)->getClassName() != className || !((*it)->getPath() == path)) continue;
+        delete *it;
+        _instances.erase(it);
+        _count.store(static_cast<unsigned int>(_instances.size()));
+        return true;
+    }
+    return false;
+}
+
+void CmpiManagedInstanceCollection::cleanup() {
+    AutoMutex lock(&_mutex);
+    std::vector<CmpiManagedInstance*> kept;
+    kept.reserve(_instances.size());
+    for (CmpiManagedInstance* instance : _instances) {
+        if (instance->visible())
+            kept.push_back(instance);
+        else
+            delete instance;
+    }
+    _instances.swap(kept);
+    _count.store(static_cast<unsigned int>(_instances.size()));
+}
+
+void CmpiManagedInstanceCollection::clear() {
+    AutoMutex lock(&_mutex);
+    for (CmpiManagedInstance* instance : _instances) delete instance;
+    _instances.clear();
+    _count.store(0);
+}
+
+unsigned int CmpiManagedInstanceCollection::size() const { return _count.load(); }
+
+CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned int index) const {
+    return index < _instances.size() ? _instances[index] : nullptr;
+}
+
+// Every stored instance has getClassName() equal to the class of its
+// getPath(), so only instances of the path's class need their path built.
+CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path) {
+    const CmpiName className = path.getClassName();
+    for (CmpiManagedInstance* instance : _instances)
+        if (instance->getClassName() == className && instance->getPath() == path) return instance;
+    return nullptr;
+}
+
+bool CmpiManagedInstanceCollection::_holdsClass(const CmpiName& className) {
+    for (CmpiManagedInstance* instance : _instances)
+        if (instance->getClassName() == className) return true;
+    return false;
+}
+
+CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const CmpiObjectPath& path) {
+    try {
+        AutoMutex lock(&_mutex);
+        return _find(path);
+    } catch (...) {
+        _logger.error("getManagedInstance() exception");
+        throw;
+    }
+}
+
+int CmpiManagedInstanceCollection::enumInstanceNames(CmpiCpp::CmpiObjectPathResult& result,
+                                                     const CmpiCpp::CmpiContext&, const CmpiObjectPath& path) {
+    int delivered = logged(_logger, "enumInstanceNames()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        const CmpiName className = path.getClassName();
+        const CmpiName nameSpace = path.getNameSpace();
+        for (CmpiManagedInstance* instance : _instances) {
+            if (!instance->visible() || instance->getClassName() != className) continue;
+            CmpiObjectPath own = instance->getPath();
+            if (own.getNameSpace() != nameSpace) continue;
+            _logger.info("deliver: %s", own.str().c_str());
+            result.deliver(own);
+            ++n;
+        }
+        return n;
+    });
+    logDelivered(_logger, "enumInstanceNames()", delivered);
+    return delivered;
+}
+
+int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
+                                                 const CmpiObjectPath& path, const char** properties) {
+    if (properties) _logger.warn("property filters not supported! No exception.");
+    int delivered = logged(_logger, "enumInstances()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        const CmpiName className = path.getClassName();
+        const CmpiName nameSpace = path.getNameSpace();
+        for (CmpiManagedInstance* instance : _instances) {
+            if (!instance->visible() || instance->getClassName() != className) continue;
+            CmpiObjectPath own = instance->getPath();
+            if (own.getNameSpace() != nameSpace) continue;
+            _logger.info("deliver: %s", own.str().c_str());
+            result.deliver(instance->getInstance());
+            ++n;
+        }
+        return n;
+    });
+    logDelivered(_logger, "enumInstances()", delivered);
+    return delivered;
+}
+
+bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
+                                                const CmpiObjectPath& path, const char** properties) {
+    _logger.info("getInstance() for path: %s", path.str().c_str());
+    if (properties) _logger.warn("property filters not supported! No exception.");
+    bool found = logged(_logger, "getInstance()", [&] {
+        CmpiObjectPath local = path;
+        local.setHost(VRKUtil::getHostName());
+        const CmpiName className = local.getClassName();
+        AutoMutex lock(&_mutex);
+        for (CmpiManagedInstance* instance : _instances) {
+            if (!instance->visible() || instance->getClassName() != className) continue;
+            if (!(instance->getPath() == local)) continue;
+            result.deliver(instance->getInstance());
+            return true;
+        }
+        return false;
+    });
+    if (!found) _logger.warn("instance not found");
+    return found;
+}
+
+void CmpiManagedInstanceCollection::_refuseFilters(const CmpiName* role, const CmpiName* resultRole,
+                                                   const char** properties, bool propertiesRefused) {
+    if (role && !role->empty()) {
+        _logger.warn("role filter not supported");
+        throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "role filters not supported");
+    }
+    if (resultRole && !resultRole->empty()) {
+        _logger.warn("resultRole filter not supported");
+        throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "resultRole filters not supported");
+    }
+    if (propertiesRefused && properties) {
+        _logger.warn("property filters not supported");
+        throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "property filters not supported");
+    }
+}
+
+// Caller holds the mutex.
+std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection::_farEnds(
+    const CmpiObjectPath& source, const CmpiName& assocClass, const CmpiName& resultClass) {
+    CmpiObjectPath local = source;
+    local.setHost(VRKUtil::getHostName());
+    const CmpiName nameSpace = local.getNameSpace();
+    std::vector<FarEnd> ends;
+    auto consider = [&](const CmpiObjectPath& own, const CmpiObjectPath& far) {
+        if (far.empty() || !passesClassFilter(own, assocClass)) return;
+        if (!passesClassFilter(far, resultClass)) {
+            _logger.info("%s result class filter failed", far.str().c_str());
+            return;
+        }
+        ends.push_back(FarEnd{own, far});
+    };
+    for (CmpiManagedInstance* instance : _instances) {
+        if (!instance->visible()) continue;
+        if (auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(instance)) {
+            CmpiObjectPath own = association->getPath();
+            if (own.getNameSpace() != nameSpace) continue;
+            consider(own, association->getAssociatedPath(local));
+        } else if (auto* multi = dynamic_cast<CmpiManagedInstanceMultiAssociation*>(instance)) {
+            std::vector<CmpiObjectPath> far = multi->getAssociatedPaths(local);
+            if (far.empty()) continue;
+            CmpiObjectPath own = multi->getPath();
+            for (const CmpiObjectPath& end : far) consider(own, end);
+        }
+    }
+    return ends;
+}
+
+// Caller holds the mutex.
+std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_referencing(const CmpiObjectPath& source,
+                                                                              const CmpiName& resultClass) {
+    CmpiObjectPath local = source;
+    local.setHost(VRKUtil::getHostName());
+    const CmpiName nameSpace = local.getNameSpace();
+    std::vector<CmpiManagedInstance*> found;
+    for (CmpiManagedInstance* instance : _instances) {
+        if (!instance->visible()) continue;
+        if (auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(instance)) {
+            CmpiObjectPath own = association->getPath();
+            if (own.getNameSpace() != nameSpace) continue;
+            if (association->getAssociatedPath(local).empty()) continue;
+            if (passesClassFilter(own, resultClass)) found.push_back(instance);
+        } else if (auto* multi = dynamic_cast<CmpiManagedInstanceMultiAssociation*>(instance)) {
+            std::vector<CmpiObjectPath> far = multi->getAssociatedPaths(local);
+            if (far.empty() || far.front().empty()) continue;
+            if (passesClassFilter(multi->getPath(), resultClass)) found.push_back(instance);
+        }
+    }
+    return found;
+}
+
+int CmpiManagedInstanceCollection::associators(CmpiCpp::CmpiInstanceResult& result,
+                                               const CmpiCpp::CmpiContext& context, const CmpiObjectPath& source,
+                                               const CmpiName& assocClass, const CmpiName& resultClass,
+                                               const CmpiName& role, const CmpiName& resultRole,
+                                               const char** properties) {
+    _refuseFilters(&role, &resultRole, properties, true);
+    int delivered = logged(_logger, "associators()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        for (const FarEnd& end : _farEnds(source, assocClass, resultClass)) {
+            CmpiManagedInstance* held = _find(end.path);
+            if (held && held->visible()) {
+                result.deliver(held->getInstance());
+                ++n;
+                continue;
+            }
+            // An end of a class this provider serves cannot be had from the
+            // object manager without calling back into this provider, which
+            // waits for the lock held here.
+            if (_holdsClass(end.path.getClassName())) {
+                _logger.warn("%s references path %s, not found in this provider; skipped",
+                             end.association.str().c_str(), end.path.str().c_str());
+                continue;
+            }
+            _logger.info("%s references path %s, not owned by this provider. Performing Upcall",
+                         end.association.str().c_str(), end.path.str().c_str());
+            try {
+                CmpiInstance far = CmpiCpp::CmpiMBService(broker(), _logger).getInstance(context, end.path);
+                result.deliver(far);
+                ++n;
+            } catch (const CmpiStatus& status) {
+                _logger.warn("upcall failed!");
+                _logger.info("%s", status.str().c_str());
+            }
+        }
+        return n;
+    });
+    logDelivered(_logger, "associators()", delivered);
+    return delivered;
+}
+
+int CmpiManagedInstanceCollection::associatorNames(CmpiCpp::CmpiObjectPathResult& result,
+                                                   const CmpiCpp::CmpiContext&, const CmpiObjectPath& source,
+                                                   const CmpiName& assocClass, const CmpiName& resultClass,
+                                                   const CmpiName& role, const CmpiName& resultRole) {
+    _refuseFilters(&role, &resultRole, nullptr, false);
+    int delivered = logged(_logger, "associatorNames()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        for (const FarEnd& end : _farEnds(source, assocClass, resultClass)) {
+            result.deliver(end.path);
+            ++n;
+        }
+        return n;
+    });
+    logDelivered(_logger, "associatorNames()", delivered);
+    return delivered;
+}
+
+int CmpiManagedInstanceCollection::references(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
+                                              const CmpiObjectPath& source, const CmpiName& resultClass,
+                                              const CmpiName& role, const char** properties) {
+    _refuseFilters(&role, nullptr, properties, true);
+    int delivered = logged(_logger, "references()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        for (CmpiManagedInstance* association : _referencing(source, resultClass)) {
+            result.deliver(association->getInstance());
+            ++n;
+        }
+        return n;
+    });
+    logDelivered(_logger, "references()", delivered);
+    return delivered;
+}
+
+int CmpiManagedInstanceCollection::referenceNames(CmpiCpp::CmpiObjectPathResult& result, const CmpiCpp::CmpiContext&,
+                                                  const CmpiObjectPath& source, const CmpiName& resultClass,
+                                                  const CmpiName& role) {
+    _refuseFilters(&role, nullptr, nullptr, false);
+    int delivered = logged(_logger, "referenceNames()", [&] {
+        int n = 0;
+        AutoMutex lock(&_mutex);
+        for (CmpiManagedInstance* association : _referencing(source, resultClass)) {
+            result.deliver(association->getPath());
+            ++n;
+        }
+        return n;
+    });
+    logDelivered(_logger, "referenceNames()", delivered);
+    return delivered;
+}
+
+}  // namespace VRK

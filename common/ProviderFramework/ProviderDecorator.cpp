@@ -1,0 +1,219 @@
+#include "ProviderDecorator.h"
+
+#include "LogRedaction.h"
+#include "ProviderFaces.h"
+
+namespace VRK {
+namespace {
+
+using namespace CmpiCpp;
+
+// Sinks that count what passes through them on the way to the caller's.
+class CountingInstanceResult : public CmpiInstanceResult {
+public:
+    CountingInstanceResult(CmpiInstanceResult& target, long& count) : _target(target), _count(count) { _count = 0; }
+    void deliver(const CmpiInstance& instance) override {
+        _target.deliver(instance);
+        ++_count;
+    }
+
+private:
+    CmpiInstanceResult& _target;
+    long& _count;
+};
+
+class CountingObjectPathResult : public CmpiObjectPathResult {
+public:
+    CountingObjectPathResult(CmpiObjectPathResult& target, long& count) : _target(target), _count(count) {
+        _count = 0;
+    }
+    void deliver(const CmpiObjectPath& path) override {
+        _target.deliver(path);
+        ++_count;
+    }
+
+private:
+    CmpiObjectPathResult& _target;
+    long& _count;
+};
+
+std::string name(const CmpiName& n) { return n.empty() ? "-" : n.str(); }
+
+std::string associationFilters(const CmpiName& assocClass, const CmpiName& resultClass, const CmpiName& role,
+                               const CmpiName& resultRole) {
+    return ", assocClass=" + name(assocClass) + ", resultClass=" + name(resultClass) + ", role=" + name(role) +
+           ", resultRole=" + name(resultRole);
+}
+
+}  // namespace
+
+std::string propertyListText(const char** properties) {
+    if (!properties) return "all";
+    std::string text = "{";
+    for (const char** p = properties; *p; ++p) {
+        if (p != properties) text += ",";
+        text += *p;
+    }
+    return text + "}";
+}
+
+ProviderDecorator::~ProviderDecorator() = default;
+
+void ProviderDecorator::_run(Call&, const std::function<void(CmpiProvider*)>& body) { body(_inner()); }
+
+int ProviderDecorator::unloadOK(const CmpiContext& ctx) {
+    int answer = CmpiProvider::DO_NOT_UNLOAD_NOW;
+    Call call{"unloadOK", [] { return std::string(); }};
+    _run(call, [&](CmpiProvider* p) { answer = p->unloadOK(ctx); });
+    return answer;
+}
+
+void ProviderDecorator::cleanup(const CmpiContext& ctx, bool terminating) {
+    Call call{"cleanup", [terminating] { return std::string(terminating ? "terminating" : "not terminating"); }};
+    _run(call, [&](CmpiProvider* p) { p->cleanup(ctx, terminating); });
+}
+
+void ProviderDecorator::enumInstanceNames(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                          CmpiObjectPathResult& result) {
+    Call call{"enumInstanceNames", [&] { return path.str(); }};
+    CountingObjectPathResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstanceNames(ctx, path, counted); });
+}
+
+void ProviderDecorator::enumInstances(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
+                                      CmpiInstanceResult& result) {
+    Call call{"enumInstances", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
+    CountingInstanceResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstances(ctx, path, properties, counted); });
+}
+
+void ProviderDecorator::getInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
+                                    CmpiInstanceResult& result) {
+    Call call{"getInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
+    CountingInstanceResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).getInstance(ctx, path, properties, counted); });
+}
+
+void ProviderDecorator::createInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                       const CmpiInstance& instance, CmpiObjectPathResult& result) {
+    Call call{"createInstance", [&] { return path.str(); }};
+    CountingObjectPathResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).createInstance(ctx, path, instance, counted); });
+}
+
+void ProviderDecorator::modifyInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                       const CmpiInstance& instance, const char** properties) {
+    Call call{"modifyInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).modifyInstance(ctx, path, instance, properties); });
+}
+
+void ProviderDecorator::deleteInstance(const CmpiContext& ctx, const CmpiObjectPath& path) {
+    Call call{"deleteInstance", [&] { return path.str(); }};
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).deleteInstance(ctx, path); });
+}
+
+void ProviderDecorator::execQuery(const CmpiContext& ctx, const CmpiObjectPath& path, const std::string& query,
+                                  const std::string& language, CmpiInstanceResult& result) {
+    Call call{"execQuery", [&] { return path.str() + ", query=" + query + ", language=" + language; }};
+    CountingInstanceResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).execQuery(ctx, path, query, language, counted); });
+}
+
+void ProviderDecorator::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& method,
+                                     const CmpiArgs& inArgs, CmpiMethodResult& result) {
+    Call call{"invokeMethod", [&] { return path.str() + ", method=" + method.str() + ", in=" + argumentText(inArgs); }};
+    _run(call, [&](CmpiProvider* p) { asMethodProvider(p).invokeMethod(ctx, path, method, inArgs, result); });
+}
+
+void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
+                                    const CmpiName& resultClass, const CmpiName& role, const CmpiName& resultRole,
+                                    const char** properties, CmpiInstanceResult& result) {
+    Call call{"associators", [&] {
+                  return path.str() + associationFilters(assocClass, resultClass, role, resultRole) +
+                         ", properties=" + propertyListText(properties);
+              }};
+    CountingInstanceResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) {
+        asAssociationProvider(p).associators(ctx, path, assocClass, resultClass, role, resultRole, properties,
+                                             counted);
+    });
+}
+
+void ProviderDecorator::associatorNames(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                        const CmpiName& assocClass, const CmpiName& resultClass,
+                                        const CmpiName& role, const CmpiName& resultRole,
+                                        CmpiObjectPathResult& result) {
+    Call call{"associatorNames",
+              [&] { return path.str() + associationFilters(assocClass, resultClass, role, resultRole); }};
+    CountingObjectPathResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) {
+        asAssociationProvider(p).associatorNames(ctx, path, assocClass, resultClass, role, resultRole, counted);
+    });
+}
+
+void ProviderDecorator::references(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& resultClass,
+                                   const CmpiName& role, const char** properties, CmpiInstanceResult& result) {
+    Call call{"references", [&] {
+                  return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role) +
+                         ", properties=" + propertyListText(properties);
+              }};
+    CountingInstanceResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) {
+        asAssociationProvider(p).references(ctx, path, resultClass, role, properties, counted);
+    });
+}
+
+void ProviderDecorator::referenceNames(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                       const CmpiName& resultClass, const CmpiName& role,
+                                       CmpiObjectPathResult& result) {
+    Call call{"referenceNames",
+              [&] { return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role); }};
+    CountingObjectPathResult counted(result, call.delivered);
+    _run(call, [&](CmpiProvider* p) { asAssociationProvider(p).referenceNames(ctx, path, resultClass, role, counted); });
+}
+
+void ProviderDecorator::authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                        const CmpiName& className, const CmpiObjectPath& path,
+                                        const std::string& owner) {
+    Call call{"authorizeFilter", [&] { return className.str() + ", " + path.str() + ", owner=" + owner; }};
+    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).authorizeFilter(ctx, filter, className, path, owner); });
+}
+
+void ProviderDecorator::mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
+                                 const CmpiObjectPath& path) {
+    Call call{"mustPoll", [&] { return className.str() + ", " + path.str(); }};
+    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).mustPoll(ctx, filter, className, path); });
+}
+
+void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                       const CmpiName& className, const CmpiObjectPath& path, bool firstActivation) {
+    Call call{"activateFilter", [&] {
+                  return className.str() + ", " + path.str() + (firstActivation ? ", first" : ", not first");
+              }};
+    _run(call, [&](CmpiProvider* p) {
+        asIndicationProvider(p).activateFilter(ctx, filter, className, path, firstActivation);
+    });
+}
+
+void ProviderDecorator::deactivateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                         const CmpiName& className, const CmpiObjectPath& path,
+                                         bool lastActivation) {
+    Call call{"deactivateFilter", [&] {
+                  return className.str() + ", " + path.str() + (lastActivation ? ", last" : ", not last");
+              }};
+    _run(call, [&](CmpiProvider* p) {
+        asIndicationProvider(p).deactivateFilter(ctx, filter, className, path, lastActivation);
+    });
+}
+
+void ProviderDecorator::enableIndications(const CmpiContext& ctx) {
+    Call call{"enableIndications", [] { return std::string(); }};
+    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).enableIndications(ctx); });
+}
+
+void ProviderDecorator::disableIndications(const CmpiContext& ctx) {
+    Call call{"disableIndications", [] { return std::string(); }};
+    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).disableIndications(ctx); });
+}
+
+}  // namespace VRK
