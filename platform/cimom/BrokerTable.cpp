@@ -23,47 +23,29 @@ void setRc(CMPIStatus* rc, const CallOutcome& r) {
     if (rc) *rc = r.ok() ? CMPIStatus{CMPI_RC_OK, nullptr} : makeStatus(r.rc, r.message);
 }
 
-std::string nsOf(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getNameSpace(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
-std::string clsOf(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getClassName(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
 // A copy of `inst` made through the factories, so it belongs to the caller's
 // arena (or to the caller when it has none) and may be released early.
 CMPIInstance* copyForCaller(const CMPIInstance* inst) {
     CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     CMPIInstance* out = VRK::cmpi::newInstance(op);
-    if (op) op->ft->release(op);
     CMPICount n = inst->ft->getPropertyCount(inst, nullptr);
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
         out->ft->setProperty(out, str(name).c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
-        if (name) name->ft->release(name);
     }
     return out;
 }
 
 CMPIObjectPath* copyForCaller(const CMPIObjectPath* op) {
-    CMPIObjectPath* out = VRK::cmpi::newObjectPath(nsOf(op).c_str(), clsOf(op).c_str());
+    CMPIObjectPath* out = VRK::cmpi::newObjectPath(namespaceOf(op).c_str(), classNameOf(op).c_str());
     CMPIString* host = op->ft->getHostname(op, nullptr);
     if (host && !str(host).empty()) out->ft->setHostname(out, str(host).c_str());
-    if (host) host->ft->release(host);
     CMPICount n = op->ft->getKeyCount(op, nullptr);
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
         out->ft->addKey(out, str(name).c_str(), &d.value, d.type);
-        if (name) name->ft->release(name);
     }
     return out;
 }
@@ -134,7 +116,7 @@ CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* o
                                  CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
     if (!h || !op) return nullptr;
-    std::string target = nsOf(op) + ":" + clsOf(op);
+    std::string target = namespaceOf(op) + ":" + classNameOf(op);
     auto fault = upcallFault("upcall.enumerate[" + target + "]");
     if (fault && fault->after < 0) {
         recordFault(*h, names ? "enumerateInstanceNames" : "enumerateInstances", ctx, target, *fault);
@@ -253,7 +235,7 @@ CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
                             const char** properties, CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
     if (!h || !op) return nullptr;
-    std::string target = nsOf(op) + ":" + clsOf(op);
+    std::string target = namespaceOf(op) + ":" + classNameOf(op);
     if (auto f = upcallFault("upcall.getInstance[" + target + "]")) {
         recordFault(*h, "getInstance", ctx, target, *f);
         if (rc) *rc = makeStatus(f->rc, f->message);
@@ -348,7 +330,7 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
     none.state = CMPI_nullValue;
     Host::Impl* h = hostFor(rc);
     if (!h || !op || !method) return none;
-    std::string target = nsOf(op) + ":" + clsOf(op) + "." + method;
+    std::string target = namespaceOf(op) + ":" + classNameOf(op) + "." + method;
     if (auto f = hostFault("upcall.invoke[" + target + "]")) {
         // A scripted answer ({"value": V, "type": T}) or a status.
         if (f->data.is_object() && f->data.contains("value")) {

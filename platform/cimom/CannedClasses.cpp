@@ -8,12 +8,6 @@
 namespace vrkcimom {
 namespace {
 
-std::string text(CMPIString* s) {
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
 // The host.json entry of a class: "namespace:Class", compared as CIM names.
 std::optional<json> classEntry(const std::string& ns, const std::string& cls) {
     auto classes = vrksim::get("host.classes");
@@ -31,8 +25,8 @@ std::optional<json> classEntry(const std::string& ns, const std::string& cls) {
 CannedClasses::CannedClasses(Host::Impl& host) : host_(host) {}
 
 std::vector<Instance> CannedClasses::build(const CMPIObjectPath* op) const {
-    std::string ns = text(op->ft->getNameSpace(op, nullptr));
-    std::string cls = text(op->ft->getClassName(op, nullptr));
+    std::string ns = str(op->ft->getNameSpace(op, nullptr));
+    std::string cls = str(op->ft->getClassName(op, nullptr));
     std::vector<Instance> out;
     auto entry = classEntry(ns, cls);
     if (!entry || !entry->contains("instances")) return out;
@@ -60,8 +54,8 @@ std::vector<Instance> CannedClasses::build(const CMPIObjectPath* op) const {
 void CannedClasses::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) {
     for (const Instance& i : build(op)) {
         if (names) {
-            Path p(i->ft->getObjectPath(i.get(), nullptr));
-            rslt->ft->returnObjectPath(rslt, p.get());
+            const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
+            rslt->ft->returnObjectPath(rslt, p);
         } else {
             rslt->ft->returnInstance(rslt, i.get());
         }
@@ -71,8 +65,8 @@ void CannedClasses::enumerate(const CMPIContext*, const CMPIResult* rslt, const 
 
 void CannedClasses::get(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op) {
     for (const Instance& i : build(op)) {
-        Path p(i->ft->getObjectPath(i.get(), nullptr));
-        if (samePath(p.get(), op)) {
+        const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
+        if (samePath(p, op)) {
             rslt->ft->returnInstance(rslt, i.get());
             rslt->ft->returnDone(rslt);
             return;
@@ -83,14 +77,14 @@ void CannedClasses::get(const CMPIContext*, const CMPIResult* rslt, const CMPIOb
 
 void CannedClasses::invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                            const std::string& method, const CMPIArgs* in, CMPIArgs*) {
-    std::string cls = text(op->ft->getClassName(op, nullptr));
+    std::string cls = str(op->ft->getClassName(op, nullptr));
     if (!sameName(cls, "VMware_UserAuthorizationService") || !sameName(method, "CheckPermissions"))
         throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method + " on " + cls);
     // The call is addressed to the service's one instance.
     bool found = false;
     for (const Instance& i : build(op)) {
-        Path p(i->ft->getObjectPath(i.get(), nullptr));
-        if (samePath(p.get(), op)) found = true;
+        const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
+        if (samePath(p, op)) found = true;
     }
     if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
     CMPIStatus st{CMPI_RC_OK, nullptr};

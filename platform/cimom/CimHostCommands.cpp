@@ -36,7 +36,7 @@ struct CimHostSession::Impl {
     Host& theHost() {
         if (!host) {
             HostConfig c;
-            c.extraRegistrationDirs = options.registrations;
+            c.registrationDirs = options.registrations;
             c.principal = options.principal;
             host = std::make_unique<Host>(c);
         }
@@ -109,7 +109,6 @@ struct CimHostSession::Impl {
             CMPIData d = r.out->ft->getArgAt(r.out.get(), i, &name, nullptr);
             outArgs[str(name)] = dataToJson(d);
             mof += str(name) + " = " + dataToMof(d) + ";\n";
-            if (name) name->ft->release(name);
         }
         if (options.json) {
             json line = {{"method", c.args[1]}, {"path", pathText(op.get())}, {"out", outArgs}};

@@ -78,7 +78,6 @@ std::string dateText(const CMPIDateTime* dt) {
     if (!dt) return "";
     CMPIString* s = dt->ft->getStringFormat(dt, nullptr);
     std::string out = str(s);
-    if (s) s->ft->release(s);
     return out;
 }
 
@@ -456,21 +455,21 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
 
 // ---- paths ----------------------------------------------------------------------
 
+std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }
+std::string namespaceOf(const CMPIObjectPath* op) { return str(op->ft->getNameSpace(op, nullptr)); }
+
 PathSpec pathSpec(const CMPIObjectPath* op) {
     PathSpec spec;
     CMPIString* ns = op->ft->getNameSpace(op, nullptr);
     CMPIString* cls = op->ft->getClassName(op, nullptr);
     spec.ns = str(ns);
     spec.cls = str(cls);
-    if (ns) ns->ft->release(ns);
-    if (cls) cls->ft->release(cls);
     CMPICount n = op->ft->getKeyCount(op, nullptr);
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
         KeySpec k;
         k.name = str(name);
-        if (name) name->ft->release(name);
         if (isNullState(d)) {
             k.text = "";
         } else if (d.type == CMPI_ref) {
@@ -568,7 +567,6 @@ std::vector<NamedData> properties(const CMPIInstance* inst) {
         CMPIString* name = nullptr;
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
         out.push_back({str(name), d});
-        if (name) name->ft->release(name);
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const NamedData& a, const NamedData& b) { return lowerName(a.name) < lowerName(b.name); });
@@ -589,7 +587,6 @@ json pathToJson(const CMPIObjectPath* op) {
         CMPIString* name = nullptr;
         CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
         keys[str(name)] = dataToJson(d);
-        if (name) name->ft->release(name);
     }
     out["keys"] = keys;
     return out;
@@ -597,9 +594,9 @@ json pathToJson(const CMPIObjectPath* op) {
 
 json instanceToJson(const CMPIInstance* inst) {
     json out;
-    Path op(inst->ft->getObjectPath(inst, nullptr));
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (op) {
-        PathSpec spec = pathSpec(op.get());
+        PathSpec spec = pathSpec(op);
         out["path"] = formatPath(spec);
         out["namespace"] = spec.ns;
         out["class"] = spec.cls;
@@ -611,10 +608,10 @@ json instanceToJson(const CMPIInstance* inst) {
 }
 
 std::string instanceToMof(const CMPIInstance* inst) {
-    Path op(inst->ft->getObjectPath(inst, nullptr));
-    std::string cls = op ? pathSpec(op.get()).cls : "";
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    std::string cls = op ? pathSpec(op).cls : "";
     std::ostringstream out;
-    if (op) out << "// " << pathText(op.get()) << "\n";
+    if (op) out << "// " << pathText(op) << "\n";
     out << "instance of " << cls << " {\n";
     for (const NamedData& p : properties(inst)) out << "    " << p.name << " = " << dataToMof(p.data) << ";\n";
     out << "};\n";

@@ -58,6 +58,10 @@ private:
     bool null_ = true;
 };
 
+// The class name and namespace of a path.
+std::string classNameOf(const CMPIObjectPath* op);
+std::string namespaceOf(const CMPIObjectPath* op);
+
 // Path text and back.
 PathSpec pathSpec(const CMPIObjectPath* op);
 std::string pathText(const CMPIObjectPath* op);

@@ -26,20 +26,6 @@ struct Frame {
 };
 thread_local std::vector<Frame> t_frames;
 
-std::string className(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getClassName(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
-std::string nameSpace(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getNameSpace(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
 CMPIStatus hostCall(const std::function<void()>& fn) {
     try {
         fn();
@@ -200,7 +186,6 @@ CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::strin
             CMPIString* name = nullptr;
             CMPIData d = parent->ft->getEntryAt(parent, i, &name, nullptr);
             std::string entry = str(name);
-            if (name) name->ft->release(name);
             if (!allEntries && !config.copyContextEntries && !isStandardEntry(entry)) continue;
             ctx->ft->addEntry(ctx, entry.c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
         }
@@ -509,19 +494,19 @@ Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
 
 Path Host::createInstance(const CMPIInstance* inst, const RequestOptions& o) {
     VRK::cmpi::Result r;
-    Path op(inst->ft->getObjectPath(inst, nullptr));
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (!op) throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "the instance has no path");
-    throwIfFailed(impl_->routeCreate(op.get(), inst, nullptr, o.principal, r));
+    throwIfFailed(impl_->routeCreate(op, inst, nullptr, o.principal, r));
     auto paths = r.paths();
-    return paths.empty() ? op : Path::cloneOf(paths.front());
+    return Path::cloneOf(paths.empty() ? op : paths.front());
 }
 
 void Host::modifyInstance(const CMPIInstance* inst, const RequestOptions& o) {
     VRK::cmpi::Result r;
     PropertyList props(o);
-    Path op(inst->ft->getObjectPath(inst, nullptr));
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (!op) throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "the instance has no path");
-    throwIfFailed(impl_->routeModify(op.get(), inst, props.get(), nullptr, o.principal, r));
+    throwIfFailed(impl_->routeModify(op, inst, props.get(), nullptr, o.principal, r));
 }
 
 void Host::deleteInstance(const CMPIObjectPath* op, const RequestOptions& o) {
@@ -586,7 +571,7 @@ CallOutcome failure(CMPIrc rc, const std::string& message) { return CallOutcome{
 CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, const char** props,
                                        const CMPIContext* parent, const std::string& principal,
                                        VRK::cmpi::Result& out) {
-    std::string ns = nameSpace(op), cls = className(op);
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
     if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
     // Every registered class at or below the requested one, each provider
     // asked with the path of the class it is registered for.
@@ -626,7 +611,7 @@ namespace {
 
 // The registration for a request on one exact class, or the host's answer.
 const Registration* exactTarget(Host::Impl& h, const CMPIObjectPath* op, unsigned face, CallOutcome& why) {
-    std::string ns = nameSpace(op), cls = className(op);
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
     if (!h.knownNamespace(ns)) {
         why = failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
         return nullptr;
@@ -748,7 +733,7 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
                                          const char* resultClass, const char* role, const char* resultRole,
                                          const char** props, const CMPIContext* parent,
                                          const std::string& principal, VRK::cmpi::Result& out) {
-    std::string ns = nameSpace(op), cls = className(op);
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
     if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
     {
         std::shared_lock<std::shared_mutex> lock(schemaMutex);
@@ -814,7 +799,6 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
         CMPIString* name = nullptr;
         CMPIData d = in->ft->getArgAt(in, i, &name, nullptr);
         args[str(name)] = dataToJson(d);
-        if (name) name->ft->release(name);
     }
     spec.detail = {{"method", method}, {"in", args}};
     if (u->hostProvider)

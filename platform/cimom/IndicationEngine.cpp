@@ -10,12 +10,6 @@
 namespace vrkcimom {
 namespace {
 
-std::string text(CMPIString* s) {
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
 std::string stringProperty(const CMPIInstance* inst, const char* name) {
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = inst->ft->getProperty(inst, name, &st);
@@ -54,9 +48,9 @@ IndicationEngine::IndicationEngine(Host::Impl& host) : host_(host) {}
 
 CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
     DeliveredIndication d;
-    Path op(ind->ft->getObjectPath(ind, nullptr));
+    const CMPIObjectPath* op = ind->ft->getObjectPath(ind, nullptr);
     d.ns = ns;
-    d.cls = op ? text(op->ft->getClassName(op.get(), nullptr)) : "";
+    d.cls = op ? str(op->ft->getClassName(op, nullptr)) : "";
     d.caller = host_.callerOf(ctx);
     d.thread = threadName();
     Record r;

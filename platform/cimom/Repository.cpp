@@ -8,20 +8,6 @@
 namespace vrkcimom {
 namespace {
 
-std::string classOf(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getClassName(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
-std::string nsOf(const CMPIObjectPath* op) {
-    CMPIString* s = op->ft->getNameSpace(op, nullptr);
-    std::string out = str(s);
-    if (s) s->ft->release(s);
-    return out;
-}
-
 void checkFault(const std::string& what, const std::string& cls) {
     if (auto f = hostFault("repository." + what + "[" + cls + "]")) throw HostError(faultRc(*f), faultMessage(*f));
 }
@@ -62,13 +48,13 @@ std::optional<Instance> Repository::find(const CMPIObjectPath* op) const {
 }
 
 void Repository::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) {
-    std::string cls = classOf(op), ns = nsOf(op);
+    std::string cls = classNameOf(op), ns = namespaceOf(op);
     checkFault("enumerate", cls);
     std::vector<Entry> matching;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const Entry& e : entries_)
-            if (sameName(classOf(e.path.get()), cls) && sameName(nsOf(e.path.get()), ns))
+            if (sameName(classNameOf(e.path.get()), cls) && sameName(namespaceOf(e.path.get()), ns))
                 matching.push_back(Entry{e.path, e.instance});
     }
     for (const Entry& e : matching) {
@@ -87,7 +73,7 @@ void Repository::get(const CMPIContext*, const CMPIResult* rslt, const CMPIObjec
 
 void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                         const CMPIInstance* inst) {
-    std::string cls = classOf(op);
+    std::string cls = classNameOf(op);
     checkFault("create", cls);
     Entry e{Path::cloneOf(op), Instance::cloneOf(inst)};
     {
@@ -101,17 +87,17 @@ void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CM
     r.kind = "repository";
     r.op = "create";
     r.caller = host_.callerOf(ctx);
-    r.target = nsOf(op) + ":" + cls;
+    r.target = namespaceOf(op) + ":" + cls;
     r.path = pathText(op);
     host_.recorder.add(std::move(r));
     rslt->ft->returnObjectPath(rslt, op);
     rslt->ft->returnDone(rslt);
-    if (host_.isA(nsOf(op), cls, "CIM_IndicationSubscription"))
+    if (host_.isA(namespaceOf(op), cls, "CIM_IndicationSubscription"))
         host_.indications->subscriptionCreated(e.path.get(), e.instance.get(), ctx);
 }
 
 void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) {
-    std::string cls = classOf(op);
+    std::string cls = classNameOf(op);
     checkFault("delete", cls);
     std::optional<Entry> removed;
     {
@@ -128,11 +114,11 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
     r.kind = "repository";
     r.op = "delete";
     r.caller = host_.callerOf(ctx);
-    r.target = nsOf(op) + ":" + cls;
+    r.target = namespaceOf(op) + ":" + cls;
     r.path = pathText(op);
     host_.recorder.add(std::move(r));
     rslt->ft->returnDone(rslt);
-    if (host_.isA(nsOf(op), cls, "CIM_IndicationSubscription"))
+    if (host_.isA(namespaceOf(op), cls, "CIM_IndicationSubscription"))
         host_.indications->subscriptionDeleted(removed->path.get(), ctx);
 }
 

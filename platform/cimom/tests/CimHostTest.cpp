@@ -44,10 +44,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs cimhost with the test plug-in registered.
+    // Runs cimhost with the host's classes and the test plug-in registered,
+    // and no other plug-in of the build.
     Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
         std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + " --registrations " +
-                          quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-test");
+                          quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") + " --registrations " +
+                          quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
         for (const std::string& a : args) cmd += " " + quote(a);
         if (!input.empty()) {
             std::ofstream(dir_ / "stdin") << input;

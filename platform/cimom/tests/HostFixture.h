@@ -35,7 +35,7 @@ protected:
     static HostConfig testConfig() {
         HostConfig c;
         c.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                              std::string(VRK_BUILD_DIR) + "/lib/cimom-test"};
+                              std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"};
         return c;
     }
 
@@ -49,8 +49,8 @@ protected:
     static std::vector<std::string> texts(const std::vector<Instance>& v) {
         std::vector<std::string> out;
         for (const Instance& i : v) {
-            Path p(i->ft->getObjectPath(i.get(), nullptr));
-            out.push_back(pathText(p.get()));
+            const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
+            out.push_back(pathText(p));
         }
         return out;
     }

@@ -269,7 +269,7 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
 TEST_F(HostFixture, ShutdownCleansEveryFaceOnceAndUnloads) {
     host->loadAll();
     auto entries = host->recorder().byOp("_Generic_Create_IndicationMI");
-    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries.size(), 1u) << host->recorder().dump().dump(1);
     EXPECT_EQ(entries[0].detail["result"], "table");
     host->shutdown();
     host->shutdown();
