@@ -4,6 +4,7 @@
 
 #include "CimArrays.h"
 #include "CimValues.h"
+#include "ComputerSystemLedMRA.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -123,7 +124,7 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
 }
 
 void VRK_ComputerSystem::addLocationIndicator(CmpiCpp::CmpiInstance& instance) {
-    ComputerSystemMRALedDataObject led(_logger);
+    ComputerSystemMRALedDataObject led;
     std::unique_ptr<ComputerSystemLedMRA> leds(computerSystemLedMRAFactory(_logger));
     if (!leds) {
         _logger.error("failed to get computerSystemLedMRA from factory");
