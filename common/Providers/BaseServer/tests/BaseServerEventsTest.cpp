@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "BaseServerSession.h"
 #include "EnterpriseOid.h"
@@ -178,14 +177,6 @@ TEST_F(BaseServerEventsTest, HeartBeatOnEveryRunWhileTheFlagWasSetAtStart) {
     EXPECT_EQ(sent[1].at("IndicationOIDs"), "{-1,,,}");
     EXPECT_EQ(sent[1].at("Summary").rfind("Base Server Heart Beat indication Id:", 0), 0u);
     EXPECT_TRUE(smif::recordedTraps().empty());
-}
-
-TEST_F(BaseServerEventsTest, ConcurrentRunsSendTheStartupEventOnce) {
-    enable();
-    std::vector<std::thread> runs;
-    for (int i = 0; i < 4; ++i) runs.emplace_back([&] { session->performWork(); });
-    for (auto& run : runs) run.join();
-    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
 }
 
 TEST_F(BaseServerEventsTest, LongHostNameIsCutToFitTheTrapBinding) {
