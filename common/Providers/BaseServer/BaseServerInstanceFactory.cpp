@@ -152,7 +152,7 @@ void VRKBaseServerProvider::_createComputerSystemObjects(const ComputerSystemMRA
 
 void VRKBaseServerProvider::_createFirmwareObjects() {
     const std::string& ns = plugin::nameSpace;
-    SFWMRADataObject firmwareData;
+    SFWMRADataObject firmwareData(_logger);
     std::unique_ptr<SFWMRA> firmware(sfwMRAFactory(_logger));
     if (!firmware) {
         _logger.error("failed to create System Firmware MRA from factory!");

@@ -124,7 +124,7 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
 }
 
 void VRK_ComputerSystem::addLocationIndicator(CmpiCpp::CmpiInstance& instance) {
-    ComputerSystemMRALedDataObject led;
+    ComputerSystemMRALedDataObject led(_logger);
     std::unique_ptr<ComputerSystemLedMRA> leds(computerSystemLedMRAFactory(_logger));
     if (!leds) {
         _logger.error("failed to get computerSystemLedMRA from factory");
