@@ -121,4 +121,14 @@ struct BlobReadAnswer {
     uint8_t data[BLOB_PIECE];
 };
 
+// ---- command 272: memory requests ---------------------------------------------
+// u32 fields: 8 signature, 16/24/36 = 1, 28 function, 48/56/64 = 0xFFFFFFFF
+// (board and module requests), 72 processor slot, 80 board slot, 88 DIMM
+// slot.  Request/answer lengths 52/56, 112/116, 124/128.  An answer is good
+// when the u32 words at 16, 24 and 48 are all non-zero.
+constexpr uint32_t MEMORY_SIGNATURE = 0x24695152;  // "RQi$"
+constexpr uint32_t MEMORY_SUBSYSTEM_STATUS = 1;
+constexpr uint32_t MEMORY_BOARD_STATUS = 2;
+constexpr uint32_t MEMORY_MODULE_DATA = 4;
+
 }  // namespace smif

@@ -128,6 +128,54 @@ void fillInfo(const json& p, InfoAnswer& a) {
     }
 }
 
+uint32_t u32At(const std::vector<unsigned char>& bytes, std::size_t offset) {
+    uint32_t w = 0;
+    if (offset + 4 <= bytes.size()) std::memcpy(&w, bytes.data() + offset, 4);
+    return w;
+}
+
+void putU32(unsigned char* out, std::size_t length, std::size_t offset, uint32_t value) {
+    if (offset + 4 <= length) std::memcpy(out + offset, &value, 4);
+}
+
+std::string slotKey(uint32_t value) { return std::to_string(static_cast<int32_t>(value)); }
+
+// Memory requests ("RQi$"): subsystem status, board status and module data,
+// answered from mp.json "memory".  The check words at 16, 24 and 48 are set
+// unless the scenario names one to leave zero ("badCheckField").
+bool answerMemory(const json& memory, const std::vector<unsigned char>& request, unsigned char* out,
+                  std::size_t length) {
+    if (request.size() < 52 || u32At(request, 8) != MEMORY_SIGNATURE) return false;
+    uint32_t function = u32At(request, 28);
+    for (std::size_t check : {16, 24, 48})
+        if (memory.value("badCheckField", 0u) != check) putU32(out, length, check, 1);
+    std::string board = slotKey(u32At(request, 72)) + "/" + slotKey(u32At(request, 80));
+    switch (function) {
+        case MEMORY_SUBSYSTEM_STATUS: putU32(out, length, 52, memory.value("subsystemStatus", 0u)); return true;
+        case MEMORY_BOARD_STATUS: {
+            json b = memory.value("boards", json::object()).value(board, json::object());
+            putU32(out, length, 92, b.value("status", 0u));
+            json flags = b.value("flags", json::array());
+            for (std::size_t i = 0; i < 4 && i < flags.size(); ++i) putU32(out, length, 96 + 4 * i, flags[i].get<uint32_t>());
+            putU32(out, length, 112, b.value("mirrorGroup", 0u));
+            return true;
+        }
+        case MEMORY_MODULE_DATA: {
+            std::string key = board + "/" + slotKey(u32At(request, 88));
+            json m = memory.value("modules", json::object()).value(key, json::object());
+            putU32(out, length, 100, m.value("present", 0u));
+            putU32(out, length, 104, m.value("state", 0u));
+            putU32(out, length, 108, m.value("usage", 0u));
+            putU32(out, length, 112, m.value("spare", 0u));
+            json info = m.value("info", json::array());
+            const std::size_t at[] = {116, 124, 120};
+            for (std::size_t i = 0; i < 3 && i < info.size(); ++i) putU32(out, length, at[i], info[i].get<uint32_t>());
+            return true;
+        }
+        default: return false;
+    }
+}
+
 std::string blobKey(const char* ns, std::size_t nsSize, const char* name, std::size_t nameSize) {
     return std::string(ns, strnlen(ns, nsSize)) + "/" + std::string(name, strnlen(name, nameSize));
 }
@@ -216,6 +264,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             put(a);
             return true;
         }
+        case CMD_MEMORY: return answerMemory(d.value("memory", json::object()), request, out, length);
         default:
             return false;
     }

@@ -367,6 +367,10 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
         std::string text;
         for (std::size_t i = start; i < static_cast<std::size_t>(requestLength) && request[i]; ++i)
             text += static_cast<char>(request[i]);
+        if (request[3] != 0) {  // a later block continues the name
+            auto held = vrksim::get("bmc.systemName");
+            if (held && held->is_string()) text = held->get<std::string>() + text;
+        }
         vrksim::set("bmc.systemName", text);
         return BMC_OK;
     }

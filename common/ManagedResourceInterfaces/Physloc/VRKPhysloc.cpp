@@ -10,9 +10,7 @@
 #include "SharedBmcSession.h"
 #include "SmBios.h"
 #include "SystemPaths.h"
-#if VRK_HAVE_PCIMRI
 #include "PCIMRI.h"
-#endif
 
 namespace VRK {
 namespace {
@@ -33,9 +31,7 @@ struct Helper {
     Logger logger{"VRKPhysloc"};
     SharedBmcSession bmc{kBmcClient};
     int pciReferences = 0;
-#if VRK_HAVE_PCIMRI
     std::unique_ptr<PCIMRI> pci;
-#endif
     // SMBIOS answers, cached for the root they were read under.
     bool smbiosRead = false;
     std::string smbiosRoot;
@@ -229,9 +225,7 @@ int VRKPhysloc::init(const int& flags) {
     std::lock_guard<std::mutex> lock(h.mutex);
     int result = 0;
     if (flags & PHYSLOC_PCI) {
-#if VRK_HAVE_PCIMRI
         if (h.pciReferences == 0) h.pci = std::make_unique<PCIMRI>(h.logger);
-#endif
         ++h.pciReferences;
     }
     if (flags & PHYSLOC_BMC) {
@@ -249,11 +243,7 @@ int VRKPhysloc::init(const int& flags) {
 int VRKPhysloc::close(const int& flags) {
     Helper& h = helper();
     std::lock_guard<std::mutex> lock(h.mutex);
-    if ((flags & PHYSLOC_PCI) && h.pciReferences > 0 && --h.pciReferences == 0) {
-#if VRK_HAVE_PCIMRI
-        h.pci.reset();
-#endif
-    }
+    if ((flags & PHYSLOC_PCI) && h.pciReferences > 0 && --h.pciReferences == 0) h.pci.reset();
     if (flags & PHYSLOC_BMC) h.bmc.release();
     return 0;
 }
@@ -262,7 +252,6 @@ physloc_t VRKPhysloc::getPhyslocFromPCITuple(const pcidev_t& pci) {
     Helper& h = helper();
     std::lock_guard<std::mutex> lock(h.mutex);
     int slot = -1;
-#if VRK_HAVE_PCIMRI
     // Without a reference of its own, a look-up reads the inventory for this call.
     std::unique_ptr<PCIMRI> temporary;
     PCIMRI* inventory = h.pci.get();
@@ -274,9 +263,6 @@ physloc_t VRKPhysloc::getPhyslocFromPCITuple(const pcidev_t& pci) {
     if (inventory->getPCIDeviceSlotNum(static_cast<int>(pci.bus), static_cast<int>(pci.device),
                                        static_cast<int>(pci.function), found) == 0)
         slot = found < 0 ? 0 : found;
-#else
-    (void)pci;
-#endif
     physloc_t location = BMC_physloc_NULL;
     location.byte[0] = 0x8F;
     if (slot > 0) {

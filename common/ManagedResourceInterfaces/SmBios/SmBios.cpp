@@ -1,11 +1,6 @@
 #include "SmBios.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "FileRead.h"
 #include "SmBiosTable.h"
 #include "SystemPaths.h"
 
@@ -15,30 +10,6 @@ namespace {
 
 // An entry point and a table of at most 64 KB; anything beyond is not read.
 constexpr std::size_t kMaxImage = 0x20 + 0x10000 + 0x1000;
-
-bool readImage(const std::string& path, std::vector<std::uint8_t>& image, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    image.resize(kMaxImage);
-    std::size_t got = 0;
-    while (got < image.size()) {
-        const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = "cannot read " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    image.resize(got);
-    return true;
-}
 
 }  // namespace
 
@@ -62,7 +33,7 @@ int SmBios::scan() {
     clear();
     std::vector<std::uint8_t> image;
     std::string error;
-    if (!readImage(VRK::sys::mapPath(TablePath), image, error)) {
+    if (!VRK::sys::readFileBounded(VRK::sys::mapPath(TablePath), kMaxImage, image, error)) {
         _logger.error("scan() failed: %s", error.c_str());
         return SCAN_READ_FAILED;
     }

@@ -93,7 +93,7 @@ public:
     static void* hostHandle(const CMPIBroker* broker) { return broker ? broker->hdl : nullptr; }
 
 private:
-    friend bool brokerClassIsA(const CMPIBroker*, const std::string&, const std::string&, const std::string&);
+
     CMPIBroker _broker;  // first member: the factory table finds the Broker from it
     ClassIsA _isA;
 };

@@ -47,16 +47,6 @@ public:
         if (!copy) throwNoHandle("clone");
         return adopt(copy);
     }
-    // An object made by a factory may belong to the caller's call (its
-    // arena); the wrapper keeps a clone of its own and hands the original
-    // back, so a value may outlive the call that made it.
-    static Handle fromFactory(T* made) {
-        if (!made) return Handle();
-        Handle h = cloneOf(made);
-        made->ft->release(made);
-        return h;
-    }
-
     Handle(const Handle& other) : _p(other._p), _owned(other._owned) {
         if (!_owned && _p) *this = cloneOf(_p.get());
     }

@@ -193,7 +193,26 @@ TEST(PhyslocPlatformTest, PartitionableServerIsRecognisedFromSmbios) {
     }
 }
 
-TEST_F(PhyslocTest, FunctionMissingFromTheInventory) {
-    physloc_t l = VRKPhysloc::getPhyslocFromPCITuple(pcidev_t{0, 0x77, 0x1F, 7});
-    EXPECT_EQ(std::memcmp(l.byte, loc({0x8F}).byte, 8), 0);
+TEST(PhyslocPciTest, FunctionsOfTheStandardServer) {
+    vrksim::TempServer srv(std::string(VRK_SOURCE_DIR) + "/sim/servers/standard");
+    struct Case {
+        pcidev_t pci;
+        physloc_t want;
+    } cases[] = {
+        {{0, 0x04, 0, 0}, loc({0x85, X, 1})},    // slot 1
+        {{0, 0x05, 0, 1}, loc({0x85, X, 2})},    // slot 2, second function
+        {{7, 0x00, 0, 0}, loc({0x88, X, 0})},    // embedded; the segment is not used
+        {{0, 0x77, 0x1F, 7}, loc({0x8F})},       // not in the inventory
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // with a temporary inventory, then a shared one
+        if (pass == 1) {
+            ASSERT_EQ(VRKPhysloc::init(1), 0);
+        }
+        for (const auto& c : cases) {
+            physloc_t l = VRKPhysloc::getPhyslocFromPCITuple(c.pci);
+            EXPECT_EQ(std::memcmp(l.byte, c.want.byte, 8), 0) << pass << " bus " << c.pci.bus;
+        }
+    }
+    VRKPhysloc::close(1);
+    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(VRKPhysloc::getPhyslocFromPCITuple(pcidev_t{0, 4, 0, 0})), "Slot=1");
 }

@@ -1,0 +1,29 @@
+// The identity of a CIM product: its four keys and its SKU number.  Each
+// value is present only when its data getter succeeded.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "CmpiCpp.h"
+
+namespace VRK {
+
+struct ProductKeys {
+    std::optional<std::string> vendor, name, identifyingNumber, version, skuNumber;
+
+    // Keys in the order Vendor, Name, IdentifyingNumber, Version.
+    void addKeys(CmpiCpp::CmpiObjectPath& path) const;
+    // Properties in the order Vendor, Name, SKUNumber, IdentifyingNumber, Version.
+    void addProperties(CmpiCpp::CmpiInstance& instance) const;
+};
+
+// The text a getter wrote when it returned 0, else nothing.
+template <typename Object>
+std::optional<std::string> readText(Object& object, int (Object::*getter)(std::string&)) {
+    std::string text;
+    if ((object.*getter)(text) != 0) return std::nullopt;
+    return text;
+}
+
+}  // namespace VRK

@@ -1,0 +1,151 @@
+#include "VRK_BaseServerIndication.h"
+
+#include <atomic>
+
+#include "CimArrays.h"
+#include "CimValues.h"
+#include "EnterpriseOid.h"
+#include "FrameworkNames.h"
+#include "MPMRA.h"
+#include "QZAlertIndication.h"
+#include "TrapBindings.h"
+#include "VRKUtil.h"
+
+namespace VRK {
+
+namespace {
+const std::string className("VRK_BaseServerIndication");
+
+std::atomic<time_t> osBootTime{0};
+
+struct Trap {
+    int number;
+    int flags;
+};
+
+// The events that are also sent as SNMP traps, with their trap flags.
+bool trapOf(int eventId, Trap& trap) {
+    switch (eventId) {
+        case 101: trap = {11003, 8}; return true;
+        case 102: trap = {11003, 12}; return true;
+        case 103: trap = {11003, 16}; return true;
+        case 200: trap = {6025, 8}; return true;
+        case 201: trap = {6026, 8}; return true;
+        case 202: trap = {6027, 8}; return true;
+        default: return false;
+    }
+}
+
+const uint32_t TEST_TRAP = 11003;
+const char testTrapText[] = "QZ Test Trap";
+
+void addPostErrors(CmpiCpp::CmpiInstance& instance, const std::vector<unsigned char>& codes,
+                   const std::vector<std::string>& messages) {
+    const unsigned int n = static_cast<unsigned int>(codes.size());
+    CmpiCpp::CmpiArray names = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_string);
+    CmpiCpp::CmpiArray types = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_uint16);
+    CmpiCpp::CmpiArray values = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_string);
+    for (unsigned int i = 0; i < n; ++i) {
+        names.setElementAt(2 * i, "POST Error Code");
+        types.setElementAt(2 * i, static_cast<unsigned short>(3));
+        values.setElementAt(2 * i, std::to_string(static_cast<unsigned int>(codes[i])));
+        names.setElementAt(2 * i + 1, "POST Error String");
+        types.setElementAt(2 * i + 1, static_cast<unsigned short>(1));
+        // A code without a text of its own gets an empty one.
+        values.setElementAt(2 * i + 1, i < messages.size() ? messages[i] : std::string());
+    }
+    instance.addProperty("VariableNames", names);
+    instance.addProperty("VariableTypes", types);
+    instance.addProperty("VariableValues", values);
+}
+}  // namespace
+
+void VRK_BaseServerIndication::setOSBootTime(time_t bootTime) { osBootTime = bootTime; }
+
+VRK_BaseServerIndication::VRK_BaseServerIndication(Logger& logger, const std::string& nameSpace)
+    : _nameSpace(nameSpace), _logger(logger) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource(className);
+    _logger.info("cxtor");
+    _logger.info("Creating BaseServer Indication DB");
+    _catalogue.reset(new IndicationDB(_logger, className));
+}
+
+VRK_BaseServerIndication::~VRK_BaseServerIndication() { _logger.info("dxtor"); }
+
+void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElement,
+                                    const std::vector<unsigned char>& postErrorCodes,
+                                    const std::vector<std::string>& postErrorMessages,
+                                    const CmpiCpp::CmpiContext& context) {
+    IndDBRec record;
+    if (_catalogue->getRecord(eventId, record) != 0) {
+        _logger.info("No DB record for EventID: %d", eventId);
+        return;
+    }
+    _logger.info("Send base server indication: %d", eventId);
+    QZAlertIndication indication(_logger, className, _nameSpace, record.perceivedSeverity());
+    std::string summary = record.summaryText();
+    if (eventId >= 100 && eventId <= 103) summary += std::to_string(indication.getId());
+    indication.setDescription(record.descriptionText());
+    indication.setAlertingManagedElement(alertingElement);
+    indication.setAlertingElementFormat(2);
+    indication.setEventID(record.eventIdText());
+    indication.setAlertType(record.alertType());
+    indication.setProviderName(record.providerName());
+    indication.setRecommendedActions(record.recommendedActions());
+    indication.setSystemCreationClassName(ComputerSystemClassName);
+    indication.setSummary(summary);
+    indication.setEventCategory(record.eventCategory());
+    indication.setProbableCause(record.probableCause());
+    indication.setProbableCauseDescription(record.probableCauseDescription());
+    indication.setNetworkIPAddress(context);
+
+    CmpiCpp::CmpiInstance instance = indication.getInstance();
+    if (eventId == 202 && !postErrorCodes.empty()) addPostErrors(instance, postErrorCodes, postErrorMessages);
+    if (eventId == 4) instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(cim::broker(), osBootTime.load()));
+
+    Trap trap{};
+    const bool trapped = trapOf(eventId, trap);
+    std::vector<varbind> bindings;
+    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(cim::broker(), 4, CMPI_string);
+    if (trapped) {
+        const std::string host = VRKUtil::getHostName();
+        instance.addProperty("TrapID", trap.number);
+        instance.addProperty("sysName", host);
+        instance.addProperty("tvxHoTrapFlags", trap.flags);
+        if (trap.number == static_cast<int>(TEST_TRAP)) instance.addProperty("tvxHoGenericData", testTrapText);
+        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
+        for (unsigned int i = 1; i < 4; ++i) oids.setElementAt(i, "");
+
+        bindings.push_back(integerBinding(enterpriseOidWith({0, static_cast<uint32_t>(trap.number)}), trap.number));
+        bindings.push_back(textBinding(_logger, {1, 3, 6, 1, 2, 1, 1, 5}, host));
+        bindings.push_back(integerBinding(enterpriseOidWith({11, 2, 11, 1}), trap.flags));
+        if (trap.number == static_cast<int>(TEST_TRAP))
+            bindings.push_back(textBinding(_logger, enterpriseOidWith({11, 2, 8, 1, 0}), testTrapText));
+    } else {
+        oids.setElementAt(0, "-1");
+    }
+    instance.addProperty("IndicationOIDs", oids);
+
+    _logger.info("Sending indication %d", eventId);
+    const int forwarded = indication.mp_event_gen();
+    _logger.info("mp_event_gen return value = %d", forwarded);
+
+    if (trapped) {
+        MPMRASMIF mp(_logger);
+        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", trap.number);
+        const unsigned int trapNumber = static_cast<unsigned int>(trap.number);
+        if (mp.sentSnmpTrapPassThrough(trapNumber, bindings) == 0)
+            _logger.info("Sent snmp trap to Lumo %d", trap.number);
+        else
+            _logger.info("Failed sending snmp trap to Lumo %d", trap.number);
+    }
+
+    try {
+        CmpiCpp::CmpiMBService(cim::broker(), _logger).deliverIndication(context, _nameSpace, instance);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("indication send failure: %s", status.str().c_str());
+    }
+}
+
+}  // namespace VRK

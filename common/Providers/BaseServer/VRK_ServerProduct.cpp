@@ -1,0 +1,50 @@
+#include "VRK_ServerProduct.h"
+
+#include "CimValues.h"
+#include "ProductKeys.h"
+
+namespace VRK {
+
+namespace {
+const std::string className("VRK_ServerProduct");
+
+// A blade's product is named by its chassis record: the chassis version is
+// both its name and its version.
+ProductKeys bladeKeys(ComputerSystemChassisMRADataObject& blade) {
+    using Chassis = ComputerSystemChassisMRADataObject;
+    ProductKeys keys;
+    keys.vendor = readText(blade, &Chassis::getManufacturer);
+    keys.name = readText(blade, &Chassis::getChassisVersion);
+    keys.identifyingNumber = readText(blade, &Chassis::getChassisSerialNumber);
+    keys.version = readText(blade, &Chassis::getChassisVersion);
+    keys.skuNumber = readText(blade, &Chassis::getChassisSKUNumber);
+    return keys;
+}
+}  // namespace
+
+VRK_ServerProduct::VRK_ServerProduct(Logger& logger, const std::string& nameSpace,
+                                     const ComputerSystemMRADataObject& system,
+                                     const ComputerSystemChassisMRADataObject& blade)
+    : _nameSpace(nameSpace), _logger(logger), _system(system), _blade(blade) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource(className);
+    _logger.info("cxtor()");
+}
+
+VRK_ServerProduct::~VRK_ServerProduct() { _logger.info("dxtor()"); }
+
+CmpiCpp::CmpiObjectPath VRK_ServerProduct::getPath() {
+    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    bladeKeys(_blade).addKeys(path);
+    return path;
+}
+
+CmpiCpp::CmpiInstance VRK_ServerProduct::getInstance() {
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    bladeKeys(_blade).addProperties(instance);
+    return instance;
+}
+
+CmpiCpp::CmpiName VRK_ServerProduct::getClassName() { return CmpiCpp::CmpiName(className); }
+
+}  // namespace VRK

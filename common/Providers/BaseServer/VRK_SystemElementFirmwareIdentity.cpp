@@ -1,0 +1,29 @@
+#include "VRK_SystemElementFirmwareIdentity.h"
+
+#include "CimArrays.h"
+#include "CimValues.h"
+
+namespace VRK {
+
+VRK_SystemElementFirmwareIdentity::VRK_SystemElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                                     const SFWMRADataObject& data,
+                                                                     const CmpiCpp::CmpiObjectPath& computerSystem,
+                                                                     const CmpiCpp::CmpiObjectPath& firmware)
+    : PathPathAssociation(logger, nameSpace, "VRK_SystemElementFirmwareIdentity", "Antecedent", firmware,
+                          "Dependent", computerSystem),
+      _data(data) {
+    _traces = true;
+}
+
+// UpgradeCondition 3 is Owner Upgradeable; ElementSoftwareStatus 6
+// Installed, then 2 Current or 4 FallBack for an image that is not active.
+CmpiCpp::CmpiInstance VRK_SystemElementFirmwareIdentity::getInstance() {
+    CmpiCpp::CmpiInstance instance = PathPathAssociation::getInstance();
+    bool active = true;
+    const bool read = _data.getSFWActive(active) == 0;
+    instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(cim::broker(), {6, read && !active ? 4 : 2}));
+    return instance;
+}
+
+}  // namespace VRK

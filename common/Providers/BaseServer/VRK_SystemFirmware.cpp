@@ -1,0 +1,98 @@
+#include "VRK_SystemFirmware.h"
+
+#include <cstdint>
+
+#include "CimArrays.h"
+#include "CimValues.h"
+#include "VRKUtil.h"
+
+namespace VRK {
+
+namespace {
+const std::string className("VRK_SystemFirmware");
+}
+
+VRK_SystemFirmware::VRK_SystemFirmware(Logger& logger, const std::string& nameSpace, const SFWMRADataObject& data,
+                                       const int& imageNumber)
+    : _nameSpace(nameSpace), _logger(logger), _data(data), _imageNumber(imageNumber) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource(className);
+    _logger.info("cxtor()");
+}
+
+VRK_SystemFirmware::~VRK_SystemFirmware() { _logger.info("dxtor()"); }
+
+CmpiCpp::CmpiObjectPath VRK_SystemFirmware::path() {
+    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    path.addKey("InstanceID", "QZX:" + className + ":" + std::to_string(_imageNumber));
+    return path;
+}
+
+CmpiCpp::CmpiObjectPath VRK_SystemFirmware::getPath() {
+    _logger.info("getPath()");
+    return path();
+}
+
+CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
+    _logger.info("getInstance()");
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    instance.addProperty("InstanceID", "QZX:" + className + ":" + std::to_string(_imageNumber));
+    instance.addProperty("HealthState", static_cast<unsigned short>(5));
+    instance.addProperty("Manufacturer", "QZE");
+    instance.addProperty("IsEntity", true);
+    addClassification(instance);
+    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
+    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"System Firmware Status: OK"}));
+    std::string text;
+    if (_data.getSFWCaption(text) == 0) instance.addProperty("Caption", text);
+    if (_data.getSFWElementName(text) == 0) {
+        instance.addProperty("Name", text);
+        instance.addProperty("ElementName", text);
+        instance.addProperty("Description", text);
+    }
+    if (_data.getSFWVersion(text) == 0) {
+        instance.addProperty("VersionString", text);
+        addVersionNumbers(instance);
+    }
+    if (_data.getSFWIdentityInfo(text) == 0) instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {text}));
+    instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily"}));
+    long released = 0;
+    if (_data.getSFWReleaseDate(released) == 0)
+        instance.addProperty("ReleaseDate", CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(released)));
+    return instance;
+}
+
+// Classifications 11 (BIOS/FCode) for legacy firmware or an unknown boot
+// indicator, 10 (Firmware) for UEFI; any other indicator gives one null
+// element in both arrays.
+void VRK_SystemFirmware::addClassification(CmpiCpp::CmpiInstance& instance) {
+    int indicator = 0;
+    const bool read = _data.getSFWBootIndicator(indicator) == 0;
+    if (!read || indicator == 1) {
+        instance.addProperty("Classifications", uint16Array(cim::broker(), {11}));
+        instance.addProperty("ClassificationDescriptions", stringArray(cim::broker(), {"System Firmware"}));
+    } else if (indicator == 2) {
+        instance.addProperty("Classifications", uint16Array(cim::broker(), {10}));
+        instance.addProperty("ClassificationDescriptions",
+                             stringArray(cim::broker(), {"Unified Extensible Firmware Interface(UEFI)"}));
+    } else {
+        instance.addProperty("Classifications", CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_uint16));
+        instance.addProperty("ClassificationDescriptions", CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_string));
+    }
+}
+
+// The numbers come from the image's major.minor text, not from the version
+// string.
+void VRK_SystemFirmware::addVersionNumbers(CmpiCpp::CmpiInstance& instance) {
+    std::string majmin;
+    if (_data.getSFWMajminVersion(majmin) != 0 || !VRKUtil::validateVersion(majmin)) return;
+    uint16_t part = 0;
+    if (VRKUtil::stringVersionToMajor(majmin, part))
+        instance.addProperty("MajorVersion", static_cast<unsigned short>(part));
+    if (VRKUtil::stringVersionToMinor(majmin, part))
+        instance.addProperty("MinorVersion", static_cast<unsigned short>(part));
+}
+
+CmpiCpp::CmpiName VRK_SystemFirmware::getClassName() { return CmpiCpp::CmpiName(className); }
+
+}  // namespace VRK

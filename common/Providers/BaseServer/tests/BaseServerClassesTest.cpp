@@ -1,0 +1,343 @@
+// Every class of the base server, through the host, on both reference
+// servers: how many instances there are, that each is found again by its
+// path, their property values, and their associations.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "BaseServerSession.h"
+
+using basetest::BaseServerSession;
+using basetest::Object;
+using basetest::Properties;
+
+namespace {
+
+struct ServerCase {
+    const char* server;
+    std::map<std::string, size_t> counts;
+};
+
+const std::vector<std::string> allClasses = {
+    "VRK_ComputerSystem",  "VRK_OperatingSystem",       "VRK_ComputerSystemChassis",
+    "VRK_AggregateProduct", "VRK_ServerProduct",        "VRK_VRKSoftwareIdentity",
+    "VRK_CPLDFirmware",     "VRK_SystemFirmware",       "VRK_RunningOS",
+    "VRK_InstalledOS",      "VRK_ComputerSystemPackage", "VRK_ServerProductPhysicalComponent",
+    "VRK_ProductParentChild", "VRK_VRKInstalledSoftwareIdentity", "VRK_CPLDElementFirmwareIdentity",
+    "VRK_CPLDInstalledFirmwareIdentity", "VRK_SystemElementFirmwareIdentity",
+    "VRK_SystemInstalledFirmwareIdentity", "VRK_AutoStartBaseServer",
+};
+
+const ServerCase standardServer = {"standard",
+                                   {{"VRK_ComputerSystem", 1},
+                                    {"VRK_OperatingSystem", 1},
+                                    {"VRK_ComputerSystemChassis", 1},
+                                    {"VRK_AggregateProduct", 0},
+                                    {"VRK_ServerProduct", 0},
+                                    {"VRK_VRKSoftwareIdentity", 1},
+                                    {"VRK_CPLDFirmware", 1},
+                                    {"VRK_SystemFirmware", 1},
+                                    {"VRK_RunningOS", 1},
+                                    {"VRK_InstalledOS", 1},
+                                    {"VRK_ComputerSystemPackage", 1},
+                                    {"VRK_ServerProductPhysicalComponent", 0},
+                                    {"VRK_ProductParentChild", 0},
+                                    {"VRK_VRKInstalledSoftwareIdentity", 1},
+                                    {"VRK_CPLDElementFirmwareIdentity", 1},
+                                    {"VRK_CPLDInstalledFirmwareIdentity", 1},
+                                    {"VRK_SystemElementFirmwareIdentity", 1},
+                                    {"VRK_SystemInstalledFirmwareIdentity", 1},
+                                    {"VRK_AutoStartBaseServer", 1}}};
+
+const ServerCase partitionableServer = {"partitionable",
+                                        {{"VRK_ComputerSystem", 1},
+                                         {"VRK_OperatingSystem", 1},
+                                         {"VRK_ComputerSystemChassis", 2},
+                                         {"VRK_AggregateProduct", 1},
+                                         {"VRK_ServerProduct", 2},
+                                         {"VRK_VRKSoftwareIdentity", 1},
+                                         {"VRK_CPLDFirmware", 2},
+                                         {"VRK_SystemFirmware", 1},
+                                         {"VRK_RunningOS", 1},
+                                         {"VRK_InstalledOS", 1},
+                                         {"VRK_ComputerSystemPackage", 2},
+                                         {"VRK_ServerProductPhysicalComponent", 2},
+                                         {"VRK_ProductParentChild", 2},
+                                         {"VRK_VRKInstalledSoftwareIdentity", 1},
+                                         {"VRK_CPLDElementFirmwareIdentity", 2},
+                                         {"VRK_CPLDInstalledFirmwareIdentity", 2},
+                                         {"VRK_SystemElementFirmwareIdentity", 1},
+                                         {"VRK_SystemInstalledFirmwareIdentity", 1},
+                                         {"VRK_AutoStartBaseServer", 1}}};
+
+class BaseServerClassesTest : public ::testing::TestWithParam<ServerCase> {
+protected:
+    BaseServerSession session{GetParam().server};
+};
+
+// Every expected property with its value text; "<absent>" for one that must
+// not be there.
+void expectProperties(const Object& object, const Properties& expected) {
+    Properties actual = object.properties();
+    for (const auto& [name, value] : expected) {
+        auto found = actual.find(name);
+        if (value == "<absent>")
+            EXPECT_EQ(found, actual.end()) << name << " should be absent";
+        else if (found == actual.end())
+            ADD_FAILURE() << name << " missing";
+        else
+            EXPECT_EQ(found->second, value) << name;
+    }
+}
+
+TEST_P(BaseServerClassesTest, EveryClassEnumeratesAndEachInstanceIsFoundByItsPath) {
+    for (const std::string& cls : allClasses) {
+        SCOPED_TRACE(cls);
+        std::vector<Object> objects = session.enumerate(cls);
+        EXPECT_EQ(objects.size(), GetParam().counts.at(cls));
+        EXPECT_EQ(session.host().enumerateInstanceNames(session.path(cls).toCMPI()).size(), objects.size());
+        for (const Object& object : objects) {
+            EXPECT_EQ(object.path().getClassName(), CmpiCpp::CmpiName(cls));
+            // Another host name in the request is taken as the local one.
+            CmpiCpp::CmpiObjectPath request = object.path();
+            request.setHost("some-other-host");
+            Object again = session.get(request);
+            Properties first = object.properties(), second = again.properties();
+            first.erase("LocalDateTime");
+            second.erase("LocalDateTime");
+            EXPECT_EQ(first, second);
+        }
+    }
+}
+
+TEST_P(BaseServerClassesTest, GetOfAPathThatDoesNotExistIsNotFound) {
+    CmpiCpp::CmpiObjectPath missing = session.path("VRK_SystemFirmware");
+    missing.addKey("InstanceID", "QZX:VRK_SystemFirmware:0");
+    EXPECT_EQ(basetest::failureCode([&] { session.get(missing); }), CMPI_RC_ERR_NOT_FOUND);
+    CmpiCpp::CmpiObjectPath otherSystem = session.path("VRK_ComputerSystem");
+    otherSystem.addKey("CreationClassName", "VRK_ComputerSystem");
+    otherSystem.addKey("Name", "not-this-host");
+    EXPECT_EQ(basetest::failureCode([&] { session.get(otherSystem); }), CMPI_RC_ERR_NOT_FOUND);
+}
+
+TEST_P(BaseServerClassesTest, ComputerSystemAnswersItsAssociations) {
+    const bool partitionable = std::string(GetParam().server) == "partitionable";
+    const CmpiCpp::CmpiObjectPath cs = session.computerSystemPath();
+    struct Link {
+        const char* assocClass;
+        const char* farClass;
+    };
+    const std::vector<Link> links = {
+        {"VRK_RunningOS", "VRK_OperatingSystem"},
+        {"VRK_InstalledOS", "VRK_OperatingSystem"},
+        {"VRK_ComputerSystemPackage", "VRK_ComputerSystemChassis"},
+        {"VRK_VRKInstalledSoftwareIdentity", "VRK_VRKSoftwareIdentity"},
+        {"VRK_CPLDElementFirmwareIdentity", "VRK_CPLDFirmware"},
+        {"VRK_CPLDInstalledFirmwareIdentity", "VRK_CPLDFirmware"},
+        {"VRK_SystemElementFirmwareIdentity", "VRK_SystemFirmware"},
+        {"VRK_SystemInstalledFirmwareIdentity", "VRK_SystemFirmware"},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.assocClass);
+        std::vector<Object> far = session.associators(cs, link.assocClass);
+        EXPECT_EQ(far.size(), GetParam().counts.at(link.assocClass));
+        for (const Object& end : far) EXPECT_EQ(end.path().getClassName(), CmpiCpp::CmpiName(link.farClass));
+        EXPECT_EQ(session.references(cs, link.assocClass).size(), far.size());
+    }
+    // The parent classes filter as well: both OS links are found as
+    // dependencies or components.
+    EXPECT_EQ(session.associators(cs, "CIM_Dependency").size(),
+              1 + GetParam().counts.at("VRK_ComputerSystemPackage") +
+                  GetParam().counts.at("VRK_CPLDElementFirmwareIdentity") +
+                  GetParam().counts.at("VRK_SystemElementFirmwareIdentity"));
+
+    // The products hang off the chassis on the partitionable platform only.
+    for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {
+        std::vector<Object> products = session.associators(chassis.path(), "VRK_ServerProductPhysicalComponent");
+        ASSERT_EQ(products.size(), partitionable ? 1u : 0u);
+        if (!partitionable) continue;
+        std::vector<Object> parents = session.associators(products[0].path(), "VRK_ProductParentChild");
+        ASSERT_EQ(parents.size(), 1u);
+        EXPECT_EQ(parents[0].path().getClassName(), CmpiCpp::CmpiName("VRK_AggregateProduct"));
+    }
+}
+
+TEST_P(BaseServerClassesTest, ComputerSystemThroughAnAssociationKeepsItsOwnStatus) {
+    std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
+    ASSERT_EQ(os.size(), 1u);
+    std::vector<Object> systems = session.associators(os[0].path(), "VRK_RunningOS");
+    ASSERT_EQ(systems.size(), 1u);
+    expectProperties(systems[0], {{"Status", "OK"}, {"OperationalStatus", "<absent>"}, {"HealthState", "<absent>"}});
+    EXPECT_TRUE(session.associators(session.path("VRK_ComputerSystemChassis"), "VRK_RunningOS").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, BaseServerClassesTest, ::testing::Values(standardServer, partitionableServer),
+                         [](const auto& info) { return std::string(info.param.server); });
+
+// ---- property tables -------------------------------------------------------
+
+TEST(BaseServerPropertiesTest, StandardServer) {
+    BaseServerSession session("standard");
+    std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
+    ASSERT_EQ(cs.size(), 1u);
+    expectProperties(cs[0], {
+                                {"CreationClassName", "VRK_ComputerSystem"},
+                                {"Name", "vrk-sim-standard"},
+                                {"ElementName", "vrk-sim-standard"},
+                                {"NameFormat", "DNSName"},
+                                {"Roles", "{not set}"},
+                                {"EnabledState", "5"},
+                                {"RequestedState", "12"},
+                                {"Description", "vrk-sim-standard"},
+                                {"Caption", "vrk-sim-standard"},
+                                {"PartitionNumber", "<absent>"},
+                                {"Dedicated", "{0}"},
+                                {"IdentifyingDescriptions",
+                                 "{CIM:GUID,CIM:MAC,CIM:Model:SerialNumber,CIM:Tag,CIM:CorrelatableID,"
+                                 "QZX:ProductID,QZX:VRKTarget}"},
+                                {"Model", "RS360 Gen9"},
+                                {"OperationalStatus", "{2}"},
+                                {"OperationalStatusClassNames", "{VRK_ComputerSystem}"},
+                                {"StatusDescriptions", "{OK}"},
+                                {"HealthState", "0"},
+                                {"Status", "OK"},
+                            });
+
+    std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
+    ASSERT_EQ(os.size(), 1u);
+    expectProperties(os[0], {
+                                {"CSName", "vrk-sim-standard"},
+                                {"CreationClassName", "VRK_OperatingSystem"},
+                                {"Name", "VMkernel"},
+                                {"ElementName", "VMkernel"},
+                                {"CSCreationClassName", "VRK_ComputerSystem"},
+                                {"OSType", "39"},
+                                {"EnabledState", "2"},
+                                {"RequestedState", "0"},
+                                {"Status", "OK"},
+                                {"HealthState", "5"},
+                                {"PrimaryStatus", "1"},
+                                {"OperationalStatus", "{2}"},
+                                {"StatusDescriptions", "{Operating System is operating properly}"},
+                                {"Version", "5.5.0"},
+                                {"Caption", "VMware ESXi 5.5.0 build-1331820"},
+                                {"OtherTypeDescription", "Embedded"},
+                            });
+    EXPECT_TRUE(os[0].has("LastBootUpTime"));
+    EXPECT_TRUE(os[0].has("LocalDateTime"));
+
+    std::vector<Object> chassis = session.enumerate("VRK_ComputerSystemChassis");
+    ASSERT_EQ(chassis.size(), 1u);
+    expectProperties(chassis[0], {
+                                     {"Caption", "Physical Package for this system"},
+                                     {"ElementName", "RS360 Gen9"},
+                                     {"Tag", "1"},
+                                     {"Manufacturer", "QZX"},
+                                     {"Model", "RS360 Gen9"},
+                                     {"OperationalStatus", "{2}"},
+                                     {"StatusDescriptions", "{System is Functional}"},
+                                     {"HealthState", "5"},
+                                     {"PoweredOn", "true"},
+                                     {"RemovalConditions", "2"},
+                                     {"PackageType", "3"},
+                                     {"ChassisPackageType", "23"},
+                                     {"RackMountable", "1"},
+                                 });
+
+    std::vector<Object> software = session.enumerate("VRK_VRKSoftwareIdentity");
+    ASSERT_EQ(software.size(), 1u);
+    expectProperties(software[0], {
+                                      {"InstanceID", "QZX:VRK_VRKSoftwareIdentity-1"},
+                                      {"Name", "qze-vrk"},
+                                      {"VersionString", "03.10.00"},
+                                      {"MajorVersion", "3"},
+                                      {"MinorVersion", "10"},
+                                      {"RevisionNumber", "0"},
+                                      {"Classifications", "{5}"},
+                                      {"TargetOSTypes", "{39}"},
+                                      {"IdentityInfoValue", "{QZX:qz-vrk,System Management}"},
+                                  });
+
+    std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
+    ASSERT_EQ(cpld.size(), 1u);
+    expectProperties(cpld[0], {
+                                  {"InstanceID", "QZX:VRK_CPLDFirmware:0"},
+                                  {"Name", " System Programmable Logic Device(RS360 Gen9):0"},
+                                  {"Description", " System Programmable Logic Device(RS360 Gen9)"},
+                                  {"IdentityInfoValue", "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
+                                  {"ClassificationDescriptions", "{System Programmable Logic Device CPLD Firmware}"},
+                              });
+
+    std::vector<Object> rom = session.enumerate("VRK_SystemFirmware");
+    ASSERT_FALSE(rom.empty());
+    expectProperties(rom[0], {
+                                 {"InstanceID", "QZX:VRK_SystemFirmware:1"},
+                                 {"Manufacturer", "QZE"},
+                                 {"IdentityInfoType", "{CIM:SoftwareFamily}"},
+                                 {"StatusDescriptions", "{System Firmware Status: OK}"},
+                             });
+
+    std::vector<Object> package = session.enumerate("VRK_ComputerSystemPackage");
+    ASSERT_EQ(package.size(), 1u);
+    expectProperties(package[0], {{"PlatformGUID", cs[0].text("IdentifyingNumber")}});
+    std::vector<Object> romLink = session.enumerate("VRK_SystemElementFirmwareIdentity");
+    ASSERT_FALSE(romLink.empty());
+    expectProperties(romLink[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{6,2}"}});
+    std::vector<Object> cpldLink = session.enumerate("VRK_CPLDElementFirmwareIdentity");
+    ASSERT_EQ(cpldLink.size(), 1u);
+    expectProperties(cpldLink[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{2,6}"}});
+}
+
+TEST(BaseServerPropertiesTest, PartitionableServer) {
+    BaseServerSession session("partitionable");
+    std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
+    ASSERT_EQ(cs.size(), 1u);
+    expectProperties(cs[0], {
+                                {"Name", "vrk-sim-partitionable"},
+                                {"Dedicated", "{2,32569,32572}"},
+                                {"Model", "PX16 Partitionable Server"},
+                            });
+    EXPECT_TRUE(cs[0].has("PartitionNumber"));
+
+    // One chassis per blade, tagged with the bay number from the top byte of
+    // the chassis record's OEM word, without the ordinary server's package
+    // properties.
+    std::set<std::string> tags;
+    for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {
+        tags.insert(chassis.text("Tag"));
+        expectProperties(chassis, {{"Manufacturer", "QZX"},
+                                   {"Model", "PX16 Compute Blade"},
+                                   {"Caption", "<absent>"},
+                                   {"Status", "<absent>"},
+                                   {"OperationalStatus", "<absent>"},
+                                   {"CreationClassName", "<absent>"}});
+    }
+    EXPECT_EQ(tags.size(), 2u);
+
+    std::set<std::string> serials;
+    for (const Object& product : session.enumerate("VRK_ServerProduct")) {
+        serials.insert(product.text("IdentifyingNumber"));
+        expectProperties(product, {{"Vendor", "QZX"}, {"Name", "PX16 Compute Blade"}, {"Version", "PX16 Compute Blade"}});
+    }
+    EXPECT_EQ(serials, (std::set<std::string>{"QZXBLD0001", "QZXBLD0002"}));
+
+    std::vector<Object> aggregate = session.enumerate("VRK_AggregateProduct");
+    ASSERT_EQ(aggregate.size(), 1u);
+    expectProperties(aggregate[0], {{"Vendor", "QZX"},
+                                    {"Name", "PX16 Partitionable Server"},
+                                    {"IdentifyingNumber", "QZXPX160001"},
+                                    {"Version", "1"},
+                                    {"SKUNumber", "PX16-SKU-0001"}});
+
+    // The backplane device makes every device of the list a QV-backplane one.
+    std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
+    ASSERT_EQ(cpld.size(), 2u);
+    expectProperties(cpld[1], {
+                                  {"InstanceID", "QZX:VRK_CPLDFirmware:1"},
+                                  {"Name", "QV-PX16 Partitionable Server Backplane Programmable Logic Device:1"},
+                                  {"IdentityInfoValue",
+                                   "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
+                              });
+}
+
+}  // namespace

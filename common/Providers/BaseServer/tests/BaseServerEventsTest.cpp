@@ -1,0 +1,264 @@
+// The base server's events through the host: the worker's start-up events,
+// heart beats and test events, the indications' properties, and the traps
+// the management processor receives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "BaseServerSession.h"
+#include "EnterpriseOid.h"
+#include "LogCapture.h"
+#include "SMIFTrapLog.h"
+#include "SimState.h"
+#include "SystemInfo.h"
+
+using basetest::BaseServerSession;
+using basetest::Properties;
+
+namespace {
+
+// 2026-12-21 08:00:00 UTC, the hypervisor's start time in the servers' host data.
+constexpr std::time_t bootTime = 1797840000;
+
+class FixedClock : public VRK::sys::Clock {
+public:
+    explicit FixedClock(std::time_t now) : _now(now) {}
+    std::time_t now() override { return _now; }
+    unsigned long long nowMicroseconds() override { return static_cast<unsigned long long>(_now) * 1000000ULL; }
+    void sleepFor(std::chrono::milliseconds) override {}
+
+private:
+    std::time_t _now;
+};
+
+std::vector<std::string> eventIds(const std::vector<Properties>& indications) {
+    std::vector<std::string> ids;
+    for (const Properties& p : indications) ids.push_back(p.at("EventID"));
+    return ids;
+}
+
+std::vector<unsigned char> bytesOf(uint32_t word) {
+    std::vector<unsigned char> bytes(4);
+    std::memcpy(bytes.data(), &word, 4);
+    return bytes;
+}
+
+std::vector<unsigned char> textBytes(const std::string& text, size_t length) {
+    std::vector<unsigned char> bytes(length, 0);
+    std::memcpy(bytes.data(), text.data(), std::min(text.size(), length));
+    return bytes;
+}
+
+std::vector<uint32_t> enterprise(std::initializer_list<uint32_t> suffix) {
+    std::vector<uint32_t> oid(VRK::EnterpriseOid, VRK::EnterpriseOid + VRK::EnterpriseOidLength);
+    oid.insert(oid.end(), suffix);
+    return oid;
+}
+
+class BaseServerEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        smif::clearRecordedTraps();
+        VRK::sys::setClock(&clock);
+    }
+    void TearDown() override { VRK::sys::setClock(nullptr); }
+
+    void enable() {
+        // The first request starts the provider; indications then follow the
+        // indication face.
+        session->enumerate("VRK_ComputerSystem");
+        session->host().enableIndications("VRKBaseServer");
+    }
+
+    FixedClock clock{bootTime + 100};
+    LogCapture log;
+    std::unique_ptr<BaseServerSession> session = std::make_unique<BaseServerSession>("standard");
+};
+
+TEST_F(BaseServerEventsTest, NothingIsSentBeforeIndicationsAreEnabled) {
+    CmpiCpp::CmpiArgs in = session->args();
+    in.setArg("EventID", 101u);
+    EXPECT_EQ(session->invoke(session->computerSystemPath(), "SendTestIndication", in), 0u);
+    EXPECT_EQ(session->performWork(), 0u);
+    EXPECT_TRUE(session->indications().empty());
+
+    // The queued test event goes out at the first run after they are enabled,
+    // after the start-up event.
+    session->host().enableIndications("VRKBaseServer");
+    EXPECT_EQ(session->performWork(), 0u);
+    EXPECT_EQ(eventIds(session->indications()), (std::vector<std::string>{"1", "101"}));
+    EXPECT_EQ(session->performWork(), 0u);
+    EXPECT_EQ(session->indications().size(), 2u);
+}
+
+TEST_F(BaseServerEventsTest, StartupEventProperties) {
+    enable();
+    session->performWork();
+    std::vector<Properties> sent = session->indications();
+    ASSERT_EQ(sent.size(), 1u);
+    const Properties& started = sent[0];
+    EXPECT_EQ(started.at("Summary"), "WBEM Providers started ");
+    EXPECT_EQ(started.at("AlertingElementFormat"), "2");
+    EXPECT_EQ(started.at("SystemCreationClassName"), "VRK_ComputerSystem");
+    EXPECT_EQ(started.at("PerceivedSeverity"), "2");
+    EXPECT_EQ(started.at("IndicationOIDs"), "{-1,,,}");
+    EXPECT_EQ(started.count("TrapID"), 0u);
+    EXPECT_TRUE(smif::recordedTraps().empty());
+}
+
+TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
+    enable();
+    session->performWork();
+    session->host().clearIndications();
+
+    struct Case {
+        unsigned int event;
+        int flags;
+        const char* severity;
+    };
+    for (const Case& c : {Case{101, 8, "2"}, Case{102, 12, "3"}, Case{103, 16, "6"}}) {
+        SCOPED_TRACE(c.event);
+        smif::clearRecordedTraps();
+        session->host().clearIndications();
+        CmpiCpp::CmpiArgs in = session->args();
+        in.setArg("EventID", c.event);
+        ASSERT_EQ(session->invoke(session->computerSystemPath(), "SendTestIndication", in), 0u);
+        session->performWork();
+
+        std::vector<Properties> sent = session->indications();
+        ASSERT_EQ(sent.size(), 1u);
+        const Properties& test = sent[0];
+        EXPECT_EQ(test.at("EventID"), std::to_string(c.event));
+        EXPECT_EQ(test.at("PerceivedSeverity"), c.severity);
+        EXPECT_EQ(test.at("Summary").rfind("Test Event Id: ", 0), 0u);
+        EXPECT_GT(test.at("Summary").size(), std::strlen("Test Event Id: "));
+        EXPECT_EQ(test.at("TrapID"), "11003");
+        EXPECT_EQ(test.at("sysName"), "vrk-sim-standard");
+        EXPECT_EQ(test.at("tvxHoTrapFlags"), std::to_string(c.flags));
+        EXPECT_EQ(test.at("tvxHoGenericData"), "QZ Test Trap");
+        EXPECT_EQ(test.at("IndicationOIDs"), "{" + VRK::enterpriseOidText() + ".0.11003,,,}");
+
+        std::vector<smif::RecordedTrap> traps = smif::recordedTraps();
+        ASSERT_EQ(traps.size(), 1u);
+        ASSERT_EQ(traps[0].bindings.size(), 4u);
+        const auto& b = traps[0].bindings;
+        EXPECT_EQ(b[0].type, 2u);
+        EXPECT_EQ(b[0].oid, enterprise({0, 11003}));
+        EXPECT_EQ(b[0].valueLength, 4u);
+        EXPECT_EQ(b[0].value, bytesOf(11003));
+        EXPECT_EQ(b[1].type, 4u);
+        EXPECT_EQ(b[1].oid, (std::vector<uint32_t>{1, 3, 6, 1, 2, 1, 1, 5}));
+        EXPECT_EQ(b[1].valueLength, 16u);  // "vrk-sim-standard" is 16 characters
+        EXPECT_EQ(b[1].value, textBytes("vrk-sim-standard", 16));
+        EXPECT_EQ(b[2].type, 2u);
+        EXPECT_EQ(b[2].oid, enterprise({11, 2, 11, 1}));
+        EXPECT_EQ(b[2].value, bytesOf(static_cast<uint32_t>(c.flags)));
+        EXPECT_EQ(b[3].type, 4u);
+        EXPECT_EQ(b[3].oid, enterprise({11, 2, 8, 1, 0}));
+        EXPECT_EQ(b[3].valueLength, 12u);
+        EXPECT_EQ(b[3].value, textBytes("QZ Test Trap", 12));
+    }
+}
+
+TEST_F(BaseServerEventsTest, TestFlagFileSendsOneTestEventAndIsRemoved) {
+    enable();
+    session->performWork();
+    session->host().clearIndications();
+    session->createFlagFile("/tmp/VRK.test");
+    session->performWork();
+    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"101"});
+    EXPECT_FALSE(session->exists("/tmp/VRK.test"));
+    session->performWork();
+    EXPECT_EQ(session->indications().size(), 1u);
+}
+
+TEST_F(BaseServerEventsTest, HeartBeatOnEveryRunWhileTheFlagWasSetAtStart) {
+    session->createFlagFile("/tmp/VRK.heartbeats");
+    enable();
+    for (int run = 0; run < 3; ++run) session->performWork();
+    std::vector<Properties> sent = session->indications();
+    EXPECT_EQ(eventIds(sent), (std::vector<std::string>{"1", "100", "100", "100"}));
+    EXPECT_EQ(sent[1].at("IndicationOIDs"), "{-1,,,}");
+    EXPECT_EQ(sent[1].at("Summary").rfind("Base Server Heart Beat indication Id:", 0), 0u);
+    EXPECT_TRUE(smif::recordedTraps().empty());
+}
+
+TEST_F(BaseServerEventsTest, ConcurrentRunsSendTheStartupEventOnce) {
+    enable();
+    std::vector<std::thread> runs;
+    for (int i = 0; i < 4; ++i) runs.emplace_back([&] { session->performWork(); });
+    for (auto& run : runs) run.join();
+    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
+}
+
+TEST_F(BaseServerEventsTest, LongHostNameIsCutToFitTheTrapBinding) {
+    const std::string longName(60, 'h');
+    VRK::sys::setHostNameOverride([&] { return longName; });
+    enable();
+    session->performWork();
+    CmpiCpp::CmpiArgs in = session->args();
+    in.setArg("EventID", 101u);
+    session->invoke(session->computerSystemPath(), "SendTestIndication", in);
+    session->performWork();
+    VRK::sys::setHostNameOverride({});
+    std::vector<smif::RecordedTrap> traps = smif::recordedTraps();
+    ASSERT_EQ(traps.size(), 1u);
+    EXPECT_EQ(traps[0].bindings[1].valueLength, 48u);
+    EXPECT_EQ(traps[0].bindings[1].value, textBytes(std::string(47, 'h'), 48));
+}
+
+TEST_F(BaseServerEventsTest, TerminatingCleanupFindsNoRecordForEvent2) {
+    enable();
+    session->performWork();
+    session->host().shutdown();
+    EXPECT_TRUE(log.contains("No DB record for EventID: 2")) << log.dump();
+}
+
+// ---- the partitionable platform's boot event ----------------------------------
+
+class PartitionableBootTest : public BaseServerEventsTest {
+protected:
+    void SetUp() override {
+        BaseServerEventsTest::SetUp();
+        session = std::make_unique<BaseServerSession>("partitionable");
+    }
+    std::string bootFile() const { return session->root() + "/opt/qze/qze-vrk/os-start-up.txt"; }
+};
+
+TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
+    enable();
+    session->performWork();
+    std::vector<Properties> sent = session->indications();
+    ASSERT_EQ(eventIds(sent), (std::vector<std::string>{"4", "1"}));
+    EXPECT_EQ(sent[0].at("Summary"), "OS boot completed");
+    EXPECT_EQ(sent[0].at("EventTime"), "20261221080000.000000+000");
+    std::ifstream file(bootFile());
+    std::stringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), "20261221080000.000000+000");
+
+    session->performWork();
+    EXPECT_EQ(session->indications().size(), 2u);
+
+    // After a restart of the plug-in the file is there: no boot event.
+    session->host().reload();
+    session->host().clearIndications();
+    enable();
+    session->performWork();
+    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
+}
+
+TEST_F(PartitionableBootTest, BootLongAgoSendsNoBootEventButWritesTheFile) {
+    FixedClock late(bootTime + 301);
+    VRK::sys::setClock(&late);
+    enable();
+    session->performWork();
+    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
+    EXPECT_TRUE(std::ifstream(bootFile()).good());
+    VRK::sys::setClock(&clock);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <atomic>
+
+#include "Objects.h"
+
+namespace VRK {
+namespace cmpi {
+
+namespace {
+
+thread_local Arena* tCurrent = nullptr;
+std::atomic<long> gLive{0};
+
+}  // namespace
+
+void detail::countObject(int delta) { gLive.fetch_add(delta, std::memory_order_relaxed); }
+long liveObjects() { return gLive.load(std::memory_order_relaxed); }
+
+Arena::Node::Node() { detail::countObject(1); }
+
+Arena::Node::~Node() {
+    untrack();
+    detail::countObject(-1);
+}
+
+void Arena::Node::track() {
+    Arena* a = tCurrent;
+    if (!a || arena) return;
+    arena = a;
+    prev = nullptr;
+    next = a->_head;
+    if (next) next->prev = this;
+    a->_head = this;
+    ++a->_count;
+}
+
+void Arena::Node::untrack() {
+    if (!arena) return;
+    if (prev) prev->next = next;
+    else arena->_head = next;
+    if (next) next->prev = prev;
+    --arena->_count;
+    arena = nullptr;
+    prev = next = nullptr;
+}
+
+Arena::Arena() : _head(nullptr), _count(0) {}
+Arena::~Arena() { clear(); }
+
+std::size_t Arena::size() const { return _count; }
+
+void Arena::clear() {
+    while (_head) delete _head;  // the destructor unlinks it
+}
+
+ArenaScope::ArenaScope(Arena& arena) : _previous(tCurrent) { tCurrent = &arena; }
+ArenaScope::~ArenaScope() { tCurrent = _previous; }
+
+Arena* currentArena() { return tCurrent; }
+
+}  // namespace cmpi
+}  // namespace VRK
