@@ -1,5 +1,7 @@
 #include "CmpiManagedInstanceCollection.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "AutoMutex.h"
@@ -60,7 +62,7 @@ struct CmpiManagedInstanceCollection::FarEnd {
 };
 
 CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger)
-    : _logger(logger), _count(0), _indexValid(false) {
+    : _logger(logger), _count(0) {
     _logger.appendLogSource(":");
     _logger.appendLogSource("CmpiManagedInstanceCollection");
     _logger.info("cxtor()");
@@ -119,7 +121,7 @@ void CmpiManagedInstanceCollection::clear() {
 // Caller holds the mutex.
 void CmpiManagedInstanceCollection::_listChanged() {
     _count.store(static_cast<unsigned int>(_instances.size()));
-    _indexValid = false;
+    _index.clear();
 }
 
 unsigned int CmpiManagedInstanceCollection::size() const { return _count.load(); }
@@ -132,18 +134,20 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned 
 // to the class of its getPath(), so the scan builds only the paths of
 // instances of the wanted class.
 CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path, bool visibleOnly) {
-    if (!_indexValid) {
-        _index.clear();
-        for (std::size_t i = 0; i < _instances.size(); ++i) _index.emplace(_instances[i]->getPath().str(), i);
-        _indexValid = true;
+    const CmpiName className = path.getClassName();
+    std::string classKey = className.str();
+    std::transform(classKey.begin(), classKey.end(), classKey.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto byClass = _index.find(classKey);
+    if (byClass == _index.end()) {
+        byClass = _index.emplace(classKey, std::unordered_map<std::string, std::size_t>()).first;
+        for (std::size_t i = 0; i < _instances.size(); ++i)
+            if (_instances[i]->getClassName() == className) byClass->second.emplace(_instances[i]->getPath().str(), i);
     }
-    const std::string text = path.str();
-    auto hit = _index.find(text);
-    if (hit != _index.end()) {
+    auto hit = byClass->second.find(path.str());
+    if (hit != byClass->second.end()) {
         CmpiManagedInstance* instance = _instances[hit->second];
         if ((!visibleOnly || instance->visible()) && instance->getPath() == path) return instance;
     }
-    const CmpiName className = path.getClassName();
     for (std::size_t i = 0; i < _instances.size(); ++i) {
         CmpiManagedInstance* instance = _instances[i];
         if (visibleOnly && !instance->visible()) continue;
@@ -152,10 +156,9 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& 
         if (!(own == path)) continue;
         // Found only by the scan: unless the index already knows this
         // instance under its own text (the request was merely written
-        // differently), the instance's path has changed since the index was
-        // built.
-        auto known = _index.find(own.str());
-        if (known == _index.end() || known->second != i) _indexValid = false;
+        // differently), its path has changed since the index was built.
+        auto known = byClass->second.find(own.str());
+        if (known == byClass->second.end() || known->second != i) _index.erase(byClass);
         return instance;
     }
     return nullptr;

@@ -112,12 +112,13 @@ private:
     pthread_mutex_t _mutex;
     std::vector<CmpiManagedInstance*> _instances;
     std::atomic<unsigned int> _count;
-    // Position of each path text, so a lookup by path does not build every
-    // instance's path.  A hint only: a hit is checked against the instance's
-    // getPath(), a miss falls back to the scan, and any list change or a
-    // hit found only by the scan has it rebuilt on the next lookup.
-    std::unordered_map<std::string, std::size_t> _index;
-    bool _indexValid;
+    // Per class (lower-case name), the position of each path text, so a
+    // lookup by path does not build every instance's path.  A hint only: a
+    // hit is checked against the instance's getPath(), a miss falls back to
+    // the scan, and a list change, or a hit that only the scan found, has
+    // the class's index rebuilt on its next lookup.  Only instances of the
+    // looked-up class are asked for their paths.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> _index;
 };
 
 }  // namespace VRK
