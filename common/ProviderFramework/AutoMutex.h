@@ -9,6 +9,7 @@ namespace VRK {
 class AutoMutex {
 public:
     explicit AutoMutex(pthread_mutex_t* mutex) : _mutex(mutex) { pthread_mutex_lock(_mutex); }
+    explicit AutoMutex(pthread_mutex_t& mutex) : AutoMutex(&mutex) {}
     ~AutoMutex() { pthread_mutex_unlock(_mutex); }
     AutoMutex(const AutoMutex&) = delete;
     AutoMutex& operator=(const AutoMutex&) = delete;

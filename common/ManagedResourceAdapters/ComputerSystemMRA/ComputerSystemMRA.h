@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ComputerSystemChassisMRADataObject.h"
+#include "ComputerSystemLedMRA.h"
 #include "ComputerSystemMRADataObject.h"
 #include "Logger.h"
 

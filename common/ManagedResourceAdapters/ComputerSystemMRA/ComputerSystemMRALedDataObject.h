@@ -2,9 +2,12 @@
 // (1 off, 2 on, 3 blinking).
 #pragma once
 
+#include "Logger.h"
+
 class ComputerSystemMRALedDataObject {
 public:
     ComputerSystemMRALedDataObject() = default;
+    explicit ComputerSystemMRALedDataObject(Logger&) {}
     ComputerSystemMRALedDataObject(int type, int state) : _type(type), _state(state) {}
 
     int getComputerSystemLedType(int& type) const { type = _type; return 0; }

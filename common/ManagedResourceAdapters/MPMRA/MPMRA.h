@@ -44,3 +44,7 @@ protected:
 extern const char* const MP_DEVICE_PATH;
 
 MPMRA* mpMRAFactory(Logger& logger);
+
+// The two kinds, for callers that make one directly (the trap senders).
+#include "MPMRASMIF.h"
+#include "MPMRAVorbmc.h"

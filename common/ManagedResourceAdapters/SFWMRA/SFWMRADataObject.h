@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "Logger.h"
+
 class SFWMRA;
 
 class SFWMRADataObject {
 public:
     SFWMRADataObject() = default;
+    explicit SFWMRADataObject(Logger&) {}
     virtual ~SFWMRADataObject() = default;
 
     // "System ROM Firmware-<version> (Active)" or "... (Redundant)".
