@@ -65,7 +65,9 @@ TEST(FrameworkThreads, QueriesWhileOneThreadAddsAndClears) {
             }
         });
     }
-    for (int round = 0; round < 30; ++round) {
+    // The list keeps changing until the readers have answered a good many
+    // requests meanwhile.
+    for (int round = 0; round < 30 || answers < 200; ++round) {
         c.clear();
         fill(c, logger, 5);
         c.createInstance(new FixtureInstance(NS, "VRK_Leaf", "extra"));
