@@ -18,6 +18,8 @@ struct ServerCase {
     std::map<std::string, size_t> counts;
 };
 
+void PrintTo(const ServerCase& c, std::ostream* out) { *out << c.server; }
+
 const std::vector<std::string> allClasses = {
     "VRK_ComputerSystem",  "VRK_OperatingSystem",       "VRK_ComputerSystemChassis",
     "VRK_AggregateProduct", "VRK_ServerProduct",        "VRK_VRKSoftwareIdentity",

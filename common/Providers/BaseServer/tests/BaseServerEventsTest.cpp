@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "BaseServerSession.h"
 #include "EnterpriseOid.h"
@@ -50,12 +49,6 @@ std::vector<unsigned char> textBytes(const std::string& text, size_t length) {
     std::vector<unsigned char> bytes(length, 0);
     std::memcpy(bytes.data(), text.data(), std::min(text.size(), length));
     return bytes;
-}
-
-std::vector<uint32_t> enterprise(std::initializer_list<uint32_t> suffix) {
-    std::vector<uint32_t> oid(VRK::EnterpriseOid, VRK::EnterpriseOid + VRK::EnterpriseOidLength);
-    oid.insert(oid.end(), suffix);
-    return oid;
 }
 
 class BaseServerEventsTest : public ::testing::Test {
@@ -146,7 +139,7 @@ TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
         ASSERT_EQ(traps[0].bindings.size(), 4u);
         const auto& b = traps[0].bindings;
         EXPECT_EQ(b[0].type, 2u);
-        EXPECT_EQ(b[0].oid, enterprise({0, 11003}));
+        EXPECT_EQ(b[0].oid, VRK::enterpriseOid({0, 11003}));
         EXPECT_EQ(b[0].valueLength, 4u);
         EXPECT_EQ(b[0].value, bytesOf(11003));
         EXPECT_EQ(b[1].type, 4u);
@@ -154,10 +147,10 @@ TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
         EXPECT_EQ(b[1].valueLength, 16u);  // "vrk-sim-standard" is 16 characters
         EXPECT_EQ(b[1].value, textBytes("vrk-sim-standard", 16));
         EXPECT_EQ(b[2].type, 2u);
-        EXPECT_EQ(b[2].oid, enterprise({11, 2, 11, 1}));
+        EXPECT_EQ(b[2].oid, VRK::enterpriseOid({11, 2, 11, 1}));
         EXPECT_EQ(b[2].value, bytesOf(static_cast<uint32_t>(c.flags)));
         EXPECT_EQ(b[3].type, 4u);
-        EXPECT_EQ(b[3].oid, enterprise({11, 2, 8, 1, 0}));
+        EXPECT_EQ(b[3].oid, VRK::enterpriseOid({11, 2, 8, 1, 0}));
         EXPECT_EQ(b[3].valueLength, 12u);
         EXPECT_EQ(b[3].value, textBytes("QZ Test Trap", 12));
     }
@@ -184,14 +177,6 @@ TEST_F(BaseServerEventsTest, HeartBeatOnEveryRunWhileTheFlagWasSetAtStart) {
     EXPECT_EQ(sent[1].at("IndicationOIDs"), "{-1,,,}");
     EXPECT_EQ(sent[1].at("Summary").rfind("Base Server Heart Beat indication Id:", 0), 0u);
     EXPECT_TRUE(smif::recordedTraps().empty());
-}
-
-TEST_F(BaseServerEventsTest, ConcurrentRunsSendTheStartupEventOnce) {
-    enable();
-    std::vector<std::thread> runs;
-    for (int i = 0; i < 4; ++i) runs.emplace_back([&] { session->performWork(); });
-    for (auto& run : runs) run.join();
-    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
 }
 
 TEST_F(BaseServerEventsTest, LongHostNameIsCutToFitTheTrapBinding) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "SystemInfo.h"
 #include "SystemPaths.h"
 
 namespace basetest {
