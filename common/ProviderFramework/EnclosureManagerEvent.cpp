@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "QZAlertIndication.h"
 #include "SystemInfo.h"
 #include "vorbmc.h"
 
@@ -14,7 +15,6 @@ namespace VRK {
 namespace EnclosureManager {
 namespace {
 
-const char* const kProviderVersion = "03.10.00";
 const int kOsType = 39;
 const int kImpactedDomain = 5;
 const char* const kFibreChannelProvider = "QZ FCHBA";
@@ -144,7 +144,7 @@ std::string optionText(const Alert& alert, const HostFacts& facts, Logger& logge
     std::string head = "--PNAM ";
     head += fibreChannel ? "QZ_Fibre_Channel" : cleanValue(alert.providerName);
     head += " --EID " + cleanValue(alert.eventID);
-    head += std::string(" --PVER ") + kProviderVersion;
+    head += std::string(" --PVER ") + QZAlertIndication::kProviderVersion;
     head += " --OSTYP " + std::to_string(kOsType);
     if (facts.kernelRelease) head += " --OSVER " + cleanValue(*facts.kernelRelease);
     head += " --EVTTYP " + std::to_string(fibreChannel ? 1 : 2);
