@@ -39,15 +39,20 @@ endfunction()
 
 # The host object manager finds plug-ins through registration and schema
 # files (formats in platform/cimom/README.md).  Production plug-ins place
-# theirs in <build>/lib/cimom/, test plug-ins (TEST) in <build>/lib/cimom-test/,
-# which the host reads only when asked to.  Library names in a registration
-# file are resolved in the parent of that directory (<build>/lib).
+# theirs in <build>/lib/cimom/, test plug-ins (TEST) in <build>/lib/cimom-test/
+# or in <build>/lib/<DIRECTORY>/, which the host reads only when asked to.
+# Library names in a registration file are resolved in the parent of that
+# directory (<build>/lib).
 #
-# vrk_plugin_registration(<target> <regfile> <schemafile> [TEST])
+# vrk_plugin_registration(<target> <regfile> <schemafile> [TEST] [DIRECTORY <name>])
 function(vrk_plugin_registration target regfile schemafile)
+  cmake_parse_arguments(R "TEST" "DIRECTORY" "" ${ARGN})
   set(_dir ${CMAKE_BINARY_DIR}/lib/cimom)
-  if("TEST" IN_LIST ARGN)
+  if(R_TEST)
     set(_dir ${CMAKE_BINARY_DIR}/lib/cimom-test)
+  endif()
+  if(R_DIRECTORY)
+    set(_dir ${CMAKE_BINARY_DIR}/lib/${R_DIRECTORY})
   endif()
   get_filename_component(_reg ${regfile} ABSOLUTE)
   get_filename_component(_schema ${schemafile} ABSOLUTE)
@@ -55,21 +60,27 @@ function(vrk_plugin_registration target regfile schemafile)
   configure_file(${_schema} ${_dir}/${target}.schema COPYONLY)
 endfunction()
 
-# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
+# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST] [DIRECTORY <name>])
 # A CMPI plug-in: a shared library lib<target>.so in <build>/lib, with its
 # registration and schema lines placed where the host reads them.
 function(vrk_plugin name)
-  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA;DIRECTORY" "SOURCES;LIBS" ${ARGN})
   if(NOT P_REGISTRATION OR NOT P_SCHEMA)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
   add_library(${name} SHARED ${P_SOURCES})
+  # Without unique symbols (which GCC gives inline variables and template
+  # statics) a plug-in can be unloaded and loaded afresh.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   if(P_LIBS)
     target_link_libraries(${name} PRIVATE ${P_LIBS})
   endif()
+  set(_where)
   if(P_TEST)
-    vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} TEST)
-  else()
-    vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA})
+    list(APPEND _where TEST)
   endif()
+  if(P_DIRECTORY)
+    list(APPEND _where DIRECTORY ${P_DIRECTORY})
+  endif()
+  vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_where})
 endfunction()

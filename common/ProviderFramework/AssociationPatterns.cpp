@@ -44,10 +44,11 @@ CmpiCpp::CmpiName TwoEndAssociation::getClassName() { return CmpiCpp::CmpiName(_
 
 CmpiCpp::CmpiObjectPath TwoEndAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) {
     if (_traces) _logger.info("getAssociatedPath()");
-    CmpiCpp::CmpiObjectPath first = _first.path();
-    if (source == first) return _second.path();
-    CmpiCpp::CmpiObjectPath second = _second.path();
-    if (source == second) return first;
+    // An end of another class cannot equal the source; its path is built
+    // only when the classes agree.
+    const CmpiCpp::CmpiName sourceClass = source.getClassName();
+    if (_first.className() == sourceClass && source == _first.path()) return _second.path();
+    if (_second.className() == sourceClass && source == _second.path()) return _first.path();
     return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()));
 }
 

@@ -42,6 +42,8 @@ public:
 
     // The end's path now.
     CmpiCpp::CmpiObjectPath path() const { return _instance ? _instance->getPath() : _path; }
+    // The end's class, without building its path.
+    CmpiCpp::CmpiName className() const { return _instance ? _instance->getClassName() : _path.getClassName(); }
     // The managed instance, or null for a path end.
     CmpiManagedInstance* instance() const { return _instance; }
 

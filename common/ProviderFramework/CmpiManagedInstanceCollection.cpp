@@ -1,5 +1,7 @@
 #include "CmpiManagedInstanceCollection.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "AutoMutex.h"
@@ -59,7 +61,8 @@ struct CmpiManagedInstanceCollection::FarEnd {
     CmpiObjectPath path;
 };
 
-CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger) : _logger(logger), _count(0) {
+CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger)
+    : _logger(logger), _count(0) {
     _logger.appendLogSource(":");
     _logger.appendLogSource("CmpiManagedInstanceCollection");
     _logger.info("cxtor()");
@@ -77,7 +80,7 @@ bool CmpiManagedInstanceCollection::createInstance(CmpiManagedInstance* instance
     if (!instance) return false;
     AutoMutex lock(&_mutex);
     _instances.push_back(instance);
-    _count.store(static_cast<unsigned int>(_instances.size()));
+    _listChanged();
     return true;
 }
 
@@ -88,7 +91,7 @@ bool CmpiManagedInstanceCollection::deleteInstance(const CmpiObjectPath& path) {
         if ((*it)->getClassName() != className || !((*it)->getPath() == path)) continue;
         delete *it;
         _instances.erase(it);
-        _count.store(static_cast<unsigned int>(_instances.size()));
+        _listChanged();
         return true;
     }
     return false;
@@ -105,14 +108,20 @@ void CmpiManagedInstanceCollection::cleanup() {
             delete instance;
     }
     _instances.swap(kept);
-    _count.store(static_cast<unsigned int>(_instances.size()));
+    _listChanged();
 }
 
 void CmpiManagedInstanceCollection::clear() {
     AutoMutex lock(&_mutex);
     for (CmpiManagedInstance* instance : _instances) delete instance;
     _instances.clear();
-    _count.store(0);
+    _listChanged();
+}
+
+// Caller holds the mutex.
+void CmpiManagedInstanceCollection::_listChanged() {
+    _count.store(static_cast<unsigned int>(_instances.size()));
+    _index.clear();
 }
 
 unsigned int CmpiManagedInstanceCollection::size() const { return _count.load(); }
@@ -121,12 +130,37 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned 
     return index < _instances.size() ? _instances[index] : nullptr;
 }
 
-// Every stored instance has getClassName() equal to the class of its
-// getPath(), so only instances of the path's class need their path built.
-CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path) {
+// Caller holds the mutex.  Every stored instance has getClassName() equal
+// to the class of its getPath(), so the scan builds only the paths of
+// instances of the wanted class.
+CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path, bool visibleOnly) {
     const CmpiName className = path.getClassName();
-    for (CmpiManagedInstance* instance : _instances)
-        if (instance->getClassName() == className && instance->getPath() == path) return instance;
+    std::string classKey = className.str();
+    std::transform(classKey.begin(), classKey.end(), classKey.begin(), [](unsigned char c) { return std::tolower(c); });
+    auto byClass = _index.find(classKey);
+    if (byClass == _index.end()) {
+        byClass = _index.emplace(classKey, std::unordered_map<std::string, std::size_t>()).first;
+        for (std::size_t i = 0; i < _instances.size(); ++i)
+            if (_instances[i]->getClassName() == className) byClass->second.emplace(_instances[i]->getPath().str(), i);
+    }
+    auto hit = byClass->second.find(path.str());
+    if (hit != byClass->second.end()) {
+        CmpiManagedInstance* instance = _instances[hit->second];
+        if ((!visibleOnly || instance->visible()) && instance->getPath() == path) return instance;
+    }
+    for (std::size_t i = 0; i < _instances.size(); ++i) {
+        CmpiManagedInstance* instance = _instances[i];
+        if (visibleOnly && !instance->visible()) continue;
+        if (instance->getClassName() != className) continue;
+        CmpiObjectPath own = instance->getPath();
+        if (!(own == path)) continue;
+        // Found only by the scan: unless the index already knows this
+        // instance under its own text (the request was merely written
+        // differently), its path has changed since the index was built.
+        auto known = byClass->second.find(own.str());
+        if (known == byClass->second.end() || known->second != i) _index.erase(byClass);
+        return instance;
+    }
     return nullptr;
 }
 
@@ -139,7 +173,7 @@ bool CmpiManagedInstanceCollection::_holdsClass(const CmpiName& className) {
 CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const CmpiObjectPath& path) {
     try {
         AutoMutex lock(&_mutex);
-        return _find(path);
+        return _find(path, false);
     } catch (...) {
         _logger.error("getManagedInstance() exception");
         throw;
@@ -196,15 +230,11 @@ bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& res
     bool found = logged(_logger, "getInstance()", [&] {
         CmpiObjectPath local = path;
         local.setHost(VRKUtil::getHostName());
-        const CmpiName className = local.getClassName();
         AutoMutex lock(&_mutex);
-        for (CmpiManagedInstance* instance : _instances) {
-            if (!instance->visible() || instance->getClassName() != className) continue;
-            if (!(instance->getPath() == local)) continue;
-            result.deliver(instance->getInstance());
-            return true;
-        }
-        return false;
+        CmpiManagedInstance* instance = _find(local, true);
+        if (!instance) return false;
+        result.deliver(instance->getInstance());
+        return true;
     });
     if (!found) _logger.warn("instance not found");
     return found;
@@ -244,9 +274,13 @@ std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection
     for (CmpiManagedInstance* instance : _instances) {
         if (!instance->visible()) continue;
         if (auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(instance)) {
+            // Most associations do not touch the source; their own path is
+            // built only for those that do.
+            CmpiObjectPath far = association->getAssociatedPath(local);
+            if (far.empty()) continue;
             CmpiObjectPath own = association->getPath();
             if (own.getNameSpace() != nameSpace) continue;
-            consider(own, association->getAssociatedPath(local));
+            consider(own, far);
         } else if (auto* multi = dynamic_cast<CmpiManagedInstanceMultiAssociation*>(instance)) {
             std::vector<CmpiObjectPath> far = multi->getAssociatedPaths(local);
             if (far.empty()) continue;
@@ -267,9 +301,9 @@ std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_referencing(co
     for (CmpiManagedInstance* instance : _instances) {
         if (!instance->visible()) continue;
         if (auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(instance)) {
+            if (association->getAssociatedPath(local).empty()) continue;
             CmpiObjectPath own = association->getPath();
             if (own.getNameSpace() != nameSpace) continue;
-            if (association->getAssociatedPath(local).empty()) continue;
             if (passesClassFilter(own, resultClass)) found.push_back(instance);
         } else if (auto* multi = dynamic_cast<CmpiManagedInstanceMultiAssociation*>(instance)) {
             std::vector<CmpiObjectPath> far = multi->getAssociatedPaths(local);
@@ -290,8 +324,8 @@ int CmpiManagedInstanceCollection::associators(CmpiCpp::CmpiInstanceResult& resu
         int n = 0;
         AutoMutex lock(&_mutex);
         for (const FarEnd& end : _farEnds(source, assocClass, resultClass)) {
-            CmpiManagedInstance* held = _find(end.path);
-            if (held && held->visible()) {
+            CmpiManagedInstance* held = _find(end.path, true);
+            if (held) {
                 result.deliver(held->getInstance());
                 ++n;
                 continue;

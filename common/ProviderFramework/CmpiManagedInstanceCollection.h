@@ -16,12 +16,15 @@
 // mutex around both.  Lock order: provider mutex, then collection mutex.
 //
 // Invisible instances (CmpiManagedInstance::visible() false) are skipped by
-// every query.
+// every query.  The paths of the stored instances are expected to differ
+// from one another (each names one CIM object).
 #pragma once
 
 #include <pthread.h>
 
 #include <atomic>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CmpiBroker.h"
@@ -95,7 +98,8 @@ public:
 
 private:
     struct FarEnd;
-    CmpiManagedInstance* _find(const CmpiCpp::CmpiObjectPath& path);
+    CmpiManagedInstance* _find(const CmpiCpp::CmpiObjectPath& path, bool visibleOnly);
+    void _listChanged();
     bool _holdsClass(const CmpiCpp::CmpiName& className);
     std::vector<FarEnd> _farEnds(const CmpiCpp::CmpiObjectPath& source, const CmpiCpp::CmpiName& assocClass,
                                  const CmpiCpp::CmpiName& resultClass);
@@ -108,6 +112,13 @@ private:
     pthread_mutex_t _mutex;
     std::vector<CmpiManagedInstance*> _instances;
     std::atomic<unsigned int> _count;
+    // Per class (lower-case name), the position of each path text, so a
+    // lookup by path does not build every instance's path.  A hint only: a
+    // hit is checked against the instance's getPath(), a miss falls back to
+    // the scan, and a list change, or a hit that only the scan found, has
+    // the class's index rebuilt on its next lookup.  Only instances of the
+    // looked-up class are asked for their paths.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> _index;
 };
 
 }  // namespace VRK

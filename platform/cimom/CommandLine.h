@@ -32,7 +32,7 @@ struct GlobalOptions {
     bool json = false;                         // --json
     std::string script;                        // --script
     std::string principal;                     // --principal
-    std::vector<std::string> registrations;    // --registrations (extra registration directories)
+    std::vector<std::string> registrations;    // --registrations: read these directories instead of the default
 };
 
 struct Invocation {

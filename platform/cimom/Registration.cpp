@@ -1,9 +1,13 @@
 #include "Registration.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "CimNames.h"
+
+namespace fs = std::filesystem;
 
 namespace vrkcimom {
 namespace {
@@ -95,7 +99,33 @@ void RegistrationTable::parse(const std::string& text, const std::string& origin
     });
 }
 
-void RegistrationTable::loadFile(const std::string& path) { parse(readTextFile(path), path); }
+void RegistrationTable::loadFile(const std::string& path) {
+    std::size_t first = entries_.size();
+    parse(readTextFile(path), path);
+    fs::path libDir = fs::path(path).parent_path().parent_path();
+    for (std::size_t i = first; i < entries_.size(); ++i) {
+        Registration& r = entries_[i];
+        if (r.library == "host") continue;
+        r.libraryPath = fs::path(r.library).is_absolute() ? r.library : (libDir / r.library).string();
+    }
+}
+
+std::vector<std::string> filesWithSuffix(const std::string& dir, const std::string& suffix) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        std::string name = e.path().filename().string();
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(e.path().string());
+    }
+    if (ec) throw ConfigError("cannot read the registration directory " + dir + ": " + ec.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void RegistrationTable::loadDirectory(const std::string& dir) {
+    for (const std::string& f : filesWithSuffix(dir, ".reg")) loadFile(f);
+}
 
 const Registration* RegistrationTable::find(const std::string& ns, const std::string& cls) const {
     auto it = index_.find(key(ns, cls));

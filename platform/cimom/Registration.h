@@ -29,6 +29,7 @@ struct Registration {
     std::string ns;
     std::string cls;
     std::string library;    // file name, or "host"
+    std::string libraryPath;   // the file to open (set by loadFile)
     std::string provider;
     unsigned faces = 0;
     std::string origin;     // "file:line" for messages
@@ -39,7 +40,10 @@ public:
     // Adds the lines of one registration file; `origin` names it in errors.
     // A (namespace, class) registered twice is an error.
     void parse(const std::string& text, const std::string& origin);
+    // Loads one file; library names resolve in the parent of its directory.
     void loadFile(const std::string& path);
+    // Loads every *.reg of a directory in file-name order.
+    void loadDirectory(const std::string& dir);
 
     const Registration* find(const std::string& ns, const std::string& cls) const;
     // Every registration, in load order.
@@ -50,6 +54,8 @@ private:
     std::map<std::string, std::size_t> index_;   // lower(ns) + ":" + lower(class)
 };
 
+// The files of `dir` whose names end in `suffix`, sorted by name.
+std::vector<std::string> filesWithSuffix(const std::string& dir, const std::string& suffix);
 // Reads a whole text file; throws ConfigError when it cannot be read.
 std::string readTextFile(const std::string& path);
 // Splits a line into blank-separated words, dropping a "#" comment.

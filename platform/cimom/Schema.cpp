@@ -21,6 +21,10 @@ void Schema::parse(const std::string& text, const std::string& origin) {
 
 void Schema::loadFile(const std::string& path) { parse(readTextFile(path), path); }
 
+void Schema::loadDirectory(const std::string& dir) {
+    for (const std::string& f : filesWithSuffix(dir, ".schema")) loadFile(f);
+}
+
 void Schema::add(const std::string& ns, const std::string& cls, const std::string& super,
                  const std::string& origin) {
     if (sameName(cls, super)) throw ConfigError(origin + ": " + cls + " is its own superclass");

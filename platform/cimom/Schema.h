@@ -19,6 +19,8 @@ class Schema {
 public:
     void parse(const std::string& text, const std::string& origin);
     void loadFile(const std::string& path);
+    // Loads every *.schema of a directory in file-name order.
+    void loadDirectory(const std::string& dir);
     // Adds one class at run time (tests, host classes).
     void add(const std::string& ns, const std::string& cls, const std::string& super,
              const std::string& origin = "api");

@@ -3,6 +3,7 @@
 #include "CmpiManagedInstanceCollection.h"
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
+#include "SystemInfo.h"
 
 using namespace vrktest;
 using CmpiCpp::CmpiName;
@@ -293,4 +294,30 @@ TEST(Collection, AnInstanceFailureFailsTheWholeRequestAndReleasesTheLock) {
     // The mutex was released: the next request runs.
     g.a2->failGetInstance = false;
     EXPECT_TRUE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a2"), nullptr));
+}
+
+TEST(Collection, LookupsFollowPathChangesAndListChanges) {
+    Graph g;
+    InstanceSink sink;
+    ASSERT_TRUE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a1"), nullptr));
+    // An instance whose keys change is found under its new path only.
+    g.a1->name = "renamed";
+    EXPECT_FALSE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a1"), nullptr));
+    EXPECT_TRUE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "renamed"), nullptr));
+    EXPECT_EQ(g.collection.getManagedInstance(fixturePath(NS, "VRK_A", "renamed")), g.a1);
+    // Names compare as CIM names, whatever case the request uses.
+    EXPECT_TRUE(g.collection.getInstance(sink, g.ctx, fixturePath("ROOT/QZX", "vrk_a", "a2", "x"), nullptr));
+    // A host-name change moves every path.
+    VRK::sys::setHostNameOverride([] { return std::string("newname"); });
+    EXPECT_EQ(g.collection.getManagedInstance(fixturePath(NS, "VRK_B", "b1", kHost)), nullptr);
+    EXPECT_EQ(g.collection.getManagedInstance(fixturePath(NS, "VRK_B", "b1", "newname")), g.b1);
+    VRK::sys::setHostNameOverride([] { return std::string(kHost); });
+    // Deleted and newly added instances.
+    EXPECT_TRUE(g.collection.deleteInstance(fixturePath(NS, "VRK_A", "a2")));
+    EXPECT_FALSE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a2"), nullptr));
+    g.collection.createInstance(new FixtureInstance(NS, "VRK_A", "a2"));
+    EXPECT_TRUE(g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a2"), nullptr));
+    // Made invisible after the lookup that indexed it.
+    g.b1->setVisible(false);
+    EXPECT_FALSE(g.collection.getInstance(sink, g.ctx, g.path("VRK_B", "b1"), nullptr));
 }

@@ -159,7 +159,12 @@ TEST_F(QZAlertIndicationTest, ThePartitionableServerGivesItsOwnIdentity) {
     EXPECT_EQ(find(own, "SystemSerialNumber"), "SystemSerialNumber string QZXPX160001");
     EXPECT_EQ(find(own, "SystemModel"), "SystemModel string PX16 Partitionable Server");
     EXPECT_EQ(find(own, "SystemGUID"), "SystemGUID string 1f2e3d4c-5b6a-4978-8796-a5b4c3d2e1f0");
-    EXPECT_EQ(own.back(), "ImpactedDomain uint16 4");
+    // Its blade is no QV server.
+    ASSERT_GE(own.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(own.end() - 4, own.end()),
+              (std::vector<std::string>{"EnclosureName string PX16-ENC-01", "RackName string RACK-A07",
+                                        "RackUUID string 6b1e0c2a-93d4-4f57-a8e1-2c3b4d5e6f70",
+                                        "ImpactedDomain uint16 3"}));
 }
 
 TEST_F(QZAlertIndicationTest, BladesAddTheirEnclosureAndANonQVBladeNarrowsTheImpactedDomainForGood) {
@@ -255,7 +260,6 @@ TEST_F(QZAlertIndicationTest, AFailingUpCallLeavesNoAddressesAndIsLogged) {
 
 TEST_F(QZAlertIndicationTest, AFilledAlertIsForwardedWithTheFirmwareDateItRead) {
     serverIs("partitionable");
-    vrksim::store("bmc", json{{"interfaceType", 11}, {"productId", 0x1002}, {"guid", ""}});
     broker_.script({{4096, "192.0.2.10", ""}, {4097, "", "2001:db8::10"}});
     VRK::QZAlertIndication alert(logger_, "VRK_EthernetIndication", "root/qzx", 6);
     alert.setEventID("2");
@@ -264,11 +268,11 @@ TEST_F(QZAlertIndicationTest, AFilledAlertIsForwardedWithTheFirmwareDateItRead) 
     alert.getInstance();
     EXPECT_EQ(alert.mp_event_gen(), 0);
     ASSERT_EQ(vrksim::callCount("YB_CLI_Exec"), 1u);
-    EXPECT_NE(
-        vrksim::calls("YB_CLI_Exec")[0].args.find(
-            "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
-            "--QZPHYL ffffffffffffffff --SFWVER 1917.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
-        std::string::npos);
+    EXPECT_NE(vrksim::calls("YB_CLI_Exec")[0].args.find(
+                  "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
+                  "--SGUID 1F2E3D4C-5B6A-4978-8796-A5B4C3D2E1F0 --QZPHYL ffffffffffffffff --SFWVER "
+                  "1917.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
+              std::string::npos);
 }
 
 TEST_F(QZAlertIndicationTest, OnAStandardServerNothingIsForwarded) {

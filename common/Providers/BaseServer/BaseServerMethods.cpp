@@ -20,7 +20,7 @@ bool mistyped(const CmpiCpp::CmpiStatus& status) {
 void VRKBaseServerProvider::_deliverComputerSystem(const CmpiCpp::CmpiContext& ctx,
                                                    const CmpiCpp::CmpiObjectPath& path, const char** properties,
                                                    CmpiCpp::CmpiInstanceResult& result, bool get) {
-    AutoMutex lock(_statusMutex);
+    AutoMutex lock(&_statusMutex);
     AddOpStatusInstanceResult withStatus(result, rollUpStatus(_statuses), _lastStateChange);
     if (!get) {
         _collection.enumInstances(withStatus, ctx, path, properties);
@@ -46,7 +46,7 @@ void VRKBaseServerProvider::_postStatus(const CmpiCpp::CmpiArgs& inArgs, CmpiCpp
     }
     _logger.info("Received status update from %s -> %d", className.c_str(), status);
     {
-        AutoMutex lock(_statusMutex);
+        AutoMutex lock(&_statusMutex);
         _statuses[className] = status;
         _logger.info("Group status now %s", postedStatusText(_statuses).c_str());
     }
@@ -89,7 +89,7 @@ void VRKBaseServerProvider::_sendTestIndication(const CmpiCpp::CmpiArgs& inArgs,
         _logger.error("%s", text);
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, text);
     }
-    AutoMutex lock(_testEventMutex);
+    AutoMutex lock(&_testEventMutex);
     if (_pendingTestEvent == 0) {
         _pendingTestEvent = static_cast<int>(eventId);
         result.deliver(0u);

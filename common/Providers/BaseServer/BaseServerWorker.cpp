@@ -74,7 +74,7 @@ unsigned int VRKBaseServerProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     _logger.info("::_backgroundWorker");
     if (!_indicationsEnabled) return 0;
 
-    AutoMutex run(_workerMutex);
+    AutoMutex run(&_workerMutex);
     _logger.info("Creating BaseServerIndication object");
     VRK_BaseServerIndication sender(_logger, plugin::nameSpace);
     _logger.info("Done creating BaseServerIndication object");
@@ -92,7 +92,7 @@ unsigned int VRKBaseServerProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     }
     if (VRKUtil::TestIndicationsEnabled()) sender.send(101, "", _postErrorCodes, _postErrorMessages, ctx);
 
-    AutoMutex testEvent(_testEventMutex);
+    AutoMutex testEvent(&_testEventMutex);
     if (_pendingTestEvent != 0) {
         const int event = _pendingTestEvent;
         _pendingTestEvent = 0;

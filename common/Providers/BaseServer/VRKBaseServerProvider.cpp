@@ -45,7 +45,7 @@ VRKBaseServerProvider::~VRKBaseServerProvider() {
 }
 
 void VRKBaseServerProvider::_fillIfEmpty(const CmpiCpp::CmpiContext& ctx) {
-    AutoMutex lock(_factoryMutex);
+    AutoMutex lock(&_factoryMutex);
     if (_collection.size() == 0) _cmpiManagedInstanceFactory(&ctx);
 }
 

@@ -6,9 +6,9 @@
 #include "CimValues.h"
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
-#include "MPMRA.h"
+#include "MPMRASMIF.h"
 #include "QZAlertIndication.h"
-#include "TrapBindings.h"
+#include "VarbindFill.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -37,6 +37,22 @@ bool trapOf(int eventId, Trap& trap) {
 }
 
 const uint32_t TEST_TRAP = 11003;
+// MIB-II sysName.
+const std::vector<uint32_t> sysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};
+// The longest OID sent is the enterprise OID and five more.
+static_assert(EnterpriseOidLength + 5 <= VARBIND_MAX_OID, "trap OIDs fit a binding");
+
+varbind integerBinding(const std::vector<uint32_t>& oid, int32_t value) {
+    varbind binding{};
+    setVarbindInteger(binding, oid, value);
+    return binding;
+}
+
+varbind textBinding(const Logger& logger, const std::vector<uint32_t>& oid, const std::string& text) {
+    varbind binding{};
+    setVarbindOctetString(binding, oid, text, logger);
+    return binding;
+}
 const char testTrapText[] = "QZ Test Trap";
 
 void addPostErrors(CmpiCpp::CmpiInstance& instance, const std::vector<unsigned char>& codes,
@@ -117,11 +133,11 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
         oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
         for (unsigned int i = 1; i < 4; ++i) oids.setElementAt(i, "");
 
-        bindings.push_back(integerBinding(enterpriseOidWith({0, static_cast<uint32_t>(trap.number)}), trap.number));
-        bindings.push_back(textBinding(_logger, {1, 3, 6, 1, 2, 1, 1, 5}, host));
-        bindings.push_back(integerBinding(enterpriseOidWith({11, 2, 11, 1}), trap.flags));
+        bindings.push_back(integerBinding(enterpriseOid({0, static_cast<uint32_t>(trap.number)}), trap.number));
+        bindings.push_back(textBinding(_logger, sysNameOid, host));
+        bindings.push_back(integerBinding(enterpriseOid({11, 2, 11, 1}), trap.flags));
         if (trap.number == static_cast<int>(TEST_TRAP))
-            bindings.push_back(textBinding(_logger, enterpriseOidWith({11, 2, 8, 1, 0}), testTrapText));
+            bindings.push_back(textBinding(_logger, enterpriseOid({11, 2, 8, 1, 0}), testTrapText));
     } else {
         oids.setElementAt(0, "-1");
     }

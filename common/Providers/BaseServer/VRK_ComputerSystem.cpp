@@ -4,6 +4,7 @@
 
 #include "CimArrays.h"
 #include "CimValues.h"
+#include "ComputerSystemLedMRA.h"
 #include "VRKUtil.h"
 
 namespace VRK {

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "AssociationPatterns.h"
+#include "FrameworkFixture.h"
+#include "LogCapture.h"
+#include "SystemInfo.h"
+
+using namespace vrktest;
+
+namespace {
+
+const char NS[] = "root/qzx";
+
+// An association class with a property of its own, as a class's Part adds one.
+class WithProperty : public VRK::PathPathAssociation {
+public:
+    WithProperty(Logger& logger, const CmpiCpp::CmpiObjectPath& a, const CmpiCpp::CmpiObjectPath& b)
+        : PathPathAssociation(logger, NS, "VRK_WithProperty", "System", a, "InstalledSoftware", b) {
+        _traces = true;
+    }
+    CmpiCpp::CmpiInstance getInstance() override {
+        CmpiCpp::CmpiInstance instance = PathPathAssociation::getInstance();
+        instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
+        return instance;
+    }
+};
+
+}  // namespace
+
+TEST(AssociationPatterns, FarEndOfEitherEndAndNothingForOthers) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    FixtureInstance os(NS, "VRK_OperatingSystem", "os"), cs(NS, "VRK_ComputerSystem", "cs");
+    VRK::InstanceInstanceAssociation byInstance(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent", &cs);
+    VRK::PathPathAssociation byPath(logger, NS, "VRK_RunningOS", "Antecedent", os.getPath(), "Dependent", cs.getPath());
+    for (VRK::TwoEndAssociation* a : {static_cast<VRK::TwoEndAssociation*>(&byInstance),
+                                      static_cast<VRK::TwoEndAssociation*>(&byPath)}) {
+        EXPECT_EQ(a->getAssociatedPath(os.getPath()), cs.getPath());
+        EXPECT_EQ(a->getAssociatedPath(cs.getPath()), os.getPath());
+        EXPECT_TRUE(a->getAssociatedPath(fixturePath(NS, "VRK_ComputerSystem", "other")).empty());
+
+        CmpiCpp::CmpiObjectPath path = a->getPath();
+        EXPECT_EQ(path.getClassName(), a->getClassName());
+        EXPECT_EQ(path.getHost(), kHost);
+        CmpiCpp::CmpiName firstKey;
+        EXPECT_EQ(CmpiCpp::CmpiObjectPath(path.getKeyAt(0, &firstKey)), os.getPath());
+        EXPECT_EQ(firstKey, CmpiCpp::CmpiName("Antecedent"));
+        CmpiCpp::CmpiInstance instance = a->getInstance();
+        CmpiCpp::CmpiName firstProperty;
+        instance.getPropertyAt(0, &firstProperty);
+        EXPECT_EQ(firstProperty, CmpiCpp::CmpiName("Antecedent"));
+        EXPECT_EQ(CmpiCpp::CmpiObjectPath(instance.getProperty("Dependent")), cs.getPath());
+    }
+}
+
+TEST(AssociationPatterns, InstanceEndsFollowChangesAndPathEndsKeepTheirCopy) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    FixtureInstance a(NS, "VRK_A", "before"), b(NS, "VRK_B", "b");
+    VRK::InstanceInstanceAssociation live(logger, NS, "VRK_AB", "Antecedent", &a, "Dependent", &b);
+    VRK::PathPathAssociation copied(logger, NS, "VRK_AB", "Antecedent", a.getPath(), "Dependent", b.getPath());
+    a.name = "after";
+    EXPECT_EQ(live.getAssociatedPath(b.getPath()), a.getPath());
+    EXPECT_EQ(nameOf(copied.getAssociatedPath(b.getPath())), "before");
+    EXPECT_TRUE(copied.getAssociatedPath(a.getPath()).empty());
+    // A host-name change moves instance ends at once; copied paths keep the old host.
+    VRK::sys::setHostNameOverride([] { return std::string("renamed"); });
+    EXPECT_EQ(live.getAssociatedPath(b.getPath()).getHost(), "renamed");
+    EXPECT_EQ(copied.getAssociatedPath(fixturePath(NS, "VRK_A", "before", kHost)).getHost(), kHost);
+}
+
+TEST(AssociationPatterns, ShapeLoggingAndExtraProperties) {
+    TestBroker tb;
+    LogCapture log;
+    Logger logger("VRKBaseServer");
+    {
+        WithProperty a(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"), fixturePath(NS, "VRK_SystemFirmware", "fw"));
+        EXPECT_TRUE(log.contains("cxtor()", "VRKBaseServer:VRK_WithProperty"));
+        CmpiCpp::CmpiInstance i = a.getInstance();
+        EXPECT_EQ(static_cast<unsigned short>(i.getProperty("UpgradeCondition")), 3);
+        EXPECT_EQ(i.getPropertyCount(), 3u);
+        EXPECT_TRUE(log.contains("getInstance()"));
+        EXPECT_TRUE(log.contains("getPath()"));
+        a.getAssociatedPath(fixturePath(NS, "VRK_ComputerSystem", "cs"));
+        EXPECT_TRUE(log.contains("getAssociatedPath()"));
+    }
+    EXPECT_TRUE(log.contains("dxtor()", "VRKBaseServer:VRK_WithProperty"));
+    EXPECT_EQ(logger.getLogSource(), "VRKBaseServer");  // the provider's logger is not changed
+}
+
+TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {
+    TestBroker tb;
+    FixtureInstance i(NS, "VRK_A", "a");
+    EXPECT_TRUE(i.visible());
+    i.setVisible(false);
+    EXPECT_FALSE(i.visible());
+    CmpiCpp::CmpiMethodResult result;
+    CmpiCpp::CmpiStatus status = statusOf([&] { i.invokeMethod("Anything", CmpiCpp::CmpiArgs(), result); });
+    EXPECT_EQ(status.getRC(), CMPI_RC_ERR_METHOD_NOT_FOUND);
+    EXPECT_EQ(status.getMsg(), "");
+}

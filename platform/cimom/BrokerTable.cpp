@@ -1,0 +1,485 @@
+// The broker's up-call table: every function finds the host in force and
+// routes like a client request, in a context copied from the caller's.
+#include <memory>
+#include <set>
+
+#include "CimNames.h"
+#include "CimValue.h"
+#include "HostImpl.h"
+#include "IndicationEngine.h"
+
+namespace vrkcimom {
+namespace {
+
+using VRK::cmpi::makeStatus;
+
+CMPIStatus noHost() { return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running"); }
+
+Host::Impl* hostFor(CMPIStatus* rc) {
+    Host::Impl* h = currentHost();
+    if (!h && rc) *rc = noHost();
+    return h;
+}
+
+void setRc(Host::Impl& h, CMPIStatus* rc, const CallOutcome& r) {
+    if (rc) *rc = h.status(r.rc, r.message);
+}
+
+// A copy of `inst` made through the factories, so it belongs to the caller's
+// arena (or to the caller when it has none) and may be released early.
+CMPIInstance* copyForCaller(const CMPIInstance* inst) {
+    CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    CMPIInstance* out = VRK::cmpi::newInstance(op);
+    CMPICount n = inst->ft->getPropertyCount(inst, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
+        out->ft->setProperty(out, str(name).c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
+    }
+    return out;
+}
+
+CMPIObjectPath* copyForCaller(const CMPIObjectPath* op) {
+    CMPIObjectPath* out = VRK::cmpi::newObjectPath(namespaceOf(op).c_str(), classNameOf(op).c_str());
+    CMPIString* host = op->ft->getHostname(op, nullptr);
+    if (host && !str(host).empty()) out->ft->setHostname(out, str(host).c_str());
+    CMPICount n = op->ft->getKeyCount(op, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
+        out->ft->addKey(out, str(name).c_str(), &d.value, d.type);
+    }
+    return out;
+}
+
+// A method's return value that stays valid for the caller.
+CMPIData copyForCaller(const CMPIData& d) {
+    CMPIData out = d;
+    if (d.state & CMPI_nullValue) return out;
+    if (d.type & CMPI_ARRAY) {
+        // Read back from a one-item enumeration: the caller's arena owns it.
+        CMPIEnumeration* e = VRK::cmpi::newEnumeration({d});
+        return e->ft->getNext(e, nullptr);
+    }
+    switch (d.type) {
+    case CMPI_string: out.value.string = VRK::cmpi::newString(str(d.value.string).c_str()); break;
+    case CMPI_ref: out.value.ref = copyForCaller(d.value.ref); break;
+    case CMPI_instance: out.value.inst = copyForCaller(d.value.inst); break;
+    case CMPI_dateTime: {
+        CMPIUint64 us = d.value.dateTime->ft->getBinaryFormat(d.value.dateTime, nullptr);
+        bool interval = d.value.dateTime->ft->isInterval(d.value.dateTime, nullptr);
+        out.value.dateTime = VRK::cmpi::newDateTime(us, interval);
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
+// An up-call fault that fired: its status, or for "after": n the number of
+// objects to deliver before failing.
+struct UpcallFault {
+    CMPIrc rc;
+    std::string message;
+    long after = -1;
+};
+
+std::optional<UpcallFault> upcallFault(const std::string& point) {
+    auto f = hostFault(point);
+    if (!f) return std::nullopt;
+    UpcallFault out{faultRc(*f), faultMessage(*f)};
+    if (f->data.is_object() && f->data.contains("after")) out.after = f->data["after"].get<long>();
+    return out;
+}
+
+void recordFault(Host::Impl& h, const char* op, const CMPIContext* ctx, const std::string& target,
+                 const UpcallFault& f) {
+    Record r;
+    r.kind = "upcall";
+    r.op = op;
+    r.caller = h.callerOf(ctx);
+    r.target = target;
+    r.rc = f.rc;
+    r.message = "injected: " + f.message;
+    h.recorder.add(std::move(r));
+}
+
+// The items of an enumeration-style up-call, as an enumeration the caller owns.
+CMPIEnumeration* enumerationOf(const VRK::cmpi::Result& r, const std::optional<UpcallFault>& fault) {
+    std::vector<CMPIData> items = r.items();
+    if (fault && fault->after >= 0) {
+        if (items.size() > static_cast<std::size_t>(fault->after)) items.resize(static_cast<std::size_t>(fault->after));
+        return VRK::cmpi::newEnumeration(items, fault->rc, fault->message);
+    }
+    return VRK::cmpi::newEnumeration(items);
+}
+
+CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* op, bool names, const char** props,
+                                 CMPIStatus* rc) {
+    Host::Impl* h = hostFor(rc);
+    if (!h || !op) return nullptr;
+    std::string target = namespaceOf(op) + ":" + classNameOf(op);
+    auto fault = upcallFault("upcall.enumerate[" + target + "]");
+    if (fault && fault->after < 0) {
+        recordFault(*h, names ? "enumerateInstanceNames" : "enumerateInstances", ctx, target, *fault);
+        if (rc) *rc = h->status(fault->rc, fault->message);
+        return nullptr;
+    }
+    VRK::cmpi::Result result;
+    CallOutcome r = h->routeEnumerate(op, names, props, ctx, "", result);
+    setRc(*h, rc, r);
+    if (!r.ok()) return nullptr;
+    return enumerationOf(result, fault);
+}
+
+// ---- the table ------------------------------------------------------------------
+
+CMPIContext* mbPrepareAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return nullptr;
+    Record r;
+    r.kind = "thread";
+    r.op = "prepareAttachThread";
+    r.caller = h->callerOf(ctx);
+    if (hostFault("prepareAttachThread")) {
+        r.message = "injected: null context";
+        h->recorder.add(std::move(r));
+        return nullptr;
+    }
+    CMPIContext* made = h->makeContext(ctx, "", "", true);
+    // The prepared context outlives the triggering request: a clone, kept
+    // by the host until shutdown.
+    CMPIContext* kept = made->ft->clone(made, nullptr);
+    made->ft->release(made);
+    std::uint64_t seq = h->recorder.add(std::move(r));
+    std::lock_guard<std::mutex> lock(h->contextMutex);
+    h->preparedContexts.push_back(kept);
+    h->contextOwners[kept] = Host::Impl::ContextOwner{h->contextOwners.count(ctx) ? h->contextOwners[ctx].plugin : "unknown", seq};
+    return kept;
+}
+
+// The arena of an attached thread: objects the thread makes through the
+// factories belong to it until the thread detaches or ends.
+struct AttachedThread {
+    VRK::cmpi::Arena arena;
+    VRK::cmpi::ArenaScope scope{arena};
+};
+
+std::mutex g_attachedMutex;
+std::set<AttachedThread*> g_attached;
+
+struct AttachedSlot {
+    std::unique_ptr<AttachedThread> state;
+    void reset() {
+        if (!state) return;
+        {
+            std::lock_guard<std::mutex> lock(g_attachedMutex);
+            g_attached.erase(state.get());
+        }
+        state.reset();
+    }
+    ~AttachedSlot() { reset(); }
+};
+thread_local AttachedSlot t_attached;
+
+CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    Record r;
+    r.kind = "thread";
+    r.op = "attachThread";
+    r.caller = h->callerOf(ctx);
+    if (auto f = hostFault("attachThread")) {
+        r.rc = faultRc(*f);
+        r.message = "injected: " + faultMessage(*f);
+        h->recorder.add(std::move(r));
+        return h->status(faultRc(*f), faultMessage(*f));
+    }
+    h->recorder.add(std::move(r));
+    if (!t_attached.state) {
+        t_attached.state = std::make_unique<AttachedThread>();
+        std::lock_guard<std::mutex> lock(g_attachedMutex);
+        g_attached.insert(t_attached.state.get());
+    }
+    return CMPIStatus{CMPI_RC_OK, nullptr};
+}
+
+CMPIStatus mbDetachThread(const CMPIBroker*, const CMPIContext* ctx) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    Record r;
+    r.kind = "thread";
+    r.op = "detachThread";
+    r.caller = h->callerOf(ctx);
+    h->recorder.add(std::move(r));
+    t_attached.reset();
+    return CMPIStatus{CMPI_RC_OK, nullptr};
+}
+
+CMPIStatus mbDeliverIndication(const CMPIBroker*, const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    if (!ns || !ind) return h->status(CMPI_RC_ERR_INVALID_PARAMETER, "deliverIndication needs a namespace and an instance");
+    return h->indications->deliver(ctx, ns, ind);
+}
+
+CMPIEnumeration* mbEnumerateInstanceNames(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                          CMPIStatus* rc) {
+    return enumerateCommon(ctx, op, true, nullptr, rc);
+}
+
+CMPIEnumeration* mbEnumerateInstances(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                      const char** properties, CMPIStatus* rc) {
+    return enumerateCommon(ctx, op, false, properties, rc);
+}
+
+CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                            const char** properties, CMPIStatus* rc) {
+    Host::Impl* h = hostFor(rc);
+    if (!h || !op) return nullptr;
+    std::string target = namespaceOf(op) + ":" + classNameOf(op);
+    if (auto f = upcallFault("upcall.getInstance[" + target + "]")) {
+        recordFault(*h, "getInstance", ctx, target, *f);
+        if (rc) *rc = h->status(f->rc, f->message);
+        return nullptr;
+    }
+    VRK::cmpi::Result result;
+    CallOutcome r = h->routeGet(op, properties, ctx, "", result);
+    setRc(*h, rc, r);
+    if (!r.ok()) return nullptr;
+    return copyForCaller(result.instances().front());
+}
+
+CMPIObjectPath* mbCreateInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                 const CMPIInstance* inst, CMPIStatus* rc) {
+    Host::Impl* h = hostFor(rc);
+    if (!h || !op || !inst) return nullptr;
+    VRK::cmpi::Result result;
+    CallOutcome r = h->routeCreate(op, inst, ctx, "", result);
+    setRc(*h, rc, r);
+    if (!r.ok()) return nullptr;
+    auto paths = result.paths();
+    return copyForCaller(paths.empty() ? op : paths.front());
+}
+
+CMPIStatus mbModifyInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                            const CMPIInstance* inst, const char** properties) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    VRK::cmpi::Result result;
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    setRc(*h, &st, h->routeModify(op, inst, properties, ctx, "", result));
+    return st;
+}
+
+CMPIStatus mbDeleteInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    VRK::cmpi::Result result;
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    setRc(*h, &st, h->routeDelete(op, ctx, "", result));
+    return st;
+}
+
+CMPIEnumeration* mbExecQuery(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, const char*,
+                             CMPIStatus* rc) {
+    if (rc) *rc = makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host answers no queries");
+    return nullptr;
+}
+
+CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                   const char* assocClass, const char* resultClass, const char* role,
+                                   const char* resultRole, const char** props, CMPIStatus* rc) {
+    Host::Impl* h = hostFor(rc);
+    if (!h || !op) return nullptr;
+    VRK::cmpi::Result result;
+    CallOutcome r = h->routeAssociation(which, op, assocClass, resultClass, role, resultRole, props, ctx, "", result);
+    setRc(*h, rc, r);
+    if (!r.ok()) return nullptr;
+    return VRK::cmpi::newEnumeration(result.items());
+}
+
+CMPIEnumeration* mbAssociators(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                               const char* assocClass, const char* resultClass, const char* role,
+                               const char* resultRole, const char** properties, CMPIStatus* rc) {
+    return associationCommon(Host::Impl::AssocOp::Associators, ctx, op, assocClass, resultClass, role, resultRole,
+                             properties, rc);
+}
+
+CMPIEnumeration* mbAssociatorNames(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                   const char* assocClass, const char* resultClass, const char* role,
+                                   const char* resultRole, CMPIStatus* rc) {
+    return associationCommon(Host::Impl::AssocOp::AssociatorNames, ctx, op, assocClass, resultClass, role,
+                             resultRole, nullptr, rc);
+}
+
+CMPIEnumeration* mbReferences(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                              const char* resultClass, const char* role, const char** properties, CMPIStatus* rc) {
+    return associationCommon(Host::Impl::AssocOp::References, ctx, op, nullptr, resultClass, role, nullptr,
+                             properties, rc);
+}
+
+CMPIEnumeration* mbReferenceNames(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                  const char* resultClass, const char* role, CMPIStatus* rc) {
+    return associationCommon(Host::Impl::AssocOp::ReferenceNames, ctx, op, nullptr, resultClass, role, nullptr,
+                             nullptr, rc);
+}
+
+CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op, const char* method,
+                        const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
+    CMPIData none{};
+    none.type = CMPI_null;
+    none.state = CMPI_nullValue;
+    Host::Impl* h = hostFor(rc);
+    if (!h || !op || !method) return none;
+    std::string target = namespaceOf(op) + ":" + classNameOf(op) + "." + method;
+    if (auto f = hostFault("upcall.invoke[" + target + "]")) {
+        // A scripted answer ({"value": V, "type": T}) or a status.
+        if (f->data.is_object() && f->data.contains("value")) {
+            Record r;
+            r.kind = "upcall";
+            r.op = "invokeMethod";
+            r.caller = h->callerOf(ctx);
+            r.target = target;
+            r.message = "injected answer";
+            h->recorder.add(std::move(r));
+            Value v = Value::fromJson(h->broker(), f->data);
+            CMPIData d{};
+            d.type = v.type();
+            d.state = v.isNull() ? CMPI_nullValue : CMPI_goodValue;
+            d.value = *v.value();
+            if (rc) *rc = CMPIStatus{CMPI_RC_OK, nullptr};
+            return copyForCaller(d);
+        }
+        recordFault(*h, "invokeMethod", ctx, target, UpcallFault{faultRc(*f), faultMessage(*f)});
+        if (rc) *rc = h->status(faultRc(*f), faultMessage(*f));
+        return none;
+    }
+    Args empty;
+    if (!in) {
+        empty = Args(VRK::cmpi::newArgs());
+        in = empty.get();
+    }
+    VRK::cmpi::Result result;
+    CallOutcome r = h->routeInvoke(op, method, in, out, ctx, "", result);
+    setRc(*h, rc, r);
+    if (!r.ok()) return none;
+    auto items = result.items();
+    return items.empty() ? none : copyForCaller(items.front());
+}
+
+CMPIStatus mbSetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, const CMPIValue*,
+                         CMPIType) {
+    return makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host offers no property up-calls");
+}
+
+CMPIData mbGetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, CMPIStatus* rc) {
+    if (rc) *rc = makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host offers no property up-calls");
+    CMPIData none{};
+    none.state = CMPI_nullValue;
+    return none;
+}
+
+CMPIStatus mbRestartProviders(const CMPIBroker*, const CMPIContext* ctx) {
+    Host::Impl* h = hostFor(nullptr);
+    if (!h) return noHost();
+    return h->restartEntry(ctx);
+}
+
+CMPIBrokerFT makeTable(bool declareRestart) {
+    CMPIBrokerFT ft{};
+    ft.brokerCapabilities = CMPI_MB_Class_0 | CMPI_MB_Supports_IndicationMI |
+                            (declareRestart ? VRK_CMPI_MB_Supports_ProviderRestart : 0u);
+    ft.brokerVersion = CMPIVersion200;
+    ft.brokerName = VRK_CMPI_BROKER_NAME;
+    ft.prepareAttachThread = mbPrepareAttachThread;
+    ft.attachThread = mbAttachThread;
+    ft.detachThread = mbDetachThread;
+    ft.deliverIndication = mbDeliverIndication;
+    ft.enumerateInstanceNames = mbEnumerateInstanceNames;
+    ft.getInstance = mbGetInstance;
+    ft.createInstance = mbCreateInstance;
+    ft.modifyInstance = mbModifyInstance;
+    ft.deleteInstance = mbDeleteInstance;
+    ft.execQuery = mbExecQuery;
+    ft.enumerateInstances = mbEnumerateInstances;
+    ft.associators = mbAssociators;
+    ft.associatorNames = mbAssociatorNames;
+    ft.references = mbReferences;
+    ft.referenceNames = mbReferenceNames;
+    ft.invokeMethod = mbInvokeMethod;
+    ft.setProperty = mbSetProperty;
+    ft.getProperty = mbGetProperty;
+    ft.restartProviders = declareRestart ? mbRestartProviders : nullptr;
+    return ft;
+}
+
+bool schemaIsA(const std::string& ns, const std::string& cls, const std::string& type) {
+    Host::Impl* h = currentHost();
+    return h ? h->isA(ns, cls, type) : sameName(cls, type);
+}
+
+}  // namespace
+
+const CMPIBroker* processBroker(bool declareRestart) {
+    // Plug-ins keep the broker for the life of the process (the framework
+    // holds the last one it was given), so these are never destroyed.
+    static const CMPIBrokerFT* declared = new CMPIBrokerFT(makeTable(true));
+    static const CMPIBrokerFT* undeclared = new CMPIBrokerFT(makeTable(false));
+    static VRK::cmpi::Broker* withRestart = [] {
+        auto* b = new VRK::cmpi::Broker(declared);
+        b->setClassIsA(schemaIsA);
+        return b;
+    }();
+    static VRK::cmpi::Broker* withoutRestart = [] {
+        auto* b = new VRK::cmpi::Broker(undeclared);
+        b->setClassIsA(schemaIsA);
+        return b;
+    }();
+    return declareRestart ? withRestart->get() : withoutRestart->get();
+}
+
+std::size_t Host::attachedThreadObjects() const {
+    std::lock_guard<std::mutex> lock(g_attachedMutex);
+    std::size_t n = 0;
+    for (AttachedThread* t : g_attached) n += t->arena.size();
+    return n;
+}
+
+// ---- the restart entry ----------------------------------------------------------
+
+CMPIStatus Host::Impl::restartEntry(const CMPIContext* ctx) {
+    Record r;
+    r.kind = "restart";
+    r.op = "restartProviders";
+    r.caller = callerOf(ctx);
+    if (auto f = hostFault("restart")) {
+        r.rc = faultRc(*f);
+        r.message = "injected: " + faultMessage(*f);
+        recorder.add(std::move(r));
+        return status(faultRc(*f), faultMessage(*f));
+    }
+    std::unique_lock<std::mutex> lock(restartMutex);
+    r.rc = restartRc;
+    r.message = restartMessage;
+    r.detail = {{"mode", restartMode == RestartMode::Restart ? "restart" : "record"}};
+    recorder.add(std::move(r));
+    if (restartRc != CMPI_RC_OK) return status(restartRc, restartMessage);
+    if (restartMode == RestartMode::Restart && !restartRunning) {
+        // Never on the calling thread: the executive's clean-up joins the
+        // thread that called this entry.
+        restartRunning = true;
+        if (restartThread.joinable()) restartThread.join();   // the last one has finished
+        restartThread = std::thread([this] {
+            cleanupAll();
+            indications->forgetActivations();
+            self->loadAll();
+            std::lock_guard<std::mutex> done(restartMutex);
+            restartRunning = false;
+            restartDone.notify_all();
+        });
+    }
+    return CMPIStatus{CMPI_RC_OK, nullptr};
+}
+
+}  // namespace vrkcimom

@@ -1,0 +1,239 @@
+#include "CimHostCommands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "CimNames.h"
+#include "CimValue.h"
+#include "Host.h"
+#include "SMIFTrapLog.h"
+#include "SimState.h"
+
+namespace vrkcimom {
+
+namespace {
+
+std::optional<std::string> optionOf(const Command& c, const char* name) {
+    if (!c.hasOption(name)) return std::nullopt;
+    return c.option(name);
+}
+
+// "NAME=VALUE" split at the first "=".
+std::pair<std::string, std::string> assignment(const std::string& text) {
+    std::size_t eq = text.find('=');
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+}  // namespace
+
+struct CimHostSession::Impl {
+    GlobalOptions options;
+    std::unique_ptr<Host> host;
+    std::mutex printMutex;
+
+    Host& theHost() {
+        if (!host) {
+            HostConfig c;
+            c.registrationDirs = options.registrations;
+            c.principal = options.principal;
+            host = std::make_unique<Host>(c);
+        }
+        return *host;
+    }
+
+    RequestOptions request() const { return RequestOptions{options.principal, std::nullopt}; }
+
+    Path pathArg(const std::string& text) {
+        PathSpec spec;
+        try {
+            spec = parsePath(text);
+        } catch (const PathError& e) {
+            throw CommandError(e.what(), 2);
+        }
+        return makePath(theHost().broker(), spec);
+    }
+
+    void print(std::ostream& out, const std::vector<Instance>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (options.json) out << instanceToJson(list[i].get()).dump() << "\n";
+            else out << (i ? "\n" : "") << instanceToMof(list[i].get());
+        }
+    }
+
+    void print(std::ostream& out, const std::vector<Path>& list) {
+        for (const Path& p : list) out << (options.json ? pathToJson(p.get()).dump() : pathText(p.get())) << "\n";
+    }
+
+    AssocFilter filterOf(const Command& c) {
+        return AssocFilter{optionOf(c, "--assoc-class"), optionOf(c, "--result-class"), optionOf(c, "--role"),
+                           optionOf(c, "--result-role")};
+    }
+
+    void modify(const Command& c, std::ostream&) {
+        Host& h = theHost();
+        Path op = pathArg(c.args[0]);
+        // Values take the types the instance has now.
+        Instance current = h.getInstance(op.get(), request());
+        Instance change(h.broker()->eft->newInstance(h.broker(), op.get(), nullptr));
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i < c.args.size(); ++i) {
+            auto [name, text] = assignment(c.args[i]);
+            CMPIStatus st{CMPI_RC_OK, nullptr};
+            CMPIData old = current->ft->getProperty(current.get(), name.c_str(), &st);
+            std::optional<CMPIType> declared;
+            if (st.rc == CMPI_RC_OK) declared = old.type;
+            setProperty(change.get(), name, Value::fromText(h.broker(), text, declared));
+            names.push_back(name);
+        }
+        RequestOptions o = request();
+        o.properties = names;
+        h.modifyInstance(change.get(), o);
+    }
+
+    void invoke(const Command& c, std::ostream& out) {
+        Host& h = theHost();
+        Path op = pathArg(c.args[0]);
+        Args in(h.broker()->eft->newArgs(h.broker(), nullptr));
+        for (std::size_t i = 2; i < c.args.size(); ++i) {
+            auto [name, text] = assignment(c.args[i]);
+            addArg(in.get(), name, Value::fromText(h.broker(), text));
+        }
+        MethodResult r = h.invokeMethod(op.get(), c.args[1], in.get(), request());
+        json outArgs = json::object();
+        std::string mof;
+        CMPICount n = r.out ? r.out->ft->getArgCount(r.out.get(), nullptr) : 0;
+        for (CMPICount i = 0; i < n; ++i) {
+            CMPIString* name = nullptr;
+            CMPIData d = r.out->ft->getArgAt(r.out.get(), i, &name, nullptr);
+            outArgs[str(name)] = dataToJson(d);
+            mof += str(name) + " = " + dataToMof(d) + ";\n";
+        }
+        if (options.json) {
+            json line = {{"method", c.args[1]}, {"path", pathText(op.get())}, {"out", outArgs}};
+            line["returnValue"] = r.returnValue ? dataToJson(r.returnValue->get()) : json();
+            out << line.dump() << "\n";
+        } else {
+            out << "ReturnValue = " << (r.returnValue ? dataToMof(r.returnValue->get()) : "NULL") << ";\n" << mof;
+        }
+    }
+
+    void classes(std::ostream& out) {
+        const auto& all = theHost().registrations().all();
+        std::vector<std::string> namespaces;
+        for (const Registration& r : all)
+            if (std::none_of(namespaces.begin(), namespaces.end(), [&](const std::string& n) { return sameName(n, r.ns); }))
+                namespaces.push_back(r.ns);
+        std::sort(namespaces.begin(), namespaces.end());
+        for (const std::string& ns : namespaces) {
+            if (!options.json) out << ns << "\n";
+            for (const Registration& r : all) {
+                if (!sameName(r.ns, ns)) continue;
+                if (options.json) {
+                    out << json{{"namespace", r.ns}, {"class", r.cls}, {"library", r.library},
+                                {"provider", r.provider}, {"faces", facesText(r.faces)}}.dump()
+                        << "\n";
+                } else {
+                    std::string cls = r.cls;
+                    cls.resize(std::max<std::size_t>(cls.size() + 1, 48), ' ');
+                    out << "    " << cls << r.library << " " << r.provider << " " << facesText(r.faces) << "\n";
+                }
+            }
+        }
+    }
+
+    // Streams straight to stdout: a person watches it as it happens.
+    void run(const Command& c) {
+        Host& h = theHost();
+        int seconds = std::stoi(c.option("--seconds", "10"));
+        h.setIndicationListener([this](const DeliveredIndication& d) {
+            std::lock_guard<std::mutex> lock(printMutex);
+            if (options.json) {
+                json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns}, {"from", d.caller}};
+                std::cout << line.dump() << "\n" << std::flush;
+            } else {
+                std::cout << "indication in " << d.ns << " from " << d.caller << ":\n"
+                          << instanceToMof(d.instance.get()) << std::flush;
+            }
+        });
+        // Traps handed to the management processor, as its stand-in receives them.
+        smif::setTrapListener([this](const smif::RecordedTrap& t) {
+            std::lock_guard<std::mutex> lock(printMutex);
+            if (options.json) {
+                json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
+                                       {"specific", t.specificTrap}, {"bindings", t.recordCount},
+                                       {"errorCode", t.errorCode}}}};
+                std::cout << line.dump() << "\n" << std::flush;
+            } else {
+                std::cout << "trap " << t.specificTrap << " enterprise " << smif::oidText(t.enterprise) << " with "
+                          << t.recordCount << " bindings\n"
+                          << std::flush;
+            }
+        });
+        if (!h.startSuite()) {
+            std::lock_guard<std::mutex> lock(printMutex);
+            std::cerr << "cimhost: run: no executive is registered, so nothing does periodic work\n";
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        h.shutdown();
+        h.setIndicationListener({});
+        smif::setTrapListener({});
+        host.reset();   // a later verb of a script starts the suite afresh
+    }
+
+    void sim(const Command& c, std::ostream& out) {
+        try {
+            if (c.args[0] == "get") {
+                auto v = vrksim::get(c.args[1]);
+                if (!v) throw CommandError("sim get: no value at " + c.args[1]);
+                out << (options.json ? v->dump() : (v->is_string() ? v->get<std::string>() : v->dump())) << "\n";
+            } else {
+                vrksim::set(c.args[1], vrksim::parseValue(c.args[2]));
+            }
+        } catch (const CommandError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw CommandError("sim " + c.args[0] + ": " + e.what());
+        }
+    }
+
+    void dispatch(const Command& c, std::ostream& out) {
+        const std::string& v = c.verb;
+        if (v == "sim") return sim(c, out);
+        if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
+        if (v == "ei") return print(out, theHost().enumerateInstances(pathArg(c.args[0]).get(), request()));
+        if (v == "ein") return print(out, theHost().enumerateInstanceNames(pathArg(c.args[0]).get(), request()));
+        if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
+        if (v == "ai") return print(out, theHost().associators(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "ain") return print(out, theHost().associatorNames(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "ri") return print(out, theHost().references(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "rin") return print(out, theHost().referenceNames(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "mi") return modify(c, out);
+        if (v == "cm") return invoke(c, out);
+        if (v == "classes") return classes(out);
+        if (v == "repo") return print(out, theHost().repositoryContents());
+        if (v == "run") return run(c);
+        throw CommandError("unknown verb " + v, 2);
+    }
+};
+
+CimHostSession::CimHostSession(const GlobalOptions& options) : impl_(new Impl) { impl_->options = options; }
+CimHostSession::~CimHostSession() = default;
+
+void CimHostSession::run(const Command& command, std::ostream& out) {
+    try {
+        impl_->dispatch(command, out);
+    } catch (const CommandError&) {
+        throw;
+    } catch (const HostError& e) {
+        throw CommandError(e.what(), 1);
+    } catch (const ConfigError& e) {
+        throw CommandError(std::string("configuration: ") + e.what(), 1);
+    } catch (const std::exception& e) {
+        throw CommandError(e.what(), 1);
+    }
+}
+
+}  // namespace vrkcimom

@@ -1,0 +1,108 @@
+// cimhost: the command line over the host object manager.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "CimHostCommands.h"
+#include "CommandLine.h"
+#include "SystemPaths.h"
+#include "WorkingCopy.h"
+
+using namespace vrkcimom;
+
+namespace {
+
+// Runs one verb; its output is written only when the whole verb succeeded,
+// so a failure never leaves half an answer on stdout.
+int runOne(CimHostSession& session, const Command& command) {
+    std::ostringstream out;
+    try {
+        session.run(command, out);
+    } catch (const CommandError& e) {
+        std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << e.what() << "\n";
+        return e.exitCode();
+    }
+    std::cout << out.str() << std::flush;
+    return 0;
+}
+
+int runScript(CimHostSession& session, const std::string& file) {
+    std::ifstream f;
+    std::istream* in = &std::cin;
+    if (file != "-") {
+        f.open(file);
+        if (!f) {
+            std::cerr << "cimhost: cannot read script " << file << "\n";
+            return 2;
+        }
+        in = &f;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(*in, line)) {
+        ++lineNo;
+        std::string where = (file == "-" ? std::string("stdin") : file) + ":" + std::to_string(lineNo);
+        Command command;
+        try {
+            auto words = splitWords(line);
+            if (words.empty()) continue;
+            command = parseCommand(words, where);
+        } catch (const UsageError& e) {
+            std::cerr << "cimhost: " << e.what() << "\n";
+            return 2;
+        }
+        int rc = runOne(session, command);
+        if (rc != 0) return rc;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Invocation inv;
+    try {
+        inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "cimhost: " << e.what() << "\n" << usageText();
+        return 2;
+    }
+    if (inv.hasCommand && inv.command.verb == "init") {
+        try {
+            makeWorkingCopy(inv.command.args[0], inv.command.args.size() > 1 ? inv.command.args[1] : "standard");
+        } catch (const std::exception& e) {
+            std::cerr << "cimhost: init: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    // Without --root every run works on a fresh copy of the built-in server.
+    std::unique_ptr<TemporaryServer> temporary;
+    std::string root = inv.global.root;
+    try {
+        if (root.empty()) {
+            temporary = std::make_unique<TemporaryServer>();
+            root = temporary->root();
+        } else if (::access((root + "/sim").c_str(), F_OK) != 0) {
+            std::cerr << "cimhost: " << root << " is not a simulated server (no sim/ directory); "
+                      << "make one with: cimhost init " << root << "\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "cimhost: " << e.what() << "\n";
+        return 1;
+    }
+    ::setenv("VRK_ROOT", root.c_str(), 1);
+    VRK::sys::setRoot(root);
+
+    int rc = 0;
+    {
+        CimHostSession session(inv.global);
+        rc = inv.hasCommand ? runOne(session, inv.command) : runScript(session, inv.global.script);
+    }
+    return rc;
+}

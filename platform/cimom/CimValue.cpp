@@ -1,0 +1,621 @@
+#include "CimValue.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "CimNames.h"
+
+namespace vrkcimom {
+
+// ---- status helpers -----------------------------------------------------------
+
+namespace {
+
+std::string errorText(CMPIrc rc, const std::string& message) {
+    std::string out = "CMPI error " + std::to_string(static_cast<int>(rc)) + " (" + rcName(rc) + ")";
+    if (!message.empty()) out += ": " + message;
+    return out;
+}
+
+}  // namespace
+
+HostError::HostError(CMPIrc rc, const std::string& message)
+    : std::runtime_error(errorText(rc, message)), rc_(rc), message_(message) {}
+
+const char* rcName(CMPIrc rc) {
+    switch (rc) {
+    case CMPI_RC_OK: return "CMPI_RC_OK";
+    case CMPI_RC_ERR_FAILED: return "CMPI_RC_ERR_FAILED";
+    case CMPI_RC_ERR_ACCESS_DENIED: return "CMPI_RC_ERR_ACCESS_DENIED";
+    case CMPI_RC_ERR_INVALID_NAMESPACE: return "CMPI_RC_ERR_INVALID_NAMESPACE";
+    case CMPI_RC_ERR_INVALID_PARAMETER: return "CMPI_RC_ERR_INVALID_PARAMETER";
+    case CMPI_RC_ERR_INVALID_CLASS: return "CMPI_RC_ERR_INVALID_CLASS";
+    case CMPI_RC_ERR_NOT_FOUND: return "CMPI_RC_ERR_NOT_FOUND";
+    case CMPI_RC_ERR_NOT_SUPPORTED: return "CMPI_RC_ERR_NOT_SUPPORTED";
+    case CMPI_RC_ERR_ALREADY_EXISTS: return "CMPI_RC_ERR_ALREADY_EXISTS";
+    case CMPI_RC_ERR_NO_SUCH_PROPERTY: return "CMPI_RC_ERR_NO_SUCH_PROPERTY";
+    case CMPI_RC_ERR_TYPE_MISMATCH: return "CMPI_RC_ERR_TYPE_MISMATCH";
+    case CMPI_RC_ERR_METHOD_NOT_FOUND: return "CMPI_RC_ERR_METHOD_NOT_FOUND";
+    case CMPI_RC_DO_NOT_UNLOAD: return "CMPI_RC_DO_NOT_UNLOAD";
+    case CMPI_RC_NEVER_UNLOAD: return "CMPI_RC_NEVER_UNLOAD";
+    case CMPI_RC_ERR_INVALID_DATA_TYPE: return "CMPI_RC_ERR_INVALID_DATA_TYPE";
+    case CMPI_RC_ERROR_SYSTEM: return "CMPI_RC_ERROR_SYSTEM";
+    default: return "CMPI_RC_ERR";
+    }
+}
+
+std::string str(const CMPIString* s) {
+    if (!s) return "";
+    const char* p = s->ft->getCharPtr(s, nullptr);
+    return p ? p : "";
+}
+
+std::string statusText(const CMPIStatus& st) { return str(st.msg); }
+
+// ---- type names ---------------------------------------------------------------
+
+namespace {
+
+struct TypeNameEntry {
+    CMPIType type;
+    const char* name;
+};
+
+const TypeNameEntry kTypeNames[] = {
+    {CMPI_boolean, "boolean"}, {CMPI_char16, "char16"},  {CMPI_real32, "real32"}, {CMPI_real64, "real64"},
+    {CMPI_uint8, "uint8"},     {CMPI_uint16, "uint16"},  {CMPI_uint32, "uint32"}, {CMPI_uint64, "uint64"},
+    {CMPI_sint8, "sint8"},     {CMPI_sint16, "sint16"},  {CMPI_sint32, "sint32"}, {CMPI_sint64, "sint64"},
+    {CMPI_string, "string"},   {CMPI_dateTime, "datetime"}, {CMPI_ref, "ref"},    {CMPI_instance, "instance"},
+};
+
+bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
+
+std::string dateText(const CMPIDateTime* dt) {
+    if (!dt) return "";
+    CMPIString* s = dt->ft->getStringFormat(dt, nullptr);
+    std::string out = str(s);
+    return out;
+}
+
+}  // namespace
+
+std::string typeName(CMPIType type) {
+    CMPIType base = type & ~CMPI_ARRAY;
+    if (base == CMPI_chars) base = CMPI_string;
+    std::string name = "type" + std::to_string(base);
+    for (const TypeNameEntry& e : kTypeNames)
+        if (e.type == base) name = e.name;
+    return (type & CMPI_ARRAY) ? name + "[]" : name;
+}
+
+std::optional<CMPIType> typeFromName(const std::string& name) {
+    bool array = name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0;
+    std::string base = array ? name.substr(0, name.size() - 2) : name;
+    for (const TypeNameEntry& e : kTypeNames)
+        if (base == e.name) return static_cast<CMPIType>(array ? (e.type | CMPI_ARRAY) : e.type);
+    return std::nullopt;
+}
+
+// ---- reading data ---------------------------------------------------------------
+
+namespace {
+
+// A scalar as JSON; the caller has handled null and arrays.
+json scalarJson(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_boolean: return static_cast<bool>(v.boolean);
+    case CMPI_char16: return v.char16;
+    case CMPI_uint8: return v.uint8;
+    case CMPI_uint16: return v.uint16;
+    case CMPI_uint32: return v.uint32;
+    case CMPI_uint64: return v.uint64;
+    case CMPI_sint8: return v.sint8;
+    case CMPI_sint16: return v.sint16;
+    case CMPI_sint32: return v.sint32;
+    case CMPI_sint64: return v.sint64;
+    case CMPI_real32: return v.real32;
+    case CMPI_real64: return v.real64;
+    case CMPI_string: return str(v.string);
+    case CMPI_chars: return v.chars ? v.chars : "";
+    case CMPI_dateTime: return dateText(v.dateTime);
+    case CMPI_ref: return v.ref ? pathText(v.ref) : "";
+    case CMPI_instance: return v.inst ? instanceToJson(v.inst) : json();
+    default: return nullptr;
+    }
+}
+
+std::string scalarMof(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_boolean: return v.boolean ? "TRUE" : "FALSE";
+    case CMPI_string:
+    case CMPI_chars:
+    case CMPI_dateTime:
+    case CMPI_ref: return quoteValue(scalarJson(type, v).get<std::string>());
+    case CMPI_instance: return v.inst ? quoteValue(instanceToJson(v.inst).dump()) : "NULL";
+    default: {
+        json j = scalarJson(type, v);
+        return j.is_null() ? "NULL" : j.dump();
+    }
+    }
+}
+
+template <class Fn>
+void forEachElement(const CMPIArray* ar, Fn&& fn) {
+    if (!ar) return;
+    CMPICount n = ar->ft->getSize(ar, nullptr);
+    for (CMPICount i = 0; i < n; ++i) fn(ar->ft->getElementAt(ar, i, nullptr));
+}
+
+}  // namespace
+
+json dataToJson(const CMPIData& data) {
+    json out;
+    out["type"] = typeName(data.type);
+    if (isNullState(data)) {
+        out["value"] = nullptr;
+    } else if (data.type & CMPI_ARRAY) {
+        json items = json::array();
+        CMPIType base = data.type & ~CMPI_ARRAY;
+        forEachElement(data.value.array, [&](const CMPIData& e) {
+            items.push_back(isNullState(e) ? json() : scalarJson(base, e.value));
+        });
+        out["value"] = items;
+    } else {
+        out["value"] = scalarJson(data.type, data.value);
+    }
+    return out;
+}
+
+std::string dataToMof(const CMPIData& data) {
+    if (isNullState(data)) return "NULL";
+    if (!(data.type & CMPI_ARRAY)) return scalarMof(data.type, data.value);
+    std::string out = "{";
+    CMPIType base = data.type & ~CMPI_ARRAY;
+    bool first = true;
+    forEachElement(data.value.array, [&](const CMPIData& e) {
+        out += first ? "" : ", ";
+        first = false;
+        out += isNullState(e) ? "NULL" : scalarMof(base, e.value);
+    });
+    return out + "}";
+}
+
+// ---- making values --------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void badValue(const std::string& why) { throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, why); }
+
+template <class T>
+T checkedInteger(const std::string& text, const std::string& typeName) {
+    errno = 0;
+    char* end = nullptr;
+    if (text.empty()) badValue("empty " + typeName + " value");
+    if (std::numeric_limits<T>::is_signed) {
+        long long v = std::strtoll(text.c_str(), &end, 0);
+        if (errno || *end || v < static_cast<long long>(std::numeric_limits<T>::min()) ||
+            v > static_cast<long long>(std::numeric_limits<T>::max()))
+            badValue("\"" + text + "\" is not a " + typeName + " value");
+        return static_cast<T>(v);
+    }
+    if (text[0] == '-') badValue("\"" + text + "\" is not a " + typeName + " value");
+    unsigned long long v = std::strtoull(text.c_str(), &end, 0);
+    if (errno || *end || v > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        badValue("\"" + text + "\" is not a " + typeName + " value");
+    return static_cast<T>(v);
+}
+
+// Fills `out` from a text in scalar type `type`; objects it makes are owned
+// by the caller (released through releaseScalar).
+void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& text, CMPIValue& out) {
+    std::string tn = typeName(type);
+    switch (type) {
+    case CMPI_boolean:
+        if (sameName(text, "true")) out.boolean = 1;
+        else if (sameName(text, "false")) out.boolean = 0;
+        else badValue("\"" + text + "\" is not a boolean value (true or false)");
+        return;
+    case CMPI_char16: out.char16 = checkedInteger<CMPIUint16>(text, tn); return;
+    case CMPI_uint8: out.uint8 = checkedInteger<CMPIUint8>(text, tn); return;
+    case CMPI_uint16: out.uint16 = checkedInteger<CMPIUint16>(text, tn); return;
+    case CMPI_uint32: out.uint32 = checkedInteger<CMPIUint32>(text, tn); return;
+    case CMPI_uint64: out.uint64 = checkedInteger<CMPIUint64>(text, tn); return;
+    case CMPI_sint8: out.sint8 = checkedInteger<CMPISint8>(text, tn); return;
+    case CMPI_sint16: out.sint16 = checkedInteger<CMPISint16>(text, tn); return;
+    case CMPI_sint32: out.sint32 = checkedInteger<CMPISint32>(text, tn); return;
+    case CMPI_sint64: out.sint64 = checkedInteger<CMPISint64>(text, tn); return;
+    case CMPI_real32:
+    case CMPI_real64: {
+        char* end = nullptr;
+        double d = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end) badValue("\"" + text + "\" is not a " + tn + " value");
+        if (type == CMPI_real32) out.real32 = static_cast<float>(d);
+        else out.real64 = d;
+        return;
+    }
+    case CMPI_string:
+    case CMPI_chars: out.string = broker->eft->newString(broker, text.c_str(), nullptr); return;
+    case CMPI_dateTime: {
+        CMPIStatus rc{CMPI_RC_OK, nullptr};
+        out.dateTime = broker->eft->newDateTimeFromChars(broker, text.c_str(), &rc);
+        if (rc.rc != CMPI_RC_OK || !out.dateTime) badValue("\"" + text + "\" is not a CIM datetime");
+        return;
+    }
+    case CMPI_ref: {
+        PathSpec spec;
+        try {
+            spec = parsePath(text);
+        } catch (const PathError& e) {
+            badValue(e.what());
+        }
+        out.ref = makePath(broker, spec).release();
+        return;
+    }
+    default: badValue("values of type " + tn + " cannot be given");
+    }
+}
+
+void releaseScalar(CMPIType type, CMPIValue& v) {
+    switch (type) {
+    case CMPI_string:
+    case CMPI_chars:
+        if (v.string) v.string->ft->release(v.string);
+        break;
+    case CMPI_dateTime:
+        if (v.dateTime) v.dateTime->ft->release(v.dateTime);
+        break;
+    case CMPI_ref:
+        if (v.ref) v.ref->ft->release(v.ref);
+        break;
+    case CMPI_instance:
+        if (v.inst) v.inst->ft->release(v.inst);
+        break;
+    default: break;
+    }
+    v = CMPIValue{};
+}
+
+std::string jsonScalarText(const json& j) {
+    if (j.is_string()) return j.get<std::string>();
+    return j.dump();
+}
+
+CMPIType inferType(const json& j) {
+    if (j.is_boolean()) return CMPI_boolean;
+    if (j.is_number_unsigned()) return CMPI_uint32;
+    if (j.is_number_integer()) return CMPI_sint32;
+    if (j.is_number_float()) return CMPI_real64;
+    return CMPI_string;
+}
+
+// Splits "[a, b, NULL]" into its elements; a quoted element keeps commas.
+std::vector<std::optional<std::string>> splitArrayText(const std::string& text) {
+    std::vector<std::optional<std::string>> out;
+    std::string inner = text.substr(1, text.size() - 2);
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < inner.size() && inner[i] == ' ') ++i;
+    };
+    skipBlanks();
+    if (i == inner.size()) return out;
+    for (;;) {
+        skipBlanks();
+        std::string item;
+        bool quoted = false;
+        if (i < inner.size() && inner[i] == '"') {
+            quoted = true;
+            for (++i;; ++i) {
+                if (i >= inner.size()) badValue("unterminated quote in array " + text);
+                if (inner[i] == '"') break;
+                if (inner[i] == '\\' && i + 1 < inner.size()) ++i;
+                item += inner[i];
+            }
+            ++i;
+            skipBlanks();
+        } else {
+            while (i < inner.size() && inner[i] != ',') item += inner[i++];
+            while (!item.empty() && item.back() == ' ') item.pop_back();
+        }
+        if (!quoted && item == "NULL") out.emplace_back(std::nullopt);
+        else out.emplace_back(item);
+        if (i >= inner.size()) break;
+        if (inner[i] != ',') badValue("expected , in array " + text);
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+Value::~Value() { clear(); }
+
+Value::Value(Value&& o) noexcept : type_(o.type_), value_(o.value_), null_(o.null_) {
+    o.value_ = CMPIValue{};
+    o.type_ = CMPI_null;
+    o.null_ = true;
+}
+
+Value& Value::operator=(Value&& o) noexcept {
+    if (this != &o) {
+        clear();
+        type_ = o.type_;
+        value_ = o.value_;
+        null_ = o.null_;
+        o.value_ = CMPIValue{};
+        o.type_ = CMPI_null;
+        o.null_ = true;
+    }
+    return *this;
+}
+
+void Value::clear() {
+    if (!null_) {
+        if (type_ & CMPI_ARRAY) {
+            if (value_.array) value_.array->ft->release(value_.array);
+            value_ = CMPIValue{};
+        } else {
+            releaseScalar(type_, value_);
+        }
+    }
+    null_ = true;
+}
+
+namespace {
+
+// Builds an array value of element type `base` from optional texts.
+CMPIArray* makeArray(const CMPIBroker* broker, CMPIType base, const std::vector<std::optional<std::string>>& items) {
+    CMPIStatus rc{CMPI_RC_OK, nullptr};
+    CMPIArray* ar = broker->eft->newArray(broker, static_cast<CMPICount>(items.size()), base, &rc);
+    if (!ar) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]) continue;   // left null
+        CMPIValue v{};
+        try {
+            scalarFromText(broker, base, *items[i], v);
+        } catch (...) {
+            ar->ft->release(ar);
+            throw;
+        }
+        ar->ft->setElementAt(ar, static_cast<CMPICount>(i), &v, base);
+        releaseScalar(base, v);
+    }
+    return ar;
+}
+
+}  // namespace
+
+Value Value::fromJson(const CMPIBroker* broker, const json& v, std::optional<CMPIType> declared) {
+    Value out;
+    json data = v;
+    std::optional<CMPIType> type = declared;
+    if (v.is_object() && v.contains("type")) {
+        type = typeFromName(v["type"].get<std::string>());
+        if (!type) badValue("unknown type \"" + v["type"].get<std::string>() + "\"");
+        if (v.value("array", false)) *type |= CMPI_ARRAY;
+        data = v.contains("value") ? v["value"] : json();
+    }
+    if (data.is_array()) {
+        CMPIType base = type ? static_cast<CMPIType>(*type & ~CMPI_ARRAY) : CMPI_string;
+        if (!type)
+            for (const json& e : data)
+                if (!e.is_null()) {
+                    base = inferType(e);
+                    break;
+                }
+        std::vector<std::optional<std::string>> items;
+        for (const json& e : data) items.push_back(e.is_null() ? std::nullopt : std::optional(jsonScalarText(e)));
+        out.type_ = base | CMPI_ARRAY;
+        out.value_.array = makeArray(broker, base, items);
+        out.null_ = false;
+        return out;
+    }
+    out.type_ = type ? *type : inferType(data);
+    if (data.is_null()) return out;
+    if (out.type_ & CMPI_ARRAY) badValue("an array type needs a JSON array value");
+    scalarFromText(broker, out.type_, jsonScalarText(data), out.value_);
+    out.null_ = false;
+    return out;
+}
+
+Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::optional<CMPIType> declared) {
+    Value out;
+    std::string rest = text;
+    std::optional<CMPIType> type = declared;
+    bool explicitType = false;
+    std::size_t colon = text.find(':');
+    if (colon != std::string::npos) {
+        auto given = typeFromName(text.substr(0, colon));
+        if (given) {
+            type = given;
+            explicitType = true;
+            rest = text.substr(colon + 1);
+        }
+    }
+    // "[...]" is an array when the type says so, was given explicitly, or
+    // is unknown; a declared scalar takes the text as it stands.
+    bool arrayText = rest.size() >= 2 && rest.front() == '[' && rest.back() == ']';
+    if (type && (*type & CMPI_ARRAY) && !arrayText) badValue("an array value is written [a,b,...]");
+    if (arrayText && (!type || explicitType || (*type & CMPI_ARRAY))) {
+        CMPIType base = type ? static_cast<CMPIType>(*type & ~CMPI_ARRAY) : CMPI_string;
+        out.type_ = base | CMPI_ARRAY;
+        out.value_.array = makeArray(broker, base, splitArrayText(rest));
+        out.null_ = false;
+        return out;
+    }
+    out.type_ = type ? *type : CMPI_string;
+    if (rest == "NULL") return out;
+    scalarFromText(broker, out.type_, rest, out.value_);
+    out.null_ = false;
+    return out;
+}
+
+// ---- paths ----------------------------------------------------------------------
+
+std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }
+std::string namespaceOf(const CMPIObjectPath* op) { return str(op->ft->getNameSpace(op, nullptr)); }
+
+PathSpec pathSpec(const CMPIObjectPath* op) {
+    PathSpec spec;
+    CMPIString* ns = op->ft->getNameSpace(op, nullptr);
+    CMPIString* cls = op->ft->getClassName(op, nullptr);
+    spec.ns = str(ns);
+    spec.cls = str(cls);
+    CMPICount n = op->ft->getKeyCount(op, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
+        KeySpec k;
+        k.name = str(name);
+        if (isNullState(d)) {
+            k.text = "";
+        } else if (d.type == CMPI_ref) {
+            k.kind = KeySpec::Kind::Reference;
+            k.ref = std::make_shared<PathSpec>(pathSpec(d.value.ref));
+        } else if (d.type == CMPI_boolean) {
+            k.kind = KeySpec::Kind::Boolean;
+            k.text = d.value.boolean ? "true" : "false";
+        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
+            k.kind = KeySpec::Kind::Unsigned;
+            k.text = scalarJson(d.type, d.value).dump();
+        } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
+            k.kind = KeySpec::Kind::Signed;
+            k.text = scalarJson(d.type, d.value).dump();
+        } else {
+            json j = scalarJson(d.type, d.value);
+            k.text = j.is_string() ? j.get<std::string>() : j.dump();
+        }
+        spec.keys.push_back(std::move(k));
+    }
+    return spec;
+}
+
+std::string pathText(const CMPIObjectPath* op) { return formatPath(pathSpec(op)); }
+
+Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
+    CMPIStatus rc{CMPI_RC_OK, nullptr};
+    Path op(broker->eft->newObjectPath(broker, spec.ns.c_str(), spec.cls.c_str(), &rc));
+    if (!op) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make the path " + formatPath(spec));
+    for (const KeySpec& k : spec.keys) {
+        CMPIValue v{};
+        CMPIType t = CMPI_string;
+        Path ref;
+        switch (k.kind) {
+        case KeySpec::Kind::String: t = CMPI_chars; v.chars = const_cast<char*>(k.text.c_str()); break;
+        case KeySpec::Kind::Reference:
+            t = CMPI_ref;
+            ref = makePath(broker, *k.ref);
+            v.ref = ref.get();
+            break;
+        case KeySpec::Kind::Boolean: t = CMPI_boolean; v.boolean = k.text == "true"; break;
+        case KeySpec::Kind::Unsigned: t = CMPI_uint64; v.uint64 = checkedInteger<CMPIUint64>(k.text, "uint64"); break;
+        case KeySpec::Kind::Signed: t = CMPI_sint64; v.sint64 = checkedInteger<CMPISint64>(k.text, "sint64"); break;
+        }
+        CMPIStatus st = op->ft->addKey(op.get(), k.name.c_str(), &v, t);
+        if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot add key " + k.name + ": " + statusText(st));
+    }
+    return op;
+}
+
+namespace {
+
+bool sameSpec(const PathSpec& a, const PathSpec& b) {
+    if (!sameName(a.ns, b.ns) || !sameName(a.cls, b.cls) || a.keys.size() != b.keys.size()) return false;
+    for (const KeySpec& ka : a.keys) {
+        auto it = std::find_if(b.keys.begin(), b.keys.end(), [&](const KeySpec& kb) { return sameName(ka.name, kb.name); });
+        if (it == b.keys.end()) return false;
+        bool aRef = ka.kind == KeySpec::Kind::Reference, bRef = it->kind == KeySpec::Kind::Reference;
+        if (aRef != bRef) return false;
+        if (aRef ? !sameSpec(*ka.ref, *it->ref) : ka.text != it->text) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool samePath(const CMPIObjectPath* a, const CMPIObjectPath* b) {
+    if (!a || !b) return a == b;
+    return sameSpec(pathSpec(a), pathSpec(b));
+}
+
+void setProperty(const CMPIInstance* inst, const std::string& name, const Value& v) {
+    CMPIStatus st = inst->ft->setProperty(inst, name.c_str(), v.isNull() ? nullptr : v.value(), v.type());
+    if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot set property " + name + ": " + statusText(st));
+}
+
+void addArg(const CMPIArgs* args, const std::string& name, const Value& v) {
+    CMPIStatus st = args->ft->addArg(args, name.c_str(), v.isNull() ? nullptr : v.value(), v.type());
+    if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot set argument " + name + ": " + statusText(st));
+}
+
+// ---- printing instances and paths --------------------------------------------------
+
+namespace {
+
+struct NamedData {
+    std::string name;
+    CMPIData data;
+};
+
+std::vector<NamedData> properties(const CMPIInstance* inst) {
+    std::vector<NamedData> out;
+    CMPICount n = inst->ft->getPropertyCount(inst, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
+        out.push_back({str(name), d});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const NamedData& a, const NamedData& b) { return lowerName(a.name) < lowerName(b.name); });
+    return out;
+}
+
+}  // namespace
+
+json pathToJson(const CMPIObjectPath* op) {
+    json out;
+    PathSpec spec = pathSpec(op);
+    out["path"] = formatPath(spec);
+    out["namespace"] = spec.ns;
+    out["class"] = spec.cls;
+    json keys = json::object();
+    CMPICount n = op->ft->getKeyCount(op, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
+        keys[str(name)] = dataToJson(d);
+    }
+    out["keys"] = keys;
+    return out;
+}
+
+json instanceToJson(const CMPIInstance* inst) {
+    json out;
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    if (op) {
+        PathSpec spec = pathSpec(op);
+        out["path"] = formatPath(spec);
+        out["namespace"] = spec.ns;
+        out["class"] = spec.cls;
+    }
+    json props = json::object();
+    for (const NamedData& p : properties(inst)) props[p.name] = dataToJson(p.data);
+    out["properties"] = props;
+    return out;
+}
+
+std::string instanceToMof(const CMPIInstance* inst) {
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    std::string cls = op ? pathSpec(op).cls : "";
+    std::ostringstream out;
+    if (op) out << "// " << pathText(op) << "\n";
+    out << "instance of " << cls << " {\n";
+    for (const NamedData& p : properties(inst)) out << "    " << p.name << " = " << dataToMof(p.data) << ";\n";
+    out << "};\n";
+    return out.str();
+}
+
+}  // namespace vrkcimom

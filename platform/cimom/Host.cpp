@@ -1,0 +1,853 @@
+#include "Host.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "CannedClasses.h"
+#include "CimNames.h"
+#include "CimValue.h"
+#include "HostImpl.h"
+#include "IndicationEngine.h"
+#include "Repository.h"
+#include "SimState.h"
+
+namespace fs = std::filesystem;
+
+namespace vrkcimom {
+
+namespace {
+
+std::atomic<Host::Impl*> g_current{nullptr};
+
+// Every dispatch in progress on this thread, innermost last.
+struct Frame {
+    std::uint64_t seq;
+};
+thread_local std::vector<Frame> t_frames;
+
+CMPIStatus hostCall(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const HostError& e) {
+        return VRK::cmpi::makeStatus(e.rc(), e.message());
+    } catch (const std::exception& e) {
+        return VRK::cmpi::makeStatus(CMPI_RC_ERR_FAILED, e.what());
+    }
+    return CMPIStatus{CMPI_RC_OK, nullptr};
+}
+
+// A null-terminated property list for the MI calls.
+struct PropertyList {
+    explicit PropertyList(const RequestOptions& o) {
+        if (!o.properties) return;
+        for (const std::string& p : *o.properties) ptrs.push_back(p.c_str());
+        ptrs.push_back(nullptr);
+    }
+    const char** get() { return ptrs.empty() ? nullptr : ptrs.data(); }
+    std::vector<const char*> ptrs;
+};
+
+void throwIfFailed(const CallOutcome& r) {
+    if (!r.ok()) throw HostError(r.rc, r.message);
+}
+
+}  // namespace
+
+Host::Impl* currentHost() { return g_current.load(); }
+
+std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
+
+CMPIrc faultRc(const vrksim::Fault& f) { return static_cast<CMPIrc>(f.rc < 0 ? CMPI_RC_ERR_FAILED : f.rc); }
+
+std::string faultMessage(const vrksim::Fault& f) {
+    if (f.data.is_object() && f.data.contains("message")) return f.data["message"].get<std::string>();
+    return "injected fault";
+}
+
+CMPIStatus Host::Impl::status(CMPIrc rc, const std::string& message) {
+    if (rc == CMPI_RC_OK && message.empty()) return CMPIStatus{CMPI_RC_OK, nullptr};
+    if (VRK::cmpi::currentArena()) return VRK::cmpi::makeStatus(rc, message);
+    std::lock_guard<std::mutex> lock(statusMutex);
+    VRK::cmpi::ArenaScope scope(statusArena);
+    return VRK::cmpi::makeStatus(rc, message);
+}
+
+// ---- construction -----------------------------------------------------------
+
+std::string Host::defaultRegistrationDir() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &info) && info.dli_fname)
+        return (fs::path(info.dli_fname).parent_path() / "cimom").string();
+    return "cimom";
+}
+
+Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)) {
+    std::vector<std::string> dirs = config.registrationDirs;
+    if (dirs.empty()) dirs.push_back(Host::defaultRegistrationDir());
+    dirs.insert(dirs.end(), config.extraRegistrationDirs.begin(), config.extraRegistrationDirs.end());
+    for (const std::string& d : dirs) {
+        registrations.loadDirectory(d);
+        schema.loadDirectory(d);
+    }
+    schema.check(registrations);
+
+    repository = std::make_unique<Repository>(*this);
+    canned = std::make_unique<CannedClasses>(*this);
+    indications = std::make_unique<IndicationEngine>(*this);
+
+    for (const Registration& r : registrations.all()) {
+        std::string key = r.library + ":" + r.provider;
+        auto it = unitByKey.find(key);
+        PluginUnit* u;
+        if (it == unitByKey.end()) {
+            units.push_back(std::make_unique<PluginUnit>());
+            u = units.back().get();
+            u->key = key;
+            u->library = r.library;
+            u->libraryPath = r.libraryPath;
+            u->provider = r.provider;
+            if (r.library == "host") {
+                if (r.provider == "Repository") u->hostProvider = repository.get();
+                else if (r.provider == "Canned") u->hostProvider = canned.get();
+                else throw ConfigError(r.origin + ": the host has no provider \"" + r.provider + "\"");
+            }
+            unitByKey.emplace(key, u);
+        } else {
+            u = it->second;
+        }
+        unitOf.emplace(&r, u);
+    }
+
+    defaultPrincipal = config.principal;
+    if (defaultPrincipal.empty()) {
+        auto p = vrksim::get("host.principal");
+        defaultPrincipal = p && p->is_string() ? p->get<std::string>() : "root";
+    }
+}
+
+Host::Host(HostConfig config) {
+    Impl* expected = nullptr;
+    impl_ = std::make_unique<Impl>(this, std::move(config));
+    if (!g_current.compare_exchange_strong(expected, impl_.get()))
+        throw std::logic_error("only one host may exist in a process at a time");
+    impl_->repository->seed();
+}
+
+Host::~Host() {
+    shutdown();
+    g_current.store(nullptr);
+}
+
+const CMPIBroker* Host::Impl::broker() const { return processBroker(config.declareRestart); }
+const CMPIBroker* Host::broker() const { return impl_->broker(); }
+const RegistrationTable& Host::registrations() const { return impl_->registrations; }
+Recorder& Host::recorder() { return impl_->recorder; }
+std::string Host::defaultPrincipal() const { return impl_->defaultPrincipal; }
+
+bool Host::Impl::isA(const std::string& ns, const std::string& cls, const std::string& type) const {
+    std::shared_lock<std::shared_mutex> lock(schemaMutex);
+    return schema.isA(ns, cls, type);
+}
+
+bool Host::classIsA(const std::string& ns, const std::string& cls, const std::string& type) const {
+    return impl_->isA(ns, cls, type);
+}
+
+void Host::removeClass(const std::string& ns, const std::string& cls) {
+    std::unique_lock<std::shared_mutex> lock(impl_->schemaMutex);
+    impl_->schema.remove(ns, cls);
+}
+
+bool Host::Impl::knownNamespace(const std::string& ns) const {
+    {
+        std::shared_lock<std::shared_mutex> lock(schemaMutex);
+        if (schema.hasNamespace(ns)) return true;
+    }
+    for (const Registration& r : registrations.all())
+        if (sameName(r.ns, ns)) return true;
+    return false;
+}
+
+PluginUnit* Host::Impl::unitForProvider(const std::string& provider) const {
+    for (const auto& u : units)
+        if (sameName(u->provider, provider)) return u.get();
+    return nullptr;
+}
+
+// ---- contexts and dispatch ----------------------------------------------------
+
+namespace {
+
+bool isStandardEntry(const std::string& name) {
+    return name == CMPIPrincipal || name == CMPIInitNameSpace || name == CMPIInvocationFlags;
+}
+
+}  // namespace
+
+CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::string& principal, const std::string& ns,
+                                     bool allEntries) {
+    CMPIContext* ctx = VRK::cmpi::newContext();
+    if (parent) {
+        CMPICount n = parent->ft->getEntryCount(parent, nullptr);
+        for (CMPICount i = 0; i < n; ++i) {
+            CMPIString* name = nullptr;
+            CMPIData d = parent->ft->getEntryAt(parent, i, &name, nullptr);
+            std::string entry = str(name);
+            if (!allEntries && !config.copyContextEntries && !isStandardEntry(entry)) continue;
+            ctx->ft->addEntry(ctx, entry.c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
+        }
+        return ctx;
+    }
+    CMPIValue v{};
+    std::string who = principal.empty() ? defaultPrincipal : principal;
+    v.chars = const_cast<char*>(who.c_str());
+    ctx->ft->addEntry(ctx, CMPIPrincipal, &v, CMPI_chars);
+    v.chars = const_cast<char*>(ns.c_str());
+    ctx->ft->addEntry(ctx, CMPIInitNameSpace, &v, CMPI_chars);
+    v = CMPIValue{};
+    v.uint32 = 0;
+    ctx->ft->addEntry(ctx, CMPIInvocationFlags, &v, CMPI_uint32);
+    return ctx;
+}
+
+std::string Host::Impl::callerOf(const CMPIContext* ctx) {
+    if (!ctx) return "";
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    return it == contextOwners.end() ? "unknown" : it->second.plugin;
+}
+
+CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent, const std::string& principal,
+                                 const std::string& ns, const std::function<CMPIStatus(const CMPIContext*)>& call,
+                                 const std::function<std::size_t()>& count) {
+    CMPIContext* ctx = makeContext(parent, principal, ns);
+    Record r;
+    r.kind = parent ? "upcall" : "request";
+    r.op = spec.op;
+    r.plugin = spec.unit ? spec.unit->key : "host";
+    r.caller = callerOf(parent);
+    r.target = spec.target;
+    if (spec.path) r.path = pathText(spec.path);
+    r.detail = spec.detail;
+    r.depth = static_cast<int>(t_frames.size()) + 1;
+    r.parent = t_frames.empty() ? 0 : t_frames.back().seq;
+    std::uint64_t seq = recorder.add(std::move(r));
+    {
+        std::lock_guard<std::mutex> lock(contextMutex);
+        contextOwners[ctx] = ContextOwner{spec.unit ? spec.unit->key : "host", seq};
+    }
+    t_frames.push_back(Frame{seq});
+
+    if (auto f = hostFault("dispatch.delay[" + spec.target + "]")) {
+        int ms = f->data.is_object() ? f->data.value("delayMs", 0) : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+
+    CallOutcome out;
+    {
+        VRK::cmpi::Arena arena;
+        VRK::cmpi::ArenaScope scope(arena);
+        CMPIStatus st = call(ctx);
+        out.rc = st.rc;
+        out.message = VRK::cmpi::statusMessage(st);
+    }
+
+    t_frames.pop_back();
+    {
+        std::lock_guard<std::mutex> lock(contextMutex);
+        contextOwners.erase(ctx);
+    }
+    recorder.finish(seq, out.rc, out.message, count ? count() : 0);
+    ctx->ft->release(ctx);
+    return out;
+}
+
+// ---- faces ------------------------------------------------------------------
+
+void Host::Impl::load(PluginUnit& u) {
+    if (u.handle || u.hostProvider) return;
+    Record r;
+    r.kind = "load";
+    r.op = "dlopen";
+    r.plugin = u.key;
+    r.path = u.libraryPath;
+    void* h = ::dlopen(u.libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* err = ::dlerror();
+        std::string msg = "cannot load " + u.library + ": " + (err ? err : "unknown error");
+        r.rc = CMPI_RC_ERR_FAILED;
+        r.message = msg;
+        recorder.add(std::move(r));
+        throw HostError(CMPI_RC_ERR_FAILED, msg);
+    }
+    for (const char* sym : {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI", "_Generic_Create_MethodMI",
+                            "_Generic_Create_IndicationMI"}) {
+        if (!::dlsym(h, sym)) {
+            ::dlclose(h);
+            std::string msg = u.library + " does not export " + sym;
+            r.rc = CMPI_RC_ERR_FAILED;
+            r.message = msg;
+            recorder.add(std::move(r));
+            throw HostError(CMPI_RC_ERR_FAILED, msg);
+        }
+    }
+    u.handle = h;
+    u.asked = 0;
+    u.cleaned = 0;
+    recorder.add(std::move(r));
+}
+
+namespace {
+
+const char* faceSymbol(Face f) {
+    switch (f) {
+    case FaceInstance: return "_Generic_Create_InstanceMI";
+    case FaceAssociation: return "_Generic_Create_AssociationMI";
+    case FaceMethod: return "_Generic_Create_MethodMI";
+    default: return "_Generic_Create_IndicationMI";
+    }
+}
+
+const char* faceName(Face f) {
+    switch (f) {
+    case FaceInstance: return "instance";
+    case FaceAssociation: return "association";
+    case FaceMethod: return "method";
+    default: return "indication";
+    }
+}
+
+template <class MI>
+MI* askFace(Host::Impl& h, PluginUnit& u, Face face, MI*& slot) {
+    std::lock_guard<std::mutex> lock(u.mutex);
+    h.load(u);
+    if (u.asked & face) return slot;
+    u.asked |= face;
+    using Entry = MI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+    auto entry = reinterpret_cast<Entry>(::dlsym(u.handle, faceSymbol(face)));
+    CMPIContext* ctx = h.makeContext(nullptr, "", "");
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    MI* mi = nullptr;
+    bool refused = static_cast<bool>(hostFault(std::string("provider.face[") + u.provider + "]"));
+    if (!refused) {
+        VRK::cmpi::Arena arena;
+        VRK::cmpi::ArenaScope scope(arena);
+        mi = entry(h.broker(), ctx, u.provider.c_str(), &st);
+    }
+    ctx->ft->release(ctx);
+    slot = mi;
+    Record r;
+    r.kind = "entry";
+    r.op = faceSymbol(face);
+    r.plugin = u.key;
+    r.detail = {{"face", faceName(face)}, {"result", mi ? "table" : "null"}, {"refusedByTest", refused}};
+    // Entry points never write the status; one that does is worth knowing.
+    if (st.rc != CMPI_RC_OK) r.detail["statusWritten"] = static_cast<int>(st.rc);
+    h.recorder.add(std::move(r));
+    return mi;
+}
+
+}  // namespace
+
+CMPIInstanceMI* Host::Impl::instanceFace(PluginUnit& u) { return askFace(*this, u, FaceInstance, u.inst); }
+CMPIAssociationMI* Host::Impl::associationFace(PluginUnit& u) { return askFace(*this, u, FaceAssociation, u.assoc); }
+CMPIMethodMI* Host::Impl::methodFace(PluginUnit& u) { return askFace(*this, u, FaceMethod, u.method); }
+CMPIIndicationMI* Host::Impl::indicationFace(PluginUnit& u) { return askFace(*this, u, FaceIndication, u.ind); }
+
+// ---- clean-up, unload, shutdown ----------------------------------------------------
+
+bool Host::Impl::cleanupUnit(PluginUnit& u, bool terminating) {
+    if (u.hostProvider) return true;
+    bool allAgreed = true;
+    auto one = [&](Face face, auto* mi) {
+        if (!mi || (u.cleaned & face)) return;
+        CallSpec spec;
+        spec.op = "cleanup";
+        spec.unit = &u;
+        spec.target = faceName(face);
+        spec.detail = {{"terminating", terminating}};
+        CallOutcome r = dispatch(spec, nullptr, "", "", [&](const CMPIContext* ctx) {
+            return mi->ft->cleanup(mi, ctx, terminating ? 1 : 0);
+        });
+        if (r.ok() || terminating) u.cleaned |= face;
+        else allAgreed = false;
+    };
+    // Indication first: a terminating clean-up may still send an indication
+    // through the engine, which stays up until the last one returned.
+    one(FaceIndication, u.ind);
+    one(FaceMethod, u.method);
+    one(FaceAssociation, u.assoc);
+    one(FaceInstance, u.inst);
+    return allAgreed;
+}
+
+void Host::Impl::closeUnit(PluginUnit& u) {
+    std::lock_guard<std::mutex> lock(u.mutex);
+    if (!u.handle) return;
+    ::dlclose(u.handle);
+    Record r;
+    r.kind = "unload";
+    r.op = "dlclose";
+    r.plugin = u.key;
+    recorder.add(std::move(r));
+    u.handle = nullptr;
+    u.inst = nullptr;
+    u.assoc = nullptr;
+    u.method = nullptr;
+    u.ind = nullptr;
+    u.asked = 0;
+    u.cleaned = 0;
+    u.activeFilters = 0;
+}
+
+void Host::Impl::cleanupAll() {
+    // The executive first: its clean-up joins its thread, which may be in
+    // a call into another plug-in that must still be loaded.
+    for (auto& u : units)
+        if (sameName(u->provider, config.executiveProvider)) cleanupUnit(*u, true);
+    for (auto& u : units)
+        if (!sameName(u->provider, config.executiveProvider)) cleanupUnit(*u, true);
+    for (auto& u : units) closeUnit(*u);
+}
+
+void Host::shutdown() {
+    if (impl_->shutDown.exchange(true)) return;
+    impl_->cleanupAll();
+    {
+        std::unique_lock<std::mutex> lock(impl_->restartMutex);
+        if (impl_->restartThread.joinable()) {
+            lock.unlock();
+            impl_->restartThread.join();
+        }
+    }
+    std::lock_guard<std::mutex> lock(impl_->contextMutex);
+    for (CMPIContext* c : impl_->preparedContexts) c->ft->release(c);
+    impl_->preparedContexts.clear();
+}
+
+bool Host::unloadProvider(const std::string& provider) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no provider " + provider);
+    if (!impl_->cleanupUnit(*u, false)) return false;
+    impl_->closeUnit(*u);
+    return true;
+}
+
+void Host::reload() {
+    impl_->cleanupAll();
+    impl_->indications->forgetActivations();
+}
+
+void Host::loadAll() {
+    for (auto& u : impl_->units) {
+        if (u->hostProvider) continue;
+        impl_->instanceFace(*u);
+        impl_->associationFace(*u);
+        impl_->methodFace(*u);
+        impl_->indicationFace(*u);
+    }
+}
+
+bool Host::startSuite() {
+    loadAll();
+    const Registration* trigger = impl_->registrations.find("interop", "VRK_AutoStartAurentInterop");
+    if (!trigger) return false;
+    Path op = makePath(broker(), parsePath("interop:VRK_AutoStartAurentInterop"));
+    enumerateInstances(op.get());
+    return true;
+}
+
+// ---- client requests ----------------------------------------------------------
+
+namespace {
+
+std::vector<Instance> instancesOf(const VRK::cmpi::Result& r) {
+    std::vector<Instance> out;
+    for (const CMPIInstance* i : r.instances()) out.push_back(Instance::cloneOf(i));
+    return out;
+}
+
+std::vector<Path> pathsOf(const VRK::cmpi::Result& r) {
+    std::vector<Path> out;
+    for (const CMPIObjectPath* p : r.paths()) out.push_back(Path::cloneOf(p));
+    return out;
+}
+
+const char* opt(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
+
+}  // namespace
+
+std::vector<Instance> Host::enumerateInstances(const CMPIObjectPath* op, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    throwIfFailed(impl_->routeEnumerate(op, false, props.get(), nullptr, o.principal, r));
+    return instancesOf(r);
+}
+
+std::vector<Path> Host::enumerateInstanceNames(const CMPIObjectPath* op, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    throwIfFailed(impl_->routeEnumerate(op, true, nullptr, nullptr, o.principal, r));
+    return pathsOf(r);
+}
+
+Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    throwIfFailed(impl_->routeGet(op, props.get(), nullptr, o.principal, r));
+    auto all = r.instances();
+    if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    return Instance::cloneOf(all.front());
+}
+
+Path Host::createInstance(const CMPIInstance* inst, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    if (!op) throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "the instance has no path");
+    throwIfFailed(impl_->routeCreate(op, inst, nullptr, o.principal, r));
+    auto paths = r.paths();
+    return Path::cloneOf(paths.empty() ? op : paths.front());
+}
+
+void Host::modifyInstance(const CMPIInstance* inst, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    if (!op) throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "the instance has no path");
+    throwIfFailed(impl_->routeModify(op, inst, props.get(), nullptr, o.principal, r));
+}
+
+void Host::deleteInstance(const CMPIObjectPath* op, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    throwIfFailed(impl_->routeDelete(op, nullptr, o.principal, r));
+}
+
+std::vector<Instance> Host::associators(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::Associators, op, opt(f.assocClass), opt(f.resultClass),
+                                          opt(f.role), opt(f.resultRole), props.get(), nullptr, o.principal, r));
+    return instancesOf(r);
+}
+
+std::vector<Path> Host::associatorNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::AssociatorNames, op, opt(f.assocClass), opt(f.resultClass),
+                                          opt(f.role), opt(f.resultRole), nullptr, nullptr, o.principal, r));
+    return pathsOf(r);
+}
+
+std::vector<Instance> Host::references(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::References, op, nullptr, opt(f.resultClass), opt(f.role),
+                                          nullptr, props.get(), nullptr, o.principal, r));
+    return instancesOf(r);
+}
+
+std::vector<Path> Host::referenceNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::ReferenceNames, op, nullptr, opt(f.resultClass), opt(f.role),
+                                          nullptr, nullptr, nullptr, o.principal, r));
+    return pathsOf(r);
+}
+
+MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& method, const CMPIArgs* in,
+                                const RequestOptions& o) {
+    VRK::cmpi::Result r;
+    MethodResult out;
+    out.out = Args(VRK::cmpi::newArgs());
+    Args empty;
+    if (!in) {
+        empty = Args(VRK::cmpi::newArgs());
+        in = empty.get();
+    }
+    throwIfFailed(impl_->routeInvoke(op, method.c_str(), in, out.out.get(), nullptr, o.principal, r));
+    auto items = r.items();
+    if (!items.empty()) out.returnValue.emplace(items.front());
+    return out;
+}
+
+// ---- routing ------------------------------------------------------------------
+
+namespace {
+
+CallOutcome failure(CMPIrc rc, const std::string& message) { return CallOutcome{rc, message}; }
+
+}  // namespace
+
+CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, const char** props,
+                                       const CMPIContext* parent, const std::string& principal,
+                                       VRK::cmpi::Result& out) {
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    // Every registered class at or below the requested one, each provider
+    // asked with the path of the class it is registered for.
+    std::vector<const Registration*> targets;
+    for (const Registration& r : registrations.all())
+        if ((r.faces & FaceInstance) && sameName(r.ns, ns) && isA(ns, r.cls, cls)) targets.push_back(&r);
+    if (targets.empty()) return failure(CMPI_RC_ERR_INVALID_CLASS, "no provider for " + ns + ":" + cls);
+    for (const Registration* r : targets) {
+        PluginUnit* u = unitOf.at(r);
+        Path sub = Path::cloneOf(op);
+        sub->ft->setClassName(sub.get(), r->cls.c_str());
+        CallSpec spec;
+        spec.op = names ? "enumerateInstanceNames" : "enumerateInstances";
+        spec.unit = u;
+        spec.target = ns + ":" + r->cls;
+        spec.path = sub.get();
+        std::size_t before = out.size();
+        CallOutcome res;
+        if (u->hostProvider) {
+            res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
+                return hostCall([&] { u->hostProvider->enumerate(ctx, out.get(), sub.get(), names); });
+            }, [&] { return out.size() - before; });
+        } else {
+            CMPIInstanceMI* mi = instanceFace(*u);
+            if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
+            res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
+                return names ? mi->ft->enumerateInstanceNames(mi, ctx, out.get(), sub.get())
+                             : mi->ft->enumerateInstances(mi, ctx, out.get(), sub.get(), props);
+            }, [&] { return out.size() - before; });
+        }
+        if (!res.ok()) return res;
+    }
+    return {};
+}
+
+namespace {
+
+// The registration for a request on one exact class, or the host's answer.
+const Registration* exactTarget(Host::Impl& h, const CMPIObjectPath* op, unsigned face, CallOutcome& why) {
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (!h.knownNamespace(ns)) {
+        why = failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+        return nullptr;
+    }
+    const Registration* r = h.registrations.find(ns, cls);
+    if (!r) {
+        why = failure(CMPI_RC_ERR_INVALID_CLASS, "no provider for " + ns + ":" + cls);
+        return nullptr;
+    }
+    if (!(r->faces & face)) {
+        why = failure(CMPI_RC_ERR_NOT_SUPPORTED, ns + ":" + cls + " is not registered for this operation");
+        return nullptr;
+    }
+    return r;
+}
+
+}  // namespace
+
+CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, const CMPIContext* parent,
+                                 const std::string& principal, VRK::cmpi::Result& out) {
+    CallOutcome why;
+    const Registration* r = exactTarget(*this, op, FaceInstance, why);
+    if (!r) return why;
+    PluginUnit* u = unitOf.at(r);
+    CallSpec spec;
+    spec.op = "getInstance";
+    spec.unit = u;
+    spec.target = r->ns + ":" + r->cls;
+    spec.path = op;
+    std::size_t before = out.size();
+    CallOutcome res;
+    if (u->hostProvider) {
+        res = dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return hostCall([&] { u->hostProvider->get(ctx, out.get(), op); });
+        }, [&] { return out.size() - before; });
+    } else {
+        CMPIInstanceMI* mi = instanceFace(*u);
+        if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
+        res = dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return mi->ft->getInstance(mi, ctx, out.get(), op, props);
+        }, [&] { return out.size() - before; });
+    }
+    if (res.ok() && out.size() == before) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    return res;
+}
+
+CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
+                                    const std::string& principal, VRK::cmpi::Result& out) {
+    CallOutcome why;
+    const Registration* r = exactTarget(*this, op, FaceInstance, why);
+    if (!r) return why;
+    PluginUnit* u = unitOf.at(r);
+    CallSpec spec;
+    spec.op = "createInstance";
+    spec.unit = u;
+    spec.target = r->ns + ":" + r->cls;
+    spec.path = op;
+    if (u->hostProvider)
+        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return hostCall([&] { u->hostProvider->create(ctx, out.get(), op, inst); });
+        });
+    CMPIInstanceMI* mi = instanceFace(*u);
+    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
+    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+        return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
+    });
+}
+
+CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance* inst, const char** props,
+                                    const CMPIContext* parent, const std::string& principal,
+                                    VRK::cmpi::Result& out) {
+    CallOutcome why;
+    const Registration* r = exactTarget(*this, op, FaceInstance, why);
+    if (!r) return why;
+    PluginUnit* u = unitOf.at(r);
+    CallSpec spec;
+    spec.op = "modifyInstance";
+    spec.unit = u;
+    spec.target = r->ns + ":" + r->cls;
+    spec.path = op;
+    if (props) {
+        spec.detail["properties"] = nlohmann::json::array();
+        for (const char** p = props; *p; ++p) spec.detail["properties"].push_back(*p);
+    }
+    if (u->hostProvider)
+        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return hostCall([&] { u->hostProvider->modify(ctx, out.get(), op, inst); });
+        });
+    CMPIInstanceMI* mi = instanceFace(*u);
+    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
+    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+        return mi->ft->modifyInstance(mi, ctx, out.get(), op, inst, props);
+    });
+}
+
+CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext* parent,
+                                    const std::string& principal, VRK::cmpi::Result& out) {
+    CallOutcome why;
+    const Registration* r = exactTarget(*this, op, FaceInstance, why);
+    if (!r) return why;
+    PluginUnit* u = unitOf.at(r);
+    CallSpec spec;
+    spec.op = "deleteInstance";
+    spec.unit = u;
+    spec.target = r->ns + ":" + r->cls;
+    spec.path = op;
+    if (u->hostProvider)
+        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return hostCall([&] { u->hostProvider->remove(ctx, out.get(), op); });
+        });
+    CMPIInstanceMI* mi = instanceFace(*u);
+    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
+    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+        return mi->ft->deleteInstance(mi, ctx, out.get(), op);
+    });
+}
+
+CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,
+                                         const char* resultClass, const char* role, const char* resultRole,
+                                         const char** props, const CMPIContext* parent,
+                                         const std::string& principal, VRK::cmpi::Result& out) {
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    {
+        std::shared_lock<std::shared_mutex> lock(schemaMutex);
+        if (!schema.has(ns, cls) && !registrations.find(ns, cls))
+            return failure(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + cls);
+    }
+    static const char* const opNames[] = {"associators", "associatorNames", "references", "referenceNames"};
+    // Every plug-in with an association class in the namespace, once per
+    // request: each association answers only for its own ends.
+    std::vector<PluginUnit*> targets;
+    for (const Registration& r : registrations.all()) {
+        if (!(r.faces & FaceAssociation) || !sameName(r.ns, ns)) continue;
+        PluginUnit* u = unitOf.at(&r);
+        if (u->hostProvider) continue;
+        if (std::find(targets.begin(), targets.end(), u) == targets.end()) targets.push_back(u);
+    }
+    for (PluginUnit* u : targets) {
+        CMPIAssociationMI* mi = associationFace(*u);
+        if (!mi) continue;   // this plug-in answers no association request
+        CallSpec spec;
+        spec.op = opNames[static_cast<int>(which)];
+        spec.unit = u;
+        spec.target = ns + ":" + cls;
+        spec.path = op;
+        auto put = [&](const char* name, const char* v) {
+            if (v) spec.detail[name] = v;
+        };
+        put("assocClass", assocClass);
+        put("resultClass", resultClass);
+        put("role", role);
+        put("resultRole", resultRole);
+        std::size_t before = out.size();
+        CallOutcome res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
+            switch (which) {
+            case AssocOp::Associators:
+                return mi->ft->associators(mi, ctx, out.get(), op, assocClass, resultClass, role, resultRole, props);
+            case AssocOp::AssociatorNames:
+                return mi->ft->associatorNames(mi, ctx, out.get(), op, assocClass, resultClass, role, resultRole);
+            case AssocOp::References: return mi->ft->references(mi, ctx, out.get(), op, resultClass, role, props);
+            default: return mi->ft->referenceNames(mi, ctx, out.get(), op, resultClass, role);
+            }
+        }, [&] { return out.size() - before; });
+        if (!res.ok()) return res;
+    }
+    return {};
+}
+
+CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* outArgs,
+                                    const CMPIContext* parent, const std::string& principal,
+                                    VRK::cmpi::Result& result) {
+    CallOutcome why;
+    const Registration* r = exactTarget(*this, op, FaceMethod, why);
+    if (!r) return why;
+    PluginUnit* u = unitOf.at(r);
+    CallSpec spec;
+    spec.op = "invokeMethod";
+    spec.unit = u;
+    spec.target = r->ns + ":" + r->cls + "." + method;
+    spec.path = op;
+    nlohmann::json args = nlohmann::json::object();
+    CMPICount n = in ? in->ft->getArgCount(in, nullptr) : 0;
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = in->ft->getArgAt(in, i, &name, nullptr);
+        args[str(name)] = dataToJson(d);
+    }
+    spec.detail = {{"method", method}, {"in", args}};
+    if (u->hostProvider)
+        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+            return hostCall([&] { u->hostProvider->invoke(ctx, result.get(), op, method, in, outArgs); });
+        });
+    CMPIMethodMI* mi = methodFace(*u);
+    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no method face");
+    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
+        return mi->ft->invokeMethod(mi, ctx, result.get(), op, method, in, outArgs);
+    });
+}
+
+// ---- indications, repository, restart (API side) --------------------------------------
+
+std::vector<DeliveredIndication> Host::indications() const { return impl_->indications->delivered(); }
+bool Host::waitForIndications(std::size_t n, std::chrono::milliseconds limit) const {
+    return impl_->indications->waitFor(n, limit);
+}
+void Host::clearIndications() { impl_->indications->clear(); }
+void Host::setIndicationListener(std::function<void(const DeliveredIndication&)> l) {
+    impl_->indications->setListener(std::move(l));
+}
+void Host::enableIndications(const std::string& provider) { impl_->indications->enable(provider, true); }
+void Host::disableIndications(const std::string& provider) { impl_->indications->enable(provider, false); }
+std::vector<Instance> Host::repositoryContents() const { return impl_->repository->contents(); }
+
+void Host::setRestartMode(RestartMode mode) {
+    std::lock_guard<std::mutex> lock(impl_->restartMutex);
+    impl_->restartMode = mode;
+}
+
+void Host::setRestartAnswer(CMPIrc rc, const std::string& message) {
+    std::lock_guard<std::mutex> lock(impl_->restartMutex);
+    impl_->restartRc = rc;
+    impl_->restartMessage = message;
+}
+
+void Host::waitForRestart() {
+    std::unique_lock<std::mutex> lock(impl_->restartMutex);
+    impl_->restartDone.wait(lock, [&] { return !impl_->restartRunning; });
+}
+
+}  // namespace vrkcimom

@@ -1,0 +1,148 @@
+// The host object manager: loads the plug-ins of the registration table,
+// routes requests and up-calls to them, serves its own classes, records
+// what happens, and shuts the suite down in order.  One Host exists in a
+// process at a time; its broker stays valid for the life of the process.
+#pragma once
+
+#include <cmpift.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CmpiHandles.h"
+#include "Recorder.h"
+#include "Registration.h"
+#include "Schema.h"
+#include "vrkcmpi/VrkCmpi.h"
+
+namespace vrkcimom {
+
+struct HostConfig {
+    // Directories of *.reg and *.schema files; empty: defaultRegistrationDir().
+    std::vector<std::string> registrationDirs;
+    // Extra directories read after those (test plug-ins).
+    std::vector<std::string> extraRegistrationDirs;
+    // Ask every face of a plug-in when it is loaded, not at its first request.
+    bool facesAtLoad = false;
+    // A subscription on a namespace also enables the plug-ins whose
+    // indication face is registered on a class that is no indication class
+    // there (the executive).
+    bool executiveOnSubscription = true;
+    // Up-calls carry every entry of the caller's context; false keeps only
+    // the standard ones (CMPIPrincipal, CMPIInitNameSpace, CMPIInvocationFlags).
+    bool copyContextEntries = true;
+    // The broker declares the provider-restart entry.
+    bool declareRestart = true;
+    // The provider cleaned up first at shutdown (its thread drives the others).
+    std::string executiveProvider = "VRKExecutive";
+    // The principal of client requests; empty: host.json "principal", else "root".
+    std::string principal;
+};
+
+struct RequestOptions {
+    std::string principal;                                  // empty: the host's default
+    std::optional<std::vector<std::string>> properties;     // property list, null when not given
+};
+
+struct AssocFilter {
+    std::optional<std::string> assocClass, resultClass, role, resultRole;
+};
+
+struct MethodResult {
+    std::optional<VRK::cmpi::OwnedData> returnValue;
+    Args out;
+};
+
+struct DeliveredIndication {
+    std::uint64_t seq = 0;
+    std::string ns;
+    std::string cls;
+    Instance instance;                      // deep copy
+    std::string caller;                     // plug-in whose context delivered it
+    std::string thread;
+    int depth = 0;
+    std::vector<std::string> subscriptions; // handler paths of the subscriptions it matches
+};
+
+enum class RestartMode { Record, Restart };
+
+class Host {
+public:
+    explicit Host(HostConfig config = {});
+    ~Host();   // shutdown()
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // <directory of libvrkcimom>/cimom: where vrk_plugin puts the lines.
+    static std::string defaultRegistrationDir();
+    const CMPIBroker* broker() const;
+
+    // ---- client requests; a failure throws HostError ----
+    std::vector<Instance> enumerateInstances(const CMPIObjectPath* op, const RequestOptions& o = {});
+    std::vector<Path> enumerateInstanceNames(const CMPIObjectPath* op, const RequestOptions& o = {});
+    Instance getInstance(const CMPIObjectPath* op, const RequestOptions& o = {});
+    Path createInstance(const CMPIInstance* inst, const RequestOptions& o = {});
+    void modifyInstance(const CMPIInstance* inst, const RequestOptions& o = {});
+    void deleteInstance(const CMPIObjectPath* op, const RequestOptions& o = {});
+    std::vector<Instance> associators(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
+    std::vector<Path> associatorNames(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
+    std::vector<Instance> references(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
+    std::vector<Path> referenceNames(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
+    MethodResult invokeMethod(const CMPIObjectPath* op, const std::string& method, const CMPIArgs* in,
+                              const RequestOptions& o = {});
+
+    // ---- the suite ----
+    void loadAll();
+    // Loads everything and enumerates the executive's trigger class
+    // interop:VRK_AutoStartAurentInterop; false when no executive is registered.
+    bool startSuite();
+    // enableIndications / disableIndications on one provider's indication face.
+    void enableIndications(const std::string& provider);
+    void disableIndications(const std::string& provider);
+    // Clean-up of every face (executive first), then dlclose.  Idempotent.
+    void shutdown();
+    // Idle-unload attempt: cleanup(terminating = false) on every face of one
+    // provider; true when all agreed and the library was closed.
+    bool unloadProvider(const std::string& provider);
+    // Terminating clean-up and unload of everything; faces are asked afresh
+    // at the next request.
+    void reload();
+
+    const RegistrationTable& registrations() const;
+    bool classIsA(const std::string& ns, const std::string& cls, const std::string& type) const;
+    Recorder& recorder();
+
+    // ---- indications ----
+    std::vector<DeliveredIndication> indications() const;
+    bool waitForIndications(std::size_t n, std::chrono::milliseconds limit) const;
+    void clearIndications();
+    // Called on the delivering thread for every indication recorded.
+    void setIndicationListener(std::function<void(const DeliveredIndication&)> listener);
+
+    // ---- the root/interop repository ----
+    std::vector<Instance> repositoryContents() const;
+
+    // ---- test controls ----
+    void setRestartMode(RestartMode mode);
+    // What the restart entry answers (0 by default).
+    void setRestartAnswer(CMPIrc rc, const std::string& message = "");
+    // Blocks until a restart begun by the entry has finished.
+    void waitForRestart();
+    // Removes a class from the schema ("a missing class").
+    void removeClass(const std::string& ns, const std::string& cls);
+    // Objects still held by attached threads' arenas.
+    std::size_t attachedThreadObjects() const;
+    std::string defaultPrincipal() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vrkcimom

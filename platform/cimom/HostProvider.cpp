@@ -1,0 +1,24 @@
+#include "HostProvider.h"
+
+#include "CmpiHandles.h"
+
+namespace vrkcimom {
+
+void HostProvider::create(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const CMPIInstance*) {
+    throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be created");
+}
+
+void HostProvider::modify(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const CMPIInstance*) {
+    throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be modified");
+}
+
+void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*) {
+    throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be deleted");
+}
+
+void HostProvider::invoke(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const std::string& method,
+                          const CMPIArgs*, CMPIArgs*) {
+    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method);
+}
+
+}  // namespace vrkcimom

@@ -1,0 +1,221 @@
+#include "IndicationEngine.h"
+
+#include <regex>
+
+#include "CimNames.h"
+#include "CimValue.h"
+#include "HostImpl.h"
+#include "Repository.h"
+
+namespace vrkcimom {
+namespace {
+
+std::string stringProperty(const CMPIInstance* inst, const char* name) {
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    CMPIData d = inst->ft->getProperty(inst, name, &st);
+    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
+    if (d.type == CMPI_string) return str(d.value.string);
+    if (d.type == CMPI_chars) return d.value.chars ? d.value.chars : "";
+    return "";
+}
+
+const CMPIObjectPath* refProperty(const CMPIInstance* inst, const char* name) {
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    CMPIData d = inst->ft->getProperty(inst, name, &st);
+    if (st.rc != CMPI_RC_OK || d.type != CMPI_ref || (d.state & CMPI_nullValue)) return nullptr;
+    return d.value.ref;
+}
+
+// "SELECT * FROM <class>" in WQL is the only query the host understands.
+std::string selectedClass(const std::string& query, const std::string& language) {
+    static const std::regex select(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*$)", std::regex::icase);
+    std::smatch m;
+    if (!sameName(language, "WQL") || !std::regex_match(query, m, select)) return "";
+    return m[1];
+}
+
+std::string principalOf(const CMPIContext* ctx) {
+    if (!ctx) return "";
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
+    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
+    return d.type == CMPI_string ? str(d.value.string) : (d.type == CMPI_chars && d.value.chars ? d.value.chars : "");
+}
+
+}  // namespace
+
+IndicationEngine::IndicationEngine(Host::Impl& host) : host_(host) {}
+
+CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
+    DeliveredIndication d;
+    const CMPIObjectPath* op = ind->ft->getObjectPath(ind, nullptr);
+    d.ns = ns;
+    d.cls = op ? str(op->ft->getClassName(op, nullptr)) : "";
+    d.caller = host_.callerOf(ctx);
+    d.thread = threadName();
+    Record r;
+    r.kind = "indication";
+    r.op = "deliverIndication";
+    r.caller = d.caller;
+    r.target = d.ns + ":" + d.cls;
+    if (auto f = hostFault("deliverIndication")) {
+        r.rc = faultRc(*f);
+        r.message = "injected: " + faultMessage(*f);
+        host_.recorder.add(std::move(r));
+        return host_.status(faultRc(*f), faultMessage(*f));
+    }
+    d.instance = Instance::cloneOf(ind);
+    r.depth = 0;
+    host_.recorder.add(std::move(r));
+    std::function<void(const DeliveredIndication&)> listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Subscription& s : subscriptions_)
+            if (!s.cls.empty() && sameName(s.ns, d.ns) && host_.isA(d.ns, d.cls, s.cls)) d.subscriptions.push_back(s.handler);
+        d.seq = next_++;
+        delivered_.push_back(d);
+        listener = listener_;
+        changed_.notify_all();
+    }
+    if (listener) listener(d);
+    return CMPIStatus{CMPI_RC_OK, nullptr};
+}
+
+void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
+                                           const CMPIContext* ctx) {
+    Subscription s;
+    s.path = Path::cloneOf(path);
+    s.principal = principalOf(ctx);
+    const CMPIObjectPath* handler = refProperty(sub, "Handler");
+    s.handler = handler ? pathText(handler) : "";
+    const CMPIObjectPath* filterRef = refProperty(sub, "Filter");
+    std::optional<Instance> filter = filterRef ? host_.repository->find(filterRef) : std::nullopt;
+    Record r;
+    r.kind = "filter";
+    r.op = "subscribe";
+    r.path = pathText(path);
+    if (filter) {
+        s.query = stringProperty(filter->get(), "Query");
+        s.ns = stringProperty(filter->get(), "SourceNamespace");
+        s.cls = selectedClass(s.query, stringProperty(filter->get(), "QueryLanguage"));
+        r.detail = {{"query", s.query}, {"sourceNamespace", s.ns}, {"class", s.cls}};
+        if (s.cls.empty()) r.message = "query not understood; the subscription selects nothing";
+    } else {
+        r.message = "the subscription's filter is not in the repository; it selects nothing";
+    }
+    host_.recorder.add(std::move(r));
+    if (!s.cls.empty()) activate(s, true);
+    std::lock_guard<std::mutex> lock(mutex_);
+    subscriptions_.push_back(std::move(s));
+}
+
+void IndicationEngine::subscriptionDeleted(const CMPIObjectPath* path, const CMPIContext*) {
+    std::optional<Subscription> gone;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = subscriptions_.begin(); it != subscriptions_.end(); ++it)
+            if (samePath(it->path.get(), path)) {
+                gone = std::move(*it);
+                subscriptions_.erase(it);
+                break;
+            }
+    }
+    if (gone && !gone->cls.empty()) activate(*gone, false);
+}
+
+void IndicationEngine::activate(Subscription& s, bool on) {
+    if (on) {
+        // The providers whose indication classes the filter selects, and
+        // (unless switched off) those with an indication face on a class
+        // that is no indication class: the executive.
+        for (const Registration& r : host_.registrations.all()) {
+            if (!(r.faces & FaceIndication) || !sameName(r.ns, s.ns)) continue;
+            bool indicationClass = host_.isA(r.ns, r.cls, "CIM_Indication");
+            bool wanted = indicationClass ? host_.isA(r.ns, r.cls, s.cls) : host_.config.executiveOnSubscription;
+            PluginUnit* u = host_.unitOf.at(&r);
+            if (wanted && !u->hostProvider && std::find(s.units.begin(), s.units.end(), u) == s.units.end())
+                s.units.push_back(u);
+        }
+    }
+    const CMPIBroker* b = host_.broker();
+    Path classPath(b->eft->newObjectPath(b, s.ns.c_str(), s.cls.c_str(), nullptr));
+    // Providers do not look into the select expression; the host passes its
+    // own record of the subscription as the opaque handle.
+    const CMPISelectExp* filter = reinterpret_cast<const CMPISelectExp*>(&s);
+    for (PluginUnit* u : s.units) {
+        CMPIIndicationMI* mi = host_.indicationFace(*u);
+        if (!mi) continue;
+        auto call = [&](const char* op, const std::function<CMPIStatus(const CMPIContext*)>& fn) {
+            CallSpec spec;
+            spec.op = op;
+            spec.unit = u;
+            spec.target = s.ns + ":" + s.cls;
+            spec.path = classPath.get();
+            spec.detail = {{"query", s.query}};
+            host_.dispatch(spec, nullptr, s.principal, s.ns, fn);
+        };
+        if (on) {
+            bool first = u->activeFilters.fetch_add(1) == 0;
+            call("authorizeFilter", [&](const CMPIContext* ctx) {
+                return mi->ft->authorizeFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), s.principal.c_str());
+            });
+            call("mustPoll", [&](const CMPIContext* ctx) {
+                return mi->ft->mustPoll(mi, ctx, filter, s.cls.c_str(), classPath.get());
+            });
+            call("activateFilter", [&](const CMPIContext* ctx) {
+                return mi->ft->activateFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), first);
+            });
+            if (first) call("enableIndications", [&](const CMPIContext* ctx) { return mi->ft->enableIndications(mi, ctx); });
+        } else {
+            int before = u->activeFilters.load();
+            while (before > 0 && !u->activeFilters.compare_exchange_weak(before, before - 1)) {
+            }
+            bool last = before <= 1;
+            call("deActivateFilter", [&](const CMPIContext* ctx) {
+                return mi->ft->deActivateFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), last);
+            });
+            if (last) call("disableIndications", [&](const CMPIContext* ctx) { return mi->ft->disableIndications(mi, ctx); });
+        }
+    }
+}
+
+void IndicationEngine::enable(const std::string& provider, bool on) {
+    PluginUnit* u = host_.unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    CMPIIndicationMI* mi = host_.indicationFace(*u);
+    if (!mi) throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, provider + " has no indication face");
+    CallSpec spec;
+    spec.op = on ? "enableIndications" : "disableIndications";
+    spec.unit = u;
+    CallOutcome r = host_.dispatch(spec, nullptr, "", "", [&](const CMPIContext* ctx) {
+        return on ? mi->ft->enableIndications(mi, ctx) : mi->ft->disableIndications(mi, ctx);
+    });
+    if (!r.ok()) throw HostError(r.rc, r.message);
+}
+
+void IndicationEngine::forgetActivations() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Subscription& s : subscriptions_) s.units.clear();
+}
+
+std::vector<DeliveredIndication> IndicationEngine::delivered() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return delivered_;
+}
+
+bool IndicationEngine::waitFor(std::size_t n, std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return delivered_.size() >= n; });
+}
+
+void IndicationEngine::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    delivered_.clear();
+}
+
+void IndicationEngine::setListener(std::function<void(const DeliveredIndication&)> listener) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+}  // namespace vrkcimom

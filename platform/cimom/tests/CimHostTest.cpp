@@ -1,0 +1,165 @@
+// cimhost as a person and a script use it: a separate process per run.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PathText.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Outcome {
+    int rc;
+    std::string out, err;
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class CimHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cimhost-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs cimhost with the host's classes and the test plug-in registered,
+    // and no other plug-in of the build.
+    Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
+        std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + " --registrations " +
+                          quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") + " --registrations " +
+                          quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
+        for (const std::string& a : args) cmd += " " + quote(a);
+        if (!input.empty()) {
+            std::ofstream(dir_ / "stdin") << input;
+            cmd += " < " + quote((dir_ / "stdin").string());
+        }
+        cmd += " > " + quote((dir_ / "out").string()) + " 2> " + quote((dir_ / "err").string());
+        int status = std::system(cmd.c_str());
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+    }
+
+    std::vector<json> lines(const std::string& text) {
+        std::vector<json> out;
+        std::stringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) out.push_back(json::parse(line));   // throws on anything that is not JSON
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+const char* kElement1 = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
+
+}  // namespace
+
+TEST_F(CimHost, JsonOutputParsesAndItsPathsRoundTrip) {
+    Outcome names = cimhost({"--json", "ein", "root/qzx:VRKTest_Element"});
+    ASSERT_EQ(names.rc, 0) << names.err;
+    auto paths = lines(names.out);
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(paths[0]["keys"]["Name"], json({{"type", "string"}, {"value", "e0"}}));
+    for (const json& p : paths) {
+        std::string text = p["path"];
+        EXPECT_EQ(vrkcimom::formatPath(vrkcimom::parsePath(text)), text);
+        Outcome got = cimhost({"--json", "gi", text});
+        ASSERT_EQ(got.rc, 0) << got.err;
+        auto inst = lines(got.out);
+        ASSERT_EQ(inst.size(), 1u);
+        EXPECT_EQ(inst[0]["path"], text);
+        EXPECT_EQ(inst[0]["class"], p["class"]);
+    }
+    Outcome all = cimhost({"--json", "ei", "root/qzx:VRKTest_Element"});
+    auto instances = lines(all.out);
+    ASSERT_EQ(instances.size(), 4u);
+    EXPECT_EQ(instances[1]["properties"]["Number"], json({{"type", "uint32"}, {"value", 1}}));
+    EXPECT_EQ(instances[1]["properties"]["Values"], json({{"type", "uint16[]"}, {"value", {1, nullptr, 7}}}));
+}
+
+TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
+    struct Case {
+        std::vector<std::string> args;
+        int rc;
+        const char* message;
+    } cases[] = {
+        {{"gi", "root/qzx"}, 2, "bad path \"root/qzx\": expected NAMESPACE:CLASS"},
+        {{"gi", "root/qzx:VRKTest_Element.Name=e1"}, 2, "is not a number or boolean"},
+        {{"ei", "root/qzx:VRKTest_Nothing"}, 1, "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS)"},
+        {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""}, 1,
+         "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND)"},
+        {{"cm", kElement1, "Fail"}, 1, "CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
+        {{"ai", kElement1, "--role"}, 2, "option --role needs a value"},
+        {{"cm", kElement1, "Echo", "Text=uint8:300"}, 1, "\"300\" is not a uint8 value"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = cimhost(c.args);
+        EXPECT_EQ(r.rc, c.rc) << c.args[0];
+        EXPECT_EQ(r.out, "") << c.args[0];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CimHost, MofLikeTextAndMethodResults) {
+    Outcome got = cimhost({"gi", kElement1});
+    ASSERT_EQ(got.rc, 0) << got.err;
+    EXPECT_NE(got.out.find("instance of VRKTest_Element {\n"), std::string::npos) << got.out;
+    EXPECT_NE(got.out.find("    Flag = FALSE;\n    Name = \"e1\";\n    Number = 1;\n"), std::string::npos) << got.out;
+    EXPECT_NE(got.out.find("    Values = {1, NULL, 7};\n};\n"), std::string::npos) << got.out;
+
+    Outcome echo = cimhost({"cm", kElement1, "Echo", "Text=hi there"});
+    ASSERT_EQ(echo.rc, 0) << echo.err;
+    EXPECT_EQ(echo.out, "ReturnValue = 0;\nText = \"hi there\";\n");
+
+    Outcome assoc = cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"});
+    ASSERT_EQ(assoc.rc, 0) << assoc.err;
+    EXPECT_EQ(assoc.out, "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n");
+}
+
+TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
+    std::string script = std::string("mi '") + kElement1 + "' Number=42   # typed as the instance's uint32\n" +
+                         "gi '" + kElement1 + "'\n" + "ei root/qzx:VRKTest_Nothing\n" + "classes\n";
+    Outcome r = cimhost({"--script", "-"}, script);
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_NE(r.out.find("Number = 42;"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("root/qzx\n"), std::string::npos) << "the line after the error ran";
+    EXPECT_NE(r.err.find("stdin:3: CMPI error 5"), std::string::npos) << r.err;
+}
+
+TEST_F(CimHost, WorkingCopyKeepsStateBetweenRuns) {
+    std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    ASSERT_EQ(cimhost({"--root", srv, "sim", "set", "testplugin.count", "5"}).rc, 0);
+    Outcome count = cimhost({"--root", srv, "sim", "get", "testplugin.count"});
+    EXPECT_EQ(count.out, "5\n");
+    Outcome names = cimhost({"--root", srv, "ein", "root/qzx:VRKTest_Element"});
+    EXPECT_EQ(std::count(names.out.begin(), names.out.end(), '\n'), 6);
+    // Without --root a fresh copy of the built-in server is used.
+    Outcome fresh = cimhost({"ein", "root/qzx:VRKTest_Element"});
+    EXPECT_EQ(std::count(fresh.out.begin(), fresh.out.end(), '\n'), 4);
+    Outcome classes = cimhost({"classes"});
+    EXPECT_NE(classes.out.find("root/interop\n    CIM_IndicationFilter"), std::string::npos) << classes.out;
+    Outcome run = cimhost({"--root", srv, "run", "--seconds", "0"});
+    EXPECT_EQ(run.rc, 0) << run.err;
+}
