@@ -104,7 +104,10 @@ HostFacts hostFacts(const OpenBmc& bmc, Logger& logger) {
     errno = 0;
     std::optional<std::string> name = sys::tryGetHostName();
     if (name) {
-        if (name->size() > kHostNameBuffer - 1) name->resize(kHostNameBuffer - 1);
+        if (name->size() > kHostNameBuffer - 1) {
+            logger.info("host name cut to %zu of %zu characters", kHostNameBuffer - 1, name->size());
+            name->resize(kHostNameBuffer - 1);
+        }
         facts.hostName = *name;
     } else {
         logger.info("gethostname Error=%s ", std::strerror(errno));
