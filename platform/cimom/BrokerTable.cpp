@@ -13,14 +13,16 @@ namespace {
 
 using VRK::cmpi::makeStatus;
 
+CMPIStatus noHost() { return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running"); }
+
 Host::Impl* hostFor(CMPIStatus* rc) {
     Host::Impl* h = currentHost();
-    if (!h && rc) *rc = makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h && rc) *rc = noHost();
     return h;
 }
 
-void setRc(CMPIStatus* rc, const CallOutcome& r) {
-    if (rc) *rc = r.ok() ? CMPIStatus{CMPI_RC_OK, nullptr} : makeStatus(r.rc, r.message);
+void setRc(Host::Impl& h, CMPIStatus* rc, const CallOutcome& r) {
+    if (rc) *rc = h.status(r.rc, r.message);
 }
 
 // A copy of `inst` made through the factories, so it belongs to the caller's
@@ -120,12 +122,12 @@ CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* o
     auto fault = upcallFault("upcall.enumerate[" + target + "]");
     if (fault && fault->after < 0) {
         recordFault(*h, names ? "enumerateInstanceNames" : "enumerateInstances", ctx, target, *fault);
-        if (rc) *rc = makeStatus(fault->rc, fault->message);
+        if (rc) *rc = h->status(fault->rc, fault->message);
         return nullptr;
     }
     VRK::cmpi::Result result;
     CallOutcome r = h->routeEnumerate(op, names, props, ctx, "", result);
-    setRc(rc, r);
+    setRc(*h, rc, r);
     if (!r.ok()) return nullptr;
     return enumerationOf(result, fault);
 }
@@ -182,7 +184,7 @@ thread_local AttachedSlot t_attached;
 
 CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h) return noHost();
     Record r;
     r.kind = "thread";
     r.op = "attachThread";
@@ -191,7 +193,7 @@ CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
         r.rc = faultRc(*f);
         r.message = "injected: " + faultMessage(*f);
         h->recorder.add(std::move(r));
-        return makeStatus(faultRc(*f), faultMessage(*f));
+        return h->status(faultRc(*f), faultMessage(*f));
     }
     h->recorder.add(std::move(r));
     if (!t_attached.state) {
@@ -204,7 +206,7 @@ CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
 
 CMPIStatus mbDetachThread(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h) return noHost();
     Record r;
     r.kind = "thread";
     r.op = "detachThread";
@@ -216,8 +218,8 @@ CMPIStatus mbDetachThread(const CMPIBroker*, const CMPIContext* ctx) {
 
 CMPIStatus mbDeliverIndication(const CMPIBroker*, const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
-    if (!ns || !ind) return makeStatus(CMPI_RC_ERR_INVALID_PARAMETER, "deliverIndication needs a namespace and an instance");
+    if (!h) return noHost();
+    if (!ns || !ind) return h->status(CMPI_RC_ERR_INVALID_PARAMETER, "deliverIndication needs a namespace and an instance");
     return h->indications->deliver(ctx, ns, ind);
 }
 
@@ -238,12 +240,12 @@ CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
     std::string target = namespaceOf(op) + ":" + classNameOf(op);
     if (auto f = upcallFault("upcall.getInstance[" + target + "]")) {
         recordFault(*h, "getInstance", ctx, target, *f);
-        if (rc) *rc = makeStatus(f->rc, f->message);
+        if (rc) *rc = h->status(f->rc, f->message);
         return nullptr;
     }
     VRK::cmpi::Result result;
     CallOutcome r = h->routeGet(op, properties, ctx, "", result);
-    setRc(rc, r);
+    setRc(*h, rc, r);
     if (!r.ok()) return nullptr;
     return copyForCaller(result.instances().front());
 }
@@ -254,7 +256,7 @@ CMPIObjectPath* mbCreateInstance(const CMPIBroker*, const CMPIContext* ctx, cons
     if (!h || !op || !inst) return nullptr;
     VRK::cmpi::Result result;
     CallOutcome r = h->routeCreate(op, inst, ctx, "", result);
-    setRc(rc, r);
+    setRc(*h, rc, r);
     if (!r.ok()) return nullptr;
     auto paths = result.paths();
     return copyForCaller(paths.empty() ? op : paths.front());
@@ -263,19 +265,19 @@ CMPIObjectPath* mbCreateInstance(const CMPIBroker*, const CMPIContext* ctx, cons
 CMPIStatus mbModifyInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
                             const CMPIInstance* inst, const char** properties) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h) return noHost();
     VRK::cmpi::Result result;
     CMPIStatus st{CMPI_RC_OK, nullptr};
-    setRc(&st, h->routeModify(op, inst, properties, ctx, "", result));
+    setRc(*h, &st, h->routeModify(op, inst, properties, ctx, "", result));
     return st;
 }
 
 CMPIStatus mbDeleteInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h) return noHost();
     VRK::cmpi::Result result;
     CMPIStatus st{CMPI_RC_OK, nullptr};
-    setRc(&st, h->routeDelete(op, ctx, "", result));
+    setRc(*h, &st, h->routeDelete(op, ctx, "", result));
     return st;
 }
 
@@ -292,7 +294,7 @@ CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext*
     if (!h || !op) return nullptr;
     VRK::cmpi::Result result;
     CallOutcome r = h->routeAssociation(which, op, assocClass, resultClass, role, resultRole, props, ctx, "", result);
-    setRc(rc, r);
+    setRc(*h, rc, r);
     if (!r.ok()) return nullptr;
     return VRK::cmpi::newEnumeration(result.items());
 }
@@ -350,7 +352,7 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
             return copyForCaller(d);
         }
         recordFault(*h, "invokeMethod", ctx, target, UpcallFault{faultRc(*f), faultMessage(*f)});
-        if (rc) *rc = makeStatus(faultRc(*f), faultMessage(*f));
+        if (rc) *rc = h->status(faultRc(*f), faultMessage(*f));
         return none;
     }
     Args empty;
@@ -360,7 +362,7 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
     }
     VRK::cmpi::Result result;
     CallOutcome r = h->routeInvoke(op, method, in, out, ctx, "", result);
-    setRc(rc, r);
+    setRc(*h, rc, r);
     if (!r.ok()) return none;
     auto items = result.items();
     return items.empty() ? none : copyForCaller(items.front());
@@ -380,7 +382,7 @@ CMPIData mbGetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPa
 
 CMPIStatus mbRestartProviders(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);
-    if (!h) return makeStatus(CMPI_RC_ERR_FAILED, "no host object manager is running");
+    if (!h) return noHost();
     return h->restartEntry(ctx);
 }
 
@@ -455,14 +457,14 @@ CMPIStatus Host::Impl::restartEntry(const CMPIContext* ctx) {
         r.rc = faultRc(*f);
         r.message = "injected: " + faultMessage(*f);
         recorder.add(std::move(r));
-        return makeStatus(faultRc(*f), faultMessage(*f));
+        return status(faultRc(*f), faultMessage(*f));
     }
     std::unique_lock<std::mutex> lock(restartMutex);
     r.rc = restartRc;
     r.message = restartMessage;
     r.detail = {{"mode", restartMode == RestartMode::Restart ? "restart" : "record"}};
     recorder.add(std::move(r));
-    if (restartRc != CMPI_RC_OK) return makeStatus(restartRc, restartMessage);
+    if (restartRc != CMPI_RC_OK) return status(restartRc, restartMessage);
     if (restartMode == RestartMode::Restart && !restartRunning) {
         // Never on the calling thread: the executive's clean-up joins the
         // thread that called this entry.

@@ -9,6 +9,7 @@
 #include "CimNames.h"
 #include "CimValue.h"
 #include "Host.h"
+#include "SMIFTrapLog.h"
 #include "SimState.h"
 
 namespace vrkcimom {
@@ -157,24 +158,29 @@ struct CimHostSession::Impl {
                           << instanceToMof(d.instance.get()) << std::flush;
             }
         });
+        // Traps handed to the management processor, as its stand-in receives them.
+        smif::setTrapListener([this](const smif::RecordedTrap& t) {
+            std::lock_guard<std::mutex> lock(printMutex);
+            if (options.json) {
+                json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
+                                       {"specific", t.specificTrap}, {"bindings", t.recordCount},
+                                       {"errorCode", t.errorCode}}}};
+                std::cout << line.dump() << "\n" << std::flush;
+            } else {
+                std::cout << "trap " << t.specificTrap << " enterprise " << smif::oidText(t.enterprise) << " with "
+                          << t.recordCount << " bindings\n"
+                          << std::flush;
+            }
+        });
         if (!h.startSuite()) {
             std::lock_guard<std::mutex> lock(printMutex);
             std::cerr << "cimhost: run: no executive is registered, so nothing does periodic work\n";
         }
-        std::size_t trapsSeen = vrksim::calls("mp.trap").size();
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        for (;;) {
-            auto traps = vrksim::calls("mp.trap");
-            for (; trapsSeen < traps.size(); ++trapsSeen) {
-                std::lock_guard<std::mutex> lock(printMutex);
-                if (options.json) std::cout << json{{"trap", traps[trapsSeen].args}}.dump() << "\n" << std::flush;
-                else std::cout << "trap: " << traps[trapsSeen].args << "\n" << std::flush;
-            }
-            if (std::chrono::steady_clock::now() >= end) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
         h.shutdown();
         h.setIndicationListener({});
+        smif::setTrapListener({});
+        host.reset();   // a later verb of a script starts the suite afresh
     }
 
     void sim(const Command& c, std::ostream& out) {

@@ -65,6 +65,14 @@ std::string faultMessage(const vrksim::Fault& f) {
     return "injected fault";
 }
 
+CMPIStatus Host::Impl::status(CMPIrc rc, const std::string& message) {
+    if (rc == CMPI_RC_OK && message.empty()) return CMPIStatus{CMPI_RC_OK, nullptr};
+    if (VRK::cmpi::currentArena()) return VRK::cmpi::makeStatus(rc, message);
+    std::lock_guard<std::mutex> lock(statusMutex);
+    VRK::cmpi::ArenaScope scope(statusArena);
+    return VRK::cmpi::makeStatus(rc, message);
+}
+
 // ---- construction -----------------------------------------------------------
 
 std::string Host::defaultRegistrationDir() {

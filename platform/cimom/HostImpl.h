@@ -39,7 +39,7 @@ struct PluginUnit {
     CMPIIndicationMI* ind = nullptr;
     unsigned asked = 0;        // faces asked since the last load
     unsigned cleaned = 0;      // faces whose clean-up returned OK (or was terminating)
-    int activeFilters = 0;     // indication filters activated on it
+    std::atomic<int> activeFilters{0};   // indication filters activated on it
 };
 
 struct CallOutcome {
@@ -140,6 +140,13 @@ struct Host::Impl {
                                  VRK::cmpi::Result& out);
     CallOutcome routeInvoke(const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* out,
                             const CMPIContext* parent, const std::string& principal, VRK::cmpi::Result& result);
+
+    // A status for an up-call's caller.  Its message belongs to the
+    // caller's arena; a caller without one (a thread not yet attached) gets
+    // a message the host keeps until it ends.
+    CMPIStatus status(CMPIrc rc, const std::string& message);
+    std::mutex statusMutex;
+    VRK::cmpi::Arena statusArena;
 
     // Provider-restart entry (called by the broker table).
     CMPIStatus restartEntry(const CMPIContext* ctx);

@@ -62,7 +62,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
         r.rc = faultRc(*f);
         r.message = "injected: " + faultMessage(*f);
         host_.recorder.add(std::move(r));
-        return VRK::cmpi::makeStatus(faultRc(*f), faultMessage(*f));
+        return host_.status(faultRc(*f), faultMessage(*f));
     }
     d.instance = Instance::cloneOf(ind);
     r.depth = 0;
@@ -155,8 +155,7 @@ void IndicationEngine::activate(Subscription& s, bool on) {
             host_.dispatch(spec, nullptr, s.principal, s.ns, fn);
         };
         if (on) {
-            bool first = u->activeFilters == 0;
-            ++u->activeFilters;
+            bool first = u->activeFilters.fetch_add(1) == 0;
             call("authorizeFilter", [&](const CMPIContext* ctx) {
                 return mi->ft->authorizeFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), s.principal.c_str());
             });
@@ -168,8 +167,10 @@ void IndicationEngine::activate(Subscription& s, bool on) {
             });
             if (first) call("enableIndications", [&](const CMPIContext* ctx) { return mi->ft->enableIndications(mi, ctx); });
         } else {
-            if (u->activeFilters > 0) --u->activeFilters;
-            bool last = u->activeFilters == 0;
+            int before = u->activeFilters.load();
+            while (before > 0 && !u->activeFilters.compare_exchange_weak(before, before - 1)) {
+            }
+            bool last = before <= 1;
             call("deActivateFilter", [&](const CMPIContext* ctx) {
                 return mi->ft->deActivateFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), last);
             });

@@ -17,6 +17,7 @@
 #include <cmpift.h>
 #include <cmpimacs.h>
 
+#include <atomic>
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -28,7 +29,9 @@
 namespace {
 
 const char* kNs = "root/qzx";
-const CMPIBroker* g_broker = nullptr;
+// Written by every entry point, read by every request thread.
+std::atomic<const CMPIBroker*> g_broker{nullptr};
+const CMPIBroker* mb() { return g_broker.load(); }
 std::mutex g_mutex;
 std::map<std::string, unsigned> g_numbers;   // Number values changed by modifyInstance
 
@@ -60,7 +63,7 @@ std::string keyText(const CMPIObjectPath* op, const char* key) {
 CMPIStatus ok() { return CMPIStatus{CMPI_RC_OK, nullptr}; }
 
 CMPIStatus fail(CMPIrc rc, const char* msg) {
-    return CMPIStatus{rc, g_broker->eft->newString(g_broker, msg, nullptr)};
+    return CMPIStatus{rc, mb()->eft->newString(mb(), msg, nullptr)};
 }
 
 unsigned count() {
@@ -81,7 +84,7 @@ void setString(CMPIInstance* inst, const char* name, const std::string& value) {
 }
 
 CMPIObjectPath* path(const std::string& cls, const std::string& name) {
-    CMPIObjectPath* op = g_broker->eft->newObjectPath(g_broker, kNs, cls.c_str(), nullptr);
+    CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, cls.c_str(), nullptr);
     addString(op, "CreationClassName", cls);
     addString(op, "Name", name);
     return op;
@@ -129,7 +132,7 @@ bool isAssociation(const Object& o) { return !o.role1.empty(); }
 
 CMPIObjectPath* pathOf(const Object& o) {
     if (!isAssociation(o)) return path(o.cls, o.name);
-    CMPIObjectPath* op = g_broker->eft->newObjectPath(g_broker, kNs, o.cls.c_str(), nullptr);
+    CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, o.cls.c_str(), nullptr);
     CMPIValue v;
     v.ref = path(o.end1cls, o.end1);
     op->ft->addKey(op, o.role1.c_str(), &v, CMPI_ref);
@@ -140,7 +143,7 @@ CMPIObjectPath* pathOf(const Object& o) {
 
 CMPIInstance* instanceOf(const Object& o) {
     CMPIObjectPath* op = pathOf(o);
-    CMPIInstance* inst = g_broker->eft->newInstance(g_broker, op, nullptr);
+    CMPIInstance* inst = mb()->eft->newInstance(mb(), op, nullptr);
     if (isAssociation(o)) {
         CMPIValue v;
         v.ref = path(o.end1cls, o.end1);
@@ -163,7 +166,7 @@ CMPIInstance* instanceOf(const Object& o) {
         v.boolean = (i % 2) == 0;
         inst->ft->setProperty(inst, "Flag", &v, CMPI_boolean);
         // Element 1 stays null: arrays keep elements that were never set.
-        CMPIArray* ar = g_broker->eft->newArray(g_broker, 3, CMPI_uint16, nullptr);
+        CMPIArray* ar = mb()->eft->newArray(mb(), 3, CMPI_uint16, nullptr);
         CMPIValue e;
         e.uint16 = static_cast<CMPIUint16>(i);
         ar->ft->setElementAt(ar, 0, &e, CMPI_uint16);
@@ -171,7 +174,7 @@ CMPIInstance* instanceOf(const Object& o) {
         ar->ft->setElementAt(ar, 2, &e, CMPI_uint16);
         v.array = ar;
         inst->ft->setProperty(inst, "Values", &v, CMPI_uint16A);
-        v.dateTime = g_broker->eft->newDateTimeFromBinary(g_broker, 1000000ull * i, 0, nullptr);
+        v.dateTime = mb()->eft->newDateTimeFromBinary(mb(), 1000000ull * i, 0, nullptr);
         inst->ft->setProperty(inst, "Started", &v, CMPI_dateTime);
     }
     return inst;
@@ -264,8 +267,8 @@ CMPIInstanceMI instanceMI = {nullptr, &instanceFT};
 
 bool classIs(const std::string& cls, const char* filter) {
     if (!filter || !*filter) return true;
-    CMPIObjectPath* op = g_broker->eft->newObjectPath(g_broker, kNs, cls.c_str(), nullptr);
-    return g_broker->eft->classPathIsA(g_broker, op, filter, nullptr) != 0;
+    CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, cls.c_str(), nullptr);
+    return mb()->eft->classPathIsA(mb(), op, filter, nullptr) != 0;
 }
 
 // Calls fn(association, far-end class, far-end name) for every association
@@ -302,7 +305,7 @@ CMPIStatus associators(CMPIAssociationMI*, const CMPIContext* ctx, const CMPIRes
     walk(op, assocClass, role, resultRole, [&](const Object&, const std::string& cls, const std::string& name) {
         if (!classIs(cls, resultClass) || status.rc != CMPI_RC_OK) return;
         // The far end is fetched through the broker, as a collection does.
-        CMPIInstance* far = g_broker->bft->getInstance(g_broker, ctx, path(cls, name), nullptr, &status);
+        CMPIInstance* far = mb()->bft->getInstance(mb(), ctx, path(cls, name), nullptr, &status);
         if (far) rslt->ft->returnInstance(rslt, far);
     });
     rslt->ft->returnDone(rslt);
@@ -341,21 +344,21 @@ CMPIAssociationMI associationMI = {nullptr, &associationFT};
 // ---- method face -------------------------------------------------------------------
 
 CMPIStatus deliverTestIndication(const CMPIContext* ctx, const std::string& id) {
-    CMPIObjectPath* op = g_broker->eft->newObjectPath(g_broker, kNs, "VRKTest_Indication", nullptr);
-    CMPIInstance* ind = g_broker->eft->newInstance(g_broker, op, nullptr);
+    CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, "VRKTest_Indication", nullptr);
+    CMPIInstance* ind = mb()->eft->newInstance(mb(), op, nullptr);
     setString(ind, "IndicationIdentifier", id);
-    CMPIArray* oids = g_broker->eft->newArray(g_broker, 2, CMPI_string, nullptr);
+    CMPIArray* oids = mb()->eft->newArray(mb(), 2, CMPI_string, nullptr);
     CMPIValue v;
-    v.string = g_broker->eft->newString(g_broker, "1.3.6.1", nullptr);
+    v.string = mb()->eft->newString(mb(), "1.3.6.1", nullptr);
     oids->ft->setElementAt(oids, 0, &v, CMPI_string);
     v.array = oids;
     ind->ft->setProperty(ind, "IndicationOIDs", &v, CMPI_stringA);
-    return g_broker->bft->deliverIndication(g_broker, ctx, kNs, ind);
+    return mb()->bft->deliverIndication(mb(), ctx, kNs, ind);
 }
 
 unsigned countContainers(const CMPIContext* ctx, CMPIStatus* st) {
-    CMPIObjectPath* op = g_broker->eft->newObjectPath(g_broker, kNs, "VRKTest_Container", nullptr);
-    CMPIEnumeration* en = g_broker->bft->enumerateInstances(g_broker, ctx, op, nullptr, st);
+    CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, "VRKTest_Container", nullptr);
+    CMPIEnumeration* en = mb()->bft->enumerateInstances(mb(), ctx, op, nullptr, st);
     if (!en) return 0;
     unsigned n = 0;
     while (en->ft->hasNext(en, nullptr)) {
@@ -368,14 +371,14 @@ unsigned countContainers(const CMPIContext* ctx, CMPIStatus* st) {
 // A thread of the plug-in's own, as the executive runs one: prepare a
 // context on the request, attach from the thread, make up-calls there.
 CMPIStatus runThread(const CMPIContext* ctx, unsigned* found) {
-    CMPIContext* threadCtx = g_broker->bft->prepareAttachThread(g_broker, ctx);
+    CMPIContext* threadCtx = mb()->bft->prepareAttachThread(mb(), ctx);
     if (!threadCtx) return fail(CMPI_RC_ERR_FAILED, "prepareAttachThread gave no context");
     CMPIValue flag;
     flag.boolean = 1;
     threadCtx->ft->addEntry(threadCtx, "vrktest", &flag, CMPI_boolean);
     CMPIStatus result = ok();
     std::thread t([&] {
-        CMPIStatus st = g_broker->bft->attachThread(g_broker, threadCtx);
+        CMPIStatus st = mb()->bft->attachThread(mb(), threadCtx);
         if (st.rc != CMPI_RC_OK) {
             result = CMPIStatus{st.rc, nullptr};
             vrksim::record("testplugin.thread", "attach failed");
@@ -384,7 +387,7 @@ CMPIStatus runThread(const CMPIContext* ctx, unsigned* found) {
         *found = countContainers(threadCtx, &st);
         deliverTestIndication(threadCtx, "from-thread");
         vrksim::record("testplugin.thread", "found " + std::to_string(*found));
-        g_broker->bft->detachThread(g_broker, threadCtx);
+        mb()->bft->detachThread(mb(), threadCtx);
     });
     t.join();
     if (result.rc != CMPI_RC_OK) return fail(result.rc, "attachThread failed");
@@ -484,7 +487,7 @@ CMPIIndicationMI indicationMI = {nullptr, &indicationFT};
 template <class MI>
 MI* face(const CMPIBroker* broker, const char* name, MI* mi) {
     if (!name || !same(name, "VRKTest")) return nullptr;
-    g_broker = broker;
+    g_broker.store(broker);
     return mi;
 }
 

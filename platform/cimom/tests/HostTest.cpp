@@ -331,8 +331,8 @@ TEST_F(HostFixture, CannedHypervisorClassesComeFromTheServersHostFile) {
     CMPIData mtu = property(ports[1], "ActiveMaximumTransmissionUnit");
     EXPECT_EQ(mtu.type, CMPI_uint64);
     EXPECT_EQ(mtu.value.uint64, 9000u);
-    CMPIData start = property(host->enumerateInstances(path("root/cimv2:VMware_HypervisorSoftwareIdentity").get())[0],
-                              "LastStartTime");
+    auto identities = host->enumerateInstances(path("root/cimv2:VMware_HypervisorSoftwareIdentity").get());
+    CMPIData start = property(identities[0], "LastStartTime");
     EXPECT_EQ(dataToMof(start), "\"20261221080000.000000+000\"");
 
     // A change to the server's file is seen at the next request.
