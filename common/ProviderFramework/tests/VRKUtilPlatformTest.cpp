@@ -44,3 +44,14 @@ TEST(VRKUtilPlatform, ServerGenerationFromTheProductName) {
         EXPECT_TRUE(log.contains("Could not find SMBios, ensure root permission"));
     }
 }
+
+TEST(VRKUtilPlatform, SystemUUIDThroughTheComputerSystemData) {
+    Logger logger("test");
+    VRK::sys::setRoot(server("standard"));
+    std::string uuid = VRKUtil::getSystemUUID(logger);
+    EXPECT_EQ(uuid.size(), 36u) << uuid;
+    EXPECT_EQ(VRKUtil::getSystemUUID(logger), uuid);  // read again, same answer
+    VRK::sys::setRoot("");
+    TempRoot empty;
+    EXPECT_EQ(VRKUtil::getSystemUUID(logger), "");
+}
