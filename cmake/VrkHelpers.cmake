@@ -69,6 +69,9 @@ function(vrk_plugin name)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
   add_library(${name} SHARED ${P_SOURCES})
+  # Without unique symbols (which GCC gives inline variables and template
+  # statics) a plug-in can be unloaded and loaded afresh.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   if(P_LIBS)
     target_link_libraries(${name} PRIVATE ${P_LIBS})
   endif()

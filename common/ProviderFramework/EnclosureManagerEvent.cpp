@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "QZAlertIndication.h"
 #include "SystemInfo.h"
 #include "vorbmc.h"
 
@@ -14,7 +15,6 @@ namespace VRK {
 namespace EnclosureManager {
 namespace {
 
-const char* const kProviderVersion = "03.10.00";
 const int kOsType = 39;
 const int kImpactedDomain = 5;
 const char* const kFibreChannelProvider = "QZ FCHBA";
@@ -104,7 +104,10 @@ HostFacts hostFacts(const OpenBmc& bmc, Logger& logger) {
     errno = 0;
     std::optional<std::string> name = sys::tryGetHostName();
     if (name) {
-        if (name->size() > kHostNameBuffer - 1) name->resize(kHostNameBuffer - 1);
+        if (name->size() > kHostNameBuffer - 1) {
+            logger.info("host name cut to %zu of %zu characters", kHostNameBuffer - 1, name->size());
+            name->resize(kHostNameBuffer - 1);
+        }
         facts.hostName = *name;
     } else {
         logger.info("gethostname Error=%s ", std::strerror(errno));
@@ -144,7 +147,7 @@ std::string optionText(const Alert& alert, const HostFacts& facts, Logger& logge
     std::string head = "--PNAM ";
     head += fibreChannel ? "QZ_Fibre_Channel" : cleanValue(alert.providerName);
     head += " --EID " + cleanValue(alert.eventID);
-    head += std::string(" --PVER ") + kProviderVersion;
+    head += std::string(" --PVER ") + QZAlertIndication::kProviderVersion;
     head += " --OSTYP " + std::to_string(kOsType);
     if (facts.kernelRelease) head += " --OSVER " + cleanValue(*facts.kernelRelease);
     head += " --EVTTYP " + std::to_string(fibreChannel ? 1 : 2);

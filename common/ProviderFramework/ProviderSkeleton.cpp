@@ -17,11 +17,11 @@ CmpiCpp::CmpiProvider* findOrCreateProvider(ProviderMap& registry, pthread_mutex
     try {
         auto found = registry.find(key);
         if (found != registry.end()) {
-            provider = found->second;
+            provider = found->second.get();
         } else {
             provider = createLoggedProvider(broker, context, name);
             // A null chain is not kept: the next request tries again.
-            if (provider) registry[key] = provider;
+            if (provider) registry[key].reset(provider);
         }
     } catch (...) {
         pthread_mutex_unlock(&mutex);

@@ -26,6 +26,7 @@
 #include <pthread.h>
 
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -44,7 +45,9 @@
 namespace VRK {
 namespace skeleton {
 
-using ProviderMap = std::map<std::string, CmpiCpp::CmpiProvider*>;
+// The providers of one plug-in by name; they are deleted with the map when
+// the plug-in is unloaded.
+using ProviderMap = std::map<std::string, std::unique_ptr<CmpiCpp::CmpiProvider>>;
 using CreateLoggedFn = CmpiCpp::CmpiProvider* (*)(const CMPIBroker*, const CMPIContext*, const char*);
 using FindFn = CreateLoggedFn;
 using PluginLoggerFn = Logger& (*)(const std::string& name);

@@ -15,8 +15,6 @@
 namespace VRK {
 namespace {
 
-const char* const kProviderVersion = "03.10.00";
-
 // The CIM OSType published for the data library's operating-system values 1
 // and 2.
 const unsigned short kOsTypeOfValue1 = 39;

@@ -14,6 +14,10 @@ namespace VRK {
 
 class QZAlertIndication : public CIMAlertIndication {
 public:
+    // The version the suite's alerts carry as ProviderVersion and in the
+    // enclosure manager's command.
+    static constexpr const char* kProviderVersion = "03.10.00";
+
     QZAlertIndication(Logger& logger, const std::string& className, const std::string& nameSpace,
                       int perceivedSeverity);
     ~QZAlertIndication() override;

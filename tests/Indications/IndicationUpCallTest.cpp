@@ -76,6 +76,10 @@ protected:
     }
 
     vrkcimom::TemporaryServer server_{"standard"};
+    // What the object manager hands out during a provider call is freed at
+    // the end of the call; senders always run inside one.
+    VRK::cmpi::Arena arena_;
+    VRK::cmpi::ArenaScope scope_{arena_};
     std::unique_ptr<vrkcimom::Host> host_;
     CMPIContext* context_ = nullptr;
     Logger logger_{"VRKEthernet:Sender"};

@@ -110,7 +110,7 @@ extern "C" VRK_PLUGIN_EXPORT unsigned fixtureRegistrySize() {
 extern "C" VRK_PLUGIN_EXPORT CmpiCpp::CmpiProvider* fixtureStoredProvider() {
     pthread_mutex_lock(&vrkRegistryMutex);
     auto found = vrkRegistry().find(VRK::plugin::providerName);
-    CmpiCpp::CmpiProvider* provider = found == vrkRegistry().end() ? nullptr : found->second;
+    CmpiCpp::CmpiProvider* provider = found == vrkRegistry().end() ? nullptr : found->second.get();
     pthread_mutex_unlock(&vrkRegistryMutex);
     return provider;
 }

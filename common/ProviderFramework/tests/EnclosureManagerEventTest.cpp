@@ -300,6 +300,7 @@ TEST_F(EnclosureManagerTest, ManyAddressesAreCutToWholeAddressesThatFit) {
     const std::string snam = " --SNAM " + std::string(254, 'h');
     ASSERT_GE(text.size(), snam.size());
     EXPECT_EQ(text.substr(text.size() - snam.size()), snam);
+    EXPECT_TRUE(capture.contains("host name cut to 254 of 300 characters")) << capture.dump();
 
     // The addresses are the first ones of the list, each one whole.
     std::size_t start = text.find(" --NWADD ") + 9;

@@ -56,8 +56,10 @@ CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
     }
     if (_data.getSFWIdentityInfo(text) == 0) instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {text}));
     instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily"}));
+    // A ROM date before 1970 (a two-digit SMBIOS year reads as 19yy) has no
+    // CIM datetime: the property is left out rather than failing the request.
     long released = 0;
-    if (_data.getSFWReleaseDate(released) == 0)
+    if (_data.getSFWReleaseDate(released) == 0 && released >= 0)
         instance.addProperty("ReleaseDate", CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(released)));
     return instance;
 }

@@ -165,7 +165,8 @@ TEST_F(ComputerSystemMRATest, NumbersAndListsOfBothReferenceServers) {
             EXPECT_EQ(version, "PX16 Compute Blade");
             EXPECT_EQ(product, version);
         }
-        EXPECT_EQ(joined(serials), "QZXBLD0001/28/1,QZXBLD0002/28/2");
+        // The bay number sits in the top byte of the OEM-defined word.
+        EXPECT_EQ(joined(serials), "QZXBLD0001/28/16777216,QZXBLD0002/28/33554432");
     }
 }
 

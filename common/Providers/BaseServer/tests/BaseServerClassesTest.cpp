@@ -3,6 +3,7 @@
 // path, their property values, and their associations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "BaseServerSession.h"
@@ -38,7 +39,7 @@ const ServerCase standardServer = {"standard",
                                     {"VRK_ServerProduct", 0},
                                     {"VRK_VRKSoftwareIdentity", 1},
                                     {"VRK_CPLDFirmware", 1},
-                                    {"VRK_SystemFirmware", 1},
+                                    {"VRK_SystemFirmware", 2},
                                     {"VRK_RunningOS", 1},
                                     {"VRK_InstalledOS", 1},
                                     {"VRK_ComputerSystemPackage", 1},
@@ -47,8 +48,8 @@ const ServerCase standardServer = {"standard",
                                     {"VRK_VRKInstalledSoftwareIdentity", 1},
                                     {"VRK_CPLDElementFirmwareIdentity", 1},
                                     {"VRK_CPLDInstalledFirmwareIdentity", 1},
-                                    {"VRK_SystemElementFirmwareIdentity", 1},
-                                    {"VRK_SystemInstalledFirmwareIdentity", 1},
+                                    {"VRK_SystemElementFirmwareIdentity", 2},
+                                    {"VRK_SystemInstalledFirmwareIdentity", 2},
                                     {"VRK_AutoStartBaseServer", 1}}};
 
 const ServerCase partitionableServer = {"partitionable",
@@ -146,12 +147,14 @@ TEST_P(BaseServerClassesTest, ComputerSystemAnswersItsAssociations) {
         for (const Object& end : far) EXPECT_EQ(end.path().getClassName(), CmpiCpp::CmpiName(link.farClass));
         EXPECT_EQ(session.references(cs, link.assocClass).size(), far.size());
     }
-    // The parent classes filter as well: both OS links are found as
-    // dependencies or components.
-    EXPECT_EQ(session.associators(cs, "CIM_Dependency").size(),
-              1 + GetParam().counts.at("VRK_ComputerSystemPackage") +
-                  GetParam().counts.at("VRK_CPLDElementFirmwareIdentity") +
-                  GetParam().counts.at("VRK_SystemElementFirmwareIdentity"));
+    // The parent classes filter as well (other plug-ins of the suite add
+    // dependencies of their own, such as the management log).
+    size_t dependencies = 0;
+    for (const Object& end : session.associators(cs, "CIM_Dependency"))
+        if (std::count(allClasses.begin(), allClasses.end(), end.path().getClassName().str())) ++dependencies;
+    EXPECT_EQ(dependencies, 1 + GetParam().counts.at("VRK_ComputerSystemPackage") +
+                                GetParam().counts.at("VRK_CPLDElementFirmwareIdentity") +
+                                GetParam().counts.at("VRK_SystemElementFirmwareIdentity"));
 
     // The products hang off the chassis on the partitionable platform only.
     for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {

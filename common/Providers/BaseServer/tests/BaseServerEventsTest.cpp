@@ -33,11 +33,28 @@ private:
     std::time_t _now;
 };
 
-std::vector<std::string> eventIds(const std::vector<Properties>& indications) {
-    std::vector<std::string> ids;
-    for (const Properties& p : indications) ids.push_back(p.at("EventID"));
-    return ids;
+// The events by their summaries; the numbered ones (heart beat, test
+// events) without their sequence number.
+std::vector<std::string> summaries(const std::vector<Properties>& indications) {
+    std::vector<std::string> texts;
+    for (const Properties& p : indications) {
+        std::string text = p.at("Summary");
+        for (const char* numbered : {"Test Event Id: ", "Base Server Heart Beat indication Id:"})
+            if (text.rfind(numbered, 0) == 0) text = numbered;
+        texts.push_back(text);
+    }
+    return texts;
 }
+
+const char started[] = "WBEM Providers started ";
+const char fanReboot[] = "Fan failure reboot occurred";
+const char postErrors[] = "POST errors occurred";
+const char testEvent[] = "Test Event Id: ";
+const char heartBeat[] = "Base Server Heart Beat indication Id:";
+const char osBoot[] = "OS boot completed";
+// What the first run sends on the standard server, whose management log
+// records a fan-failure shutdown and POST errors at the last start.
+const std::vector<std::string> standardFirstRun = {started, fanReboot, postErrors};
 
 std::vector<unsigned char> bytesOf(uint32_t word) {
     std::vector<unsigned char> bytes(4);
@@ -82,24 +99,50 @@ TEST_F(BaseServerEventsTest, NothingIsSentBeforeIndicationsAreEnabled) {
     // after the start-up event.
     session->host().enableIndications("VRKBaseServer");
     EXPECT_EQ(session->performWork(), 0u);
-    EXPECT_EQ(eventIds(session->indications()), (std::vector<std::string>{"1", "101"}));
+    std::vector<std::string> expected = standardFirstRun;
+    expected.push_back(testEvent);
+    EXPECT_EQ(summaries(session->indications()), expected);
     EXPECT_EQ(session->performWork(), 0u);
-    EXPECT_EQ(session->indications().size(), 2u);
+    EXPECT_EQ(session->indications().size(), expected.size());
 }
 
-TEST_F(BaseServerEventsTest, StartupEventProperties) {
+TEST_F(BaseServerEventsTest, FirstRunSendsStartupShutdownCauseAndPostErrorsOnce) {
     enable();
     session->performWork();
     std::vector<Properties> sent = session->indications();
-    ASSERT_EQ(sent.size(), 1u);
-    const Properties& started = sent[0];
-    EXPECT_EQ(started.at("Summary"), "WBEM Providers started ");
-    EXPECT_EQ(started.at("AlertingElementFormat"), "2");
-    EXPECT_EQ(started.at("SystemCreationClassName"), "VRK_ComputerSystem");
-    EXPECT_EQ(started.at("PerceivedSeverity"), "2");
-    EXPECT_EQ(started.at("IndicationOIDs"), "{-1,,,}");
-    EXPECT_EQ(started.count("TrapID"), 0u);
-    EXPECT_TRUE(smif::recordedTraps().empty());
+    ASSERT_EQ(summaries(sent), standardFirstRun);
+
+    const Properties& start = sent[0];
+    EXPECT_EQ(start.at("AlertingElementFormat"), "2");
+    EXPECT_EQ(start.at("AlertingManagedElement"), "");
+    EXPECT_EQ(start.at("SystemCreationClassName"), "VRK_ComputerSystem");
+    EXPECT_EQ(start.at("PerceivedSeverity"), "2");
+    EXPECT_EQ(start.at("IndicationOIDs"), "{-1,,,}");
+    EXPECT_EQ(start.count("TrapID"), 0u);
+
+    // Event 203 (fan-failure reboot) has no trap; event 202 carries the POST
+    // lists and trap 6027.
+    EXPECT_EQ(sent[1].at("PerceivedSeverity"), "5");
+    EXPECT_EQ(sent[1].count("TrapID"), 0u);
+    const Properties& post = sent[2];
+    EXPECT_EQ(post.at("VariableNames"), "{POST Error Code,POST Error String}");
+    EXPECT_EQ(post.at("VariableTypes"), "{3,1}");
+    EXPECT_EQ(post.at("VariableValues"), "{162,POST Error: 162-Memory configuration changed}");
+    EXPECT_EQ(post.at("TrapID"), "6027");
+    EXPECT_EQ(post.at("tvxHoTrapFlags"), "8");
+    EXPECT_EQ(post.count("tvxHoGenericData"), 0u);
+    EXPECT_EQ(post.at("IndicationOIDs"), "{" + VRK::enterpriseOidText() + ".0.6027,,,}");
+
+    std::vector<smif::RecordedTrap> traps = smif::recordedTraps();
+    ASSERT_EQ(traps.size(), 1u);
+    ASSERT_EQ(traps[0].bindings.size(), 3u);
+    EXPECT_EQ(traps[0].bindings[0].oid, VRK::enterpriseOid({0, 6027}));
+    EXPECT_EQ(traps[0].bindings[0].value, bytesOf(6027));
+    EXPECT_EQ(traps[0].bindings[2].value, bytesOf(8));
+
+    session->performWork();
+    EXPECT_EQ(session->indications().size(), sent.size());
+    EXPECT_EQ(smif::recordedTraps().size(), 1u);
 }
 
 TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
@@ -122,9 +165,8 @@ TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
         session->performWork();
 
         std::vector<Properties> sent = session->indications();
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(summaries(sent), std::vector<std::string>{testEvent});
         const Properties& test = sent[0];
-        EXPECT_EQ(test.at("EventID"), std::to_string(c.event));
         EXPECT_EQ(test.at("PerceivedSeverity"), c.severity);
         EXPECT_EQ(test.at("Summary").rfind("Test Event Id: ", 0), 0u);
         EXPECT_GT(test.at("Summary").size(), std::strlen("Test Event Id: "));
@@ -162,7 +204,7 @@ TEST_F(BaseServerEventsTest, TestFlagFileSendsOneTestEventAndIsRemoved) {
     session->host().clearIndications();
     session->createFlagFile("/tmp/VRK.test");
     session->performWork();
-    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"101"});
+    EXPECT_EQ(summaries(session->indications()), std::vector<std::string>{testEvent});
     EXPECT_FALSE(session->exists("/tmp/VRK.test"));
     session->performWork();
     EXPECT_EQ(session->indications().size(), 1u);
@@ -173,10 +215,12 @@ TEST_F(BaseServerEventsTest, HeartBeatOnEveryRunWhileTheFlagWasSetAtStart) {
     enable();
     for (int run = 0; run < 3; ++run) session->performWork();
     std::vector<Properties> sent = session->indications();
-    EXPECT_EQ(eventIds(sent), (std::vector<std::string>{"1", "100", "100", "100"}));
+    std::vector<std::string> expected = {started, heartBeat, fanReboot, postErrors, heartBeat, heartBeat};
+    ASSERT_EQ(summaries(sent), expected);
     EXPECT_EQ(sent[1].at("IndicationOIDs"), "{-1,,,}");
-    EXPECT_EQ(sent[1].at("Summary").rfind("Base Server Heart Beat indication Id:", 0), 0u);
-    EXPECT_TRUE(smif::recordedTraps().empty());
+    EXPECT_EQ(sent[1].count("TrapID"), 0u);
+    // Each heart beat carries its own sequence number.
+    EXPECT_NE(sent[1].at("Summary"), sent[4].at("Summary"));
 }
 
 TEST_F(BaseServerEventsTest, LongHostNameIsCutToFitTheTrapBinding) {
@@ -184,6 +228,7 @@ TEST_F(BaseServerEventsTest, LongHostNameIsCutToFitTheTrapBinding) {
     VRK::sys::setHostNameOverride([&] { return longName; });
     enable();
     session->performWork();
+    smif::clearRecordedTraps();
     CmpiCpp::CmpiArgs in = session->args();
     in.setArg("EventID", 101u);
     session->invoke(session->computerSystemPath(), "SendTestIndication", in);
@@ -208,6 +253,7 @@ class PartitionableBootTest : public BaseServerEventsTest {
 protected:
     void SetUp() override {
         BaseServerEventsTest::SetUp();
+        session.reset();
         session = std::make_unique<BaseServerSession>("partitionable");
     }
     std::string bootFile() const { return session->root() + "/opt/qze/qze-vrk/os-start-up.txt"; }
@@ -217,7 +263,7 @@ TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
     enable();
     session->performWork();
     std::vector<Properties> sent = session->indications();
-    ASSERT_EQ(eventIds(sent), (std::vector<std::string>{"4", "1"}));
+    ASSERT_EQ(summaries(sent), (std::vector<std::string>{osBoot, started}));
     EXPECT_EQ(sent[0].at("Summary"), "OS boot completed");
     EXPECT_EQ(sent[0].at("EventTime"), "20261221080000.000000+000");
     std::ifstream file(bootFile());
@@ -233,7 +279,7 @@ TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
     session->host().clearIndications();
     enable();
     session->performWork();
-    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
+    EXPECT_EQ(summaries(session->indications()), std::vector<std::string>{started});
 }
 
 TEST_F(PartitionableBootTest, BootLongAgoSendsNoBootEventButWritesTheFile) {
@@ -241,7 +287,7 @@ TEST_F(PartitionableBootTest, BootLongAgoSendsNoBootEventButWritesTheFile) {
     VRK::sys::setClock(&late);
     enable();
     session->performWork();
-    EXPECT_EQ(eventIds(session->indications()), std::vector<std::string>{"1"});
+    EXPECT_EQ(summaries(session->indications()), std::vector<std::string>{started});
     EXPECT_TRUE(std::ifstream(bootFile()).good());
     VRK::sys::setClock(&clock);
 }

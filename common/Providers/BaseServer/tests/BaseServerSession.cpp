@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "SystemInfo.h"
@@ -97,12 +98,14 @@ unsigned int BaseServerSession::invoke(const CmpiCpp::CmpiObjectPath& p, const s
 std::vector<Properties> BaseServerSession::indications() const {
     std::vector<Properties> result;
     for (const auto& delivered : _host->indications())
-        result.push_back(Object{vrkcimom::Instance::cloneOf(delivered.instance.get())}.properties());
+        if (delivered.cls == "VRK_BaseServerIndication")
+            result.push_back(Object{vrkcimom::Instance::cloneOf(delivered.instance.get())}.properties());
     return result;
 }
 
 void BaseServerSession::createFlagFile(const std::string& fixedPath) const {
-    const std::string file = VRK::sys::mapPath(fixedPath);
+    const std::filesystem::path file = VRK::sys::mapPath(fixedPath);
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file).put('\n');
 }
 

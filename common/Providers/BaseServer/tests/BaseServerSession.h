@@ -51,7 +51,7 @@ public:
     CmpiCpp::CmpiArgs args() const { return CmpiCpp::makeCmpiArgs(broker()); }
     unsigned int performWork() { return invoke(autoStartPath(), "PerformWork"); }
 
-    // The indications delivered so far, as property tables.
+    // The base server's indications delivered so far, as property tables.
     std::vector<Properties> indications() const;
 
     // A root-owned flag file under /tmp of the working copy.

@@ -25,9 +25,10 @@ TEST(BaseServerThreadsTest, ConcurrentRunsSendTheStartupEventOnceWhileClientsRea
         });
     for (auto& thread : threads) thread.join();
 
+    // The start-up run (start, last shutdown cause, POST errors) happens once.
     std::vector<basetest::Properties> sent = session.indications();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].at("EventID"), "1");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].at("Summary"), "WBEM Providers started ");
     std::vector<basetest::Object> cs = session.enumerate("VRK_ComputerSystem");
     EXPECT_EQ(cs.at(0).text("OperationalStatus"), "{3,3,3}");
 }
