@@ -74,7 +74,7 @@ struct _CMPIBrokerFT {
  * function follows getProperty), it names itself with VRK_CMPI_BROKER_NAME,
  * and it sets the capability bit, which the standard leaves unassigned. */
 #define VRK_CMPI_BROKER_NAME "VRK CIM Host"
-#define VRK_CMPI_MB_Supports_ProviderRestart 0x00100000
+#define VRK_CMPI_MB_Supports_ProviderRestart 0x00100000u
 #define VRK_CMPI_RESTART_BROKER_VERSION CMPIVersion200
 
 struct _CMPIBrokerEncFT {

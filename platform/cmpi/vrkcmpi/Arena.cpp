@@ -1,5 +1,3 @@
-#include <atomic>
-
 #include "Objects.h"
 
 namespace VRK {
@@ -7,13 +5,14 @@ namespace cmpi {
 
 namespace {
 
-thread_local Arena* tCurrent = nullptr;
-std::atomic<long> gLive{0};
+// The library is linked, never opened later, so the fast TLS model holds.
+__attribute__((tls_model("initial-exec"))) thread_local Arena* tCurrent = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local long tLive = 0;
 
 }  // namespace
 
-void detail::countObject(int delta) { gLive.fetch_add(delta, std::memory_order_relaxed); }
-long liveObjects() { return gLive.load(std::memory_order_relaxed); }
+void detail::countObject(int delta) { tLive += delta; }
+long liveObjects() { return tLive; }
 
 Arena::Node::Node() { detail::countObject(1); }
 

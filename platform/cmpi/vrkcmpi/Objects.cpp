@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cstring>
 #include <new>
 
 namespace VRK {
@@ -77,32 +78,37 @@ StringObj* makeString(const std::string& text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const auto& item : other._items)
-        _items.emplace_back(makeString(item.first->text, Track::Caller), copyData(item.second));
+    for (const Item& item : other._items) _items.push_back({item.name, copyData(item.value), nullptr});
 }
 
 ValueList::~ValueList() {
-    for (auto& item : _items) {
-        delete item.first;
-        freeData(item.second);
+    for (Item& item : _items) {
+        delete item.nameStr;
+        freeData(item.value);
     }
 }
 
-const CMPIData* ValueList::find(const char* name) const {
-    for (const auto& item : _items)
-        if (sameName(item.first->text.c_str(), name)) return &item.second;
+const ValueList::Item* ValueList::findItem(const char* name) const {
+    const std::size_t n = std::strlen(name);
+    for (const Item& item : _items)
+        if (item.name.size() == n && sameName(item.name.c_str(), name)) return &item;
     return nullptr;
 }
 
+const CMPIData* ValueList::find(const char* name) const {
+    const Item* item = findItem(name);
+    return item ? &item->value : nullptr;
+}
+
 void ValueList::set(const char* name, CMPIData value) {
-    for (auto& item : _items) {
-        if (sameName(item.first->text.c_str(), name)) {
-            freeData(item.second);
-            item.second = value;
-            return;
-        }
+    if (const Item* found = findItem(name)) {
+        Item& item = const_cast<Item&>(*found);
+        freeData(item.value);
+        item.value = value;
+        return;
     }
-    _items.emplace_back(makeString(name, Track::Caller), value);
+    if (_items.empty()) _items.reserve(16);
+    _items.push_back({name, value, nullptr});
 }
 
 CMPIData ValueList::get(const char* name, CMPIStatus* rc) const {
@@ -126,8 +132,9 @@ CMPIData ValueList::getAt(CMPICount index, CMPIString** name, CMPIStatus* rc) co
         return notFound();
     }
     setRc(rc, CMPI_RC_OK);
-    if (name) *name = _items[index].first;
-    return _items[index].second;
+    const Item& item = _items[index];
+    if (name) *name = cached(item.nameStr, item.name);
+    return item.value;
 }
 
 CMPIStatus ValueList::add(const char* name, const CMPIValue* value, CMPIType type) {

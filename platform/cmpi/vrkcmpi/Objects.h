@@ -88,15 +88,20 @@ public:
     const CMPIData* find(const char* name) const;
     // Takes over `value` (stored data).
     void set(const char* name, CMPIData value);
-    const CMPIData& valueAt(std::size_t i) const { return _items[i].second; }
-    StringObj* nameAt(std::size_t i) const { return _items[i].first; }
+    const CMPIData& valueAt(std::size_t i) const { return _items[i].value; }
     // get* helpers shared by the four users.
     CMPIData get(const char* name, CMPIStatus* rc) const;
     CMPIData getAt(CMPICount index, CMPIString** name, CMPIStatus* rc) const;
     CMPIStatus add(const char* name, const CMPIValue* value, CMPIType type);
 
 private:
-    std::vector<std::pair<StringObj*, CMPIData>> _items;  // names are internal objects
+    struct Item {
+        std::string name;
+        CMPIData value;
+        mutable StringObj* nameStr;  // made when getAt hands the name out
+    };
+    const Item* findItem(const char* name) const;
+    std::vector<Item> _items;
 };
 
 struct ObjectPathObj : CMPIObjectPath, Arena::Node {

@@ -18,7 +18,17 @@ CMPIData nullData(CMPIType type) {
     return d;
 }
 
-bool sameName(const char* a, const char* b) { return strcasecmp(a ? a : "", b ? b : "") == 0; }
+bool sameName(const char* a, const char* b) {
+    if (!a) a = "";
+    if (!b) b = "";
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+        if (!x) return true;
+    }
+}
 
 namespace {
 

@@ -61,7 +61,8 @@ private:
 // The arena current on this thread, or nullptr.
 Arena* currentArena();
 
-// Number of encapsulated objects alive in the process (tests, leak checks).
+// Objects made minus objects freed on the calling thread (tests, leak
+// checks): compare the figure before and after a piece of work.
 long liveObjects();
 
 // ---- Broker ----------------------------------------------------------------

@@ -34,7 +34,8 @@ public:
     // Wraps an object owned by someone else (valid as long as that owner).
     static Handle borrow(const T* object) {
         Handle h;
-        if (object) h._p.reset(const_cast<T*>(object), [](T*) {});
+        // An aliasing pointer with no owner: no allocation, nothing released.
+        if (object) h._p = std::shared_ptr<T>(std::shared_ptr<T>(), const_cast<T*>(object));
         h._owned = false;
         return h;
     }
