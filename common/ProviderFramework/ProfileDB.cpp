@@ -41,12 +41,7 @@ CmpiCpp::CmpiObjectPath ProfileDB::getECTPpath(int organization, const std::stri
 }
 
 CmpiCpp::CmpiObjectPath ProfileDB::getScopedPathToComputerSystem() const {
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()),
-                                                               ProviderNameSpace, ComputerSystemClassName);
-    path.setHost(VRKUtil::getHostName());
-    path.addKey("CreationClassName", ComputerSystemClassName);
-    path.addKey("Name", VRKUtil::getHostName());
-    return path;
+    return VRKUtil::getComputerSystemPath();
 }
 
 CmpiCpp::CmpiObjectPath ProfileDB::getScopedPathToFCHBAComputerSystem() const {

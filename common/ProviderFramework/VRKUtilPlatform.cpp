@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "ComputerSystemMRA.h"
 #include "SmBios.h"
 #include "VRKUtil.h"
 
@@ -49,10 +51,12 @@ bool VRKUtil::isMk9Server(Logger& logger) {
 }
 
 std::string VRKUtil::getSystemUUID(Logger& logger) {
-    // The computer-system data library has no implementation to call yet;
-    // without it there is no UUID to give.
-    logger.info("getSystemUUID: computer-system data not available");
-    return "";
+    std::unique_ptr<ComputerSystemMRA> mra(computerSystemMRAFactory(logger));
+    if (!mra) return "";
+    ComputerSystemMRADataObject data(logger);
+    std::string uuid;
+    if (mra->getFirstData(true, data) != 0 || data.getSystemUUID(uuid) != 0) return "";
+    return uuid;
 }
 
 }  // namespace VRK

@@ -159,8 +159,10 @@ struct CimHostSession::Impl {
             }
         });
         // Traps handed to the management processor, as its stand-in receives them.
-        smif::setTrapListener([this](const smif::RecordedTrap& t) {
+        std::size_t traps = 0;
+        smif::setTrapListener([this, &traps](const smif::RecordedTrap& t) {
             std::lock_guard<std::mutex> lock(printMutex);
+            ++traps;
             if (options.json) {
                 json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
                                        {"specific", t.specificTrap}, {"bindings", t.recordCount},
@@ -180,6 +182,9 @@ struct CimHostSession::Impl {
         h.shutdown();
         h.setIndicationListener({});
         smif::setTrapListener({});
+        if (!options.json)
+            std::cout << "run: " << h.indications().size() << " indications and " << traps << " traps in " << seconds
+                      << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
     }
 

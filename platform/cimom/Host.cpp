@@ -56,6 +56,8 @@ void throwIfFailed(const CallOutcome& r) {
 
 Host::Impl* currentHost() { return g_current.load(); }
 
+int dispatchDepth() { return static_cast<int>(t_frames.size()); }
+
 std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
 
 CMPIrc faultRc(const vrksim::Fault& f) { return static_cast<CMPIrc>(f.rc < 0 ? CMPI_RC_ERR_FAILED : f.rc); }

@@ -152,6 +152,8 @@ struct Host::Impl {
     CMPIStatus restartEntry(const CMPIContext* ctx);
 };
 
+// How many dispatches are in progress on the calling thread.
+int dispatchDepth();
 // The host in force in this process (the broker's up-calls reach it), or null.
 Host::Impl* currentHost();
 // The process-wide broker tables (with and without the restart declaration).

@@ -53,6 +53,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     d.cls = op ? str(op->ft->getClassName(op, nullptr)) : "";
     d.caller = host_.callerOf(ctx);
     d.thread = threadName();
+    d.depth = dispatchDepth();
     Record r;
     r.kind = "indication";
     r.op = "deliverIndication";
@@ -65,7 +66,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
         return host_.status(faultRc(*f), faultMessage(*f));
     }
     d.instance = Instance::cloneOf(ind);
-    r.depth = 0;
+    r.depth = d.depth;
     host_.recorder.add(std::move(r));
     std::function<void(const DeliveredIndication&)> listener;
     {

@@ -255,7 +255,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
                 auto bytes = vrksim::fromHex(value.get<std::string>()).value_or(std::vector<unsigned char>{});
                 std::size_t offset = std::min<std::size_t>(r.offset, bytes.size());
                 std::size_t n = std::min<std::size_t>({r.length, BLOB_PIECE, bytes.size() - offset});
-                std::memcpy(a.data, bytes.data() + offset, n);
+                if (n) std::memcpy(a.data, bytes.data() + offset, n);
                 a.length = static_cast<uint32_t>(n);
             }
             if (!found) a.errorCode = 2;
@@ -324,7 +324,7 @@ int SMIFMRI::getResponse(unsigned int command, void* request, unsigned int reque
     vrksim::record("SMIFMRI::getResponse", std::to_string(command), bytes);
     if (smif::faultRc("mp.getResponse") || smif::faultRc("mp.getResponse[" + std::to_string(command) + "]"))
         return 0;
-    std::memset(response, 0, responseLength);
+    if (responseLength) std::memset(response, 0, responseLength);
     return smif::answer(command, bytes, static_cast<unsigned char*>(response), responseLength) ? 1 : 0;
 }
 

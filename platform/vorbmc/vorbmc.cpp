@@ -50,6 +50,11 @@ int faultRc(const std::string& point) {
     return 0;
 }
 
+// memcpy that accepts an empty source (whose data() may be null).
+void copyBytes(void* to, const unsigned char* from, std::size_t n) {
+    if (n) std::memcpy(to, from, n);
+}
+
 bool isOpen(const BMC_handle* h) { return h && h->magic == kMagic; }
 
 void copyText(char* to, std::size_t size, const std::string& from) {
@@ -75,7 +80,7 @@ BMC_SDR makeSdr(const json& j, uint32_t index) {
     std::memset(&r, 0, sizeof r);
     std::vector<unsigned char> raw = hexOf(j, "raw");
     r.rawLength = static_cast<uint8_t>(std::min<std::size_t>(raw.size(), BMC_SDR_RAW_MAX));
-    std::memcpy(r.raw, raw.data(), r.rawLength);
+    copyBytes(r.raw, raw.data(), r.rawLength);
     auto byteAt = [&](std::size_t i) -> uint8_t { return i < r.rawLength ? r.raw[i] : 0; };
     r.recordType = static_cast<uint8_t>(j.value("recordType", static_cast<int>(byteAt(3))));
     r.sensorType = static_cast<uint8_t>(j.value("sensorType", 0));
@@ -216,7 +221,7 @@ int BMC_EV_get(BMC_handle* handle, const char* name, void* buffer, uint16_t* len
     auto bytes = vrksim::fromHex(d["romvars"][var].get<std::string>());
     if (!bytes) return BMC_E_EV_IO;
     uint16_t n = static_cast<uint16_t>(std::min<std::size_t>(bytes->size(), *length));
-    std::memcpy(buffer, bytes->data(), n);
+    copyBytes(buffer, bytes->data(), n);
     *length = n;
     return BMC_OK;
 }
@@ -387,7 +392,7 @@ int BMC_property_get(BMC_handle* handle, uint32_t propertyId, int index, int opt
     if (int rc = faultRc("bmc.BMC_property_get")) return rc;
     std::vector<unsigned char> bytes = hexOf(doc(), "groupA");
     std::memset(buffer, 0, size);
-    std::memcpy(buffer, bytes.data(), std::min<std::size_t>(bytes.size(), size));
+    copyBytes(buffer, bytes.data(), std::min<std::size_t>(bytes.size(), size));
     return BMC_OK;
 }
 
@@ -421,7 +426,7 @@ int BMC_FRU_read(BMC_handle* handle, const BMC_SDR* record, int options, BMC_FRU
     const json& f = d["fru"][key];
     fru->spdKind = f.value("spdKind", 0u);
     std::vector<unsigned char> spd = hexOf(f, "spd");
-    std::memcpy(fru->spd, spd.data(), std::min<std::size_t>(spd.size(), sizeof fru->spd));
+    copyBytes(fru->spd, spd.data(), std::min<std::size_t>(spd.size(), sizeof fru->spd));
     fru->moduleSize = f.value("moduleSize", 0u);
     std::string product = f.value("productName", std::string());
     copyText(fru->productName, sizeof fru->productName, product);

@@ -224,6 +224,9 @@ static_assert(sizeof(YB_CLI_command) == 8496, "enclosure-manager command block")
 static_assert(offsetof(YB_CLI_command, options) == 240 && offsetof(YB_CLI_command, reserved) == 8240,
               "enclosure-manager command block fields");
 static_assert(sizeof(BMC_CellDimm) == 4, "cell DIMM entry");
+#if UINTPTR_MAX == 0xFFFFFFFFu
+static_assert(sizeof(YB_CLI_output) == 8, "output descriptor on the 32-bit target");
+#endif
 #endif
 
 #endif /* VORBMC_H */

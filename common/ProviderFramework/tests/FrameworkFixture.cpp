@@ -27,7 +27,8 @@ CMPIInstance* getInstanceUpcall(const CMPIBroker* mb, const CMPIContext*, const 
     CMPIInstance* instance = VRK::cmpi::newInstance(op);
     CMPIValue value;
     value.string = VRK::cmpi::newString("upcall");
-    instance->ft->setProperty(instance, "Name", &value, CMPI_string);
+    instance->ft->setProperty(instance, "Name", &value, CMPI_string);  // stores a copy
+    value.string->ft->release(value.string);
     if (rc) *rc = CMPIStatus{CMPI_RC_OK, nullptr};
     return instance;
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "HostFixture.h"
@@ -185,7 +187,7 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].ns, "root/qzx");
     EXPECT_EQ(got[0].cls, "VRKTest_Indication");
-    EXPECT_EQ(got[0].depth, 0);
+    EXPECT_EQ(got[0].depth, 1);   // sent from inside the method call
     EXPECT_EQ(dataToMof(property(got[0].instance, "IndicationOIDs")), "{\"1.3.6.1\", NULL}");
     EXPECT_TRUE(got[0].subscriptions.empty());
 
@@ -286,6 +288,26 @@ TEST_F(HostFixture, IdleUnloadAndReloadAskTheFacesAfresh) {
     host->enumerateInstances(path("root/qzx:VRKTest_Container").get());
     EXPECT_EQ(host->recorder().byOp("_Generic_Create_InstanceMI").size(), 2u);
     EXPECT_EQ(host->recorder().byOp("dlopen").size(), 2u);
+}
+
+TEST_F(HostFixture, AProviderNameThePlugInDoesNotKnowGivesNoFace) {
+    // The test plug-in registered a second time under a foreign provider name.
+    std::string dir = server_->root() + "/registrations";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/other.reg") << "root/qzx VRKTest_Other " << VRK_BUILD_DIR
+                                      << "/lib/libVRKTestProvider.so Other I,M\n";
+    std::ofstream(dir + "/other.schema") << "root/qzx VRKTest_Other -\n";
+    HostConfig c = testConfig();
+    c.registrationDirs.push_back(dir);
+    start(c);
+    EXPECT_EQ(rcOf([&] { host->enumerateInstances(path("root/qzx:VRKTest_Other").get()); }),
+              CMPI_RC_ERR_NOT_SUPPORTED);
+    auto entry = host->recorder().byOp("_Generic_Create_InstanceMI");
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0].plugin, std::string(VRK_BUILD_DIR) + "/lib/libVRKTestProvider.so:Other");
+    EXPECT_EQ(entry[0].detail["result"], "null");
+    // The plug-in's own name still works beside it.
+    EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_Container").get()).size(), 1u);
 }
 
 TEST_F(HostFixture, AFaceTheHostDoesNotGetAnswersNotSupported) {

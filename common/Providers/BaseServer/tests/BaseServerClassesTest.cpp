@@ -7,6 +7,7 @@
 #include <set>
 
 #include "BaseServerSession.h"
+#include "SimState.h"
 
 using basetest::BaseServerSession;
 using basetest::Object;
@@ -343,6 +344,42 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
                                   {"IdentityInfoValue",
                                    "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
                               });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BaseServerPropertiesTest, PropertiesWhoseDataCannotBeReadAreLeftOut) {
+    // Without the BMC there is no solution membership, no LED and no MAC
+    // address; the computer system is still delivered, without them.
+    BaseServerSession session("standard");
+    vrksim::Fault noBmc;
+    noBmc.rc = -1;
+    vrksim::setFault("bmc.BMC_open", noBmc);
+    std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
+    vrksim::clearFaults();
+    ASSERT_EQ(cs.size(), 1u);
+    expectProperties(cs[0], {{"IncludedInSolution", "<absent>"},
+                             {"SolutionName", "<absent>"},
+                             {"LocationIndicator", "<absent>"},
+                             {"Name", "vrk-sim-standard"},
+                             {"Model", "RS360 Gen9"}});
+}
+
+TEST(BaseServerPropertiesTest, PartitionableServerDatesAndCaption) {
+    BaseServerSession session("partitionable");
+    // The ROM date "03/14/17" is a 1917 date, which no CIM datetime holds.
+    for (const Object& rom : session.enumerate("VRK_SystemFirmware"))
+        expectProperties(rom, {{"ReleaseDate", "<absent>"}, {"MajorVersion", "8"}, {"MinorVersion", "4"}});
+    // The alternate boot bank, listed first, is not the running hypervisor.
+    std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
+    ASSERT_EQ(os.size(), 1u);
+    expectProperties(os[0], {{"Caption", "VMware ESXi 5.5.0 build-1331820"},
+                             {"LastBootUpTime", "20261221080000.000000+000"}});
+    std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
+    ASSERT_EQ(cs.size(), 1u);
+    expectProperties(cs[0], {{"IncludedInSolution", "false"}, {"SolutionName", "<absent>"}});
 }
 
 }  // namespace

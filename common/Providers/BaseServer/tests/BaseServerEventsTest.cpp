@@ -293,3 +293,23 @@ TEST_F(PartitionableBootTest, BootLongAgoSendsNoBootEventButWritesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PartitionableBootTest, WithoutTheHypervisorIdentityRequestsAnswerAndOnlyTheStartupEventIsSent) {
+    // The class is missing: the up-call fails as the object manager answers.
+    vrksim::Fault missing;
+    missing.rc = CMPI_RC_ERR_INVALID_CLASS;
+    vrksim::setFault("host.upcall.enumerate[root/cimv2:VMware_HypervisorSoftwareIdentity]", missing);
+    ASSERT_EQ(session->enumerate("VRK_ComputerSystem").size(), 1u);
+    std::vector<basetest::Object> os = session->enumerate("VRK_OperatingSystem");
+    ASSERT_EQ(os.size(), 1u);
+    EXPECT_EQ(os[0].text("Caption"), "");
+    EXPECT_EQ(os[0].text("LastBootUpTime"), "19700101000000.000000+000");
+    session->host().enableIndications("VRKBaseServer");
+    session->performWork();
+    EXPECT_EQ(summaries(session->indications()), std::vector<std::string>{started});
+    vrksim::clearFaults();
+}
+
+}  // namespace

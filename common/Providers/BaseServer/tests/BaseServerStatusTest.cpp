@@ -2,6 +2,11 @@
 // answers to bad input, through the host.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "BaseServerSession.h"
 #include "StatusRollup.h"
 
@@ -169,6 +174,29 @@ TEST_F(BaseServerStatusTest, SendTestIndicationQueuesOneEventAndRefusesBadArgume
         EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "SendTestIndication", b.args); }),
                   CMPI_RC_ERR_INVALID_PARAMETER)
             << b.name;
+}
+
+}  // namespace
+
+namespace {
+
+// What an administrator sees from the command line on the built-in server.
+TEST(BaseServerCommandLineTest, CimhostPrintsTheComputerSystemWithItsStatus) {
+    const std::string out = ::testing::TempDir() + "/cimhost-cs.json";
+    const std::string command = std::string(VRK_BUILD_DIR) + "/bin/cimhost --json ei root/qzx:VRK_ComputerSystem > " +
+                                out + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream lines(out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    nlohmann::json cs = nlohmann::json::parse(line);
+    EXPECT_EQ(cs["class"], "VRK_ComputerSystem");
+    EXPECT_EQ(cs["properties"]["Name"]["value"], "vrk-sim-standard");
+    EXPECT_EQ(cs["properties"]["OperationalStatus"], nlohmann::json({{"type", "uint16[]"}, {"value", {2}}}));
+    EXPECT_EQ(cs["properties"]["OperationalStatusClassNames"]["value"], nlohmann::json({"VRK_ComputerSystem"}));
+    EXPECT_EQ(cs["properties"]["Status"]["value"], "OK");
+    EXPECT_EQ(cs["properties"]["HealthState"]["value"], 0);
+    EXPECT_FALSE(std::getline(lines, line));
 }
 
 }  // namespace
