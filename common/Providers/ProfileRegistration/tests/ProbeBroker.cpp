@@ -17,8 +17,8 @@ struct ProbeBroker::Impl {
 
 namespace {
 
-CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op, const char**,
-                                 CMPIStatus* rc) {
+CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op,
+                                 const char**, CMPIStatus* rc) {
     auto* impl = static_cast<ProbeBroker::Impl*>(VRK::cmpi::Broker::hostHandle(mb));
     const std::string cls = CmpiCpp::CmpiObjectPath(op).getClassName().str();
     ProbeAnswer a;
