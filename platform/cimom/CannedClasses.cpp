@@ -77,9 +77,26 @@ void CannedClasses::get(const CMPIContext*, const CMPIResult* rslt, const CMPIOb
 
 void CannedClasses::invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                            const std::string& method, const CMPIArgs* in, CMPIArgs*) {
-    std::string cls = str(op->ft->getClassName(op, nullptr));
-    if (!sameName(cls, "VMware_UserAuthorizationService") || !sameName(method, "CheckPermissions"))
-        throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method + " on " + cls);
+    std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (sameName(cls, "VMware_UserAuthorizationService") && sameName(method, "CheckPermissions"))
+        return checkPermissions(ctx, rslt, op, in);
+    // Any other method answers what host.json gives for it:
+    // "methods": {"Name": {"type": T, "value": V}}; the in-arguments are in
+    // the host's record of the call.
+    auto entry = classEntry(ns, cls);
+    if (entry && entry->contains("methods") && (*entry)["methods"].is_object())
+        for (auto it = (*entry)["methods"].begin(); it != (*entry)["methods"].end(); ++it)
+            if (sameName(it.key(), method)) {
+                Value v = Value::fromJson(host_.broker(), it.value());
+                rslt->ft->returnData(rslt, v.isNull() ? nullptr : v.value(), v.type());
+                rslt->ft->returnDone(rslt);
+                return;
+            }
+    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method + " on " + cls);
+}
+
+void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                                     const CMPIArgs* in) {
     // The call is addressed to the service's one instance.
     bool found = false;
     for (const Instance& i : build(op)) {

@@ -1,6 +1,8 @@
-// The hypervisor's own classes that the plug-ins call on (root/cimv2),
-// served from the simulated server's host.json "classes", and the
-// user-authorization method CheckPermissions.
+// Canned classes served from the simulated server's host.json "classes":
+// the hypervisor's own classes the plug-ins call on (root/cimv2) with the
+// user-authorization method CheckPermissions, and any class a test
+// registers with library "host", provider "Canned" in place of a plug-in
+// it does not load (methods answer the value host.json gives them).
 #pragma once
 
 #include "Host.h"
@@ -18,6 +20,8 @@ public:
                 const CMPIArgs* in, CMPIArgs* out) override;
 
 private:
+    void checkPermissions(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                          const CMPIArgs* in);
     // The instances of one class, built afresh from host.json (a change
     // made between two requests is seen at the next one).
     std::vector<Instance> build(const CMPIObjectPath* op) const;

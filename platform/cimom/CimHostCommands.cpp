@@ -220,6 +220,12 @@ struct CimHostSession::Impl {
         if (v == "classes") return classes(out);
         if (v == "repo") return print(out, theHost().repositoryContents());
         if (v == "run") return run(c);
+        if (v == "start-suite") {
+            if (!theHost().startSuite()) throw CommandError("start-suite: no executive is registered");
+            return;
+        }
+        if (v == "enable") return theHost().enableIndications(c.args[0]);
+        if (v == "disable") return theHost().disableIndications(c.args[0]);
         throw CommandError("unknown verb " + v, 2);
     }
 };

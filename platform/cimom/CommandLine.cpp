@@ -31,6 +31,9 @@ const std::vector<VerbSpec>& verbs() {
         {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
         {"init", 1, 2, {}, "init DIR [SERVER]"},
         {"repo", 0, 0, {}, "repo"},
+        {"start-suite", 0, 0, {}, "start-suite"},
+        {"enable", 1, 1, {}, "enable PROVIDER"},
+        {"disable", 1, 1, {}, "disable PROVIDER"},
     };
     return table;
 }

@@ -415,7 +415,8 @@ void Host::Impl::cleanupAll() {
 
 void Host::shutdown() {
     if (impl_->shutDown.exchange(true)) return;
-    impl_->cleanupAll();
+    // A restart under way finishes first: both clean up every plug-in.
+    waitForRestart();
     {
         std::unique_lock<std::mutex> lock(impl_->restartMutex);
         if (impl_->restartThread.joinable()) {
@@ -423,6 +424,7 @@ void Host::shutdown() {
             impl_->restartThread.join();
         }
     }
+    impl_->cleanupAll();
     std::lock_guard<std::mutex> lock(impl_->contextMutex);
     for (CMPIContext* c : impl_->preparedContexts) c->ft->release(c);
     impl_->preparedContexts.clear();

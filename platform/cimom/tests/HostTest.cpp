@@ -362,6 +362,32 @@ TEST_F(HostFixture, CannedHypervisorClassesComeFromTheServersHostFile) {
     EXPECT_TRUE(host->enumerateInstances(path("root/cimv2:CIM_EthernetPort").get()).empty());
 }
 
+TEST_F(HostFixture, CannedStandInForASuiteClassAnswersItsMethod) {
+    // A test that loads no base server registers the computer system as a
+    // canned class and gives PostStatus an answer.
+    std::string dir = server_->root() + "/registrations";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/standin.reg") << "root/qzx VRK_ComputerSystem host Canned I,M\n";
+    std::ofstream(dir + "/standin.schema") << "root/qzx VRK_ComputerSystem -\n";
+    vrksim::set("host.classes.root/qzx:VRK_ComputerSystem",
+                {{"keys", {"CreationClassName", "Name"}},
+                 {"instances", {{{"CreationClassName", "VRK_ComputerSystem"}, {"Name", "vrk-sim-standard"}}}},
+                 {"methods", {{"PostStatus", {{"type", "uint32"}, {"value", 0}}}}}});
+    HostConfig c = testConfig();
+    c.registrationDirs.push_back(dir);
+    start(c);
+    EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRK_ComputerSystem").get()).size(), 1u);
+    Args in = args(host->broker(), {{"ClassName", "VRK_FanCollection"}, {"Status", "uint16:2"}});
+    MethodResult r = host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
+    EXPECT_EQ(r.returnValue->get().type, CMPI_uint32);
+    EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
+    auto calls = host->recorder().byOp("invokeMethod");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].detail["in"]["Status"], nlohmann::json({{"type", "uint16"}, {"value", 2}}));
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "Other", nullptr); }),
+              CMPI_RC_ERR_METHOD_NOT_FOUND);
+}
+
 TEST_F(HostFixture, CheckPermissionsAnswersFromTheUserTable) {
     Path service = path("root/cimv2:VMware_UserAuthorizationService.Name=\"VMware:UserAuthorizationService\"");
     struct Case {

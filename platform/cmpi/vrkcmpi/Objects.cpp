@@ -374,7 +374,7 @@ const CMPIInstanceFT instanceFT = {CMPICurrentVersion,
                                    instSetObjectPath,
                                    instSetPropertyWithOrigin};
 
-InstanceObj::InstanceObj() : path(makePath("", "", Track::Caller)) {
+InstanceObj::InstanceObj() : path(nullptr) {
     hdl = this;
     ft = &instanceFT;
 }
@@ -389,10 +389,7 @@ InstanceObj::~InstanceObj() { delete path; }
 
 InstanceObj* makeInstance(const CMPIObjectPath* op, Track track) {
     InstanceObj* inst = new InstanceObj();
-    if (op) {
-        delete inst->path;
-        inst->path = copyPath(op, Track::Caller);
-    }
+    inst->path = op ? copyPath(op, Track::Caller) : makePath("", "", Track::Caller);
     if (track == Track::Arena) inst->track();
     return inst;
 }

@@ -14,6 +14,10 @@ namespace {
 
 class MBService : public ::testing::Test {
 protected:
+    // What the broker makes for a request (status messages included)
+    // belongs to the request, as in the object manager.
+    VRK::cmpi::Arena requestArena;
+    VRK::cmpi::ArenaScope requestScope{requestArena};
     VRK::cmpi::test::TestBroker tb;
     CmpiBroker broker{tb.broker()};
     CmpiContext ctx{tb.context()};

@@ -328,6 +328,68 @@ TEST_F(ServerTable, PartitionableIdentityAndSockets) {
     EXPECT_TRUE(qrv.empty());
 }
 
+TEST_F(ServerTable, PartitionableCachesMemoryAndMakerRecords) {
+    scan("partitionable");
+    // Three caches per populated socket, designated like their socket.
+    const auto caches = all(&SmBios::getCaches);
+    ASSERT_EQ(9u, caches.size());
+    for (std::size_t i = 0; i < caches.size(); ++i) {
+        EXPECT_EQ(i % 3, caches[i]->level) << i;
+        EXPECT_EQ(i / 3 == 2 ? "1/2/1" : i / 3 == 1 ? "1/1/2" : "1/1/1", caches[i]->socketDesignation) << i;
+    }
+    EXPECT_EQ(0x0A00, caches[2]->installedSize);
+    EXPECT_TRUE(caches[2]->granularity64K);
+
+    // The processor records point at their caches; the empty socket at none.
+    const auto cpus = all(&SmBios::getProcessors);
+    ASSERT_EQ(4u, cpus.size());
+    EXPECT_EQ(caches[3]->handle, cpus[1]->l1CacheHandle);
+    EXPECT_EQ(0xFFFF, cpus[3]->l1CacheHandle);
+    EXPECT_EQ(24, cpus[0]->coreCount);
+
+    // Maker processor records carry blade and socket numbers.
+    const auto cpuInfo = all(&SmBios::getQZCPUInfo);
+    ASSERT_EQ(4u, cpuInfo.size());
+    struct Case {
+        unsigned type4, status, slot, socket;
+    } cases[] = {{0x0400, 1, 1, 1}, {0x0401, 0, 1, 2}, {0x0402, 0, 2, 1}, {0x0403, 0, 2, 2}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(cases[i].type4, cpuInfo[i]->type4Handle) << i;
+        EXPECT_EQ(cases[i].status, cpuInfo[i]->oemStatus) << i;
+        EXPECT_EQ(cases[i].slot, cpuInfo[i]->physSlotDesignator) << i;
+        EXPECT_EQ(cases[i].socket, cpuInfo[i]->physSocketDesignator) << i;
+    }
+
+    // One array per socket, two DIMM slots each; filled slots hold 32 GB in the extended size.
+    EXPECT_EQ(4u, all(&SmBios::getPhysMemoryArrays).size());
+    const auto dimms = all(&SmBios::getMemoryDevices);
+    ASSERT_EQ(8u, dimms.size());
+    for (std::size_t i = 0; i < dimms.size(); ++i) {
+        const bool filled = i % 2 == 0 && i < 6;
+        EXPECT_EQ(filled ? 0x7FFF : 0, dimms[i]->size) << i;
+        EXPECT_EQ(filled ? 32768u : 0u, dimms[i]->extSize) << i;
+    }
+    EXPECT_EQ("1/2/1 DIMM 1", dimms[4]->deviceLocator);
+    const auto mapped = all(&SmBios::getMemoryDeviceMappedAddresses);
+    ASSERT_EQ(3u, mapped.size());
+    EXPECT_EQ(dimms[4]->handle, mapped[2]->memDeviceHandle);
+    const auto attrs = all(&SmBios::getQZXDIMMAttributes);
+    ASSERT_EQ(3u, attrs.size());
+    EXPECT_EQ(2, attrs[0]->KelvoMemory);  // flags 0x05
+    EXPECT_EQ(0, attrs[0]->lrDimm);       // bit 2 set, bit 3 clear
+
+    const auto ssid = all(&SmBios::getQZXServerSystemId);
+    ASSERT_EQ(1u, ssid.size());
+    EXPECT_EQ("SSID-QZXPX160001", ssid[0]->serverSystemId);
+    EXPECT_TRUE(all(&SmBios::getQZXRedundantROM).empty());
+    const auto vid = all(&SmBios::getQZXVirtualId);
+    ASSERT_EQ(1u, vid.size());
+    EXPECT_EQ("VRTPX00001", vid[0]->SerialNumber);
+    const auto tpm = all(&SmBios::getQZXTPMInfo);
+    ASSERT_EQ(1u, tpm.size());
+    EXPECT_EQ(2, tpm[0]->status & 3);
+}
+
 TEST_F(ServerTable, LogsConstructionScanAndDestruction) {
     {
         SmBios local(logger);

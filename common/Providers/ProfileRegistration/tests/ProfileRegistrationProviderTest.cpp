@@ -10,6 +10,7 @@
 
 #include "CmpiArgs.h"
 #include "FrameworkFixture.h"
+#include "MethodValueSink.h"
 #include "LogCapture.h"
 #include "ProbeBroker.h"
 #include "SimState.h"
@@ -18,12 +19,6 @@
 #include "VRKUtil.h"
 
 namespace {
-
-class ValueSink : public CmpiCpp::CmpiMethodResult {
-public:
-    void deliver(unsigned int value) override { values.push_back(value); }
-    std::vector<unsigned int> values;
-};
 
 class ProfileRegistrationTest : public ::testing::Test {
 protected:
@@ -57,7 +52,7 @@ protected:
         return sink.items.at(0);
     }
     unsigned int performWork() {
-        ValueSink sink;
+        vrktest::MethodValueSink sink;
         provider().invokeMethod(CmpiCpp::CmpiContext(), path("root/qzx", "VRK_AutoStartProfileRegistration"),
                                 "PerformWork", CmpiCpp::makeCmpiArgs(broker_.broker()), sink);
         return sink.values.at(0);
@@ -197,7 +192,7 @@ TEST_F(ProfileRegistrationTest, ObjectManagerAutoStartAndMethods) {
     EXPECT_EQ(performWork(), 0u);
     EXPECT_EQ(performWork(), 0u);
     EXPECT_TRUE(broker_.asked().empty());  // nothing to probe off the large platform
-    ValueSink sink;
+    vrktest::MethodValueSink sink;
     EXPECT_EQ(vrktest::statusOf([&] {
                   provider().invokeMethod(CmpiCpp::CmpiContext(), path("root/qzx", "VRK_AutoStartProfileRegistration"),
                                           "Reset", CmpiCpp::makeCmpiArgs(broker_.broker()), sink);

@@ -9,6 +9,7 @@
 #include "CmpiArgs.h"
 #include "CmpiDateTime.h"
 #include "FrameworkFixture.h"
+#include "MethodValueSink.h"
 #include "LogCapture.h"
 #include "SimState.h"
 #include "SystemInfo.h"
@@ -22,12 +23,6 @@ namespace {
 using vrksim::json;
 
 const char kLogPath[] = "QZX:VRK_RKLRecordLog:1";
-
-class ValueSink : public CmpiCpp::CmpiMethodResult {
-public:
-    void deliver(unsigned int value) override { values.push_back(value); }
-    std::vector<unsigned int> values;
-};
 
 class RKLRecordLogProviderTest : public ::testing::Test {
 protected:
@@ -81,7 +76,7 @@ protected:
         return logs.at(0);
     }
     unsigned int call(const CmpiCpp::CmpiObjectPath& target, const std::string& method) {
-        ValueSink sink;
+        vrktest::MethodValueSink sink;
         provider().invokeMethod(CmpiCpp::CmpiContext(), target, method, CmpiCpp::makeCmpiArgs(broker_.broker()),
                                 sink);
         EXPECT_EQ(sink.values.size(), 1u);
