@@ -1,0 +1,320 @@
+#include "VRKMPLiteProvider.h"
+
+#include <memory>
+
+#include "AutoMutex.h"
+#include "FrameworkNames.h"
+#include "PluginGlobals.h"
+#include "VRKEVFilters.h"
+#include "VRKUtil.h"
+#include "VRK_MPCollection.h"
+#include "VRK_MPComponentCS.h"
+#include "VRK_MPConsolidatedStatusView.h"
+#include "VRK_MPControllerMP.h"
+#include "VRK_MPControllerPCIDevice.h"
+#include "VRK_MPElementFirmwareIdentity.h"
+#include "VRK_MPFirmware.h"
+#include "VRK_MPHostedCollection.h"
+#include "VRK_MPIndication.h"
+#include "VRK_MPInstalledFirmwareIdentity.h"
+#include "VRK_MPMemberOfCollection.h"
+#include "VRK_MPScopedConsolidatedStatusView.h"
+#include "VRK_ManagementController.h"
+#include "VRK_ManagementProcessor.h"
+
+namespace VRK {
+
+namespace {
+const char collectionClass[] = "VRK_MPCollection";
+const char memberClass[] = "VRK_MPMemberOfCollection";
+}  // namespace
+
+VRKMPLiteProvider::VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+    : _logger(logger), _collection(_logger) {
+    _logger.info("cxtor()");
+    pthread_mutex_init(&_mutex, nullptr);
+    pthread_mutex_init(&_workerMutex, nullptr);
+    _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
+    VRKUtil::setBroker(broker);
+    const int rc = VRKEVFilters::init();
+    if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
+    _evFilterOpen = rc == 0;
+    try {
+        _cmpiManagedInstanceFactory();
+    } catch (...) {
+        // No provider object results: undo what the constructor did.
+        _collection.clear();
+        if (_evFilterOpen) VRKEVFilters::close();
+        pthread_mutex_destroy(&_workerMutex);
+        pthread_mutex_destroy(&_mutex);
+        throw;
+    }
+}
+
+VRKMPLiteProvider::~VRKMPLiteProvider() {
+    _logger.info("dxtor()");
+    // The instances point at the data library: they go first.
+    _collection.clear();
+    delete _dataStore;
+    delete _mpMRA;
+    _evFilter.clear();
+    if (_evFilterOpen) VRKEVFilters::close();
+    pthread_mutex_destroy(&_workerMutex);
+    pthread_mutex_destroy(&_mutex);
+}
+
+void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
+    _logger.info("_cmpiManagedInstanceFactory");
+    const std::string& ns = plugin::nameSpace;
+    MPMRADataObject data(_logger);
+    _mpMRA = mpMRAFactory(_logger);
+    if (!_mpMRA) {
+        _logger.error("failed to create MPMRA from factory!");
+        return;
+    }
+    try {
+        std::vector<VRK_ManagementProcessor*> processors;
+        int record = 1;
+        int worst = 0;
+        std::string worstText = "Unknown";
+        int rc = _mpMRA->getFirstData(&data);
+        while (rc == 0) {
+            const std::string index = std::to_string(record);
+            auto* mp = new VRK_ManagementProcessor(_logger, ns, data, index, _mpMRA);
+            _collection.createInstance(mp);
+            processors.push_back(mp);
+            auto* controller = new VRK_ManagementController(_logger, ns, data, index, _mpMRA);
+            _collection.createInstance(controller);
+            _collection.createInstance(
+                new VRK_MPControllerMP(_logger, ns, mp->getPath(), controller->getPath()));
+            std::vector<MP_PCIData> functions;
+            if (data.getPCIInfo(functions) == 0)
+                for (const MP_PCIData& f : functions)
+                    _collection.createInstance(new VRK_MPControllerPCIDevice(
+                        _logger, ns, controller->getPath(),
+                        VRKUtil::getPCIDevicePath(f.segment, f.bus, f.device, f.function)));
+            int status = 0;
+            std::string text;
+            mp->getOpStatus(status, text);
+            if (status > worst) {
+                worst = status;
+                worstText = text;
+            }
+            auto* firmware = new VRK_MPFirmware(_logger, ns, data, index, _mpMRA);
+            _collection.createInstance(firmware);
+            _collection.createInstance(
+                new VRK_MPElementFirmwareIdentity(_logger, ns, firmware->getPath(), mp->getPath()));
+            _collection.createInstance(
+                new VRK_MPInstalledFirmwareIdentity(_logger, ns, firmware->getPath(), mp->getPath()));
+            rc = _mpMRA->getNextData(&data);
+            ++record;
+        }
+        if (rc != 2) _logger.error("MP MRA get data object failed!");
+
+        const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
+        auto* collection = new VRK_MPCollection(_logger, ns, worst, worstText);
+        _collection.createInstance(collection);
+        _collection.createInstance(
+            new VRK_MPHostedCollection(_logger, ns, computerSystem, collection->getPath()));
+
+        _logger.info("calling makeDataStore for MPLiteProvider...");
+        _dataStore = makeDataStore(plugin::providerName);
+        _logger.info("Getting EV");
+        const int ev = VRKEVFilters::getMPEVFilter(&_evFilter);
+        if (ev != 0) {
+            _logger.info("Getting EV for filter failed with %d", ev);
+            _evFilter.clear();
+        } else {
+            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
+            for (std::size_t i = 0; i < _evFilter.size(); ++i)
+                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
+        }
+
+        for (VRK_ManagementProcessor* mp : processors) {
+            _collection.createInstance(new VRK_MPComponentCS(_logger, ns, computerSystem, mp->getPath()));
+            auto* member = new VRK_MPMemberOfCollection(_logger, ns, collection, mp);
+            _collection.createInstance(member);
+            if (_dataStore) member->reconcile(*_dataStore, _evFilter);
+        }
+
+        auto* view = new VRK_MPConsolidatedStatusView(_logger, ns, _collection);
+        _collection.createInstance(view);
+        _collection.createInstance(
+            new VRK_MPScopedConsolidatedStatusView(_logger, ns, computerSystem, view->getPath()));
+
+        collection->updateStatusFilter(_collection, _dataStore);
+    } catch (...) {
+        _logger.error("_cmpiManagedInstanceFactory failure!");
+        _collection.clear();
+        delete _dataStore;
+        _dataStore = nullptr;
+        delete _mpMRA;
+        _mpMRA = nullptr;
+        throw;
+    }
+}
+
+// ---- instance face ---------------------------------------------------------
+
+void VRKMPLiteProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
+                                          const CmpiCpp::CmpiObjectPath& path,
+                                          CmpiCpp::CmpiObjectPathResult& result) {
+    _collection.enumInstanceNames(result, ctx, path);
+}
+
+void VRKMPLiteProvider::enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                      const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+    _collection.enumInstances(result, ctx, path, properties);
+}
+
+// The collection's instance at `path` (host set to the local one); null
+// when it is not held or invisible.  Throws 6 for another class there.
+VRK_MPCollection* VRKMPLiteProvider::_findCollection(const CmpiCpp::CmpiObjectPath& path) {
+    CmpiCpp::CmpiObjectPath local = path;
+    local.setHost(VRKUtil::getHostName());
+    CmpiManagedInstance* found = _collection.getManagedInstance(local);
+    if (!found || !found->visible()) return nullptr;
+    auto* collection = dynamic_cast<VRK_MPCollection*>(found);
+    if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    return collection;
+}
+
+void VRKMPLiteProvider::getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                    const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+    if (path.getClassName() == CmpiCpp::CmpiName(collectionClass)) {
+        if (VRK_MPCollection* collection = _findCollection(path)) collection->refresh(_collection, false);
+    }
+    if (!_collection.getInstance(result, ctx, path, properties))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+}
+
+void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
+                                       const CmpiCpp::CmpiInstance& instance, const char** properties) {
+    _logger.info("modifyInstance()");
+    AutoMutex lock(_mutex);
+    if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "only VRK_MPMemberOfCollection can be modified");
+    try {
+        CmpiCpp::CmpiObjectPath local = path;
+        local.setHost(VRKUtil::getHostName());
+        CmpiManagedInstance* found = _collection.getManagedInstance(local);
+        if (!found || !found->visible()) {
+            _logger.warn("instance not found");
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
+        }
+        _logger.info("Found VRK_MPMemberOfCollection instance path in collection");
+        auto* member = dynamic_cast<VRK_MPMemberOfCollection*>(found);
+        if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED);
+        bool changed = false;
+        const CmpiCpp::CmpiObjectPath collectionPath =
+            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
+        if (!changed) return;
+        VRK_MPCollection* collection = _findCollection(collectionPath);
+        if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+        collection->refresh(_collection, true);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
+        throw;
+    }
+}
+
+// ---- provider ---------------------------------------------------------------
+
+int VRKMPLiteProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 0; }
+
+void VRKMPLiteProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {}
+
+CmpiCpp::CmpiBroker VRKMPLiteProvider::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
+
+// ---- association face -------------------------------------------------------
+
+void VRKMPLiteProvider::associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
+                                    const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                                    const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+    _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
+}
+
+void VRKMPLiteProvider::associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                        const CmpiCpp::CmpiName& assocClass,
+                                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                        const CmpiCpp::CmpiName& resultRole,
+                                        CmpiCpp::CmpiObjectPathResult& result) {
+    _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
+}
+
+void VRKMPLiteProvider::references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                   const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                   const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+    _collection.references(result, ctx, path, resultClass, role, properties);
+}
+
+void VRKMPLiteProvider::referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                                       const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                       CmpiCpp::CmpiObjectPathResult& result) {
+    _collection.referenceNames(result, ctx, path, resultClass, role);
+}
+
+// ---- indication face --------------------------------------------------------
+
+void VRKMPLiteProvider::authorizeFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
+                                        const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&,
+                                        const std::string&) {}
+
+void VRKMPLiteProvider::mustPoll(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
+                                 const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&) {}
+
+void VRKMPLiteProvider::activateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
+                                       const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {
+    _indicationsEnabled = true;
+}
+
+// Leaves indications enabled: only disableIndications turns them off.
+void VRKMPLiteProvider::deactivateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
+                                         const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {}
+
+void VRKMPLiteProvider::enableIndications(const CmpiCpp::CmpiContext&) { _indicationsEnabled = true; }
+
+void VRKMPLiteProvider::disableIndications(const CmpiCpp::CmpiContext&) { _indicationsEnabled = false; }
+
+// ---- method face ------------------------------------------------------------
+
+void VRKMPLiteProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath&,
+                                     const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
+                                     CmpiCpp::CmpiMethodResult& result) {
+    if (!(method == CmpiCpp::CmpiName(WorkerMethodName)))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND, method.str());
+    result.deliver(_backgroundWorker(ctx));
+}
+
+unsigned int VRKMPLiteProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
+    AutoMutex lock(_workerMutex);
+    _logger.info("::_backgroundWorker");
+    const bool enabled = _indicationsEnabled;
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+        if (auto* collection = dynamic_cast<VRK_MPCollection*>(instance)) {
+            collection->refresh(_collection, false);
+            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
+            if (enabled && collection->takePolicyChanged()) {
+                _logger.info("Create state propagation filtering policy changed indication");
+                VRK_MPIndication sender(_logger, plugin::nameSpace);
+                sender.sendIndication(1, collection->getPath().str(), "", ctx, 0);
+                _logger.info(" Done state propagation filtering policy changed indication");
+            }
+        } else if (auto* mp = dynamic_cast<VRK_ManagementProcessor*>(instance)) {
+            mp->checkStatusEvents(enabled, ctx);
+        } else if (auto* view = dynamic_cast<VRK_MPConsolidatedStatusView*>(instance)) {
+            view->manageDynamic(enabled, ctx);
+        }
+    }
+    if (_heartBeatEnabled) {
+        _logger.info("Creating MPIndication object for MPHeartBeat");
+        VRK_MPIndication sender(_logger, plugin::nameSpace);
+        _logger.info("Done creating MPIndication object for MPHeartBeat");
+        sender.sendIndication(100, "", "", ctx, 0);
+    }
+    return 0;
+}
+
+}  // namespace VRK

@@ -1,0 +1,13 @@
+#include "VRK_MPInstalledFirmwareIdentity.h"
+
+namespace VRK {
+
+VRK_MPInstalledFirmwareIdentity::VRK_MPInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                                 const CmpiCpp::CmpiObjectPath& firmware,
+                                                                 const CmpiCpp::CmpiObjectPath& processor)
+    : PathPathAssociation(logger, nameSpace, "VRK_MPInstalledFirmwareIdentity", "System", processor,
+                          "InstalledSoftware", firmware) {
+    _traces = true;
+}
+
+}  // namespace VRK
