@@ -345,9 +345,12 @@ CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
     auto run = runUpcall(*h, ctx, target, false, [h, path, list](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
         return h->routeGet(path->get(), list->get(), parent, "", res);
     });
+    auto found = run->result.instances();
+    if (run->outcome.ok() && found.empty())
+        run->outcome = CallOutcome{CMPI_RC_ERR_NOT_FOUND, "the provider delivered no instance for " + target};
     setRc(*h, rc, run->outcome);
     if (!run->outcome.ok()) return nullptr;
-    return copyForCaller(run->result.instances().front());
+    return copyForCaller(found.front());
 }
 
 CMPIObjectPath* mbCreateInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,

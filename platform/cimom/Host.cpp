@@ -682,7 +682,7 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
             return mi->ft->getInstance(mi, ctx, out.get(), op, props);
         }, [&] { return out.size() - before; });
     }
-    if (res.ok() && out.size() == before) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (res.ok() && out.instances().empty()) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
     return res;
 }
 
