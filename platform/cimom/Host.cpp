@@ -58,6 +58,17 @@ Host::Impl* currentHost() { return g_current.load(); }
 
 int dispatchDepth() { return static_cast<int>(t_frames.size()); }
 
+std::vector<std::uint64_t> dispatchChain() {
+    std::vector<std::uint64_t> out;
+    for (const Frame& f : t_frames) out.push_back(f.seq);
+    return out;
+}
+
+void adoptDispatchChain(const std::vector<std::uint64_t>& chain) {
+    t_frames.clear();
+    for (std::uint64_t s : chain) t_frames.push_back(Frame{s});
+}
+
 std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
 
 CMPIrc faultRc(const vrksim::Fault& f) { return static_cast<CMPIrc>(f.rc < 0 ? CMPI_RC_ERR_FAILED : f.rc); }
@@ -424,6 +435,11 @@ void Host::shutdown() {
             impl_->restartThread.join();
         }
     }
+    {
+        // A hand-off worker that outlived its watchdog still runs plug-in code.
+        std::unique_lock<std::mutex> lock(impl_->handOffMutex);
+        impl_->handOffDone.wait_for(lock, std::chrono::seconds(10), [&] { return impl_->handOffs == 0; });
+    }
     impl_->cleanupAll();
     std::lock_guard<std::mutex> lock(impl_->contextMutex);
     for (CMPIContext* c : impl_->preparedContexts) c->ft->release(c);
@@ -666,7 +682,7 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
             return mi->ft->getInstance(mi, ctx, out.get(), op, props);
         }, [&] { return out.size() - before; });
     }
-    if (res.ok() && out.size() == before) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (res.ok() && out.instances().empty()) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
     return res;
 }
 

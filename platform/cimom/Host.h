@@ -42,6 +42,11 @@ struct HostConfig {
     std::string executiveProvider = "VRKExecutive";
     // The principal of client requests; empty: host.json "principal", else "root".
     std::string principal;
+    // Hand-off mode (tests): above zero, every enumerate, get, association
+    // and method up-call runs on a host worker thread while the caller waits
+    // this long; past it the host records "possible deadlock" with the chain
+    // of calls in progress and fails the up-call with "host watchdog".
+    std::chrono::milliseconds handOffLimit{0};
 };
 
 struct RequestOptions {

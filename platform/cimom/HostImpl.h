@@ -148,12 +148,21 @@ struct Host::Impl {
     std::mutex statusMutex;
     VRK::cmpi::Arena statusArena;
 
+    // Hand-off workers still running (shutdown waits for them).
+    std::mutex handOffMutex;
+    std::condition_variable handOffDone;
+    int handOffs = 0;
+
     // Provider-restart entry (called by the broker table).
     CMPIStatus restartEntry(const CMPIContext* ctx);
 };
 
 // How many dispatches are in progress on the calling thread.
 int dispatchDepth();
+// The records of the dispatches in progress on this thread, outermost
+// first; a hand-off worker takes them over so its calls nest under them.
+std::vector<std::uint64_t> dispatchChain();
+void adoptDispatchChain(const std::vector<std::uint64_t>& chain);
 // The host in force in this process (the broker's up-calls reach it), or null.
 Host::Impl* currentHost();
 // The process-wide broker tables (with and without the restart declaration).

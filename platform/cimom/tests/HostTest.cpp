@@ -438,6 +438,35 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
     EXPECT_FALSE(VRK_CMPI_providerRestartDeclared(host->broker()));
 }
 
+TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {
+    HostConfig c = testConfig();
+    c.handOffLimit = std::chrono::milliseconds(200);
+    start(c);
+    // Up-calls still work when handed off, nested under their caller.
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(host->associators(path(element(1)).get()).size(), 3u);
+    auto nested = host->recorder().byOp("enumerateInstances");
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_EQ(nested[0].depth, 2);
+    EXPECT_EQ(nested[0].caller, "libVRKTestProvider.so:VRKTest");
+
+    // The provider holds its own mutex across an up-call that needs it.
+    try {
+        host->invokeMethod(path(element(0)).get(), "Deadlock", nullptr);
+        ADD_FAILURE() << "the up-call should have failed";
+    } catch (const HostError& e) {
+        EXPECT_EQ(e.rc(), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(e.message(), "host watchdog");
+    }
+    auto watchdog = host->recorder().byOp("possible deadlock");
+    ASSERT_EQ(watchdog.size(), 1u);
+    EXPECT_EQ(watchdog[0].target, "root/qzx:VRKTest_Container");
+    ASSERT_EQ(watchdog[0].detail["chain"].size(), 1u);
+    EXPECT_EQ(watchdog[0].detail["chain"][0]["target"], "root/qzx:VRKTest_Element.Deadlock");
+    // The worker finishes once the mutex is free, and the host shuts down cleanly.
+    host.reset();
+}
+
 TEST_F(HostFixture, ConcurrentRequestsFromManyThreads) {
     std::vector<std::thread> threads;
     std::atomic<int> failures{0};

@@ -115,7 +115,8 @@ struct ObjectPathObj : CMPIObjectPath, Arena::Node {
     ObjectPathObj();
     ObjectPathObj(const ObjectPathObj& other);
     ~ObjectPathObj() override;
-    void changed() const;
+    // Empties the getter string of a changed field and the text form.
+    void changed(StringObj*& field) const;
 };
 ObjectPathObj* makePath(const char* ns, const char* className, Track track);
 ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track);
