@@ -224,6 +224,13 @@ CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::strin
     return ctx;
 }
 
+std::uint64_t Host::Impl::contextOf(const CMPIContext* ctx) {
+    if (!ctx) return 0;
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    return it == contextOwners.end() ? 0 : it->second.seq;
+}
+
 std::string Host::Impl::callerOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     std::lock_guard<std::mutex> lock(contextMutex);
@@ -240,6 +247,7 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
     r.op = spec.op;
     r.plugin = spec.unit ? spec.unit->key : "host";
     r.caller = callerOf(parent);
+    r.context = contextOf(parent);
     r.target = spec.target;
     if (spec.path) r.path = pathText(spec.path);
     r.detail = spec.detail;

@@ -170,6 +170,11 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     auto delivered = host->indications();
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].caller, "libVRKTestProvider.so:VRKTest");
+    // The thread's up-calls carry the prepared context.
+    auto prepared = host->recorder().byOp("prepareAttachThread");
+    auto sends = host->recorder().byOp("deliverIndication");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].context, prepared[0].seq);
     EXPECT_NE(delivered[0].thread, threadName());
 
     vrksim::setFault("host.attachThread", vrksim::Fault{});
@@ -205,6 +210,8 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     EXPECT_EQ(got[0].ns, "root/qzx");
     EXPECT_EQ(got[0].cls, "VRKTest_Indication");
     EXPECT_EQ(got[0].depth, 1);   // sent from inside the method call
+    // ... and in that call's context.
+    EXPECT_EQ(host->recorder().byOp("deliverIndication")[0].context, host->recorder().byOp("invokeMethod")[0].seq);
     EXPECT_EQ(dataToMof(property(got[0].instance, "IndicationOIDs")), "{\"1.3.6.1\", NULL}");
     EXPECT_TRUE(got[0].subscriptions.empty());
 
