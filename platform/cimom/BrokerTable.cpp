@@ -144,11 +144,35 @@ struct UpcallRun {
 // The work of an up-call; it may only use what it owns.
 using UpcallWork = std::function<CallOutcome(const CMPIContext* parent, VRK::cmpi::Result& result, CMPIArgs* out)>;
 
+bool threadAttached();
+
+// An up-call from a thread the host neither called nor attached: recorded,
+// and refused in strict mode.
+CallOutcome checkThread(Host::Impl& h, const CMPIContext* ctx, const std::string& target) {
+    if (dispatchDepth() > 0 || threadAttached()) return {};
+    Record r;
+    r.kind = "thread";
+    r.op = "unattached";
+    r.caller = h.callerOf(ctx);
+    r.target = target;
+    if (h.config.strictThreads) {
+        r.rc = CMPI_RC_ERR_FAILED;
+        r.message = "up-call from a thread that is not attached";
+    }
+    h.recorder.add(r);
+    return CallOutcome{static_cast<CMPIrc>(r.rc), r.message};
+}
+
 // Runs an up-call on the calling thread, or in hand-off mode on a worker
 // while the caller waits up to the limit.
 std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, const std::string& target, bool withOut,
                                      UpcallWork work) {
     auto run = std::make_shared<UpcallRun>();
+    CallOutcome thread = checkThread(h, ctx, target);
+    if (!thread.ok()) {
+        run->outcome = thread;
+        return run;
+    }
     if (h.config.handOffLimit.count() <= 0) {
         if (withOut) run->out = Args(VRK::cmpi::newArgs());
         run->outcome = work(ctx, run->result, run->out.get());
@@ -278,6 +302,8 @@ struct AttachedSlot {
     ~AttachedSlot() { reset(); }
 };
 thread_local AttachedSlot t_attached;
+
+bool threadAttached() { return t_attached.state != nullptr; }
 
 CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);

@@ -47,6 +47,9 @@ struct HostConfig {
     // this long; past it the host records "possible deadlock" with the chain
     // of calls in progress and fails the up-call with "host watchdog".
     std::chrono::milliseconds handOffLimit{0};
+    // An up-call from a thread that is neither inside a host call nor
+    // attached is recorded as "unattached"; strict mode also fails it.
+    bool strictThreads = false;
 };
 
 struct RequestOptions {

@@ -11,6 +11,7 @@
 // out-argument; CountContainers enumerates VRKTest_Container through the
 // broker (back into this plug-in); Send delivers a VRKTest_Indication;
 // StartThread runs a thread that attaches, enumerates and delivers;
+// Unattached makes the same up-call from a thread that never attached;
 // Deadlock holds the plug-in's container mutex across CountContainers'
 // up-call (hangs unless the host hands the up-call off);
 // Principal returns the context's CMPIPrincipal as out-argument; Fail fails
@@ -367,12 +368,15 @@ CMPIStatus deliverTestIndication(const CMPIContext* ctx, const std::string& id) 
 unsigned countContainers(const CMPIContext* ctx, CMPIStatus* st) {
     CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, "VRKTest_Container", nullptr);
     CMPIEnumeration* en = mb()->bft->enumerateInstances(mb(), ctx, op, nullptr, st);
+    op->ft->release(op);
     if (!en) return 0;
     unsigned n = 0;
     while (en->ft->hasNext(en, nullptr)) {
         en->ft->getNext(en, nullptr);
         ++n;
     }
+    // Released here, as a thread without an arena must.
+    en->ft->release(en);
     return n;
 }
 
@@ -434,6 +438,12 @@ CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* ctx, const CMPIResult*
         CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
         if (st.rc != CMPI_RC_OK) return st;
         out->ft->addArg(out, "Principal", &d.value, d.type);
+    } else if (same(m, "Unattached")) {
+        // An up-call from a thread of the plug-in's own that never attached.
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        std::thread t([&] { rv.uint32 = countContainers(ctx, &st); });
+        t.join();
+        if (st.rc != CMPI_RC_OK) return st;
     } else if (same(m, "Deadlock")) {
         std::lock_guard<std::mutex> lock(g_containerMutex);
         CMPIStatus st{CMPI_RC_OK, nullptr};

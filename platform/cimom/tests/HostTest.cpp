@@ -179,6 +179,23 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }), CMPI_RC_ERR_FAILED);
 }
 
+TEST_F(HostFixture, UpcallsFromThreadsThatNeverAttachedAreRecordedOrRefused) {
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Unattached", nullptr).returnValue->get().value.uint32, 1u);
+    auto unattached = host->recorder().byOp("unattached");
+    ASSERT_EQ(unattached.size(), 1u);
+    EXPECT_EQ(unattached[0].target, "root/qzx:VRKTest_Container");
+    // Up-calls inside a host call or from an attached thread are not.
+    host->invokeMethod(path(element(0)).get(), "StartThread", nullptr);
+    host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr);
+    EXPECT_EQ(host->recorder().byOp("unattached").size(), 1u);
+
+    HostConfig strict = testConfig();
+    strict.strictThreads = true;
+    start(strict);
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "Unattached", nullptr); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "StartThread", nullptr).returnValue->get().value.uint32, 1u);
+}
+
 TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     MethodResult r = host->invokeMethod(path(element(0)).get(), "Send", nullptr);
     EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
