@@ -25,6 +25,7 @@ struct Arena::Node {
 
     // Links the node into the current arena (when one is active).
     void track();
+    void trackIn(Arena* arena);
     // Unlinks it from its arena.
     void untrack();
 };
