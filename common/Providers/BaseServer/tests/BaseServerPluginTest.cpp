@@ -62,3 +62,18 @@ TEST(BaseServerPluginTest, AutoStartInstanceIsAnsweredBeforeTheProviderStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BaseServerPluginTest, NeverUnloadsOnceStartedAndStopsSendingWhenIndicationsAreDisabled) {
+    BaseServerSession session("standard");
+    session.enumerate("VRK_ComputerSystem");
+    EXPECT_FALSE(session.host().unloadProvider("VRKBaseServer"));
+
+    session.host().enableIndications("VRKBaseServer");
+    session.host().disableIndications("VRKBaseServer");
+    EXPECT_EQ(session.performWork(), 0u);
+    EXPECT_TRUE(session.indications().empty());
+}
+
+}  // namespace
