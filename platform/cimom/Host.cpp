@@ -596,6 +596,25 @@ MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& met
     return out;
 }
 
+std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    CMPIInstanceMI* mi = impl_->instanceFace(*u);
+    if (!mi) throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, provider + " has no instance face");
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    CallSpec spec;
+    spec.op = "enumerateInstances";
+    spec.unit = u;
+    spec.target = namespaceOf(op) + ":" + classNameOf(op);
+    spec.path = op;
+    spec.detail = {{"direct", true}};
+    throwIfFailed(impl_->dispatch(spec, nullptr, o.principal, namespaceOf(op), [&](const CMPIContext* ctx) {
+        return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
+    }, [&] { return r.size(); }));
+    return instancesOf(r);
+}
+
 // ---- routing ------------------------------------------------------------------
 
 namespace {

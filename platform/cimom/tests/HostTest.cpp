@@ -37,6 +37,10 @@ TEST_F(HostFixture, DeepEnumerationAsksEachRegisteredClassWithItsOwnPath) {
     EXPECT_EQ(calls[0].kind, "request");
 
     EXPECT_EQ(texts(host->enumerateInstanceNames(path("root/qzx:VRKTest_Element").get())).size(), 4u);
+    // Straight to the provider, the path is not rewritten: the plug-in
+    // answers the base class with its own instances only.
+    EXPECT_EQ(host->enumerateAt("VRKTest", path("root/qzx:VRKTest_Element").get()).size(), 3u);
+    EXPECT_EQ(rcOf([&] { host->enumerateAt("Nobody", path("root/qzx:VRKTest_Element").get()); }), CMPI_RC_ERR_NOT_FOUND);
     // The subclass alone gets only its own instance.
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_SpecialElement").get()).size(), 1u);
 }
