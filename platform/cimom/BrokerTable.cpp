@@ -1,7 +1,9 @@
 // The broker's up-call table: every function finds the host in force and
 // routes like a client request, in a context copied from the caller's.
+#include <condition_variable>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "CimNames.h"
 #include "CimValue.h"
@@ -114,6 +116,122 @@ CMPIEnumeration* enumerationOf(const VRK::cmpi::Result& r, const std::optional<U
     return VRK::cmpi::newEnumeration(items);
 }
 
+// ---- running an up-call ----------------------------------------------------------
+
+// A property list the up-call owns (the caller's may be gone when a
+// hand-off worker gets to it).
+struct PropertyCopy {
+    explicit PropertyCopy(const char** props) {
+        if (!props) return;
+        for (const char** p = props; *p; ++p) names.push_back(*p);
+        for (const std::string& n : names) ptrs.push_back(n.c_str());
+        ptrs.push_back(nullptr);
+    }
+    const char** get() { return ptrs.empty() ? nullptr : ptrs.data(); }
+    std::vector<std::string> names;
+    std::vector<const char*> ptrs;
+};
+
+struct UpcallRun {
+    VRK::cmpi::Result result;
+    Args out;   // invokeMethod's out-arguments
+    CallOutcome outcome;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+};
+
+// The work of an up-call; it may only use what it owns.
+using UpcallWork = std::function<CallOutcome(const CMPIContext* parent, VRK::cmpi::Result& result, CMPIArgs* out)>;
+
+bool threadAttached();
+
+// An up-call from a thread the host neither called nor attached: recorded,
+// and refused in strict mode.
+CallOutcome checkThread(Host::Impl& h, const CMPIContext* ctx, const std::string& target) {
+    if (dispatchDepth() > 0 || threadAttached()) return {};
+    Record r;
+    r.kind = "thread";
+    r.op = "unattached";
+    r.caller = h.callerOf(ctx);
+    r.target = target;
+    if (h.config.strictThreads) {
+        r.rc = CMPI_RC_ERR_FAILED;
+        r.message = "up-call from a thread that is not attached";
+    }
+    h.recorder.add(r);
+    return CallOutcome{static_cast<CMPIrc>(r.rc), r.message};
+}
+
+// Runs an up-call on the calling thread, or in hand-off mode on a worker
+// while the caller waits up to the limit.
+std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, const std::string& target, bool withOut,
+                                     UpcallWork work) {
+    auto run = std::make_shared<UpcallRun>();
+    CallOutcome thread = checkThread(h, ctx, target);
+    if (!thread.ok()) {
+        run->outcome = thread;
+        return run;
+    }
+    if (h.config.handOffLimit.count() <= 0) {
+        if (withOut) run->out = Args(VRK::cmpi::newArgs());
+        run->outcome = work(ctx, run->result, run->out.get());
+        return run;
+    }
+    // The worker gets its own copy of the caller's context.
+    std::string caller = h.callerOf(ctx);
+    CMPIContext* made = h.makeContext(ctx, "", "", true);
+    CMPIContext* parent = made->ft->clone(made, nullptr);
+    made->ft->release(made);
+    std::vector<std::uint64_t> chain = dispatchChain();
+    {
+        std::lock_guard<std::mutex> lock(h.contextMutex);
+        h.contextOwners[parent] = Host::Impl::ContextOwner{caller, chain.empty() ? 0 : chain.back()};
+    }
+    {
+        std::lock_guard<std::mutex> lock(h.handOffMutex);
+        ++h.handOffs;
+    }
+    Host::Impl* host = &h;
+    std::thread([host, run, parent, chain, work, withOut] {
+        adoptDispatchChain(chain);
+        if (withOut) run->out = Args(VRK::cmpi::newArgs());
+        CallOutcome r = work(parent, run->result, run->out.get());
+        {
+            std::lock_guard<std::mutex> lock(host->contextMutex);
+            host->contextOwners.erase(parent);
+        }
+        parent->ft->release(parent);
+        {
+            std::lock_guard<std::mutex> lock(run->mutex);
+            run->outcome = r;
+            run->done = true;
+        }
+        run->cv.notify_all();
+        std::lock_guard<std::mutex> lock(host->handOffMutex);
+        --host->handOffs;
+        host->handOffDone.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(run->mutex);
+    if (run->cv.wait_for(lock, h.config.handOffLimit, [&] { return run->done; })) return run;
+    lock.unlock();
+    // The chain of calls in progress on the caller's thread, then this one.
+    Record r;
+    r.kind = "watchdog";
+    r.op = "possible deadlock";
+    r.caller = caller;
+    r.target = target;
+    r.rc = CMPI_RC_ERR_FAILED;
+    r.detail["chain"] = nlohmann::json::array();
+    for (std::uint64_t seq : chain)
+        for (const Record& c : h.recorder.records([&](const Record& x) { return x.seq == seq; }))
+            r.detail["chain"].push_back({{"plugin", c.plugin}, {"op", c.op}, {"target", c.target}});
+    h.recorder.add(std::move(r));
+    auto failed = std::make_shared<UpcallRun>();
+    failed->outcome = CallOutcome{CMPI_RC_ERR_FAILED, "host watchdog"};
+    return failed;
+}
+
 CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* op, bool names, const char** props,
                                  CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
@@ -125,11 +243,14 @@ CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* o
         if (rc) *rc = h->status(fault->rc, fault->message);
         return nullptr;
     }
-    VRK::cmpi::Result result;
-    CallOutcome r = h->routeEnumerate(op, names, props, ctx, "", result);
-    setRc(*h, rc, r);
-    if (!r.ok()) return nullptr;
-    return enumerationOf(result, fault);
+    auto path = std::make_shared<Path>(Path::cloneOf(op));
+    auto list = std::make_shared<PropertyCopy>(props);
+    auto run = runUpcall(*h, ctx, target, false, [h, path, list, names](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+        return h->routeEnumerate(path->get(), names, list->get(), parent, "", res);
+    });
+    setRc(*h, rc, run->outcome);
+    if (!run->outcome.ok()) return nullptr;
+    return enumerationOf(run->result, fault);
 }
 
 // ---- the table ------------------------------------------------------------------
@@ -181,6 +302,8 @@ struct AttachedSlot {
     ~AttachedSlot() { reset(); }
 };
 thread_local AttachedSlot t_attached;
+
+bool threadAttached() { return t_attached.state != nullptr; }
 
 CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);
@@ -243,11 +366,17 @@ CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
         if (rc) *rc = h->status(f->rc, f->message);
         return nullptr;
     }
-    VRK::cmpi::Result result;
-    CallOutcome r = h->routeGet(op, properties, ctx, "", result);
-    setRc(*h, rc, r);
-    if (!r.ok()) return nullptr;
-    return copyForCaller(result.instances().front());
+    auto path = std::make_shared<Path>(Path::cloneOf(op));
+    auto list = std::make_shared<PropertyCopy>(properties);
+    auto run = runUpcall(*h, ctx, target, false, [h, path, list](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+        return h->routeGet(path->get(), list->get(), parent, "", res);
+    });
+    auto found = run->result.instances();
+    if (run->outcome.ok() && found.empty())
+        run->outcome = CallOutcome{CMPI_RC_ERR_NOT_FOUND, "the provider delivered no instance for " + target};
+    setRc(*h, rc, run->outcome);
+    if (!run->outcome.ok()) return nullptr;
+    return copyForCaller(found.front());
 }
 
 CMPIObjectPath* mbCreateInstance(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
@@ -292,11 +421,20 @@ CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext*
                                    const char* resultRole, const char** props, CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
     if (!h || !op) return nullptr;
-    VRK::cmpi::Result result;
-    CallOutcome r = h->routeAssociation(which, op, assocClass, resultClass, role, resultRole, props, ctx, "", result);
-    setRc(*h, rc, r);
-    if (!r.ok()) return nullptr;
-    return VRK::cmpi::newEnumeration(result.items());
+    auto path = std::make_shared<Path>(Path::cloneOf(op));
+    auto list = std::make_shared<PropertyCopy>(props);
+    auto text = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
+    auto filters = std::make_shared<std::vector<std::optional<std::string>>>(
+        std::vector<std::optional<std::string>>{text(assocClass), text(resultClass), text(role), text(resultRole)});
+    auto run = runUpcall(*h, ctx, namespaceOf(op) + ":" + classNameOf(op), false,
+                         [h, which, path, list, filters](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+                             auto c = [&](int i) { return (*filters)[i] ? (*filters)[i]->c_str() : nullptr; };
+                             return h->routeAssociation(which, path->get(), c(0), c(1), c(2), c(3), list->get(), parent,
+                                                        "", res);
+                         });
+    setRc(*h, rc, run->outcome);
+    if (!run->outcome.ok()) return nullptr;
+    return VRK::cmpi::newEnumeration(run->result.items());
 }
 
 CMPIEnumeration* mbAssociators(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
@@ -355,16 +493,31 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
         if (rc) *rc = h->status(faultRc(*f), faultMessage(*f));
         return none;
     }
-    Args empty;
-    if (!in) {
-        empty = Args(VRK::cmpi::newArgs());
-        in = empty.get();
+    auto path = std::make_shared<Path>(Path::cloneOf(op));
+    // Copies the up-call owns; an empty list is made where the work runs.
+    auto inArgs = std::make_shared<Args>(in ? Args::cloneOf(in) : Args());
+    std::string name = method;
+    auto run = runUpcall(*h, ctx, target, true, [h, path, inArgs, name](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs* outArgs) {
+        Args empty;
+        const CMPIArgs* a = inArgs->get();
+        if (!a) {
+            empty = Args(VRK::cmpi::newArgs());
+            a = empty.get();
+        }
+        return h->routeInvoke(path->get(), name.c_str(), a, outArgs, parent, "", res);
+    });
+    setRc(*h, rc, run->outcome);
+    if (!run->outcome.ok()) return none;
+    // The out-arguments reach the caller's list as copies.
+    if (out && run->out) {
+        CMPICount n = run->out->ft->getArgCount(run->out.get(), nullptr);
+        for (CMPICount i = 0; i < n; ++i) {
+            CMPIString* argName = nullptr;
+            CMPIData d = run->out->ft->getArgAt(run->out.get(), i, &argName, nullptr);
+            out->ft->addArg(out, str(argName).c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
+        }
     }
-    VRK::cmpi::Result result;
-    CallOutcome r = h->routeInvoke(op, method, in, out, ctx, "", result);
-    setRc(*h, rc, r);
-    if (!r.ok()) return none;
-    auto items = result.items();
+    auto items = run->result.items();
     return items.empty() ? none : copyForCaller(items.front());
 }
 

@@ -58,6 +58,17 @@ Host::Impl* currentHost() { return g_current.load(); }
 
 int dispatchDepth() { return static_cast<int>(t_frames.size()); }
 
+std::vector<std::uint64_t> dispatchChain() {
+    std::vector<std::uint64_t> out;
+    for (const Frame& f : t_frames) out.push_back(f.seq);
+    return out;
+}
+
+void adoptDispatchChain(const std::vector<std::uint64_t>& chain) {
+    t_frames.clear();
+    for (std::uint64_t s : chain) t_frames.push_back(Frame{s});
+}
+
 std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
 
 CMPIrc faultRc(const vrksim::Fault& f) { return static_cast<CMPIrc>(f.rc < 0 ? CMPI_RC_ERR_FAILED : f.rc); }
@@ -213,6 +224,13 @@ CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::strin
     return ctx;
 }
 
+std::uint64_t Host::Impl::contextOf(const CMPIContext* ctx) {
+    if (!ctx) return 0;
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    return it == contextOwners.end() ? 0 : it->second.seq;
+}
+
 std::string Host::Impl::callerOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     std::lock_guard<std::mutex> lock(contextMutex);
@@ -229,6 +247,7 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
     r.op = spec.op;
     r.plugin = spec.unit ? spec.unit->key : "host";
     r.caller = callerOf(parent);
+    r.context = contextOf(parent);
     r.target = spec.target;
     if (spec.path) r.path = pathText(spec.path);
     r.detail = spec.detail;
@@ -424,6 +443,11 @@ void Host::shutdown() {
             impl_->restartThread.join();
         }
     }
+    {
+        // A hand-off worker that outlived its watchdog still runs plug-in code.
+        std::unique_lock<std::mutex> lock(impl_->handOffMutex);
+        impl_->handOffDone.wait_for(lock, std::chrono::seconds(10), [&] { return impl_->handOffs == 0; });
+    }
     impl_->cleanupAll();
     std::lock_guard<std::mutex> lock(impl_->contextMutex);
     for (CMPIContext* c : impl_->preparedContexts) c->ft->release(c);
@@ -572,6 +596,25 @@ MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& met
     return out;
 }
 
+std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    CMPIInstanceMI* mi = impl_->instanceFace(*u);
+    if (!mi) throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, provider + " has no instance face");
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    CallSpec spec;
+    spec.op = "enumerateInstances";
+    spec.unit = u;
+    spec.target = namespaceOf(op) + ":" + classNameOf(op);
+    spec.path = op;
+    spec.detail = {{"direct", true}};
+    throwIfFailed(impl_->dispatch(spec, nullptr, o.principal, namespaceOf(op), [&](const CMPIContext* ctx) {
+        return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
+    }, [&] { return r.size(); }));
+    return instancesOf(r);
+}
+
 // ---- routing ------------------------------------------------------------------
 
 namespace {
@@ -666,7 +709,7 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
             return mi->ft->getInstance(mi, ctx, out.get(), op, props);
         }, [&] { return out.size() - before; });
     }
-    if (res.ok() && out.size() == before) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (res.ok() && out.instances().empty()) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
     return res;
 }
 

@@ -42,6 +42,14 @@ struct HostConfig {
     std::string executiveProvider = "VRKExecutive";
     // The principal of client requests; empty: host.json "principal", else "root".
     std::string principal;
+    // Hand-off mode (tests): above zero, every enumerate, get, association
+    // and method up-call runs on a host worker thread while the caller waits
+    // this long; past it the host records "possible deadlock" with the chain
+    // of calls in progress and fails the up-call with "host watchdog".
+    std::chrono::milliseconds handOffLimit{0};
+    // An up-call from a thread that is neither inside a host call nor
+    // attached is recorded as "unattached"; strict mode also fails it.
+    bool strictThreads = false;
 };
 
 struct RequestOptions {
@@ -112,6 +120,12 @@ public:
     // Terminating clean-up and unload of everything; faces are asked afresh
     // at the next request.
     void reload();
+
+    // An enumeration sent straight to one provider's instance face with the
+    // path as given, outside the routing (a class the table leaves
+    // unregistered, such as VRK_AutoStart itself).
+    std::vector<Instance> enumerateAt(const std::string& provider, const CMPIObjectPath* op,
+                                      const RequestOptions& o = {});
 
     const RegistrationTable& registrations() const;
     bool classIsA(const std::string& ns, const std::string& cls, const std::string& type) const;

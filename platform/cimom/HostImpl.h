@@ -100,6 +100,8 @@ struct Host::Impl {
     bool isA(const std::string& ns, const std::string& cls, const std::string& type) const;
     PluginUnit* unitForProvider(const std::string& provider) const;
     std::string callerOf(const CMPIContext* ctx);
+    // The record of the call (or prepareAttachThread) that made `ctx`; 0 for none.
+    std::uint64_t contextOf(const CMPIContext* ctx);
 
     // A fresh context for a call: the caller's entries, or a client's.
     // `allEntries` copies every entry whatever copyContextEntries says.
@@ -148,12 +150,21 @@ struct Host::Impl {
     std::mutex statusMutex;
     VRK::cmpi::Arena statusArena;
 
+    // Hand-off workers still running (shutdown waits for them).
+    std::mutex handOffMutex;
+    std::condition_variable handOffDone;
+    int handOffs = 0;
+
     // Provider-restart entry (called by the broker table).
     CMPIStatus restartEntry(const CMPIContext* ctx);
 };
 
 // How many dispatches are in progress on the calling thread.
 int dispatchDepth();
+// The records of the dispatches in progress on this thread, outermost
+// first; a hand-off worker takes them over so its calls nest under them.
+std::vector<std::uint64_t> dispatchChain();
+void adoptDispatchChain(const std::vector<std::uint64_t>& chain);
 // The host in force in this process (the broker's up-calls reach it), or null.
 Host::Impl* currentHost();
 // The process-wide broker tables (with and without the restart declaration).

@@ -13,9 +13,9 @@
 class RKLMRADataObject {
 public:
     virtual ~RKLMRADataObject() = default;
-    virtual int getRawData(std::string& raw) = 0;          // raw bytes, may hold NUL
-    virtual int getCreationTime(int& seconds) = 0;         // seconds since 1970
-    virtual int getUpdateTime(int& seconds) = 0;           // seconds since 1970
+    virtual int getRawData(std::string& raw) = 0;   // raw bytes, may hold NUL
+    virtual int getCreationTime(int& seconds) = 0;  // seconds since 1970
+    virtual int getUpdateTime(int& seconds) = 0;    // seconds since 1970
     virtual int getOccurrenceCount(int& count) = 0;
     virtual int getSeverity(int& severity) = 0;
     virtual int getRecordID(std::string& id) = 0;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -87,7 +86,8 @@ TEST_F(RKLMRATest, ChangesBetweenWalksAreSeenAndFaultsEndTheWalk) {
     vrksim::set("rkl.entries", json::array({{{"recordId", "1"}}}));
     EXPECT_EQ(walk(*reader).size(), 1u);
 
-    vrksim::store("rkl", json::parse(R"({"entries": [{"recordId": "1"}, {"recordId": "2"}, {"recordId": "3"}]})"));
+    vrksim::store("rkl",
+                  json::parse(R"({"entries": [{"recordId": "1"}, {"recordId": "2"}, {"recordId": "3"}]})"));
     vrksim::Fault second;
     second.mode = vrksim::Fault::Mode::Nth;
     second.n = 2;

@@ -14,7 +14,8 @@ namespace vrktest {
 // Sleeps return at once and move simulated time on by their length.
 class FastClock : public VRK::sys::Clock {
 public:
-    explicit FastClock(std::time_t start = 1767225600) : _us(static_cast<unsigned long long>(start) * 1000000ULL) {}
+    explicit FastClock(std::time_t start = 1767225600)
+        : _us(static_cast<unsigned long long>(start) * 1000000ULL) {}
     std::time_t now() override { return static_cast<std::time_t>(_us.load() / 1000000ULL); }
     unsigned long long nowMicroseconds() override { return _us.load(); }
     void sleepFor(std::chrono::milliseconds d) override {

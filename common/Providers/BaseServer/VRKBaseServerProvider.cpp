@@ -23,8 +23,9 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
 
-    // BMC access for the physical-location helper, without the PCI interface.
-    VRKPhysloc::init(2);
+    // BMC access for the physical-location helper, without the PCI interface;
+    // the destructor gives the reference back.
+    _physlocReady = VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC) == 0;
 
     std::unique_ptr<MPMRA> mp(mpMRAFactory(_logger));
     if (!mp) {
@@ -38,6 +39,7 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
 VRKBaseServerProvider::~VRKBaseServerProvider() {
     _logger.info("dxtor()");
     delete _computerSystemMRA;
+    if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
     pthread_mutex_destroy(&_workerMutex);
     pthread_mutex_destroy(&_statusMutex);
     pthread_mutex_destroy(&_factoryMutex);

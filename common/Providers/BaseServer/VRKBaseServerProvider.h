@@ -124,6 +124,8 @@ private:
     // of their own, and "PerformWork" may come from a client besides the
     // executive.
     pthread_mutex_t _workerMutex;
+    // The physical-location helper's BMC reference taken at construction.
+    bool _physlocReady = false;
 };
 
 }  // namespace VRK

@@ -27,7 +27,8 @@ CmpiCpp::CmpiObjectPath namedPath(const CmpiCpp::CmpiBroker& broker, const std::
     return path;
 }
 
-CmpiCpp::CmpiObjectPath subscriptionPathFor(const CmpiCpp::CmpiBroker& broker, const CmpiCpp::CmpiObjectPath& filter,
+CmpiCpp::CmpiObjectPath subscriptionPathFor(const CmpiCpp::CmpiBroker& broker,
+                                            const CmpiCpp::CmpiObjectPath& filter,
                                             const CmpiCpp::CmpiObjectPath& handler) {
     CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, interopNameSpace, subscriptionClass);
     path.addKey("Filter", filter);
@@ -113,9 +114,9 @@ std::vector<CmpiCpp::CmpiInstance> enumerate(CmpiCpp::CmpiMBService& service,
                                              const CmpiCpp::CmpiContext& threadContext,
                                              const CmpiCpp::CmpiBroker& broker, const std::string& cls) {
     std::vector<CmpiCpp::CmpiInstance> out;
-    CmpiCpp::CmpiEnumeration e = service.enumInstances(CmpiCpp::CmpiContext(threadContext.toCMPI()),
-                                                       CmpiCpp::makeCmpiObjectPath(broker, interopNameSpace, cls),
-                                                       nullptr);
+    CmpiCpp::CmpiEnumeration e =
+        service.enumInstances(CmpiCpp::CmpiContext(threadContext.toCMPI()),
+                              CmpiCpp::makeCmpiObjectPath(broker, interopNameSpace, cls), nullptr);
     while (e.hasNext()) out.push_back(e.getNext());
     return out;
 }
@@ -142,7 +143,8 @@ void VRKExecutiveProvider::_autoSubscribe(const CmpiCpp::CmpiContext& context) {
             for (const CmpiCpp::CmpiInstance& filter : enumerate(service, context, broker, filterClass)) {
                 if (static_cast<std::string>(filter.getProperty("Name")) != suiteName) continue;
                 if (!samePath(subFilter, filter.getPath())) continue;
-                for (const CmpiCpp::CmpiInstance& handler : enumerate(service, context, broker, handlerClass)) {
+                for (const CmpiCpp::CmpiInstance& handler :
+                     enumerate(service, context, broker, handlerClass)) {
                     if (static_cast<std::string>(handler.getProperty("Name")) != suiteName) continue;
                     std::string destination = handler.getProperty("Destination");
                     if (destination != staleDestination) continue;

@@ -54,7 +54,8 @@ bool VRKExecutiveProvider::_findWorkers(const CmpiCpp::CmpiContext& context) {
     CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
     CmpiCpp::CmpiMBService service(broker, _logger);
     try {
-        CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, autoStartNameSpace, autoStartClass);
+        CmpiCpp::CmpiObjectPath path =
+            CmpiCpp::makeCmpiObjectPath(broker, autoStartNameSpace, autoStartClass);
         path.setHost(VRKUtil::getHostName());
         uint64_t before = microsecondsNow();
         CmpiCpp::CmpiEnumeration found = service.enumInstances(context, path, nullptr);
@@ -83,8 +84,7 @@ bool VRKExecutiveProvider::_findWorkers(const CmpiCpp::CmpiContext& context) {
             ExecutiveWorker worker;
             worker.providerName = static_cast<std::string>(instance.getProperty("ProviderName"));
             worker.className = instance.getClassName().str();
-            worker.pollInterval =
-                static_cast<unsigned short>(instance.getProperty("WorkerPollInterval"));
+            worker.pollInterval = static_cast<unsigned short>(instance.getProperty("WorkerPollInterval"));
             worker.nameSpace = static_cast<std::string>(instance.getProperty("WorkerMethodNameSpace"));
             worker.tickCounter =
                 static_cast<unsigned short>(instance.getProperty("WorkerPollIntervalStagger"));
@@ -145,7 +145,8 @@ void VRKExecutiveProvider::_performWork(std::size_t index) {
         _methodPath->setHost(VRKUtil::getHostName());
         _logger.info("starting %s:%s:%s:%s", name, ns, cls, workerMethod.c_str());
         uint64_t before = microsecondsNow();
-        CmpiCpp::CmpiData value = service.invokeMethod(*_threadContext, *_methodPath, workerMethod, *_inArgs, *_outArgs);
+        CmpiCpp::CmpiData value =
+            service.invokeMethod(*_threadContext, *_methodPath, workerMethod, *_inArgs, *_outArgs);
         uint64_t elapsed = microsecondsNow() - before;
         {
             std::lock_guard<std::mutex> lock(_statusMutex);

@@ -47,14 +47,16 @@ void VRKExecutiveProvider::enumInstanceNames(const CmpiCpp::CmpiContext& context
     _collection.enumInstanceNames(result, context, path);
 }
 
-void VRKExecutiveProvider::enumInstances(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                         const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKExecutiveProvider::enumInstances(const CmpiCpp::CmpiContext& context,
+                                         const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                         CmpiCpp::CmpiInstanceResult& result) {
     _startIfTrigger(context, path);
     _collection.enumInstances(result, context, path, properties);
 }
 
-void VRKExecutiveProvider::getInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                       const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKExecutiveProvider::getInstance(const CmpiCpp::CmpiContext& context,
+                                       const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                       CmpiCpp::CmpiInstanceResult& result) {
     _startIfTrigger(context, path);
     if (!_collection.getInstance(result, context, path, properties))
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
@@ -94,7 +96,9 @@ bool VRKExecutiveProvider::isRunning() const {
     return _threadContext != nullptr;
 }
 
-bool VRKExecutiveProvider::_onExecutiveThread() const { return !_joined && pthread_equal(_thread, pthread_self()); }
+bool VRKExecutiveProvider::_onExecutiveThread() const {
+    return !_joined && pthread_equal(_thread, pthread_self());
+}
 
 void VRKExecutiveProvider::start(const CmpiCpp::CmpiContext& context) {
     _logger.info("starting VRKExecutive ...");

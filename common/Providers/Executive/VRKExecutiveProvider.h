@@ -78,8 +78,8 @@ public:
 
     std::string getStartupStatus() const;
     std::string getRestartStatus() const;
-    uint64_t getStartupTime() const;          // milliseconds
-    uint64_t getElapsedTimeRunning() const;   // ticks
+    uint64_t getStartupTime() const;         // milliseconds
+    uint64_t getElapsedTimeRunning() const;  // ticks
     std::vector<ExecutiveWorker> getWorkers() const;
     ExecutiveStatusSnapshot getStatus() const;
 
@@ -117,7 +117,7 @@ private:
     // Written by the executive thread, read by status requests.
     mutable std::mutex _statusMutex;
     std::vector<ExecutiveWorker> _workers;
-    uint64_t _startupTime = 0;   // microseconds
+    uint64_t _startupTime = 0;  // microseconds
     std::string _startupStatus;
     std::string _hostName;
     bool _restartNeeded = false;

@@ -14,7 +14,8 @@ const std::string className("VRK_ExecutiveStatus");
 template <typename T>
 CmpiCpp::CmpiArray workerArray(const CmpiCpp::CmpiBroker& broker, const std::vector<ExecutiveWorker>& workers,
                                CMPIType type, const std::function<T(const ExecutiveWorker&)>& value) {
-    CmpiCpp::CmpiArray array = CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(workers.size()), type);
+    CmpiCpp::CmpiArray array =
+        CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(workers.size()), type);
     for (std::size_t i = 0; i < workers.size(); ++i)
         array.setElementAt(static_cast<unsigned int>(i), value(workers[i]));
     return array;
@@ -52,13 +53,14 @@ CmpiCpp::CmpiInstance VRK_ExecutiveStatus::getInstance() {
     instance.addProperty("StartupTime", static_cast<unsigned long long>(s.startupTimeMs));
     instance.addProperty("ElapsedTimeRunning", static_cast<unsigned long long>(s.elapsedTimeRunning));
     instance.addProperty("RestartStatus", s.restartStatus);
-    instance.addProperty("WorkerProviderName",
-                         workerArray<Text>(broker, s.workers, CMPI_string, [](W w) { return w.providerName; }));
+    instance.addProperty("WorkerProviderName", workerArray<Text>(broker, s.workers, CMPI_string,
+                                                                 [](W w) { return w.providerName; }));
     instance.addProperty("WorkerClassName",
                          workerArray<Text>(broker, s.workers, CMPI_string, [](W w) { return w.className; }));
     instance.addProperty("WorkerNameSpace",
                          workerArray<Text>(broker, s.workers, CMPI_string, [](W w) { return w.nameSpace; }));
-    instance.addProperty("WorkerPollInterval", workerArray<unsigned int>(broker, s.workers, CMPI_uint32, [](W w) {
+    instance.addProperty("WorkerPollInterval",
+                         workerArray<unsigned int>(broker, s.workers, CMPI_uint32, [](W w) {
                              return static_cast<unsigned int>(w.pollInterval);
                          }));
     instance.addProperty("WorkerLastCall", workerArray<unsigned int>(broker, s.workers, CMPI_uint32, [](W w) {
@@ -68,12 +70,15 @@ CmpiCpp::CmpiInstance VRK_ExecutiveStatus::getInstance() {
                                                                             [](W w) { return w.passCount; }));
     instance.addProperty("WorkerFailStatusCount", workerArray<unsigned int>(broker, s.workers, CMPI_uint32,
                                                                             [](W w) { return w.failCount; }));
-    instance.addProperty("WorkerExceptionCount", workerArray<unsigned int>(broker, s.workers, CMPI_uint32,
-                                                                           [](W w) { return w.exceptionCount; }));
-    instance.addProperty("WorkerLastTime", workerArray<unsigned long long>(broker, s.workers, CMPI_uint64, [](W w) {
+    instance.addProperty(
+        "WorkerExceptionCount",
+        workerArray<unsigned int>(broker, s.workers, CMPI_uint32, [](W w) { return w.exceptionCount; }));
+    instance.addProperty("WorkerLastTime",
+                         workerArray<unsigned long long>(broker, s.workers, CMPI_uint64, [](W w) {
                              return static_cast<unsigned long long>(w.lastTime);
                          }));
-    instance.addProperty("WorkerMaxTime", workerArray<unsigned long long>(broker, s.workers, CMPI_uint64, [](W w) {
+    instance.addProperty("WorkerMaxTime",
+                         workerArray<unsigned long long>(broker, s.workers, CMPI_uint64, [](W w) {
                              return static_cast<unsigned long long>(w.maxTime);
                          }));
     return instance;

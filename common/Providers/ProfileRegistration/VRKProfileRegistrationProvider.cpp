@@ -29,7 +29,8 @@ const std::string workerMethod("PerformWork");
 bool isProbedCollection(int id) { return id == 117 || id == 121 || id == 122; }
 }  // namespace
 
-VRKProfileRegistrationProvider::VRKProfileRegistrationProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+VRKProfileRegistrationProvider::VRKProfileRegistrationProvider(const CmpiCpp::CmpiBroker& broker,
+                                                               Logger& logger)
     : _logger(logger), _collection(logger) {
     VRKUtil::setBroker(broker);
     _logger.info("cxtor()");
@@ -39,7 +40,8 @@ VRKProfileRegistrationProvider::VRKProfileRegistrationProvider(const CmpiCpp::Cm
         _cmpiManagedInstanceFactory();
     } catch (const std::bad_alloc&) {
         _logger.error("_cmpiManagedInstanceFactory failed to create objects!");
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERROR_SYSTEM, "_cmpiManagedInstanceFactory failed to create objects!");
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERROR_SYSTEM,
+                                  "_cmpiManagedInstanceFactory failed to create objects!");
     }
 }
 
@@ -63,13 +65,15 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
             _collection.createInstance(current);
             for (int id : record.referencedProfiles) {
                 if (VRK_RegisteredProfile* found = _findRegisteredProfile(id))
-                    _collection.createInstance(new VRK_ReferencedProfile(_logger, interopNameSpace, found, current));
+                    _collection.createInstance(
+                        new VRK_ReferencedProfile(_logger, interopNameSpace, found, current));
                 else
                     _logger.error("Unable to find Registered Profile for: %d", id);
             }
             for (int id : record.extendedProfiles) {
                 if (VRK_RegisteredProfile* found = _findRegisteredProfile(id))
-                    _collection.createInstance(new VRK_ExtendsProfile(_logger, interopNameSpace, found, current));
+                    _collection.createInstance(
+                        new VRK_ExtendsProfile(_logger, interopNameSpace, found, current));
                 else
                     _logger.error("Unable to find Registered Profile for: %d", id);
             }
@@ -79,7 +83,8 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
             profiles.getECTPpath(2, "", VRKUtil::getScopedConformingProfileName(), "");
         CmpiCpp::CmpiObjectPath system = profiles.getScopedPathToComputerSystem();
         if (!baseServer.empty() && !system.empty()) {
-            _collection.createInstance(new VRK_PRPBaseServerECTP(_logger, interopNameSpace, baseServer, system));
+            _collection.createInstance(
+                new VRK_PRPBaseServerECTP(_logger, interopNameSpace, baseServer, system));
             _collection.createInstance(new VRK_PRPBaseServerECTP(_logger, qzxNameSpace, baseServer, system));
         }
         CmpiCpp::CmpiObjectPath fcHba = profiles.getECTPpath(11, "", "FC HBA", "");
@@ -123,7 +128,8 @@ void VRKProfileRegistrationProvider::enumInstanceNames(const CmpiCpp::CmpiContex
 }
 
 void VRKProfileRegistrationProvider::enumInstances(const CmpiCpp::CmpiContext& context,
-                                                   const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                                   const CmpiCpp::CmpiObjectPath& path,
+                                                   const char** properties,
                                                    CmpiCpp::CmpiInstanceResult& result) {
     if (path.getClassName() == CmpiCpp::CmpiName(autoStartBaseClass)) {
         // The executive's discovery class, answered with this plug-in's
@@ -138,44 +144,52 @@ void VRKProfileRegistrationProvider::enumInstances(const CmpiCpp::CmpiContext& c
 void VRKProfileRegistrationProvider::getInstance(const CmpiCpp::CmpiContext& context,
                                                  const CmpiCpp::CmpiObjectPath& path, const char** properties,
                                                  CmpiCpp::CmpiInstanceResult& result) {
-    if (!_collection.getInstance(result, context, path, properties)) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    if (!_collection.getInstance(result, context, path, properties))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
 }
 
 int VRKProfileRegistrationProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 0; }
 
 void VRKProfileRegistrationProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {}
 
-CmpiCpp::CmpiBroker VRKProfileRegistrationProvider::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
+CmpiCpp::CmpiBroker VRKProfileRegistrationProvider::getBroker() {
+    return CmpiCpp::CmpiBroker(VRKUtil::getBroker());
+}
 
-void VRKProfileRegistrationProvider::associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                 const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                 const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                 const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKProfileRegistrationProvider::associators(
+    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+    const CmpiCpp::CmpiName& resultRole, const char** properties, CmpiCpp::CmpiInstanceResult& result) {
     _collection.associators(result, context, path, assocClass, resultClass, role, resultRole, properties);
 }
 
-void VRKProfileRegistrationProvider::associatorNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                     CmpiCpp::CmpiObjectPathResult& result) {
+void VRKProfileRegistrationProvider::associatorNames(
+    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+    const CmpiCpp::CmpiName& resultRole, CmpiCpp::CmpiObjectPathResult& result) {
     _collection.associatorNames(result, context, path, assocClass, resultClass, role, resultRole);
 }
 
-void VRKProfileRegistrationProvider::references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKProfileRegistrationProvider::references(const CmpiCpp::CmpiContext& context,
+                                                const CmpiCpp::CmpiObjectPath& path,
+                                                const CmpiCpp::CmpiName& resultClass,
+                                                const CmpiCpp::CmpiName& role, const char** properties,
+                                                CmpiCpp::CmpiInstanceResult& result) {
     _collection.references(result, context, path, resultClass, role, properties);
 }
 
-void VRKProfileRegistrationProvider::referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                    CmpiCpp::CmpiObjectPathResult& result) {
+void VRKProfileRegistrationProvider::referenceNames(const CmpiCpp::CmpiContext& context,
+                                                    const CmpiCpp::CmpiObjectPath& path,
+                                                    const CmpiCpp::CmpiName& resultClass,
+                                                    const CmpiCpp::CmpiName& role,
+                                                    CmpiCpp::CmpiObjectPathResult& result) {
     _collection.referenceNames(result, context, path, resultClass, role);
 }
 
 void VRKProfileRegistrationProvider::invokeMethod(const CmpiCpp::CmpiContext& context,
-                                                  const CmpiCpp::CmpiObjectPath&, const CmpiCpp::CmpiName& method,
-                                                  const CmpiCpp::CmpiArgs&, CmpiCpp::CmpiMethodResult& result) {
+                                                  const CmpiCpp::CmpiObjectPath&,
+                                                  const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
+                                                  CmpiCpp::CmpiMethodResult& result) {
     if (method != CmpiCpp::CmpiName(workerMethod)) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
     result.deliver(_backgroundWorker(context));
 }
@@ -187,12 +201,14 @@ unsigned int VRKProfileRegistrationProvider::_backgroundWorker(const CmpiCpp::Cm
     std::lock_guard<std::mutex> lock(_probeMutex);
     if (_collectionsProbed) return 0;
     for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* dc = dynamic_cast<VRK_SIDataCollection*>(_collection.getManagedInstance(i))) _probe(context, *dc);
+        if (auto* dc = dynamic_cast<VRK_SIDataCollection*>(_collection.getManagedInstance(i)))
+            _probe(context, *dc);
     _collectionsProbed = true;
     return 0;
 }
 
-void VRKProfileRegistrationProvider::_probe(const CmpiCpp::CmpiContext& context, VRK_SIDataCollection& collection) {
+void VRKProfileRegistrationProvider::_probe(const CmpiCpp::CmpiContext& context,
+                                            VRK_SIDataCollection& collection) {
     CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
     CmpiCpp::CmpiMBService service(broker, _logger);
     const PRPDCRec rec = collection.record();
@@ -220,21 +236,23 @@ void VRKProfileRegistrationProvider::_probe(const CmpiCpp::CmpiContext& context,
         bool present = false;
         try {
             CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, rec.nameSpace, c);
-            CmpiCpp::CmpiEnumeration e = service.enumInstances(CmpiCpp::CmpiContext(context.toCMPI()), path, nullptr);
+            CmpiCpp::CmpiEnumeration e =
+                service.enumInstances(CmpiCpp::CmpiContext(context.toCMPI()), path, nullptr);
             present = e.hasNext();
         } catch (const CmpiCpp::CmpiStatus& status) {
             _logger.error("exception: %d:%s", static_cast<int>(status.getRC()), status.getMsg().c_str());
             // A class whose provider is there but slow or failing still counts.
-            present = status.getRC() == CMPI_RC_ERR_FAILED || status.getMsg().find("Timeout") != std::string::npos;
+            present =
+                status.getRC() == CMPI_RC_ERR_FAILED || status.getMsg().find("Timeout") != std::string::npos;
         } catch (...) {
             _logger.error("failed to get instance of %s", c.c_str());
         }
         if (!present) continue;
-        _logger.info("i:%d   classnamesize:%d   get instance of %s class (%s %d) successful.", j, n, c.c_str(),
-                     t.c_str(), l);
+        _logger.info("i:%d   classnamesize:%d   get instance of %s class (%s %d) successful.", j, n,
+                     c.c_str(), t.c_str(), l);
         if (add())
-            _logger.info("i:%d   classnamesize:%d   get instance of %s class (%s %d) successful.", j, n, c.c_str(),
-                         t.c_str(), l);
+            _logger.info("i:%d   classnamesize:%d   get instance of %s class (%s %d) successful.", j, n,
+                         c.c_str(), t.c_str(), l);
     }
     collection.setImplemented(names, types, levels);
     _logger.info("Profile ID %d. Implement size %d", rec.collectionId, static_cast<int>(names.size()));

@@ -8,8 +8,9 @@ namespace VRK {
 
 class VRK_FCPBaseServerECTP : public PathPathAssociation {
 public:
-    VRK_FCPBaseServerECTP(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& conformantStandard,
-           const CmpiCpp::CmpiObjectPath& managedElement);
+    VRK_FCPBaseServerECTP(Logger& logger, const std::string& nameSpace,
+                          const CmpiCpp::CmpiObjectPath& conformantStandard,
+                          const CmpiCpp::CmpiObjectPath& managedElement);
 };
 
 }  // namespace VRK

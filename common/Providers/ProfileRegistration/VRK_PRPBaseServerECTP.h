@@ -8,8 +8,9 @@ namespace VRK {
 
 class VRK_PRPBaseServerECTP : public PathPathAssociation {
 public:
-    VRK_PRPBaseServerECTP(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& conformantStandard,
-           const CmpiCpp::CmpiObjectPath& managedElement);
+    VRK_PRPBaseServerECTP(Logger& logger, const std::string& nameSpace,
+                          const CmpiCpp::CmpiObjectPath& conformantStandard,
+                          const CmpiCpp::CmpiObjectPath& managedElement);
 };
 
 }  // namespace VRK

@@ -2,8 +2,10 @@
 
 namespace VRK {
 
-VRK_ReferencedProfile::VRK_ReferencedProfile(Logger& logger, const std::string& nameSpace, VRK_RegisteredProfile* antecedent,
-               VRK_RegisteredProfile* dependent)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_ReferencedProfile", "Antecedent", antecedent, "Dependent", dependent) {}
+VRK_ReferencedProfile::VRK_ReferencedProfile(Logger& logger, const std::string& nameSpace,
+                                             VRK_RegisteredProfile* antecedent,
+                                             VRK_RegisteredProfile* dependent)
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_ReferencedProfile", "Antecedent", antecedent,
+                                  "Dependent", dependent) {}
 
 }  // namespace VRK

@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_ReferencedProfile : public InstanceInstanceAssociation {
 public:
     VRK_ReferencedProfile(Logger& logger, const std::string& nameSpace, VRK_RegisteredProfile* antecedent,
-           VRK_RegisteredProfile* dependent);
+                          VRK_RegisteredProfile* dependent);
 };
 
 }  // namespace VRK

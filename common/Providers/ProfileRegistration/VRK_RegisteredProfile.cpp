@@ -9,7 +9,8 @@ namespace {
 const std::string className("VRK_RegisteredProfile");
 }  // namespace
 
-VRK_RegisteredProfile::VRK_RegisteredProfile(Logger& logger, const std::string& nameSpace, const PRPDBRec& record)
+VRK_RegisteredProfile::VRK_RegisteredProfile(Logger& logger, const std::string& nameSpace,
+                                             const PRPDBRec& record)
     : _nameSpace(nameSpace), _logger(logger), _record(record) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
@@ -47,12 +48,14 @@ CmpiCpp::CmpiInstance VRK_RegisteredProfile::getInstance() {
     instance.addProperty("Description", text);
     instance.addProperty("ElementName", text);
     instance.addProperty("InstanceID", instanceId());
-    instance.addProperty("RegisteredOrganization", static_cast<unsigned short>(_record.registeredOrganization));
+    instance.addProperty("RegisteredOrganization",
+                         static_cast<unsigned short>(_record.registeredOrganization));
     instance.addProperty("RegisteredName", _record.registeredName);
     instance.addProperty("RegisteredVersion", _record.registeredVersion);
     instance.addProperty("AdvertiseTypes", uint16Array(broker, {3}));
     if (!_record.centralClassNames.empty())
-        instance.addProperty("ImplementationCentralClassNames", stringArray(broker, _record.centralClassNames));
+        instance.addProperty("ImplementationCentralClassNames",
+                             stringArray(broker, _record.centralClassNames));
     if (!_record.nameSpaces.empty())
         instance.addProperty("ImplementationNameSpaces", stringArray(broker, _record.nameSpaces));
     if (!_record.implementationProfiles.empty())

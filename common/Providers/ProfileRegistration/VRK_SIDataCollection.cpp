@@ -9,7 +9,8 @@ namespace {
 const std::string className("VRK_SIDataCollection");
 }  // namespace
 
-VRK_SIDataCollection::VRK_SIDataCollection(Logger& logger, const std::string& nameSpace, const PRPDCRec& record)
+VRK_SIDataCollection::VRK_SIDataCollection(Logger& logger, const std::string& nameSpace,
+                                           const PRPDCRec& record)
     : _record(record), _nameSpace(nameSpace), _logger(logger) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
@@ -18,7 +19,9 @@ VRK_SIDataCollection::VRK_SIDataCollection(Logger& logger, const std::string& na
 
 VRK_SIDataCollection::~VRK_SIDataCollection() { _logger.info("dxtor()"); }
 
-std::string VRK_SIDataCollection::instanceId() const { return "QZX:P" + std::to_string(_record.collectionId); }
+std::string VRK_SIDataCollection::instanceId() const {
+    return "QZX:P" + std::to_string(_record.collectionId);
+}
 
 PRPDCRec VRK_SIDataCollection::record() const {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -26,7 +29,8 @@ PRPDCRec VRK_SIDataCollection::record() const {
 }
 
 void VRK_SIDataCollection::setImplemented(const std::vector<std::string>& names,
-                                          const std::vector<std::string>& types, const std::vector<int>& levels) {
+                                          const std::vector<std::string>& types,
+                                          const std::vector<int>& levels) {
     std::lock_guard<std::mutex> lock(_mutex);
     _record.implementedClassNames = names;
     _record.implementedClassTypes = types;

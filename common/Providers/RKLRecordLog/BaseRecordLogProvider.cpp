@@ -78,8 +78,8 @@ void BaseRecordLogProvider::makeAllEntry(long& timeOfLastChange, unsigned long l
         int created = 0, severity = 0;
         bool hasCreated = owned->getCreationTime(created) == 0;
         bool hasSeverity = owned->getSeverity(severity) == 0;
-        _collection.createInstance(makeLogEntry(_logger, owned.release(), _systemModel, _hostName, _serialNumber,
-                                                _productId, _osType));
+        _collection.createInstance(makeLogEntry(_logger, owned.release(), _systemModel, _hostName,
+                                                _serialNumber, _productId, _osType));
         ++recordCount;
         if (hasCreated && created > timeOfLastChange) timeOfLastChange = created;
         if (hasSeverity && severity > highestSeverity) highestSeverity = severity;
@@ -128,54 +128,62 @@ void BaseRecordLogProvider::enumInstanceNames(const CmpiCpp::CmpiContext& contex
     _collection.enumInstanceNames(result, context, path);
 }
 
-void BaseRecordLogProvider::enumInstances(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                          const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void BaseRecordLogProvider::enumInstances(const CmpiCpp::CmpiContext& context,
+                                          const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                          CmpiCpp::CmpiInstanceResult& result) {
     _logger.info("::enumInstances");
     Lock lock(_mutex);
     _buildIfEmpty();
     _collection.enumInstances(result, context, path, properties);
 }
 
-void BaseRecordLogProvider::getInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                        const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void BaseRecordLogProvider::getInstance(const CmpiCpp::CmpiContext& context,
+                                        const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                        CmpiCpp::CmpiInstanceResult& result) {
     _logger.info("::getInstance");
     Lock lock(_mutex);
     _buildIfEmpty();
-    if (!_collection.getInstance(result, context, path, properties)) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    if (!_collection.getInstance(result, context, path, properties))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
 }
 
-void BaseRecordLogProvider::associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                 const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                 const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                 const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void BaseRecordLogProvider::associators(const CmpiCpp::CmpiContext& context,
+                                        const CmpiCpp::CmpiObjectPath& path,
+                                        const CmpiCpp::CmpiName& assocClass,
+                                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                        const CmpiCpp::CmpiName& resultRole, const char** properties,
+                                        CmpiCpp::CmpiInstanceResult& result) {
     _logger.info("::associators");
     Lock lock(_mutex);
     _buildIfEmpty();
     _collection.associators(result, context, path, assocClass, resultClass, role, resultRole, properties);
 }
 
-void BaseRecordLogProvider::associatorNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                     CmpiCpp::CmpiObjectPathResult& result) {
+void BaseRecordLogProvider::associatorNames(
+    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+    const CmpiCpp::CmpiName& resultRole, CmpiCpp::CmpiObjectPathResult& result) {
     _logger.info("::associatorNames");
     Lock lock(_mutex);
     _buildIfEmpty();
     _collection.associatorNames(result, context, path, assocClass, resultClass, role, resultRole);
 }
 
-void BaseRecordLogProvider::references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void BaseRecordLogProvider::references(const CmpiCpp::CmpiContext& context,
+                                       const CmpiCpp::CmpiObjectPath& path,
+                                       const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                       const char** properties, CmpiCpp::CmpiInstanceResult& result) {
     _logger.info("::references");
     Lock lock(_mutex);
     _buildIfEmpty();
     _collection.references(result, context, path, resultClass, role, properties);
 }
 
-void BaseRecordLogProvider::referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                    CmpiCpp::CmpiObjectPathResult& result) {
+void BaseRecordLogProvider::referenceNames(const CmpiCpp::CmpiContext& context,
+                                           const CmpiCpp::CmpiObjectPath& path,
+                                           const CmpiCpp::CmpiName& resultClass,
+                                           const CmpiCpp::CmpiName& role,
+                                           CmpiCpp::CmpiObjectPathResult& result) {
     _logger.info("::referenceNames");
     Lock lock(_mutex);
     _buildIfEmpty();
@@ -189,14 +197,16 @@ int BaseRecordLogProvider::entryNumber(const std::string& instanceId) {
     std::size_t start = 0;
     for (;;) {
         std::size_t end = instanceId.find(':', start);
-        std::string piece = instanceId.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string piece =
+            instanceId.substr(start, end == std::string::npos ? std::string::npos : end - start);
         // Blanks, a sign, then digits; what follows the digits is ignored.
         // A piece beyond the int range is no number.
         const char* text = piece.c_str();
         char* stop = nullptr;
         errno = 0;
         long value = std::strtol(text, &stop, 10);
-        if (stop != text && errno != ERANGE && value >= INT_MIN && value <= INT_MAX) number = static_cast<int>(value);
+        if (stop != text && errno != ERANGE && value >= INT_MIN && value <= INT_MAX)
+            number = static_cast<int>(value);
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -230,12 +240,14 @@ unsigned int BaseRecordLogProvider::_logMethod(bool clear) {
 }
 
 unsigned int BaseRecordLogProvider::_entryMethod(const std::string& method, bool repair,
-                                                 const CmpiCpp::CmpiObjectPath& path, const std::string& instanceId) {
+                                                 const CmpiCpp::CmpiObjectPath& path,
+                                                 const std::string& instanceId) {
     _logger.info(" invokeMethod for VRK_RKLRecordLogEntry  - Perform Entry ops");
     _buildIfEmpty();
     bool found = false;
     for (unsigned int i = 0; i < _collection.size() && !found; ++i)
-        found = isLogEntry(_collection.getManagedInstance(i)) && _collection.getManagedInstance(i)->getPath() == path;
+        found = isLogEntry(_collection.getManagedInstance(i)) &&
+                _collection.getManagedInstance(i)->getPath() == path;
     if (!found || !repair) {
         _logger.info(" Error: Method [%s] not found for VRKRKLRecordLog ", method.c_str());
         return 1;
@@ -262,7 +274,8 @@ void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext&, const Cmpi
         result.deliver(0u);
         return;
     }
-    const bool isClear = method == CmpiCpp::CmpiName(clearLog), isRepair = method == CmpiCpp::CmpiName(repairEntry);
+    const bool isClear = method == CmpiCpp::CmpiName(clearLog),
+               isRepair = method == CmpiCpp::CmpiName(repairEntry);
     if (!isClear && !isRepair && method != CmpiCpp::CmpiName(repairAll)) {
         _logger.info(" Error: Method [%s] not found for VRKRKLRecordLog ", method.c_str());
         result.deliver(1u);

@@ -38,15 +38,15 @@ public:
                      const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                      const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-                     CmpiCpp::CmpiInstanceResult& result) override;
+                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void associatorNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                          const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
                          const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
                          CmpiCpp::CmpiObjectPathResult& result) override;
     void references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role, const char** properties,
-                    CmpiCpp::CmpiInstanceResult& result) override;
+                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
                         CmpiCpp::CmpiObjectPathResult& result) override;
@@ -59,12 +59,13 @@ public:
     static int entryNumber(const std::string& instanceId);
 
 protected:
-    virtual CmpiManagedInstance* makeRecordLog(Logger& logger, long timeOfLastChange, unsigned long long recordCount,
-                                               int highestSeverity) = 0;
+    virtual CmpiManagedInstance* makeRecordLog(Logger& logger, long timeOfLastChange,
+                                               unsigned long long recordCount, int highestSeverity) = 0;
     virtual CmpiManagedInstance* makeUseOfLog(Logger& logger, const CmpiCpp::CmpiObjectPath& logPath) = 0;
-    virtual CmpiManagedInstance* makeLogEntry(Logger& logger, RKLMRADataObject* entry, const std::string& systemModel,
-                                              const std::string& hostName, const std::string& serialNumber,
-                                              const std::string& productId, int osType) = 0;
+    virtual CmpiManagedInstance* makeLogEntry(Logger& logger, RKLMRADataObject* entry,
+                                              const std::string& systemModel, const std::string& hostName,
+                                              const std::string& serialNumber, const std::string& productId,
+                                              int osType) = 0;
     virtual bool isLogEntry(CmpiManagedInstance* instance) = 0;
     virtual CmpiManagedInstance* makeLogManagesRecord(Logger& logger, const CmpiCpp::CmpiObjectPath& logPath,
                                                       const CmpiCpp::CmpiObjectPath& entryPath) = 0;

@@ -15,11 +15,13 @@ VRKRKLRecordLogProvider::VRKRKLRecordLogProvider(const CmpiCpp::CmpiBroker& brok
 }
 
 CmpiManagedInstance* VRKRKLRecordLogProvider::makeRecordLog(Logger& logger, long timeOfLastChange,
-                                                            unsigned long long recordCount, int highestSeverity) {
+                                                            unsigned long long recordCount,
+                                                            int highestSeverity) {
     return new VRK_RKLRecordLog(logger, rkl::nameSpace, timeOfLastChange, recordCount, highestSeverity);
 }
 
-CmpiManagedInstance* VRKRKLRecordLogProvider::makeUseOfLog(Logger& logger, const CmpiCpp::CmpiObjectPath& logPath) {
+CmpiManagedInstance* VRKRKLRecordLogProvider::makeUseOfLog(Logger& logger,
+                                                           const CmpiCpp::CmpiObjectPath& logPath) {
     return new VRK_RKLUseOfLog(logger, rkl::nameSpace, logPath);
 }
 
@@ -28,7 +30,8 @@ CmpiManagedInstance* VRKRKLRecordLogProvider::makeLogEntry(Logger& logger, RKLMR
                                                            const std::string& hostName,
                                                            const std::string& serialNumber,
                                                            const std::string& productId, int osType) {
-    return new VRK_RKLLogEntry(logger, rkl::nameSpace, entry, systemModel, hostName, serialNumber, productId, osType);
+    return new VRK_RKLLogEntry(logger, rkl::nameSpace, entry, systemModel, hostName, serialNumber, productId,
+                               osType);
 }
 
 bool VRKRKLRecordLogProvider::isLogEntry(CmpiManagedInstance* instance) {

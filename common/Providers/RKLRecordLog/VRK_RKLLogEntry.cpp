@@ -43,9 +43,11 @@ CmpiCpp::CmpiInstance VRK_RKLLogEntry::getInstance() {
         instance.addProperty("RecordID", id);
     }
     if (_entry->getCreationTime(created) == 0)
-        instance.addProperty("CreationTimestamp", CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(created)));
+        instance.addProperty("CreationTimestamp",
+                             CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(created)));
     if (_entry->getUpdateTime(updated) == 0)
-        instance.addProperty("UpdateTimestamp", CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(updated)));
+        instance.addProperty("UpdateTimestamp",
+                             CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(updated)));
     if (_entry->getRawData(raw) == 0) instance.addProperty("RawData", VRKUtil::stringToUint8Array(raw));
     if (_entry->getSeverity(severity) == 0)
         instance.addProperty("Severity", static_cast<unsigned short>(severity & 0xffff));

@@ -16,8 +16,8 @@ class VRK_RKLLogEntry : public CmpiManagedInstance {
 public:
     // Takes ownership of `entry`.
     VRK_RKLLogEntry(Logger& logger, const std::string& nameSpace, RKLMRADataObject* entry,
-                    const std::string& systemModel, const std::string& hostName, const std::string& serialNumber,
-                    const std::string& productId, int osType);
+                    const std::string& systemModel, const std::string& hostName,
+                    const std::string& serialNumber, const std::string& productId, int osType);
     ~VRK_RKLLogEntry() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;

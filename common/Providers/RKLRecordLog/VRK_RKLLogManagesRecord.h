@@ -7,8 +7,8 @@ namespace VRK {
 
 class VRK_RKLLogManagesRecord : public CIM_LogManagesRecord {
 public:
-    VRK_RKLLogManagesRecord(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& logPath,
-                            const CmpiCpp::CmpiObjectPath& entryPath);
+    VRK_RKLLogManagesRecord(Logger& logger, const std::string& nameSpace,
+                            const CmpiCpp::CmpiObjectPath& logPath, const CmpiCpp::CmpiObjectPath& entryPath);
 };
 
 }  // namespace VRK

@@ -52,9 +52,10 @@ CmpiCpp::CmpiInstance VRK_RKLRecordLog::getInstance() {
     instance.addProperty("EnabledState", static_cast<unsigned short>(2));
     instance.addProperty("OperationalStatus", uint16Array(broker, {status}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {text}));
-    instance.addProperty("HealthState",
-                         static_cast<unsigned short>(VRKUtil::opstatusToHealthState(opstatusFromUint16(status))));
-    instance.addProperty("TimeOfLastChange", CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(_timeOfLastChange)));
+    instance.addProperty("HealthState", static_cast<unsigned short>(
+                                            VRKUtil::opstatusToHealthState(opstatusFromUint16(status))));
+    instance.addProperty("TimeOfLastChange",
+                         CmpiCpp::makeCmpiDateTime(broker, static_cast<time_t>(_timeOfLastChange)));
     instance.addProperty("CurrentNumberOfRecords", _recordCount);
     return instance;
 }

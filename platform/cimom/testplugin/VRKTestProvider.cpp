@@ -11,6 +11,9 @@
 // out-argument; CountContainers enumerates VRKTest_Container through the
 // broker (back into this plug-in); Send delivers a VRKTest_Indication;
 // StartThread runs a thread that attaches, enumerates and delivers;
+// Unattached makes the same up-call from a thread that never attached;
+// Deadlock holds the plug-in's container mutex across CountContainers'
+// up-call (hangs unless the host hands the up-call off);
 // Principal returns the context's CMPIPrincipal as out-argument; Fail fails
 // with code 1.  What the host calls is noted in libvrksim's call records
 // ("testplugin.<what>").
@@ -34,6 +37,10 @@ std::atomic<const CMPIBroker*> g_broker{nullptr};
 const CMPIBroker* mb() { return g_broker.load(); }
 std::mutex g_mutex;
 std::map<std::string, unsigned> g_numbers;   // Number values changed by modifyInstance
+// Taken by every enumeration of VRKTest_Container, and held by the method
+// Deadlock across an up-call that enumerates that class: the fault the
+// host's hand-off mode turns into a failure instead of a hang.
+std::mutex g_containerMutex;
 
 bool same(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -208,6 +215,8 @@ CMPIStatus enumNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt
 
 CMPIStatus enumInstances(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
                          const char**) {
+    std::unique_lock<std::mutex> containers(g_containerMutex, std::defer_lock);
+    if (same(className(op), "VRKTest_Container")) containers.lock();
     for (const Object& o : objectsOf(className(op))) rslt->ft->returnInstance(rslt, instanceOf(o));
     rslt->ft->returnDone(rslt);
     return ok();
@@ -359,12 +368,15 @@ CMPIStatus deliverTestIndication(const CMPIContext* ctx, const std::string& id) 
 unsigned countContainers(const CMPIContext* ctx, CMPIStatus* st) {
     CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, "VRKTest_Container", nullptr);
     CMPIEnumeration* en = mb()->bft->enumerateInstances(mb(), ctx, op, nullptr, st);
+    op->ft->release(op);
     if (!en) return 0;
     unsigned n = 0;
     while (en->ft->hasNext(en, nullptr)) {
         en->ft->getNext(en, nullptr);
         ++n;
     }
+    // Released here, as a thread without an arena must.
+    en->ft->release(en);
     return n;
 }
 
@@ -426,6 +438,17 @@ CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* ctx, const CMPIResult*
         CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
         if (st.rc != CMPI_RC_OK) return st;
         out->ft->addArg(out, "Principal", &d.value, d.type);
+    } else if (same(m, "Unattached")) {
+        // An up-call from a thread of the plug-in's own that never attached.
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        std::thread t([&] { rv.uint32 = countContainers(ctx, &st); });
+        t.join();
+        if (st.rc != CMPI_RC_OK) return st;
+    } else if (same(m, "Deadlock")) {
+        std::lock_guard<std::mutex> lock(g_containerMutex);
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        rv.uint32 = countContainers(ctx, &st);
+        if (st.rc != CMPI_RC_OK) return st;
     } else if (same(m, "Fail")) {
         return fail(CMPI_RC_ERR_FAILED, "the test method failed");
     } else {

@@ -37,6 +37,10 @@ TEST_F(HostFixture, DeepEnumerationAsksEachRegisteredClassWithItsOwnPath) {
     EXPECT_EQ(calls[0].kind, "request");
 
     EXPECT_EQ(texts(host->enumerateInstanceNames(path("root/qzx:VRKTest_Element").get())).size(), 4u);
+    // Straight to the provider, the path is not rewritten: the plug-in
+    // answers the base class with its own instances only.
+    EXPECT_EQ(host->enumerateAt("VRKTest", path("root/qzx:VRKTest_Element").get()).size(), 3u);
+    EXPECT_EQ(rcOf([&] { host->enumerateAt("Nobody", path("root/qzx:VRKTest_Element").get()); }), CMPI_RC_ERR_NOT_FOUND);
     // The subclass alone gets only its own instance.
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_SpecialElement").get()).size(), 1u);
 }
@@ -170,6 +174,11 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     auto delivered = host->indications();
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].caller, "libVRKTestProvider.so:VRKTest");
+    // The thread's up-calls carry the prepared context.
+    auto prepared = host->recorder().byOp("prepareAttachThread");
+    auto sends = host->recorder().byOp("deliverIndication");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].context, prepared[0].seq);
     EXPECT_NE(delivered[0].thread, threadName());
 
     vrksim::setFault("host.attachThread", vrksim::Fault{});
@@ -177,6 +186,23 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     vrksim::clearFaults();
     vrksim::setFault("host.prepareAttachThread", vrksim::Fault{});
     EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }), CMPI_RC_ERR_FAILED);
+}
+
+TEST_F(HostFixture, UpcallsFromThreadsThatNeverAttachedAreRecordedOrRefused) {
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Unattached", nullptr).returnValue->get().value.uint32, 1u);
+    auto unattached = host->recorder().byOp("unattached");
+    ASSERT_EQ(unattached.size(), 1u);
+    EXPECT_EQ(unattached[0].target, "root/qzx:VRKTest_Container");
+    // Up-calls inside a host call or from an attached thread are not.
+    host->invokeMethod(path(element(0)).get(), "StartThread", nullptr);
+    host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr);
+    EXPECT_EQ(host->recorder().byOp("unattached").size(), 1u);
+
+    HostConfig strict = testConfig();
+    strict.strictThreads = true;
+    start(strict);
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "Unattached", nullptr); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "StartThread", nullptr).returnValue->get().value.uint32, 1u);
 }
 
 TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
@@ -188,6 +214,8 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     EXPECT_EQ(got[0].ns, "root/qzx");
     EXPECT_EQ(got[0].cls, "VRKTest_Indication");
     EXPECT_EQ(got[0].depth, 1);   // sent from inside the method call
+    // ... and in that call's context.
+    EXPECT_EQ(host->recorder().byOp("deliverIndication")[0].context, host->recorder().byOp("invokeMethod")[0].seq);
     EXPECT_EQ(dataToMof(property(got[0].instance, "IndicationOIDs")), "{\"1.3.6.1\", NULL}");
     EXPECT_TRUE(got[0].subscriptions.empty());
 
@@ -436,6 +464,35 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
     undeclared.declareRestart = false;
     start(undeclared);
     EXPECT_FALSE(VRK_CMPI_providerRestartDeclared(host->broker()));
+}
+
+TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {
+    HostConfig c = testConfig();
+    c.handOffLimit = std::chrono::milliseconds(200);
+    start(c);
+    // Up-calls still work when handed off, nested under their caller.
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(host->associators(path(element(1)).get()).size(), 3u);
+    auto nested = host->recorder().byOp("enumerateInstances");
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_EQ(nested[0].depth, 2);
+    EXPECT_EQ(nested[0].caller, "libVRKTestProvider.so:VRKTest");
+
+    // The provider holds its own mutex across an up-call that needs it.
+    try {
+        host->invokeMethod(path(element(0)).get(), "Deadlock", nullptr);
+        ADD_FAILURE() << "the up-call should have failed";
+    } catch (const HostError& e) {
+        EXPECT_EQ(e.rc(), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(e.message(), "host watchdog");
+    }
+    auto watchdog = host->recorder().byOp("possible deadlock");
+    ASSERT_EQ(watchdog.size(), 1u);
+    EXPECT_EQ(watchdog[0].target, "root/qzx:VRKTest_Container");
+    ASSERT_EQ(watchdog[0].detail["chain"].size(), 1u);
+    EXPECT_EQ(watchdog[0].detail["chain"][0]["target"], "root/qzx:VRKTest_Element.Deadlock");
+    // The worker finishes once the mutex is free, and the host shuts down cleanly.
+    host.reset();
 }
 
 TEST_F(HostFixture, ConcurrentRequestsFromManyThreads) {

@@ -164,3 +164,16 @@ TEST(VrkCmpiBroker, ClassPathIsAUsesTheHostsTestOrTheClassName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VrkCmpiStatus, MessagesWithoutAnArenaStayReadableAndDoNotPileUp) {
+    const long base = liveObjects();
+    CMPIStatus last = {CMPI_RC_OK, nullptr};
+    for (int i = 0; i < 1000; ++i) last = makeStatus(CMPI_RC_ERR_FAILED, "failure " + std::to_string(i));
+    EXPECT_EQ(statusMessage(last), "failure 999");
+    EXPECT_LE(liveObjects() - base, 64);
+    EXPECT_EQ(makeStatus(CMPI_RC_ERR_NOT_FOUND).msg, nullptr);
+}
+
+}  // namespace

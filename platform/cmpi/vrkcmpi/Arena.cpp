@@ -21,8 +21,9 @@ Arena::Node::~Node() {
     detail::countObject(-1);
 }
 
-void Arena::Node::track() {
-    Arena* a = tCurrent;
+void Arena::Node::track() { trackIn(tCurrent); }
+
+void Arena::Node::trackIn(Arena* a) {
     if (!a || arena) return;
     arena = a;
     prev = nullptr;

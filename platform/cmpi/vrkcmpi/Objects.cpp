@@ -31,13 +31,18 @@ C* cloneObj(const C* object, CMPIStatus* rc) {
     return copy;
 }
 
-// Replaces a cached internal string.
+// The internal string a getter hands out, made on first use.  Getters may
+// run on several threads at once over one object (a shared, unchanging
+// path), so the slot is published with an atomic exchange; only a change of
+// the object, which its single owner makes, empties the slot again.
 StringObj* cached(StringObj*& slot, const std::string& text) {
-    if (!slot || slot->text != text) {
-        delete slot;
-        slot = makeString(text, Track::Caller);
-    }
-    return slot;
+    StringObj* current = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
+    if (current) return current;
+    StringObj* made = makeString(text, Track::Caller);
+    if (__atomic_compare_exchange_n(&slot, &current, made, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
+        return made;
+    delete made;
+    return current;
 }
 
 }  // namespace
@@ -155,7 +160,7 @@ ObjectPathObj* P(const CMPIObjectPath* op) { return asPath(op); }
 CMPIStatus opSetNameSpace(CMPIObjectPath* op, const char* ns) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     P(op)->ns = ns ? ns : "";
-    P(op)->changed();
+    P(op)->changed(P(op)->nsStr);
     return ok();
 }
 CMPIString* opGetNameSpace(const CMPIObjectPath* op, CMPIStatus* rc) {
@@ -166,7 +171,7 @@ CMPIString* opGetNameSpace(const CMPIObjectPath* op, CMPIStatus* rc) {
 CMPIStatus opSetHostname(CMPIObjectPath* op, const char* hn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     P(op)->host = hn ? hn : "";
-    P(op)->changed();
+    P(op)->changed(P(op)->hostStr);
     return ok();
 }
 CMPIString* opGetHostname(const CMPIObjectPath* op, CMPIStatus* rc) {
@@ -177,7 +182,7 @@ CMPIString* opGetHostname(const CMPIObjectPath* op, CMPIStatus* rc) {
 CMPIStatus opSetClassName(CMPIObjectPath* op, const char* cn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     P(op)->className = cn ? cn : "";
-    P(op)->changed();
+    P(op)->changed(P(op)->classStr);
     return ok();
 }
 CMPIString* opGetClassName(const CMPIObjectPath* op, CMPIStatus* rc) {
@@ -188,7 +193,7 @@ CMPIString* opGetClassName(const CMPIObjectPath* op, CMPIStatus* rc) {
 CMPIStatus opAddKey(CMPIObjectPath* op, const char* name, const CMPIValue* value, const CMPIType type) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     CMPIStatus st = P(op)->keys.add(name, value, type);
-    P(op)->changed();
+    P(op)->changed(P(op)->textStr);
     return st;
 }
 CMPIData opGetKey(const CMPIObjectPath* op, const char* name, CMPIStatus* rc) {
@@ -237,9 +242,7 @@ CMPIData opGetParameterQualifier(const CMPIObjectPath*, const char*, const char*
 CMPIString* opToString(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    ObjectPathObj* p = P(op);
-    if (!p->textStr) p->textStr = makeString(pathText(op), Track::Caller);
-    return p->textStr;
+    return cached(P(op)->textStr, pathText(op));
 }
 
 }  // namespace
@@ -283,9 +286,13 @@ ObjectPathObj::~ObjectPathObj() {
     delete textStr;
 }
 
-void ObjectPathObj::changed() const {
-    delete textStr;
-    textStr = nullptr;
+void ObjectPathObj::changed(StringObj*& field) const {
+    delete field;
+    field = nullptr;
+    if (&field != &textStr) {
+        delete textStr;
+        textStr = nullptr;
+    }
 }
 
 ObjectPathObj* makePath(const char* ns, const char* className, Track track) {

@@ -25,6 +25,7 @@ struct Arena::Node {
 
     // Links the node into the current arena (when one is active).
     void track();
+    void trackIn(Arena* arena);
     // Unlinks it from its arena.
     void untrack();
 };
@@ -115,7 +116,8 @@ struct ObjectPathObj : CMPIObjectPath, Arena::Node {
     ObjectPathObj();
     ObjectPathObj(const ObjectPathObj& other);
     ~ObjectPathObj() override;
-    void changed() const;
+    // Empties the getter string of a changed field and the text form.
+    void changed(StringObj*& field) const;
 };
 ObjectPathObj* makePath(const char* ns, const char* className, Track track);
 ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track);

@@ -282,9 +282,29 @@ std::string valueText(const CMPIData& d) {
     }
 }
 
+namespace {
+
+// Status messages made while no arena is active (an attached thread, a
+// test calling the tables directly) are kept per thread: the last ones
+// stay valid, older ones are freed in batches, and the rest goes with the
+// thread, so a long-running thread does not pile them up.
+constexpr std::size_t kKeptStatusMessages = 64;
+
+Arena& statusMessages() {
+    static thread_local Arena kept;
+    if (kept.size() >= kKeptStatusMessages) kept.clear();
+    return kept;
+}
+
+}  // namespace
+
 CMPIStatus makeStatus(CMPIrc rc, const std::string& message) {
     CMPIStatus st = {rc, nullptr};
-    if (!message.empty()) st.msg = detail::makeString(message, detail::Track::Arena);
+    if (message.empty()) return st;
+    detail::StringObj* s = detail::makeString(message, detail::Track::Caller);
+    Arena* arena = currentArena();
+    s->trackIn(arena ? arena : &statusMessages());
+    st.msg = s;
     return st;
 }
 

@@ -119,7 +119,9 @@ CMPIContext* newContext();
 CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items,
                                 CMPIrc endCode = CMPI_RC_OK, const std::string& endMessage = "");
 
-// A status whose message (if any) is a new string.
+// A status whose message (if any) is a new string.  It belongs to the
+// current arena; with none active it is kept for the thread, valid at least
+// until 63 more such messages have been made on it.
 CMPIStatus makeStatus(CMPIrc rc, const std::string& message = "");
 // The message text of a status ("" when it has none).
 std::string statusMessage(const CMPIStatus& st);

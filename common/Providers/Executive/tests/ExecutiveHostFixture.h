@@ -65,7 +65,9 @@ protected:
         return c;
     }
 
-    void startHost(vrkcimom::HostConfig c = config()) { host = std::make_unique<vrkcimom::Host>(std::move(c)); }
+    void startHost(vrkcimom::HostConfig c = config()) {
+        host = std::make_unique<vrkcimom::Host>(std::move(c));
+    }
 
     // Starts the suite and waits until the executive thread sleeps before
     // its first tick.
@@ -104,7 +106,8 @@ protected:
     // Call order: the providers of the calls, in the order they came.
     std::vector<std::string> callOrder() const {
         std::vector<std::string> out;
-        for (const auto& call : vrksim::calls("fixture.PerformWork")) out.push_back(call.args.substr(0, call.args.find(' ')));
+        for (const auto& call : vrksim::calls("fixture.PerformWork"))
+            out.push_back(call.args.substr(0, call.args.find(' ')));
         return out;
     }
 

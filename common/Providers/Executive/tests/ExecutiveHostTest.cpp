@@ -23,10 +23,10 @@ TEST_F(ExecutiveHostTest, DrivesEveryPluginOnItsScheduleInDiscoveryOrder) {
     startSuite();
     ticks(300);
     auto calls = callTicks();
-    EXPECT_EQ(calls["VRKFixA"], every(30, 30, 300));                  // interval 30, stagger 0
-    EXPECT_EQ(calls["VRKFixB"], every(14, 30, 300));                  // stagger 16
-    EXPECT_EQ(calls["VRKFixC"], every(1, 10, 300));                   // stagger above the interval
-    EXPECT_EQ(calls["VRKFixD"], every(1, 1, 300));                    // interval 1: every tick
+    EXPECT_EQ(calls["VRKFixA"], every(30, 30, 300));  // interval 30, stagger 0
+    EXPECT_EQ(calls["VRKFixB"], every(14, 30, 300));  // stagger 16
+    EXPECT_EQ(calls["VRKFixC"], every(1, 10, 300));   // stagger above the interval
+    EXPECT_EQ(calls["VRKFixD"], every(1, 1, 300));    // interval 1: every tick
 
     // On a shared tick the workers are called in the order they were found.
     CmpiCpp::CmpiInstance s = status();
@@ -51,7 +51,8 @@ TEST_F(ExecutiveHostTest, DrivesEveryPluginOnItsScheduleInDiscoveryOrder) {
     EXPECT_EQ(textOf(s, "StartupStatus"), "OK");
     EXPECT_EQ(static_cast<unsigned long long>(s.getProperty("ElapsedTimeRunning")), 300u);
     EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerPollInterval"), (std::vector<unsigned int>{30, 30, 10, 1}));
-    EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerPassStatusCount"), (std::vector<unsigned int>{10, 10, 30, 300}));
+    EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerPassStatusCount"),
+              (std::vector<unsigned int>{10, 10, 30, 300}));
     EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerLastCall"), (std::vector<unsigned int>{0, 16, 9, 0}));
     EXPECT_EQ(arrayOf<std::string>(s, "WorkerClassName")[0], "VRK_AutoStartFixA");
     EXPECT_EQ(arrayOf<std::string>(s, "WorkerNameSpace")[0], "root/qzx");
@@ -106,7 +107,8 @@ TEST_F(ExecutiveHostTest, StatusBeforeAnyTriggerAndTheTriggerClasses) {
 
 TEST_F(ExecutiveHostTest, AGetOfTheRootInteropTriggerStartsTheExecutive) {
     startHost();
-    EXPECT_THROW(host->getInstance(path("root/interop:VRK_AutoStartAurentRootInterop").get()), vrkcimom::HostError);
+    EXPECT_THROW(host->getInstance(path("root/interop:VRK_AutoStartAurentRootInterop").get()),
+                 vrkcimom::HostError);
     EXPECT_TRUE(static_cast<bool>(status().getProperty("IsRunning")));
 }
 
@@ -197,7 +199,8 @@ TEST_F(ExecutiveHostTest, WithoutTheDeclaredEntryNoRestartIsRequested) {
 namespace {
 
 std::string named(const std::string& cls, const std::string& name) {
-    return "root/interop:" + cls + ".SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\"," +
+    return "root/interop:" + cls +
+           ".SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\"," +
            "CreationClassName=\"" + cls + "\",Name=\"" + name + "\"";
 }
 std::string filterPath(const std::string& name) { return named("CIM_IndicationFilter", name); }
@@ -208,7 +211,8 @@ std::string subscriptionPath(const std::string& filter, const std::string& handl
 }
 
 vrksim::json filter(const std::string& name) {
-    return {{"path", filterPath(name)}, {"properties", {{"Name", name}, {"Query", "SELECT * FROM CIM_ProcessIndication"}}}};
+    return {{"path", filterPath(name)},
+            {"properties", {{"Name", name}, {"Query", "SELECT * FROM CIM_ProcessIndication"}}}};
 }
 vrksim::json handler(const std::string& name, const std::string& destination) {
     return {{"path", handlerPath(name)}, {"properties", {{"Name", name}, {"Destination", destination}}}};
@@ -216,7 +220,8 @@ vrksim::json handler(const std::string& name, const std::string& destination) {
 vrksim::json subscription(const std::string& filter, const std::string& handler) {
     return {{"path", subscriptionPath(filter, handler)},
             {"properties",
-             {{"Filter", {{"type", "ref"}, {"value", filter}}}, {"Handler", {{"type", "ref"}, {"value", handler}}}}}};
+             {{"Filter", {{"type", "ref"}, {"value", filter}}},
+              {"Handler", {{"type", "ref"}, {"value", handler}}}}}};
 }
 
 class ExecutiveSubscriptionTest : public vrktest::ExecutiveHostFixture {
@@ -264,8 +269,9 @@ TEST_F(ExecutiveSubscriptionTest, CreatedOnceOnTheThirtiethTick) {
 }
 
 TEST_F(ExecutiveSubscriptionTest, ObjectsOfAnEarlierRunAreKept) {
-    vrksim::set("host.repository", vrksim::json::array({filter("vrk"), handler("vrk", "file:///dev/null"),
-                                                        subscription(filterPath("vrk"), handlerPath("vrk"))}));
+    vrksim::set("host.repository",
+                vrksim::json::array({filter("vrk"), handler("vrk", "file:///dev/null"),
+                                     subscription(filterPath("vrk"), handlerPath("vrk"))}));
     startSuite();
     ticks(30);
     EXPECT_TRUE(log_.contains("filter create exception: "));
@@ -277,14 +283,15 @@ TEST_F(ExecutiveSubscriptionTest, ObjectsOfAnEarlierRunAreKept) {
 }
 
 TEST_F(ExecutiveSubscriptionTest, StaleObjectsAreReplacedAndOtherClientsSubscriptionsStay) {
-    vrksim::set("host.repository",
-                vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
-                                     subscription(filterPath("vrk"), handlerPath("vrk")),
-                                     // another client's: its handler's name holds "vrk", its filter is its own
-                                     filter("other"), handler("myvrk", "file://"),
-                                     subscription(filterPath("other"), handlerPath("myvrk")),
-                                     // and one that uses the suite's handler with a filter of its own
-                                     subscription(filterPath("other"), handlerPath("vrk"))}));
+    vrksim::set(
+        "host.repository",
+        vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
+                             subscription(filterPath("vrk"), handlerPath("vrk")),
+                             // another client's: its handler's name holds "vrk", its filter is its own
+                             filter("other"), handler("myvrk", "file://"),
+                             subscription(filterPath("other"), handlerPath("myvrk")),
+                             // and one that uses the suite's handler with a filter of its own
+                             subscription(filterPath("other"), handlerPath("vrk"))}));
     startSuite();
     ticks(30);
     EXPECT_TRUE(log_.contains("Destination = file://"));
@@ -300,8 +307,9 @@ TEST_F(ExecutiveSubscriptionTest, StaleObjectsAreReplacedAndOtherClientsSubscrip
 }
 
 TEST_F(ExecutiveSubscriptionTest, FailingRepositoryCallsAreLoggedAndSurvived) {
-    vrksim::set("host.repository", vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
-                                                        subscription(filterPath("vrk"), handlerPath("vrk"))}));
+    vrksim::set("host.repository",
+                vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
+                                     subscription(filterPath("vrk"), handlerPath("vrk"))}));
     // The subscription's deletion fails; the filter's works, so the three
     // are made again.
     vrksim::setFault("host.repository.delete[CIM_IndicationSubscription]", vrksim::Fault{});
@@ -315,8 +323,9 @@ TEST_F(ExecutiveSubscriptionTest, FailingRepositoryCallsAreLoggedAndSurvived) {
 }
 
 TEST_F(ExecutiveSubscriptionTest, AFailingEnumerationEndsTheCleanUpAndTheThreadTicksOn) {
-    vrksim::set("host.repository", vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
-                                                        subscription(filterPath("vrk"), handlerPath("vrk"))}));
+    vrksim::set("host.repository",
+                vrksim::json::array({filter("vrk"), handler("vrk", "file://"),
+                                     subscription(filterPath("vrk"), handlerPath("vrk"))}));
     vrksim::setFault("host.repository.enumerate[CIM_IndicationHandlerCIMXML]", vrksim::Fault{});
     startSuite();
     ticks(30);

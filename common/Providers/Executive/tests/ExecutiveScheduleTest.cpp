@@ -22,7 +22,8 @@ ExecutiveWorker worker(const std::string& name, int interval, int stagger) {
 
 // Steps that find `found` on tick `discoveryTick` and stop after `lastTick`.
 struct FakeSteps : VRK::ExecutiveTickSteps {
-    FakeSteps(VRK::ExecutiveTicks& t, std::vector<ExecutiveWorker> f, uint64_t discoveryTick, uint64_t lastTick)
+    FakeSteps(VRK::ExecutiveTicks& t, std::vector<ExecutiveWorker> f, uint64_t discoveryTick,
+              uint64_t lastTick)
         : ticks(t), found(std::move(f)), discoveryTick(discoveryTick), lastTick(lastTick) {}
 
     bool stopRequested() override { return ticks.tickCount() > lastTick; }
@@ -70,9 +71,9 @@ TEST_F(ExecutiveScheduleTest, FirstAndLaterCallsFollowIntervalAndStagger) {
         std::vector<uint64_t> ticks;
     };
     const std::vector<Case> cases = {
-        {30, 0, {30, 60, 90}}, {30, 16, {14, 44, 74}}, {30, 29, {1, 31, 61}}, {30, 30, {1, 31, 61}},
-        {10, 34, {1, 11, 21}}, {40, 0, {40, 80, 120}}, {1, 0, {1, 2, 3}},     {0, 0, {1, 2, 3}},
-        {30, 36, {1, 31, 61}},
+        {30, 0, {30, 60, 90}}, {30, 16, {14, 44, 74}}, {30, 29, {1, 31, 61}},
+        {30, 30, {1, 31, 61}}, {10, 34, {1, 11, 21}},  {40, 0, {40, 80, 120}},
+        {1, 0, {1, 2, 3}},     {0, 0, {1, 2, 3}},      {30, 36, {1, 31, 61}},
     };
     std::vector<ExecutiveWorker> found;
     for (std::size_t i = 0; i < cases.size(); ++i)

@@ -20,8 +20,9 @@ class ExecutiveThreadsTest : public vrktest::ExecutiveHostFixture {};
 CMPIInstanceMI* executiveFace(const CMPIBroker* broker) {
     void* lib = dlopen(VRK_BUILD_DIR "/lib/libVRKExecutiveProvider.so", RTLD_NOW | RTLD_NOLOAD);
     if (!lib) return nullptr;
-    auto create = reinterpret_cast<CMPIInstanceMI* (*)(const CMPIBroker*, const CMPIContext*, const char*,
-                                                       CMPIStatus*)>(dlsym(lib, "_Generic_Create_InstanceMI"));
+    auto create =
+        reinterpret_cast<CMPIInstanceMI* (*)(const CMPIBroker*, const CMPIContext*, const char*,
+                                             CMPIStatus*)>(dlsym(lib, "_Generic_Create_InstanceMI"));
     dlclose(lib);
     if (!create) return nullptr;
     CMPIStatus st{CMPI_RC_OK, nullptr};
@@ -45,7 +46,8 @@ TEST_F(ExecutiveThreadsTest, ConcurrentTriggersStartOneThread) {
     go.store(true);
     for (auto& t : clients) t.join();
     EXPECT_EQ(log_.count("executive started"), 1u);
-    EXPECT_EQ(host->recorder().count([](const vrkcimom::Record& r) { return r.op == "prepareAttachThread"; }), 1u);
+    EXPECT_EQ(host->recorder().count([](const vrkcimom::Record& r) { return r.op == "prepareAttachThread"; }),
+              1u);
 }
 
 TEST_F(ExecutiveThreadsTest, StatusReadsWhileTheThreadDiscoversAndTicks) {

@@ -12,12 +12,13 @@ struct ProbeBroker::Impl {
     std::map<std::string, ProbeAnswer> answers;
     std::vector<std::string> asked;
     std::unique_ptr<VRK::cmpi::Broker> broker;
+    VRK::cmpi::Arena messages;  // the failure texts handed out, freed with the broker
 };
 
 namespace {
 
-CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op, const char**,
-                                 CMPIStatus* rc) {
+CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op,
+                                 const char**, CMPIStatus* rc) {
     auto* impl = static_cast<ProbeBroker::Impl*>(VRK::cmpi::Broker::hostHandle(mb));
     const std::string cls = CmpiCpp::CmpiObjectPath(op).getClassName().str();
     ProbeAnswer a;
@@ -28,7 +29,11 @@ CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const
         if (it != impl->answers.end()) a = it->second;
     }
     if (a.kind == ProbeAnswer::Fail) {
-        if (rc) *rc = VRK::cmpi::makeStatus(static_cast<CMPIrc>(a.rc), a.message);
+        if (rc) {
+            std::lock_guard<std::mutex> lock(impl->mutex);
+            VRK::cmpi::ArenaScope scope(impl->messages);
+            *rc = VRK::cmpi::makeStatus(static_cast<CMPIrc>(a.rc), a.message);
+        }
         return nullptr;
     }
     std::vector<CMPIData> items;
@@ -40,7 +45,9 @@ CMPIEnumeration* enumerateUpcall(const CMPIBroker* mb, const CMPIContext*, const
         items.push_back(d);
     }
     if (rc) *rc = CMPIStatus{CMPI_RC_OK, nullptr};
-    return VRK::cmpi::newEnumeration(items);
+    CMPIEnumeration* e = VRK::cmpi::newEnumeration(items);  // holds copies
+    for (CMPIData& d : items) d.value.inst->ft->release(d.value.inst);
+    return e;
 }
 
 CMPIBrokerFT makeUpcalls() {

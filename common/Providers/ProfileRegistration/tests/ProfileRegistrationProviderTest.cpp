@@ -10,8 +10,8 @@
 
 #include "CmpiArgs.h"
 #include "FrameworkFixture.h"
-#include "MethodValueSink.h"
 #include "LogCapture.h"
+#include "MethodValueSink.h"
 #include "ProbeBroker.h"
 #include "SimState.h"
 #include "TempRoot.h"
@@ -96,7 +96,8 @@ TEST_F(ProfileRegistrationTest, PublishesTheCatalogueWithItsLinks) {
         {{"root/qzx", "VRK_SIDataCollection"}, 0},  {{"root/qzx", "VRK_ObjectManager"}, 0},
     };
     for (const auto& c : counts)
-        EXPECT_EQ(enumerate(c.first.first, c.first.second).size(), c.second) << c.first.first << ":" << c.first.second;
+        EXPECT_EQ(enumerate(c.first.first, c.first.second).size(), c.second)
+            << c.first.first << ":" << c.first.second;
 
     struct Expect {
         int id;
@@ -134,7 +135,8 @@ TEST_F(ProfileRegistrationTest, PublishesTheCatalogueWithItsLinks) {
     for (int i = 1; i <= 13; ++i) expected.push_back("QZX:" + std::to_string(i));
     EXPECT_EQ(ids, expected);
     vrktest::PathSink extended;
-    provider().associatorNames(CmpiCpp::CmpiContext(), profilePath(26), "VRK_ExtendsProfile", "", "", "", extended);
+    provider().associatorNames(CmpiCpp::CmpiContext(), profilePath(26), "VRK_ExtendsProfile", "", "", "",
+                               extended);
     ASSERT_EQ(extended.items.size(), 1u);
     EXPECT_EQ(instanceIdOf(extended.items[0]), "QZX:14");
 }
@@ -153,7 +155,8 @@ TEST_F(ProfileRegistrationTest, ConformanceLinksJoinTheComputerSystemsAndTheirPr
     EXPECT_EQ(element.items[0].str(), system.str());
 
     vrktest::PathSink fc;
-    provider().associatorNames(CmpiCpp::CmpiContext(), profilePath(24), "VRK_FCPBaseServerECTP", "", "", "", fc);
+    provider().associatorNames(CmpiCpp::CmpiContext(), profilePath(24), "VRK_FCPBaseServerECTP", "", "", "",
+                               fc);
     ASSERT_EQ(fc.items.size(), 1u);
     EXPECT_EQ(fc.items[0].getClassName().str(), "VRK_FCHBAComputerSystem");
     EXPECT_EQ(fc.items[0].getNameSpace().str(), "root/qzx");
@@ -169,8 +172,9 @@ TEST_F(ProfileRegistrationTest, ObjectManagerAutoStartAndMethods) {
     EXPECT_FALSE(has(om, "SystemName"));
     manager.setNameSpace("root/qzx");
     vrktest::InstanceSink none;
-    EXPECT_EQ(vrktest::statusOf([&] { provider().getInstance(CmpiCpp::CmpiContext(), manager, nullptr, none); })
-                  .getRC(),
+    EXPECT_EQ(vrktest::statusOf([&] {
+                  provider().getInstance(CmpiCpp::CmpiContext(), manager, nullptr, none);
+              }).getRC(),
               CMPI_RC_ERR_NOT_FOUND);
     EXPECT_EQ(vrktest::statusOf([&] { get(profilePath(99)); }).getRC(), CMPI_RC_ERR_NOT_FOUND);
 
@@ -194,8 +198,9 @@ TEST_F(ProfileRegistrationTest, ObjectManagerAutoStartAndMethods) {
     EXPECT_TRUE(broker_.asked().empty());  // nothing to probe off the large platform
     vrktest::MethodValueSink sink;
     EXPECT_EQ(vrktest::statusOf([&] {
-                  provider().invokeMethod(CmpiCpp::CmpiContext(), path("root/qzx", "VRK_AutoStartProfileRegistration"),
-                                          "Reset", CmpiCpp::makeCmpiArgs(broker_.broker()), sink);
+                  provider().invokeMethod(CmpiCpp::CmpiContext(),
+                                          path("root/qzx", "VRK_AutoStartProfileRegistration"), "Reset",
+                                          CmpiCpp::makeCmpiArgs(broker_.broker()), sink);
               }).getRC(),
               CMPI_RC_ERR_METHOD_NOT_FOUND);
     EXPECT_EQ(provider().unloadOK(CmpiCpp::CmpiContext()), 0);
@@ -233,8 +238,10 @@ TEST_F(ProfileRegistrationTest, DataCollectionsOfTheLargePlatformListTheClassesF
         for (auto& n : names) EXPECT_EQ(n.find("QZ"), std::string::npos) << n;
         listed[text(dc, "InstanceID")] = names;
     }
-    EXPECT_EQ(listed["QZX:P117"], (std::vector<std::string>{"VRK_EthernetCollection", "VRK_EthernetMemberOfCollection"}));
-    EXPECT_EQ(listed["QZX:P122"], (std::vector<std::string>{"VRK_SASArraySystem", "VRK_SASStorageEnclosure"}));
+    EXPECT_EQ(listed["QZX:P117"],
+              (std::vector<std::string>{"VRK_EthernetCollection", "VRK_EthernetMemberOfCollection"}));
+    EXPECT_EQ(listed["QZX:P122"],
+              (std::vector<std::string>{"VRK_SASArraySystem", "VRK_SASStorageEnclosure"}));
     EXPECT_EQ(listed["QZX:P105"].front(), "VRK_Processor");  // listed without probing
 
     // Only the I/O collections were probed, and only once.

@@ -9,8 +9,8 @@
 #include "CmpiArgs.h"
 #include "CmpiDateTime.h"
 #include "FrameworkFixture.h"
-#include "MethodValueSink.h"
 #include "LogCapture.h"
+#include "MethodValueSink.h"
 #include "SimState.h"
 #include "SystemInfo.h"
 #include "TempRoot.h"
@@ -77,12 +77,14 @@ protected:
     }
     unsigned int call(const CmpiCpp::CmpiObjectPath& target, const std::string& method) {
         vrktest::MethodValueSink sink;
-        provider().invokeMethod(CmpiCpp::CmpiContext(), target, method, CmpiCpp::makeCmpiArgs(broker_.broker()),
-                                sink);
+        provider().invokeMethod(CmpiCpp::CmpiContext(), target, method,
+                                CmpiCpp::makeCmpiArgs(broker_.broker()), sink);
         EXPECT_EQ(sink.values.size(), 1u);
         return sink.values.empty() ? 999u : sink.values[0];
     }
-    int simSeverity(std::size_t index) { return vrksim::load("rkl")["entries"][index]["severity"].get<int>(); }
+    int simSeverity(std::size_t index) {
+        return vrksim::load("rkl")["entries"][index]["severity"].get<int>();
+    }
 
     TempRoot root_;
     vrktest::TestBroker broker_;
@@ -119,8 +121,10 @@ TEST_F(RKLRecordLogProviderTest, PublishesTheSimulatedEntriesWithSeveritiesTimes
     EXPECT_EQ(text(third, "Caption"), "RKL record log entry 3");
     EXPECT_EQ(static_cast<unsigned short>(third.getProperty("Severity")), 4);
     EXPECT_EQ(static_cast<unsigned int>(third.getProperty("OccurrenceCount")), 3u);
-    EXPECT_EQ(static_cast<CmpiCpp::CmpiDateTime>(third.getProperty("CreationTimestamp")).getTimeT(), 1735776000);
-    EXPECT_EQ(static_cast<CmpiCpp::CmpiDateTime>(third.getProperty("UpdateTimestamp")).getTimeT(), 1735862400);
+    EXPECT_EQ(static_cast<CmpiCpp::CmpiDateTime>(third.getProperty("CreationTimestamp")).getTimeT(),
+              1735776000);
+    EXPECT_EQ(static_cast<CmpiCpp::CmpiDateTime>(third.getProperty("UpdateTimestamp")).getTimeT(),
+              1735862400);
     CmpiCpp::CmpiArray raw = third.getProperty("RawData");
     ASSERT_EQ(raw.getSize(), 5u);
     EXPECT_EQ(static_cast<unsigned char>(raw.getElementAt(0)), 0x03);
@@ -175,7 +179,8 @@ TEST_F(RKLRecordLogProviderTest, LogStatusFollowsTheMostSevereEntry) {
 }
 
 TEST_F(RKLRecordLogProviderTest, EntriesWithoutRecordIdShareOneKeylessPath) {
-    setEntries(json::array({{{"severity", 2}, {"description", "first"}}, {{"severity", 5}, {"description", "second"}}}));
+    setEntries(json::array(
+        {{{"severity", 2}, {"description", "first"}}, {{"severity", 5}, {"description", "second"}}}));
     auto entries = enumerate("VRK_RKLLogEntry");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_FALSE(has(entries[0], "InstanceID"));
@@ -239,8 +244,8 @@ TEST_F(RKLRecordLogProviderTest, MethodsReportRefusalAndLibraryFailure) {
     vrksim::clearFaults();
 
     vrksim::clearCalls();
-    EXPECT_EQ(call(logPath(), "Repair"), 1u);       // the log is no entry
-    EXPECT_EQ(call(entryPath("99"), "Repair"), 1u); // no such entry
+    EXPECT_EQ(call(logPath(), "Repair"), 1u);        // the log is no entry
+    EXPECT_EQ(call(entryPath("99"), "Repair"), 1u);  // no such entry
     EXPECT_EQ(call(entryPath("3"), "ClearLog"), 1u);
     EXPECT_EQ(call(entryPath("3"), "RepairAll"), 1u);
     EXPECT_EQ(call(logPath(), "Reboot"), 1u);
@@ -275,8 +280,8 @@ TEST_F(RKLRecordLogProviderTest, UseOfLogJoinsTheLogAndTheComputerSystem) {
     ASSERT_EQ(names.items.size(), 1u);
     EXPECT_EQ(names.items[0].str(), VRK::VRKUtil::getComputerSystemPath().str());
     vrktest::PathSink back;
-    provider().associatorNames(CmpiCpp::CmpiContext(), VRK::VRKUtil::getComputerSystemPath(), "VRK_RKLUseOfLog", "",
-                               "", "", back);
+    provider().associatorNames(CmpiCpp::CmpiContext(), VRK::VRKUtil::getComputerSystemPath(),
+                               "VRK_RKLUseOfLog", "", "", "", back);
     ASSERT_EQ(back.items.size(), 1u);
     EXPECT_EQ(back.items[0].str(), logPath().str());
 }
@@ -287,9 +292,15 @@ TEST(RKLEntryNumber, LastNumericPieceWins) {
         int number;
     };
     const Case cases[] = {
-        {"QZX:VRK_RKLLogEntry:17", 17}, {"QZX:VRK_RKLLogEntry:23", 23}, {"a:23:b", 23},
-        {"QZX:VRK_RKLLogEntry:", -1},   {"", -1},                      {"QZX:99999999999", -1},
-        {"1:99999999999", 1},           {"x: -5", -5},                 {"QZX:12abc", 12},
+        {"QZX:VRK_RKLLogEntry:17", 17},
+        {"QZX:VRK_RKLLogEntry:23", 23},
+        {"a:23:b", 23},
+        {"QZX:VRK_RKLLogEntry:", -1},
+        {"", -1},
+        {"QZX:99999999999", -1},
+        {"1:99999999999", 1},
+        {"x: -5", -5},
+        {"QZX:12abc", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VRK::BaseRecordLogProvider::entryNumber(c.instanceId), c.number) << c.instanceId;

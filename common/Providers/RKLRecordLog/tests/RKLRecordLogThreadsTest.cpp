@@ -25,8 +25,10 @@ TEST(RKLRecordLogThreads, RequestsAndRebuildsDoNotInterleave) {
         vrktest::TestBroker broker;
         Logger logger("VRKRKLRecordLog");
         VRK::VRKRKLRecordLogProvider provider(broker.broker(), logger);
-        CmpiCpp::CmpiObjectPath entries = CmpiCpp::makeCmpiObjectPath(broker.broker(), "root/qzx", "VRK_RKLLogEntry");
-        CmpiCpp::CmpiObjectPath autoStart = CmpiCpp::makeCmpiObjectPath(broker.broker(), "root/qzx", "VRK_AutoStartRKL");
+        CmpiCpp::CmpiObjectPath entries =
+            CmpiCpp::makeCmpiObjectPath(broker.broker(), "root/qzx", "VRK_RKLLogEntry");
+        CmpiCpp::CmpiObjectPath autoStart =
+            CmpiCpp::makeCmpiObjectPath(broker.broker(), "root/qzx", "VRK_AutoStartRKL");
         std::atomic<bool> done{false};
         std::thread worker([&] {
             for (int i = 0; i < 50; ++i) {
