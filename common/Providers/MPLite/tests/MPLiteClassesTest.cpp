@@ -375,3 +375,68 @@ TEST(MPLiteClasses, UnknownPathAndMethod) {
 }
 
 }  // namespace
+
+namespace {
+
+// On both servers (both routes): every class enumerates, each instance is
+// got by its own path with the same properties, and the processor answers
+// its associations.
+class MPLiteEveryClass : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MPLiteEveryClass, EnumeratesGetsAndAssociates) {
+    struct Count {
+        const char* cls;
+        size_t standard, partitionable;
+    };
+    const Count counts[] = {
+        {"VRK_ManagementProcessor", 1, 1},
+        {"VRK_ManagementController", 1, 1},
+        {"VRK_MPFirmware", 1, 1},
+        {"VRK_MPCollection", 1, 1},
+        {"VRK_MPConsolidatedStatusView", 1, 1},
+        {"VRK_MPControllerMP", 1, 1},
+        {"VRK_MPControllerPCIDevice", 2, 0},
+        {"VRK_MPElementFirmwareIdentity", 1, 1},
+        {"VRK_MPInstalledFirmwareIdentity", 1, 1},
+        {"VRK_MPHostedCollection", 1, 1},
+        {"VRK_MPComponentCS", 1, 1},
+        {"VRK_MPMemberOfCollection", 1, 1},
+        {"VRK_MPScopedConsolidatedStatusView", 1, 1},
+    };
+    const bool standard = std::string(GetParam()) == "standard";
+    MPLiteSession s(GetParam());
+    s.start();
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.cls);
+        std::vector<vrkcimom::Instance> all = s.host().enumerateInstances(s.path(c.cls).toCMPI());
+        ASSERT_EQ(all.size(), standard ? c.standard : c.partitionable);
+        for (const vrkcimom::Instance& instance : all) {
+            CmpiCpp::CmpiInstance enumerated(instance.get());
+            Properties got = s.get(enumerated.getPath());
+            Properties listed = mptest::propertiesOf(enumerated);
+            // A get of the collection recomputes its status (the BMC route
+            // starts at 0 "Unknown"), and the view reads live statuses; the
+            // rest is stable.
+            EXPECT_EQ(got.size(), listed.size());
+            const std::string cls = c.cls;
+            if (cls != "VRK_MPConsolidatedStatusView" && cls != "VRK_MPCollection") EXPECT_EQ(got, listed);
+        }
+    }
+    struct Far {
+        const char* assoc;
+        const char* farClass;
+    };
+    for (const Far& f : {Far{"VRK_MPControllerMP", "VRK_ManagementController"},
+                         Far{"VRK_MPElementFirmwareIdentity", "VRK_MPFirmware"},
+                         Far{"VRK_MPInstalledFirmwareIdentity", "VRK_MPFirmware"},
+                         Far{"VRK_MPMemberOfCollection", "VRK_MPCollection"}}) {
+        SCOPED_TRACE(f.assoc);
+        std::vector<std::string> names = s.associatorNames(s.processorPath(), f.assoc);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_NE(names[0].find(f.farClass), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, MPLiteEveryClass, ::testing::Values("standard", "partitionable"));
+
+}  // namespace

@@ -283,3 +283,22 @@ TEST_F(MPLiteEvents, FailingTrapStillDeliversTheIndication) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every poll posts the collection's status to the base server, which shows
+// it among the computer system's statuses.
+TEST(MPLitePosting, CollectionStatusReachesTheComputerSystem) {
+    MPLiteSession s("standard");
+    vrksim::set("mp.processors.0.nicCondition", 6);
+    s.start();
+    s.performWork();
+    Properties cs = s.get(s.computerSystemPath());
+    EXPECT_EQ(cs.at("OperationalStatusClassNames"), "{VRK_ComputerSystem,VRK_MPCollection}");
+    EXPECT_EQ(cs.at("OperationalStatus"), "{6,6}");
+    s.setIncluded(s.memberPath(), false);
+    s.performWork();
+    EXPECT_EQ(s.get(s.computerSystemPath()).at("OperationalStatus"), "{2,2}");
+}
+
+}  // namespace

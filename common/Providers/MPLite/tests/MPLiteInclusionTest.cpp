@@ -4,8 +4,11 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MPLiteSession.h"
 #include "SimState.h"
+#include "SystemPaths.h"
 
 using mptest::failureCode;
 using mptest::MPLiteSession;
@@ -165,6 +168,22 @@ TEST_F(MPLiteInclusion, KeyWithABlankRoundTrips) {
     s.restart();
     EXPECT_EQ(included(), "false");
     EXPECT_EQ(s.storeText().find('\n'), s.storeText().size() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a data store no provider results; the next request tries again.
+TEST(MPLiteStore, UnopenableStoreFailsTheStartAndIsRetried) {
+    MPLiteSession s("standard");
+    const std::filesystem::path dir = VRK::sys::mapPath("/etc/cim");
+    std::filesystem::remove_all(dir);
+    s.start();
+    EXPECT_EQ(failureCode([&] { s.enumerate("VRK_ManagementProcessor"); }), CMPI_RC_ERROR_SYSTEM);
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(s.enumerate("VRK_ManagementProcessor").size(), 1u);
+    EXPECT_EQ(s.storeText(), storeKey + " 1\r\n");
 }
 
 }  // namespace
