@@ -68,7 +68,9 @@ std::vector<Object> BaseServerSession::enumerate(const std::string& className) {
     return objects(_host->enumerateInstances(path(className).toCMPI()));
 }
 
-Object BaseServerSession::get(const CmpiCpp::CmpiObjectPath& p) { return Object{_host->getInstance(p.toCMPI())}; }
+Object BaseServerSession::get(const CmpiCpp::CmpiObjectPath& p) {
+    return Object{_host->getInstance(p.toCMPI())};
+}
 
 std::vector<Object> BaseServerSession::associators(const CmpiCpp::CmpiObjectPath& source,
                                                    const std::string& assocClass) {
