@@ -31,7 +31,9 @@ std::string Object::text(const std::string& name) const {
 
 BaseServerSession::BaseServerSession(const std::string& server) : _server(server) {
     VRK::sys::setRoot(_server.root());
-    _host.emplace();
+    vrkcimom::HostConfig config;
+    config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-baseserver"};
+    _host.emplace(config);
 }
 
 BaseServerSession::~BaseServerSession() {
