@@ -224,6 +224,7 @@ struct CimHostSession::Impl {
             if (!theHost().startSuite()) throw CommandError("start-suite: no executive is registered");
             return;
         }
+        if (v == "call") return print(out, theHost().enumerateAt(c.args[0], pathArg(c.args[1]).get(), request()));
         if (v == "enable") return theHost().enableIndications(c.args[0]);
         if (v == "disable") return theHost().disableIndications(c.args[0]);
         throw CommandError("unknown verb " + v, 2);

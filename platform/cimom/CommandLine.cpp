@@ -32,6 +32,7 @@ const std::vector<VerbSpec>& verbs() {
         {"init", 1, 2, {}, "init DIR [SERVER]"},
         {"repo", 0, 0, {}, "repo"},
         {"start-suite", 0, 0, {}, "start-suite"},
+        {"call", 2, 2, {}, "call PROVIDER PATH"},
         {"enable", 1, 1, {}, "enable PROVIDER"},
         {"disable", 1, 1, {}, "disable PROVIDER"},
     };

@@ -224,6 +224,13 @@ CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::strin
     return ctx;
 }
 
+std::uint64_t Host::Impl::contextOf(const CMPIContext* ctx) {
+    if (!ctx) return 0;
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    return it == contextOwners.end() ? 0 : it->second.seq;
+}
+
 std::string Host::Impl::callerOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     std::lock_guard<std::mutex> lock(contextMutex);
@@ -240,6 +247,7 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
     r.op = spec.op;
     r.plugin = spec.unit ? spec.unit->key : "host";
     r.caller = callerOf(parent);
+    r.context = contextOf(parent);
     r.target = spec.target;
     if (spec.path) r.path = pathText(spec.path);
     r.detail = spec.detail;
@@ -586,6 +594,25 @@ MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& met
     auto items = r.items();
     if (!items.empty()) out.returnValue.emplace(items.front());
     return out;
+}
+
+std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    CMPIInstanceMI* mi = impl_->instanceFace(*u);
+    if (!mi) throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, provider + " has no instance face");
+    VRK::cmpi::Result r;
+    PropertyList props(o);
+    CallSpec spec;
+    spec.op = "enumerateInstances";
+    spec.unit = u;
+    spec.target = namespaceOf(op) + ":" + classNameOf(op);
+    spec.path = op;
+    spec.detail = {{"direct", true}};
+    throwIfFailed(impl_->dispatch(spec, nullptr, o.principal, namespaceOf(op), [&](const CMPIContext* ctx) {
+        return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
+    }, [&] { return r.size(); }));
+    return instancesOf(r);
 }
 
 // ---- routing ------------------------------------------------------------------

@@ -121,6 +121,12 @@ public:
     // at the next request.
     void reload();
 
+    // An enumeration sent straight to one provider's instance face with the
+    // path as given, outside the routing (a class the table leaves
+    // unregistered, such as VRK_AutoStart itself).
+    std::vector<Instance> enumerateAt(const std::string& provider, const CMPIObjectPath* op,
+                                      const RequestOptions& o = {});
+
     const RegistrationTable& registrations() const;
     bool classIsA(const std::string& ns, const std::string& cls, const std::string& type) const;
     Recorder& recorder();

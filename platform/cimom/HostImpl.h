@@ -100,6 +100,8 @@ struct Host::Impl {
     bool isA(const std::string& ns, const std::string& cls, const std::string& type) const;
     PluginUnit* unitForProvider(const std::string& provider) const;
     std::string callerOf(const CMPIContext* ctx);
+    // The record of the call (or prepareAttachThread) that made `ctx`; 0 for none.
+    std::uint64_t contextOf(const CMPIContext* ctx);
 
     // A fresh context for a call: the caller's entries, or a client's.
     // `allEntries` copies every entry whatever copyContextEntries says.

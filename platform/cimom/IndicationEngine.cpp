@@ -58,6 +58,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     r.kind = "indication";
     r.op = "deliverIndication";
     r.caller = d.caller;
+    r.context = host_.contextOf(ctx);
     r.target = d.ns + ":" + d.cls;
     if (auto f = hostFault("deliverIndication")) {
         r.rc = faultRc(*f);

@@ -72,7 +72,7 @@ nlohmann::json Recorder::dump() const {
     nlohmann::json out = nlohmann::json::array();
     for (const Record& r : records_) {
         out.push_back({{"seq", r.seq}, {"parent", r.parent}, {"depth", r.depth}, {"thread", r.thread},
-                       {"kind", r.kind}, {"op", r.op}, {"plugin", r.plugin}, {"caller", r.caller},
+                       {"kind", r.kind}, {"op", r.op}, {"plugin", r.plugin}, {"caller", r.caller}, {"context", r.context},
                        {"target", r.target}, {"path", r.path}, {"detail", r.detail}, {"rc", r.rc},
                        {"message", r.message}, {"count", r.count}});
     }

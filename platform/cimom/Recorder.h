@@ -25,6 +25,7 @@ struct Record {
     std::string op;                 // "enumerateInstances", "attachThread", ...
     std::string plugin;             // library:provider called (or "host")
     std::string caller;             // plug-in whose context made an up-call
+    std::uint64_t context = 0;      // record of the call (or prepareAttachThread) that made that context
     std::string target;             // "namespace:Class" (".method" for methods)
     std::string path;
     nlohmann::json detail;          // arguments, filter, user, ...

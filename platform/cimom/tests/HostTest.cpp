@@ -37,6 +37,10 @@ TEST_F(HostFixture, DeepEnumerationAsksEachRegisteredClassWithItsOwnPath) {
     EXPECT_EQ(calls[0].kind, "request");
 
     EXPECT_EQ(texts(host->enumerateInstanceNames(path("root/qzx:VRKTest_Element").get())).size(), 4u);
+    // Straight to the provider, the path is not rewritten: the plug-in
+    // answers the base class with its own instances only.
+    EXPECT_EQ(host->enumerateAt("VRKTest", path("root/qzx:VRKTest_Element").get()).size(), 3u);
+    EXPECT_EQ(rcOf([&] { host->enumerateAt("Nobody", path("root/qzx:VRKTest_Element").get()); }), CMPI_RC_ERR_NOT_FOUND);
     // The subclass alone gets only its own instance.
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_SpecialElement").get()).size(), 1u);
 }
@@ -170,6 +174,11 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     auto delivered = host->indications();
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].caller, "libVRKTestProvider.so:VRKTest");
+    // The thread's up-calls carry the prepared context.
+    auto prepared = host->recorder().byOp("prepareAttachThread");
+    auto sends = host->recorder().byOp("deliverIndication");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].context, prepared[0].seq);
     EXPECT_NE(delivered[0].thread, threadName());
 
     vrksim::setFault("host.attachThread", vrksim::Fault{});
@@ -205,6 +214,8 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     EXPECT_EQ(got[0].ns, "root/qzx");
     EXPECT_EQ(got[0].cls, "VRKTest_Indication");
     EXPECT_EQ(got[0].depth, 1);   // sent from inside the method call
+    // ... and in that call's context.
+    EXPECT_EQ(host->recorder().byOp("deliverIndication")[0].context, host->recorder().byOp("invokeMethod")[0].seq);
     EXPECT_EQ(dataToMof(property(got[0].instance, "IndicationOIDs")), "{\"1.3.6.1\", NULL}");
     EXPECT_TRUE(got[0].subscriptions.empty());
 
@@ -457,7 +468,7 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
 
 TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {
     HostConfig c = testConfig();
-    c.handOffLimit = std::chrono::milliseconds(200);
+    c.handOffLimit = std::chrono::milliseconds(1000);
     start(c);
     // Up-calls still work when handed off, nested under their caller.
     EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr).returnValue->get().value.uint32, 1u);

@@ -1,0 +1,377 @@
+// Every class of the management-processor plug-in through the host, on the
+// route through the management-processor device (standard server) and the
+// BMC route (partitionable server), as tables of expected values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MPLiteSession.h"
+#include "SimState.h"
+#include "SystemPaths.h"
+
+using mptest::MPLiteSession;
+using mptest::Properties;
+
+namespace {
+
+const char standardHost[] = "vrk-sim-standard";
+
+std::string mpPathText(const std::string& host, int index = 1) {
+    return "//" + host +
+           "/root/"
+           "qzx:VRK_ManagementProcessor.CreationClassName=\"VRK_ManagementProcessor\",Name=\"QZX:VRK_"
+           "ManagementProcessor:" +
+           std::to_string(index) + "\"";
+}
+
+// Checks every listed property; "<absent>" means the property is left out.
+void expectProperties(const Properties& actual, const Properties& expected) {
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name);
+        auto found = actual.find(name);
+        if (value == "<absent>")
+            EXPECT_EQ(found, actual.end());
+        else if (found == actual.end())
+            ADD_FAILURE() << "missing";
+        else
+            EXPECT_EQ(found->second, value);
+    }
+}
+
+const Properties standardProcessor = {
+    {"Caption", "Lumo 3 (Active)"},
+    {"Description", "QZE Management Processor - Lumo 3"},
+    {"ElementName", "Lumo 3 (Active)"},
+    {"HealthState", "5"},
+    {"EnabledState", "2"},
+    {"RequestedState", "12"},
+    {"EnabledDefault", "2"},
+    {"CreationClassName", "VRK_ManagementProcessor"},
+    {"Name", "QZX:VRK_ManagementProcessor:1"},
+    {"ResetCapability", "4"},
+    {"ControllerType", "4"},
+    {"OperationalStatus", "{2,2}"},
+    {"StatusDescriptions", "{Management Processor Status: OK,Management Processor NIC Status: OK}"},
+    {"Dedicated", "{14}"},
+    {"HardwareVersion", "3"},
+    {"HostName", "lumo-standard"},
+    {"IPv6Address", "2001:db8::10"},
+    {"IPv6SubnetPrefixLength", "64"},
+    {"IPv6AddressSource", "SLAAC"},
+    {"IPv6CurrentState", "2"},
+    {"IPAddress", "192.0.2.10"},
+    {"IPv4Address", "192.0.2.10"},
+    {"IPv4SubnetMask", "255.255.255.0"},
+    {"PermanentAddress", "3c:a8:2a:0b:1c:2e"},
+    {"GatewayIPAddresses", "{192.0.2.1,2001:db8::1}"},
+    {"URL", "https://192.0.2.10"},
+    {"SupportedProtocols", "{2,7}"},
+    {"NICCondition", "{2}"},
+    {"ManagementIPAddresses", "{fe80::3ea8:2aff:fe0b:1c2e}"},
+    {"IPv6AddressPrefixLengths", "{64}"},
+    {"IPv6AddressSources", "{SLAAC}"},
+    {"IPv6CurrentStates", "{2}"},
+};
+
+TEST(MPLiteClasses, StandardServerPublishesEveryClass) {
+    MPLiteSession s("standard");
+    s.start();
+    std::vector<Properties> mps = s.enumerate("VRK_ManagementProcessor");
+    ASSERT_EQ(mps.size(), 1u);
+    expectProperties(mps[0], standardProcessor);
+    expectProperties(s.get(s.processorPath()), standardProcessor);
+
+    std::vector<Properties> controllers = s.enumerate("VRK_ManagementController");
+    ASSERT_EQ(controllers.size(), 1u);
+    expectProperties(controllers[0],
+                     {{"Caption", "Lumo 3 (Active)"},
+                      {"Description", "QZE Management Processor Controller - Lumo 3"},
+                      {"ElementName", "Lumo 3 (Active)"},
+                      {"HealthState", "5"},
+                      {"EnabledState", "2"},
+                      {"RequestedState", "12"},
+                      {"EnabledDefault", "2"},
+                      {"CreationClassName", "VRK_ManagementController"},
+                      {"SystemCreationClassName", "VRK_ComputerSystem"},
+                      {"SystemName", standardHost},
+                      {"DeviceID", "QZX:VRK_ManagementController:1"},
+                      {"ProtocolSupported", "20"},
+                      {"OperationalStatus", "{2}"},
+                      {"StatusDescriptions", "{Management Processor Controller Status: OK}"}});
+
+    std::vector<Properties> firmware = s.enumerate("VRK_MPFirmware");
+    ASSERT_EQ(firmware.size(), 1u);
+    expectProperties(firmware[0], {{"Caption", "Management Processor Firmware"},
+                                   {"Description", "QZE Management Processor Firmware"},
+                                   {"ElementName", "LM3"},
+                                   {"Name", "Lumo 3"},
+                                   {"HealthState", "5"},
+                                   {"InstanceID", "QZX:VRK_MPFirmware:1"},
+                                   {"Manufacturer", "Korvane Enterprise"},
+                                   {"IdentityInfoValue", "{QZX:LM3}"},
+                                   {"IdentityInfoType", "{CIM:SoftwareFamily}"},
+                                   {"OperationalStatus", "{2}"},
+                                   {"StatusDescriptions", "{Management Processor Firmware Status: OK}"},
+                                   {"VersionString", "2.05"},
+                                   {"MajorVersion", "2"},
+                                   {"MinorVersion", "5"},
+                                   {"ReleaseDate", "20151112000000.000000+000"},
+                                   {"Classifications", "{10}"},
+                                   {"ClassificationDescriptions", "{QZE Management Processor Firmware}"}});
+
+    std::vector<Properties> collections = s.enumerate("VRK_MPCollection");
+    ASSERT_EQ(collections.size(), 1u);
+    expectProperties(collections[0],
+                     {{"Description", "QZE Management Processor Collection"},
+                      {"ElementName", "Management Processor Collection"},
+                      {"InstanceID", "QZX:VRK_MPCollection:1"},
+                      {"Caption", "Management Processor Collection"},
+                      {"GroupOperationalStatus", "{2}"},
+                      {"GroupStatusDescriptions", "{Aggregate Management Processor Collection Status: OK}"}});
+
+    std::vector<Properties> views = s.enumerate("VRK_MPConsolidatedStatusView");
+    ASSERT_EQ(views.size(), 1u);
+    expectProperties(views[0], {{"InstanceID", "QZX:VRK_MPConsolidatedStatusView:1"},
+                                {"ElementName", "Consolidated Status View for VRK_MPCollection"},
+                                {"Caption", "Consolidated Status View for VRK_MPCollection"},
+                                {"GroupCreationOperationalStatus", "2"},
+                                {"GroupCreationClassName", "VRK_MPCollection"},
+                                {"MemberCreationClassNames", "{VRK_ManagementProcessor}"},
+                                {"MemberObjectPaths", "{" + mpPathText(standardHost) + "}"},
+                                {"MemberOperationalStatus", "{2}"},
+                                {"MemberStatusIncluded", "{true}"}});
+
+    std::vector<Properties> members = s.enumerate("VRK_MPMemberOfCollection");
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].at("Included"), "true");
+    std::vector<Properties> identities = s.enumerate("VRK_MPElementFirmwareIdentity");
+    ASSERT_EQ(identities.size(), 1u);
+    expectProperties(identities[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{6,2}"}});
+}
+
+TEST(MPLiteClasses, AssociationCountsAndFarEnds) {
+    MPLiteSession s("standard");
+    s.start();
+    struct Count {
+        const char* cls;
+        size_t n;
+    };
+    for (const Count& c :
+         {Count{"VRK_MPControllerMP", 1}, Count{"VRK_MPControllerPCIDevice", 2},
+          Count{"VRK_MPElementFirmwareIdentity", 1}, Count{"VRK_MPInstalledFirmwareIdentity", 1},
+          Count{"VRK_MPHostedCollection", 1}, Count{"VRK_MPComponentCS", 1},
+          Count{"VRK_MPMemberOfCollection", 1}, Count{"VRK_MPScopedConsolidatedStatusView", 1}}) {
+        SCOPED_TRACE(c.cls);
+        EXPECT_EQ(s.enumerate(c.cls).size(), c.n);
+    }
+
+    // The two PCI functions share one controller end; the far ends are the
+    // PCI plug-in's paths, segment written as 0000.
+    std::vector<Properties> pci = s.enumerate("VRK_MPControllerPCIDevice");
+    EXPECT_EQ(pci[0].at("SystemElement"), pci[1].at("SystemElement"));
+    EXPECT_NE(pci[0].at("SameElement").find("DeviceID=\"QZX:VRK_PCIDevice:0000:01:00.2\""),
+              std::string::npos);
+    EXPECT_NE(pci[1].at("SameElement").find("DeviceID=\"QZX:VRK_PCIDevice:0000:01:00.4\""),
+              std::string::npos);
+
+    // Roles in order, far ends both ways.
+    Properties component = s.enumerate("VRK_MPComponentCS")[0];
+    EXPECT_NE(component.at("GroupComponent").find("VRK_ComputerSystem"), std::string::npos);
+    EXPECT_NE(component.at("PartComponent").find("VRK_ManagementProcessor"), std::string::npos);
+    Properties installed = s.enumerate("VRK_MPInstalledFirmwareIdentity")[0];
+    EXPECT_NE(installed.at("System").find("VRK_ManagementProcessor"), std::string::npos);
+    EXPECT_NE(installed.at("InstalledSoftware").find("VRK_MPFirmware"), std::string::npos);
+    Properties scoped = s.enumerate("VRK_MPScopedConsolidatedStatusView")[0];
+    EXPECT_NE(scoped.at("Dependent").find("VRK_MPConsolidatedStatusView"), std::string::npos);
+    EXPECT_NE(scoped.at("Antecedent").find("VRK_ComputerSystem"), std::string::npos);
+
+    std::vector<std::string> firmware =
+        s.associatorNames(s.processorPath(), "VRK_MPInstalledFirmwareIdentity");
+    ASSERT_EQ(firmware.size(), 1u);
+    EXPECT_NE(firmware[0].find("QZX:VRK_MPFirmware:1"), std::string::npos);
+    std::vector<std::string> collection = s.associatorNames(s.processorPath(), "VRK_MPMemberOfCollection");
+    ASSERT_EQ(collection.size(), 1u);
+    EXPECT_NE(collection[0].find("QZX:VRK_MPCollection:1"), std::string::npos);
+    std::vector<std::string> members = s.associatorNames(s.collectionPath(), "VRK_MPMemberOfCollection");
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0], mpPathText(standardHost));
+}
+
+// The processor's and controller's status rules, by enabled state and
+// interface condition.
+TEST(MPLiteClasses, StatusRulesByInterfaceCondition) {
+    struct Case {
+        int enabled, nic;
+        const char* mpStatus;
+        const char* mpTexts;
+        const char* health;
+        const char* controllerStatus;
+        const char* controllerText;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {2, 2, "{2,2}", "{Management Processor Status: OK,Management Processor NIC Status: OK}", "5", "{2}",
+         "OK", "Lumo 3 (Active)"},
+        {2, 5, "{3,3}",
+         "{Management Processor Status: Degraded,Management Processor NIC Status: NIC disconnected}", "10",
+         "{3}", "Degraded", "Lumo 3 (Active)"},
+        {2, 6, "{6,6}", "{Management Processor Status: Error,Management Processor NIC Status: NIC failed}",
+         "20", "{6}", "Error", "Lumo 3 (Active)"},
+        {2, 3, "{2,10}", "{Management Processor Status: OK,Management Processor NIC Status: NIC is disabled}",
+         "5", "{2}", "OK", "Lumo 3 (Active)"},
+        {2, 4, "{2,15}",
+         "{Management Processor Status: OK,Management Processor NIC Status: Not in use, MP is utilizing host "
+         "NIC}",
+         "5", "{2}", "OK", "Lumo 3 (Active)"},
+        {2, 0, "{0,0}", "{Management Processor Status: Unknown,Management Processor NIC Status: Unknown}",
+         "0", "{0}", "Unknown", "Lumo 3 (Active)"},
+        {3, 6, "{2}", "{Management Processor Status: OK}", "5", "{2}", "OK", "Lumo 3 (Inactive)"},
+    };
+    MPLiteSession s("standard");
+    s.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enabled) + "/" + std::to_string(c.nic));
+        vrksim::set("mp.processors.0.enabled", c.enabled);
+        vrksim::set("mp.processors.0.nicCondition", c.nic);
+        // The enabled state is read at start: each case restarts the plug-in.
+        s.restart();
+        Properties mp = s.get(s.processorPath());
+        EXPECT_EQ(mp.at("OperationalStatus"), c.mpStatus);
+        EXPECT_EQ(mp.at("StatusDescriptions"), c.mpTexts);
+        EXPECT_EQ(mp.at("HealthState"), c.health);
+        EXPECT_EQ(mp.at("Caption"), c.caption);
+        EXPECT_EQ(mp.at("NICCondition"), "{" + std::to_string(c.nic) + "}");
+        Properties controller = s.enumerate("VRK_ManagementController").at(0);
+        EXPECT_EQ(controller.at("OperationalStatus"), c.controllerStatus);
+        EXPECT_EQ(controller.at("StatusDescriptions"),
+                  std::string("{Management Processor Controller Status: ") + c.controllerText + "}");
+        EXPECT_EQ(controller.at("HealthState"), c.health);
+        EXPECT_EQ(controller.at("EnabledState"), std::to_string(c.enabled));
+        // The collection counts the disabled processor as OK, and never
+        // shows less than OK.
+        const int mpFirst = c.mpStatus[1] - '0';
+        const int group = c.enabled == 3 ? 2 : std::max(2, mpFirst);
+        EXPECT_EQ(s.get(s.collectionPath()).at("GroupOperationalStatus"), "{" + std::to_string(group) + "}");
+    }
+}
+
+TEST(MPLiteClasses, PropertiesLeftOutWhenTheRecordLacksThem) {
+    MPLiteSession s("standard");
+    vrksim::set("mp.processors.0.ipv6Address", "");
+    vrksim::set("mp.processors.0.ipv6Gateway", "");
+    vrksim::set("mp.processors.0.ipv4Gateway", "");
+    vrksim::set("mp.processors.0.managed", vrksim::json::array());
+    vrksim::set("mp.processors.0.fwMajor", 2);
+    vrksim::set("mp.processors.0.fwMinor", 10);
+    vrksim::set("mp.processors.0.fwDate", 0);
+    s.start();
+    Properties mp = s.get(s.processorPath());
+    for (const char* absent :
+         {"IPv6Address", "IPv6AddressSource", "IPv6CurrentState", "GatewayIPAddresses",
+          "ManagementIPAddresses", "IPv6AddressPrefixLengths", "IPv6AddressSources", "IPv6CurrentStates"})
+        EXPECT_EQ(mp.count(absent), 0u) << absent;
+    EXPECT_EQ(mp.at("IPAddress"), "192.0.2.10");
+
+    Properties firmware = s.enumerate("VRK_MPFirmware").at(0);
+    EXPECT_EQ(firmware.at("VersionString"), "2.10");
+    EXPECT_EQ(firmware.at("MajorVersion"), "2");
+    EXPECT_EQ(firmware.at("MinorVersion"), "10");
+    EXPECT_EQ(firmware.count("ReleaseDate"), 0u);
+}
+
+TEST(MPLiteClasses, BmcRouteOnThePartitionableServer) {
+    MPLiteSession s("partitionable");
+    s.start();
+    std::vector<Properties> mps = s.enumerate("VRK_ManagementProcessor");
+    ASSERT_EQ(mps.size(), 1u);
+    expectProperties(mps[0],
+                     {{"Caption", "Lumo Embedded (Active)"},
+                      {"Description", "QZE Management Processor - Lumo Embedded"},
+                      {"ControllerType", "11"},
+                      {"EnabledState", "2"},
+                      {"OperationalStatus", "{0,0}"},
+                      {"StatusDescriptions",
+                       "{Management Processor Status: Unknown,Management Processor NIC Status: Unknown}"},
+                      {"HealthState", "0"},
+                      {"NICCondition", "{0}"},
+                      {"IPAddress", "<absent>"},
+                      {"GatewayIPAddresses", "<absent>"},
+                      {"ManagementIPAddresses", "<absent>"}});
+    // The BMC gives the minor number in BCD: 66 is 0x42.
+    Properties firmware = s.enumerate("VRK_MPFirmware").at(0);
+    expectProperties(firmware, {{"VersionString", "1.42"},
+                                {"MajorVersion", "1"},
+                                {"MinorVersion", "42"},
+                                {"ReleaseDate", "<absent>"},
+                                {"Name", "Lumo Embedded"}});
+    EXPECT_EQ(s.enumerate("VRK_MPControllerPCIDevice").size(), 0u);
+    EXPECT_EQ(s.enumerate("VRK_ManagementController").size(), 1u);
+    // An unknown processor status does not lower the collection below OK.
+    EXPECT_EQ(s.get(s.collectionPath()).at("GroupOperationalStatus"), "{2}");
+    Properties view = s.enumerate("VRK_MPConsolidatedStatusView").at(0);
+    EXPECT_EQ(view.at("MemberOperationalStatus"), "{0}");
+    EXPECT_EQ(view.at("MemberObjectPaths"), "{" + mpPathText("vrk-sim-partitionable") + "}");
+}
+
+// The same BMC route on the standard server once its device file is gone.
+TEST(MPLiteClasses, BmcRouteWithoutTheDeviceFile) {
+    MPLiteSession s("standard");
+    std::filesystem::remove(VRK::sys::mapPath("/dev/qzlumo-d0ccb"));
+    s.start();
+    Properties firmware = s.enumerate("VRK_MPFirmware").at(0);
+    EXPECT_EQ(firmware.at("VersionString"), "2.50");
+    EXPECT_EQ(s.enumerate("VRK_ManagementProcessor").at(0).at("ControllerType"), "11");
+}
+
+// No record from the data library: only the collection, its hosting, the
+// view and its scope; the collection is "Unknown" until the first refresh.
+TEST(MPLiteClasses, FailingManagementProcessorOrBmcLeavesAnEmptyCollection) {
+    struct Case {
+        const char* server;
+        const char* key;
+    };
+    for (const Case& c : {Case{"standard", "mp.channel"}, Case{"partitionable", "bmc.reachable"}}) {
+        SCOPED_TRACE(c.server);
+        MPLiteSession s(c.server);
+        vrksim::set(c.key, false);
+        s.start();
+        EXPECT_TRUE(s.enumerate("VRK_ManagementProcessor").empty());
+        EXPECT_TRUE(s.enumerate("VRK_MPMemberOfCollection").empty());
+        EXPECT_EQ(s.enumerate("VRK_MPHostedCollection").size(), 1u);
+        EXPECT_EQ(s.enumerate("VRK_MPScopedConsolidatedStatusView").size(), 1u);
+        EXPECT_EQ(s.enumerate("VRK_MPCollection").at(0).at("GroupOperationalStatus"), "{0}");
+        Properties view = s.enumerate("VRK_MPConsolidatedStatusView").at(0);
+        EXPECT_EQ(view.at("MemberObjectPaths"), "{}");
+        EXPECT_EQ(view.at("MemberStatusIncluded"), "{}");
+        EXPECT_EQ(s.get(s.collectionPath()).at("GroupOperationalStatus"), "{2}");
+        EXPECT_EQ(s.performWork(), 0u);
+    }
+}
+
+TEST(MPLiteClasses, FirmwareRefreshFailureDropsTheVersionOnly) {
+    MPLiteSession s("standard");
+    s.start();
+    s.enumerate("VRK_MPFirmware");
+    vrksim::set("mp.channel", false);
+    Properties firmware = s.enumerate("VRK_MPFirmware").at(0);
+    for (const char* absent : {"VersionString", "MajorVersion", "MinorVersion", "ReleaseDate"})
+        EXPECT_EQ(firmware.count(absent), 0u) << absent;
+    EXPECT_EQ(firmware.at("OperationalStatus"), "{2}");
+    // The processor keeps its last interface condition and addresses.
+    Properties mp = s.get(s.processorPath());
+    EXPECT_EQ(mp.at("NICCondition"), "{2}");
+    EXPECT_EQ(mp.at("IPAddress"), "192.0.2.10");
+}
+
+TEST(MPLiteClasses, UnknownPathAndMethod) {
+    MPLiteSession s("standard");
+    s.start();
+    EXPECT_EQ(mptest::failureCode([&] { s.get(s.processorPath(2)); }), CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_EQ(mptest::failureCode([&] {
+                  s.host().invokeMethod(s.autoStartPath().toCMPI(), "Nothing",
+                                        CmpiCpp::makeCmpiArgs(s.broker()).toCMPI());
+              }),
+              CMPI_RC_ERR_METHOD_NOT_FOUND);
+}
+
+}  // namespace
