@@ -26,7 +26,9 @@ class FixedClock : public VRK::sys::Clock {
 public:
     explicit FixedClock(std::time_t now) : _now(now) {}
     std::time_t now() override { return _now; }
-    unsigned long long nowMicroseconds() override { return static_cast<unsigned long long>(_now) * 1000000ULL; }
+    unsigned long long nowMicroseconds() override {
+        return static_cast<unsigned long long>(_now) * 1000000ULL;
+    }
     void sleepFor(std::chrono::milliseconds) override {}
 
 private:
