@@ -44,7 +44,8 @@ CmpiCpp::CmpiProvider* createLoggedProvider(const std::string& ownName, const ch
 CmpiCpp::CmpiProvider* createAutostartDecorator(const CmpiCpp::CmpiBroker& broker, Logger& logger,
                                                 CmpiManagedInstance* autoStart, ProviderFactory factory) {
     std::unique_ptr<CmpiManagedInstance> owned(autoStart);
-    CmpiCpp::CmpiProvider* decorator = new (std::nothrow) AutostartDecorator(broker, logger, owned.get(), factory);
+    CmpiCpp::CmpiProvider* decorator =
+        new (std::nothrow) AutostartDecorator(broker, logger, owned.get(), factory);
     if (decorator) owned.release();
     return decorator;
 }

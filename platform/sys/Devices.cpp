@@ -26,9 +26,11 @@ struct Registry {
     int next = kFirstSimulatedFd;
 };
 
+// Destroyed with the copy of the seams it belongs to: a plug-in (and the
+// libraries only it loads) can be unloaded.
 Registry& registry() {
-    static Registry* r = new Registry;
-    return *r;
+    static Registry r;
+    return r;
 }
 
 }  // namespace

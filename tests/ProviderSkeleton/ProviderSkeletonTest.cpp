@@ -6,8 +6,8 @@
 #include "Host.h"
 #include "LogCapture.h"
 #include "SkeletonTestSupport.h"
-#include "WorkingCopy.h"
 #include "SystemPaths.h"
+#include "WorkingCopy.h"
 
 using skeletontest::FixturePlugin;
 
@@ -66,8 +66,9 @@ TEST_F(ProviderSkeletonTest, ChainThatThrowsIsLoggedAndMadeAfreshNextTime) {
     FixturePlugin plugin(fixtureLibrary);
     plugin.failChain(1);
     EXPECT_EQ(plugin.methodMI(host.broker(), fixtureName), nullptr);
-    EXPECT_TRUE(log.contains("_Generic_Create_MethodMI: VRKSkeletonFixture constructor threw CmpiStatus "
-                             "exception: CMPI_RC_ERR_FAILED (1): fixture chain failed"))
+    EXPECT_TRUE(
+        log.contains("_Generic_Create_MethodMI: VRKSkeletonFixture constructor threw CmpiStatus "
+                     "exception: CMPI_RC_ERR_FAILED (1): fixture chain failed"))
         << log.dump();
     EXPECT_EQ(plugin.registrySize(), 0u);
 

@@ -61,14 +61,15 @@ public:
                   const CmpiCpp::CmpiObjectPath&) override {}
     void activateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&, const CmpiCpp::CmpiName&,
                         const CmpiCpp::CmpiObjectPath&, bool) override {}
-    void deactivateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&, const CmpiCpp::CmpiName&,
-                          const CmpiCpp::CmpiObjectPath&, bool) override {}
+    void deactivateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
+                          const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) override {}
     void enableIndications(const CmpiCpp::CmpiContext&) override {}
     void disableIndications(const CmpiCpp::CmpiContext&) override {}
 
 private:
     CmpiCpp::CmpiObjectPath fixturePath(const CmpiCpp::CmpiObjectPath& request) {
-        CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(_broker, request.getNameSpace(), fixtureClass);
+        CmpiCpp::CmpiObjectPath path =
+            CmpiCpp::makeCmpiObjectPath(_broker, request.getNameSpace(), fixtureClass);
         path.addKey("Name", "one");
         return path;
     }

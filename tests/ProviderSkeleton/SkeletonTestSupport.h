@@ -12,9 +12,11 @@
 namespace skeletontest {
 
 using InstanceEntry = CMPIInstanceMI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
-using AssociationEntry = CMPIAssociationMI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+using AssociationEntry = CMPIAssociationMI* (*)(const CMPIBroker*, const CMPIContext*, const char*,
+                                                CMPIStatus*);
 using MethodEntry = CMPIMethodMI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
-using IndicationEntry = CMPIIndicationMI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+using IndicationEntry = CMPIIndicationMI* (*)(const CMPIBroker*, const CMPIContext*, const char*,
+                                              CMPIStatus*);
 
 // One fixture plug-in, opened with dlopen (the same handle the host gets
 // when it loads the library itself).

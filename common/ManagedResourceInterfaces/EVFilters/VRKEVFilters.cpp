@@ -21,9 +21,10 @@ struct Filters {
     Logger logger{"VRKEVFilters"};
 };
 
+// Destroyed with the library: a plug-in that alone loads it can be unloaded.
 Filters& filters() {
-    static Filters* f = new Filters;
-    return *f;
+    static Filters f;
+    return f;
 }
 
 // Reads `count` flags from `variable`.

@@ -39,9 +39,10 @@ struct Helper {
     MemoryLayout memoryLayout = MemoryLayout::Processors;
 };
 
+// Destroyed with the library: a plug-in that alone loads it can be unloaded.
 Helper& helper() {
-    static Helper* h = new Helper;
-    return *h;
+    static Helper h;
+    return h;
 }
 
 // Under the helper's mutex.

@@ -16,13 +16,16 @@ void AddOpStatusInstanceResult::deliver(const CmpiCpp::CmpiInstance& instance) {
         return;
     }
     CmpiCpp::CmpiInstance withStatus(instance);
-    withStatus.addProperty("OperationalStatus", uint16Array(cim::broker(), std::vector<int>(_status.operationalStatus.begin(), _status.operationalStatus.end())));
+    withStatus.addProperty("OperationalStatus",
+                           uint16Array(cim::broker(), std::vector<int>(_status.operationalStatus.begin(),
+                                                                       _status.operationalStatus.end())));
     withStatus.addProperty("OperationalStatusClassNames", stringArray(cim::broker(), _status.classNames));
     withStatus.addProperty("StatusDescriptions", stringArray(cim::broker(), _status.descriptions));
     withStatus.addProperty("HealthState", static_cast<unsigned short>(_status.healthState));
     withStatus.addProperty("Status", _status.status);
-    withStatus.addProperty("TimeOfLastStateChange",
-                           CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<std::time_t>(_timeOfLastStateChange)));
+    withStatus.addProperty(
+        "TimeOfLastStateChange",
+        CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<std::time_t>(_timeOfLastStateChange)));
     _result.deliver(withStatus);
 }
 

@@ -123,30 +123,37 @@ void VRKBaseServerProvider::_createComputerSystemObjects(const ComputerSystemMRA
         while (rc == 0) {
             auto* chassis = new VRK_ComputerSystemChassis(_logger, ns, chassisData, csData);
             _collection.createInstance(chassis);
-            _collection.createInstance(new VRK_ComputerSystemPackage(_logger, ns, chassis, computerSystem, csData));
+            _collection.createInstance(
+                new VRK_ComputerSystemPackage(_logger, ns, chassis, computerSystem, csData));
             auto* product = new VRK_ServerProduct(_logger, ns, csData, chassisData);
             _collection.createInstance(product);
             _collection.createInstance(
                 new VRK_ServerProductPhysicalComponent(_logger, ns, chassis->getPath(), product->getPath()));
-            _collection.createInstance(new VRK_ProductParentChild(_logger, ns, product->getPath(), aggregate->getPath()));
+            _collection.createInstance(
+                new VRK_ProductParentChild(_logger, ns, product->getPath(), aggregate->getPath()));
             rc = _computerSystemMRA->getNextBladeData(false, chassisData);
         }
     } else {
         auto* chassis = new VRK_ComputerSystemChassis(_logger, ns, chassisData, csData);
         _collection.createInstance(chassis);
-        _collection.createInstance(new VRK_ComputerSystemPackage(_logger, ns, chassis, computerSystem, csData));
+        _collection.createInstance(
+            new VRK_ComputerSystemPackage(_logger, ns, chassis, computerSystem, csData));
     }
 
     auto* software = new VRK_VRKSoftwareIdentity(_logger, ns, csData);
     _collection.createInstance(software);
     _collection.createInstance(new VRK_VRKInstalledSoftwareIdentity(_logger, ns, software, computerSystem));
 
-    if (_cpldVersions.empty() && csData.getCPLDFirmwareVersion(_cpldVersions, _cpldFlag) != 0) _cpldVersions.clear();
+    if (_cpldVersions.empty() && csData.getCPLDFirmwareVersion(_cpldVersions, _cpldFlag) != 0)
+        _cpldVersions.clear();
     for (uint32_t i = 0; i < _cpldVersions.size(); ++i) {
-        auto* firmware = new VRK_CPLDFirmware(_logger, ns, _cpldVersions[i], i, _cpldFlag, _systemProductName);
+        auto* firmware =
+            new VRK_CPLDFirmware(_logger, ns, _cpldVersions[i], i, _cpldFlag, _systemProductName);
         _collection.createInstance(firmware);
-        _collection.createInstance(new VRK_CPLDElementFirmwareIdentity(_logger, ns, computerSystem, firmware));
-        _collection.createInstance(new VRK_CPLDInstalledFirmwareIdentity(_logger, ns, firmware, computerSystem));
+        _collection.createInstance(
+            new VRK_CPLDElementFirmwareIdentity(_logger, ns, computerSystem, firmware));
+        _collection.createInstance(
+            new VRK_CPLDInstalledFirmwareIdentity(_logger, ns, firmware, computerSystem));
     }
 }
 
@@ -164,8 +171,8 @@ void VRKBaseServerProvider::_createFirmwareObjects() {
         _collection.createInstance(image);
         _collection.createInstance(new VRK_SystemElementFirmwareIdentity(
             _logger, ns, firmwareData, VRKUtil::getComputerSystemPath(), image->getPath()));
-        _collection.createInstance(
-            new VRK_SystemInstalledFirmwareIdentity(_logger, ns, VRKUtil::getComputerSystemPath(), image->getPath()));
+        _collection.createInstance(new VRK_SystemInstalledFirmwareIdentity(
+            _logger, ns, VRKUtil::getComputerSystemPath(), image->getPath()));
         ++index;
     }
 }

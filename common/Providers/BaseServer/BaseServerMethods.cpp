@@ -18,7 +18,8 @@ bool mistyped(const CmpiCpp::CmpiStatus& status) {
 }  // namespace
 
 void VRKBaseServerProvider::_deliverComputerSystem(const CmpiCpp::CmpiContext& ctx,
-                                                   const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                                   const CmpiCpp::CmpiObjectPath& path,
+                                                   const char** properties,
                                                    CmpiCpp::CmpiInstanceResult& result, bool get) {
     AutoMutex lock(&_statusMutex);
     AddOpStatusInstanceResult withStatus(result, rollUpStatus(_statuses), _lastStateChange);
@@ -53,7 +54,8 @@ void VRKBaseServerProvider::_postStatus(const CmpiCpp::CmpiArgs& inArgs, CmpiCpp
     result.deliver(0u);
 }
 
-void VRKBaseServerProvider::_sendTestIndication(const CmpiCpp::CmpiArgs& inArgs, CmpiCpp::CmpiMethodResult& result) {
+void VRKBaseServerProvider::_sendTestIndication(const CmpiCpp::CmpiArgs& inArgs,
+                                                CmpiCpp::CmpiMethodResult& result) {
     if (inArgs.getArgCount() != 1) {
         _logger.error("Incorrect number of arguments in SendTestEvent()");
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER);
@@ -72,7 +74,8 @@ void VRKBaseServerProvider::_sendTestIndication(const CmpiCpp::CmpiArgs& inArgs,
                 else if (mistyped(other))
                     message = "Invalid type for TestIndicationID parameter in SendTestEvent()";
                 else
-                    message = "Error getting TestIndicationID parameter in SendTestEvent(): " + other.getMsg();
+                    message =
+                        "Error getting TestIndicationID parameter in SendTestEvent(): " + other.getMsg();
             }
         } else if (mistyped(status)) {
             message = "Invalid type for EventID parameter in SendTestEvent()";

@@ -26,16 +26,22 @@ constexpr double RECENT_BOOT_SECONDS = 300.0;
 
 int shutdownEvent(shutdownCauseEnum cause) {
     switch (static_cast<int>(cause)) {
-        case 1: return 200;
-        case 2: return 201;
-        case 3: return 203;
-        case 4: return 204;
-        default: return 0;
+        case 1:
+            return 200;
+        case 2:
+            return 201;
+        case 3:
+            return 203;
+        case 4:
+            return 204;
+        default:
+            return 0;
     }
 }
 }  // namespace
 
-void VRKBaseServerProvider::_sendStartupEvents(VRK_BaseServerIndication& sender, const CmpiCpp::CmpiContext& ctx) {
+void VRKBaseServerProvider::_sendStartupEvents(VRK_BaseServerIndication& sender,
+                                               const CmpiCpp::CmpiContext& ctx) {
     if (VRKPhysloc::isKorrowind()) {
         _logger.info("IN BRISKO Section");
         const std::string file = sys::mapPath(bootUpTimeFile);
@@ -43,7 +49,8 @@ void VRKBaseServerProvider::_sendStartupEvents(VRK_BaseServerIndication& sender,
         if (stat(file.c_str(), &info) != 0) {
             // Without the hypervisor's start time there is no boot to report.
             if (!_lastBootUpTime.empty()) {
-                const std::time_t bootTime = CmpiCpp::makeCmpiDateTime(getBroker(), _lastBootUpTime).getTimeT();
+                const std::time_t bootTime =
+                    CmpiCpp::makeCmpiDateTime(getBroker(), _lastBootUpTime).getTimeT();
                 if (std::difftime(sys::now(), bootTime) <= RECENT_BOOT_SECONDS) {
                     VRK_BaseServerIndication::setOSBootTime(bootTime);
                     sender.send(4, "", _postErrorCodes, _postErrorMessages, ctx);
@@ -56,11 +63,11 @@ void VRKBaseServerProvider::_sendStartupEvents(VRK_BaseServerIndication& sender,
                 const bool written = _lastBootUpTime.empty() ||
                                      std::fwrite(_lastBootUpTime.data(), _lastBootUpTime.size(), 1, out) == 1;
                 if (written)
-                    _logger.info("write operation sucessfull,BootUpTime: %s File name: %s", _lastBootUpTime.c_str(),
-                                 bootUpTimeFile);
+                    _logger.info("write operation sucessfull,BootUpTime: %s File name: %s",
+                                 _lastBootUpTime.c_str(), bootUpTimeFile);
                 else
-                    _logger.info("write operation failed,BootUpTime: %s File name: %s", _lastBootUpTime.c_str(),
-                                 bootUpTimeFile);
+                    _logger.info("write operation failed,BootUpTime: %s File name: %s",
+                                 _lastBootUpTime.c_str(), bootUpTimeFile);
                 std::fclose(out);
             }
         }

@@ -20,8 +20,8 @@ struct RolledUpStatus {
     // Element 0 "VRK_ComputerSystem", then each posting class.
     std::vector<std::string> classNames;
     std::vector<std::string> descriptions;
-    uint16_t healthState;   // 0 while nothing was posted
-    std::string status;     // "OK", "Degraded" or "Error"
+    uint16_t healthState;  // 0 while nothing was posted
+    std::string status;    // "OK", "Degraded" or "Error"
 };
 
 // Worst of the posted statuses, starting from OK; a non-recoverable error

@@ -53,14 +53,16 @@ void VRKBaseServerProvider::_fillIfEmpty(const CmpiCpp::CmpiContext& ctx) {
 
 // ---- instance face ---------------------------------------------------------
 
-void VRKBaseServerProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+void VRKBaseServerProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
+                                              const CmpiCpp::CmpiObjectPath& path,
                                               CmpiCpp::CmpiObjectPathResult& result) {
     _fillIfEmpty(ctx);
     _collection.enumInstanceNames(result, ctx, path);
 }
 
-void VRKBaseServerProvider::enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                          const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKBaseServerProvider::enumInstances(const CmpiCpp::CmpiContext& ctx,
+                                          const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                          CmpiCpp::CmpiInstanceResult& result) {
     _fillIfEmpty(ctx);
     if (path.getClassName() == CmpiCpp::CmpiName(ComputerSystemClassName)) {
         _deliverComputerSystem(ctx, path, properties, result, false);
@@ -76,12 +78,15 @@ void VRKBaseServerProvider::getInstance(const CmpiCpp::CmpiContext& ctx, const C
         _deliverComputerSystem(ctx, path, properties, result, true);
         return;
     }
-    if (!_collection.getInstance(result, ctx, path, properties)) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    if (!_collection.getInstance(result, ctx, path, properties))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
 }
 
 // ---- provider ---------------------------------------------------------------
 
-int VRKBaseServerProvider::unloadOK(const CmpiCpp::CmpiContext&) { return CmpiCpp::CmpiProvider::NEVER_UNLOAD; }
+int VRKBaseServerProvider::unloadOK(const CmpiCpp::CmpiContext&) {
+    return CmpiCpp::CmpiProvider::NEVER_UNLOAD;
+}
 
 void VRKBaseServerProvider::cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) {
     if (!terminating || !_indicationsEnabled) return;
@@ -94,18 +99,18 @@ CmpiCpp::CmpiBroker VRKBaseServerProvider::getBroker() { return CmpiCpp::CmpiBro
 // ---- association face -------------------------------------------------------
 
 void VRKBaseServerProvider::associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                        const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                        const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                        const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+                                        const CmpiCpp::CmpiName& assocClass,
+                                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                                        const CmpiCpp::CmpiName& resultRole, const char** properties,
+                                        CmpiCpp::CmpiInstanceResult& result) {
     _fillIfEmpty(ctx);
     _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
 }
 
-void VRKBaseServerProvider::associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                            const CmpiCpp::CmpiName& assocClass,
-                                            const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                            const CmpiCpp::CmpiName& resultRole,
-                                            CmpiCpp::CmpiObjectPathResult& result) {
+void VRKBaseServerProvider::associatorNames(
+    const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& assocClass,
+    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+    CmpiCpp::CmpiObjectPathResult& result) {
     _fillIfEmpty(ctx);
     _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
 }
@@ -117,8 +122,10 @@ void VRKBaseServerProvider::references(const CmpiCpp::CmpiContext& ctx, const Cm
     _collection.references(result, ctx, path, resultClass, role, properties);
 }
 
-void VRKBaseServerProvider::referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                           const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+void VRKBaseServerProvider::referenceNames(const CmpiCpp::CmpiContext& ctx,
+                                           const CmpiCpp::CmpiObjectPath& path,
+                                           const CmpiCpp::CmpiName& resultClass,
+                                           const CmpiCpp::CmpiName& role,
                                            CmpiCpp::CmpiObjectPathResult& result) {
     _fillIfEmpty(ctx);
     _collection.referenceNames(result, ctx, path, resultClass, role);

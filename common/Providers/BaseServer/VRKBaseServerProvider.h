@@ -48,15 +48,15 @@ public:
     // ---- association face
     void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                      const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-                     CmpiCpp::CmpiInstanceResult& result) override;
+                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                          const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
                          const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
                          CmpiCpp::CmpiObjectPathResult& result) override;
     void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role, const char** properties,
-                    CmpiCpp::CmpiInstanceResult& result) override;
+                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
                         CmpiCpp::CmpiObjectPathResult& result) override;

@@ -12,7 +12,8 @@ namespace VRK {
 
 class VRK_AggregateProduct : public CmpiManagedInstance {
 public:
-    VRK_AggregateProduct(Logger& logger, const std::string& nameSpace, const ComputerSystemMRADataObject& system);
+    VRK_AggregateProduct(Logger& logger, const std::string& nameSpace,
+                         const ComputerSystemMRADataObject& system);
     ~VRK_AggregateProduct() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;

@@ -8,8 +8,8 @@
 #include "FrameworkNames.h"
 #include "MPMRASMIF.h"
 #include "QZAlertIndication.h"
-#include "VarbindFill.h"
 #include "VRKUtil.h"
+#include "VarbindFill.h"
 
 namespace VRK {
 
@@ -26,13 +26,26 @@ struct Trap {
 // The events that are also sent as SNMP traps, with their trap flags.
 bool trapOf(int eventId, Trap& trap) {
     switch (eventId) {
-        case 101: trap = {11003, 8}; return true;
-        case 102: trap = {11003, 12}; return true;
-        case 103: trap = {11003, 16}; return true;
-        case 200: trap = {6025, 8}; return true;
-        case 201: trap = {6026, 8}; return true;
-        case 202: trap = {6027, 8}; return true;
-        default: return false;
+        case 101:
+            trap = {11003, 8};
+            return true;
+        case 102:
+            trap = {11003, 12};
+            return true;
+        case 103:
+            trap = {11003, 16};
+            return true;
+        case 200:
+            trap = {6025, 8};
+            return true;
+        case 201:
+            trap = {6026, 8};
+            return true;
+        case 202:
+            trap = {6027, 8};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -118,7 +131,8 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     if (eventId == 202 && !postErrorCodes.empty()) addPostErrors(instance, postErrorCodes, postErrorMessages);
-    if (eventId == 4) instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(cim::broker(), osBootTime.load()));
+    if (eventId == 4)
+        instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(cim::broker(), osBootTime.load()));
 
     Trap trap{};
     const bool trapped = trapOf(eventId, trap);
@@ -129,11 +143,13 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
         instance.addProperty("TrapID", trap.number);
         instance.addProperty("sysName", host);
         instance.addProperty("tvxHoTrapFlags", trap.flags);
-        if (trap.number == static_cast<int>(TEST_TRAP)) instance.addProperty("tvxHoGenericData", testTrapText);
+        if (trap.number == static_cast<int>(TEST_TRAP))
+            instance.addProperty("tvxHoGenericData", testTrapText);
         oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
         for (unsigned int i = 1; i < 4; ++i) oids.setElementAt(i, "");
 
-        bindings.push_back(integerBinding(enterpriseOid({0, static_cast<uint32_t>(trap.number)}), trap.number));
+        bindings.push_back(
+            integerBinding(enterpriseOid({0, static_cast<uint32_t>(trap.number)}), trap.number));
         bindings.push_back(textBinding(_logger, sysNameOid, host));
         bindings.push_back(integerBinding(enterpriseOid({11, 2, 11, 1}), trap.flags));
         if (trap.number == static_cast<int>(TEST_TRAP))

@@ -23,7 +23,8 @@ public:
     // Builds, traps and delivers event `eventId`; an event without a
     // catalogue record is logged and not sent.  The POST lists are used by
     // event 202 only.
-    void send(int eventId, const std::string& alertingElement, const std::vector<unsigned char>& postErrorCodes,
+    void send(int eventId, const std::string& alertingElement,
+              const std::vector<unsigned char>& postErrorCodes,
               const std::vector<std::string>& postErrorMessages, const CmpiCpp::CmpiContext& context);
 
     // The operating-system boot time published by event 4 as its EventTime.

@@ -8,8 +8,8 @@ namespace VRK {
 VRK_CPLDElementFirmwareIdentity::VRK_CPLDElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
                                                                  CmpiManagedInstance* computerSystem,
                                                                  CmpiManagedInstance* firmware)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_CPLDElementFirmwareIdentity", "Antecedent", firmware,
-                                  "Dependent", computerSystem) {}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_CPLDElementFirmwareIdentity", "Antecedent",
+                                  firmware, "Dependent", computerSystem) {}
 
 // UpgradeCondition 3 is Owner Upgradeable; ElementSoftwareStatus 2 Current,
 // 6 Installed.

@@ -53,17 +53,20 @@ CmpiCpp::CmpiInstance VRK_CPLDFirmware::getInstance() {
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("Status", "OK");
     instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {device + " firmware is installed properly"}));
+    instance.addProperty("StatusDescriptions",
+                         stringArray(cim::broker(), {device + " firmware is installed properly"}));
     instance.addProperty("Description", device);
-    instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+    instance.addProperty("IdentityInfoType",
+                         stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
     instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {"QZX:" + _productName, identity}));
     instance.addProperty("VersionString", _productName + " System CPLD " + _version);
     instance.addProperty("IsEntity", true);
     instance.addProperty("Manufacturer", "Korvane Enterprise Company");
     instance.addProperty("Classifications", uint16Array(cim::broker(), {10}));
-    instance.addProperty("ClassificationDescriptions",
-                         stringArray(cim::broker(), {_backplane ? "QV-Backplane Programmable Logic Device  Firmware"
-                                                      : "System Programmable Logic Device CPLD Firmware"}));
+    instance.addProperty(
+        "ClassificationDescriptions",
+        stringArray(cim::broker(), {_backplane ? "QV-Backplane Programmable Logic Device  Firmware"
+                                               : "System Programmable Logic Device CPLD Firmware"}));
     return instance;
 }
 

@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_CPLDInstalledFirmwareIdentity : public InstanceInstanceAssociation {
 public:
-    VRK_CPLDInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* firmware, CmpiManagedInstance* computerSystem);
+    VRK_CPLDInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                      CmpiManagedInstance* firmware, CmpiManagedInstance* computerSystem);
 };
 
 }  // namespace VRK

@@ -16,10 +16,14 @@ const std::string className("VRK_ComputerSystem");
 // blinking 5, anything else unknown.
 unsigned short locationIndicatorFromLedState(int state) {
     switch (state) {
-        case 1: return 2;
-        case 2: return 3;
-        case 3: return 5;
-        default: return 0;
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -90,9 +94,10 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
         instance.addProperty("Dedicated", uint16Array(cim::broker(), {0}));
     }
 
-    instance.addProperty("IdentifyingDescriptions",
-                         stringArray(cim::broker(), {"CIM:GUID", "CIM:MAC", "CIM:Model:SerialNumber", "CIM:Tag",
-                                           "CIM:CorrelatableID", "QZX:ProductID", "QZX:VRKTarget"}));
+    instance.addProperty(
+        "IdentifyingDescriptions",
+        stringArray(cim::broker(), {"CIM:GUID", "CIM:MAC", "CIM:Model:SerialNumber", "CIM:Tag",
+                                    "CIM:CorrelatableID", "QZX:ProductID", "QZX:VRKTarget"}));
     std::string uuid, mac, product, serial, correlatable, productId;
     const bool uuidRead = _data.getSystemUUID(uuid) == 0;
     if (!uuidRead) uuid.clear();
@@ -104,8 +109,8 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
     if (_data.getSystemCorrelatableId(correlatable) != 0) correlatable.clear();
     if (_data.getSystemProductID(productId) != 0) productId.clear();
     instance.addProperty("OtherIdentifyingInfo",
-                         stringArray(cim::broker(), {uuid, mac, product + ":" + serial, "1", correlatable, productId,
-                                           "x86-vmwarehost"}));
+                         stringArray(cim::broker(), {uuid, mac, product + ":" + serial, "1", correlatable,
+                                                     productId, "x86-vmwarehost"}));
     if (productRead) instance.addProperty("Model", product);
     if (serialRead) instance.addProperty("SerialNumber", serial);
     if (uuidRead) instance.addProperty("IdentifyingNumber", uuid);

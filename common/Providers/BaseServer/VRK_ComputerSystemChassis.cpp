@@ -77,7 +77,8 @@ void VRK_ComputerSystemChassis::addBladeProperties(CmpiCpp::CmpiInstance& instan
 }
 
 void VRK_ComputerSystemChassis::addSystemProperties(CmpiCpp::CmpiInstance& instance) {
-    std::string product, assetTag, manufacturer, productId, serial, virtualSerial, virtualUuid, version, typeText;
+    std::string product, assetTag, manufacturer, productId, serial, virtualSerial, virtualUuid, version,
+        typeText;
     _system.getSystemProductName(product);
     _system.getSystemAssetTag(assetTag);
     _system.getManufacturer(manufacturer);
@@ -107,7 +108,8 @@ void VRK_ComputerSystemChassis::addSystemProperties(CmpiCpp::CmpiInstance& insta
     instance.addProperty("Model", product);
     instance.addProperty("ProductID", productId);
     instance.addProperty("SerialNumber", serial);
-    if (!virtualSerial.empty()) instance.addProperty("VirtualSerialNumber", stringArray(cim::broker(), {virtualSerial}));
+    if (!virtualSerial.empty())
+        instance.addProperty("VirtualSerialNumber", stringArray(cim::broker(), {virtualSerial}));
     if (!virtualUuid.empty()) instance.addProperty("VirtualUUID", stringArray(cim::broker(), {virtualUuid}));
     instance.addProperty("TPMModule", static_cast<unsigned short>(tpm));
     instance.addProperty("Version", version);

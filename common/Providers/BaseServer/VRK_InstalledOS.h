@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_InstalledOS : public InstanceInstanceAssociation {
 public:
-    VRK_InstalledOS(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* operatingSystem, CmpiManagedInstance* computerSystem);
+    VRK_InstalledOS(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* operatingSystem,
+                    CmpiManagedInstance* computerSystem);
 };
 
 }  // namespace VRK

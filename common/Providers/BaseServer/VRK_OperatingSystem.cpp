@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "CimOSType.h"
 #include "CimArrays.h"
+#include "CimOSType.h"
 #include "CimValues.h"
 #include "FrameworkNames.h"
 #include "VRKUtil.h"
@@ -52,14 +52,16 @@ CmpiCpp::CmpiInstance VRK_OperatingSystem::getInstance() {
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("PrimaryStatus", static_cast<unsigned short>(1));
     instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"Operating System is operating properly"}));
+    instance.addProperty("StatusDescriptions",
+                         stringArray(cim::broker(), {"Operating System is operating properly"}));
     std::string text;
     if (_data.getHostOSDescription(text) == 0) instance.addProperty("Description", text);
     if (_data.getHostOSVersion(text) == 0) instance.addProperty("Version", text);
     if (_data.getHostOSCaption(text) == 0) instance.addProperty("Caption", text);
     long bootTime = 0;
     if (_data.getLastBootUpTime(bootTime) == 0)
-        instance.addProperty("LastBootUpTime", CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(bootTime)));
+        instance.addProperty("LastBootUpTime",
+                             CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(bootTime)));
     if (_data.getOtherTypeDescription(text) == 0) instance.addProperty("OtherTypeDescription", text);
     instance.addProperty("LocalDateTime", CmpiCpp::makeCurrentDateTime(cim::broker()));
     return instance;

@@ -11,7 +11,8 @@ namespace VRK {
 
 class VRK_OperatingSystem : public CmpiManagedInstance {
 public:
-    VRK_OperatingSystem(Logger& logger, const std::string& nameSpace, const ComputerSystemMRADataObject& data);
+    VRK_OperatingSystem(Logger& logger, const std::string& nameSpace,
+                        const ComputerSystemMRADataObject& data);
     ~VRK_OperatingSystem() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;

@@ -2,7 +2,10 @@
 
 namespace VRK {
 
-VRK_ProductParentChild::VRK_ProductParentChild(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& serverProduct, const CmpiCpp::CmpiObjectPath& aggregateProduct)
-    : PathPathAssociation(logger, nameSpace, "VRK_ProductParentChild", "Parent", aggregateProduct, "Child", serverProduct) {}
+VRK_ProductParentChild::VRK_ProductParentChild(Logger& logger, const std::string& nameSpace,
+                                               const CmpiCpp::CmpiObjectPath& serverProduct,
+                                               const CmpiCpp::CmpiObjectPath& aggregateProduct)
+    : PathPathAssociation(logger, nameSpace, "VRK_ProductParentChild", "Parent", aggregateProduct, "Child",
+                          serverProduct) {}
 
 }  // namespace VRK

@@ -9,7 +9,9 @@ namespace VRK {
 
 class VRK_ProductParentChild : public PathPathAssociation {
 public:
-    VRK_ProductParentChild(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& serverProduct, const CmpiCpp::CmpiObjectPath& aggregateProduct);
+    VRK_ProductParentChild(Logger& logger, const std::string& nameSpace,
+                           const CmpiCpp::CmpiObjectPath& serverProduct,
+                           const CmpiCpp::CmpiObjectPath& aggregateProduct);
 };
 
 }  // namespace VRK

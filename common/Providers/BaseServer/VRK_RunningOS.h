@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_RunningOS : public InstanceInstanceAssociation {
 public:
-    VRK_RunningOS(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* operatingSystem, CmpiManagedInstance* computerSystem);
+    VRK_RunningOS(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* operatingSystem,
+                  CmpiManagedInstance* computerSystem);
 };
 
 }  // namespace VRK

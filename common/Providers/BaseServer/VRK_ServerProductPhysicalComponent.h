@@ -9,7 +9,9 @@ namespace VRK {
 
 class VRK_ServerProductPhysicalComponent : public PathPathAssociation {
 public:
-    VRK_ServerProductPhysicalComponent(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& chassis, const CmpiCpp::CmpiObjectPath& serverProduct);
+    VRK_ServerProductPhysicalComponent(Logger& logger, const std::string& nameSpace,
+                                       const CmpiCpp::CmpiObjectPath& chassis,
+                                       const CmpiCpp::CmpiObjectPath& serverProduct);
 };
 
 }  // namespace VRK

@@ -5,10 +5,9 @@
 
 namespace VRK {
 
-VRK_SystemElementFirmwareIdentity::VRK_SystemElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
-                                                                     const SFWMRADataObject& data,
-                                                                     const CmpiCpp::CmpiObjectPath& computerSystem,
-                                                                     const CmpiCpp::CmpiObjectPath& firmware)
+VRK_SystemElementFirmwareIdentity::VRK_SystemElementFirmwareIdentity(
+    Logger& logger, const std::string& nameSpace, const SFWMRADataObject& data,
+    const CmpiCpp::CmpiObjectPath& computerSystem, const CmpiCpp::CmpiObjectPath& firmware)
     : PathPathAssociation(logger, nameSpace, "VRK_SystemElementFirmwareIdentity", "Antecedent", firmware,
                           "Dependent", computerSystem),
       _data(data) {

@@ -12,7 +12,8 @@ class VRK_SystemElementFirmwareIdentity : public PathPathAssociation {
 public:
     // `data` (the image's record) is copied; it tells whether the image is
     // the active one.
-    VRK_SystemElementFirmwareIdentity(Logger& logger, const std::string& nameSpace, const SFWMRADataObject& data,
+    VRK_SystemElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                      const SFWMRADataObject& data,
                                       const CmpiCpp::CmpiObjectPath& computerSystem,
                                       const CmpiCpp::CmpiObjectPath& firmware);
 

@@ -12,8 +12,8 @@ namespace {
 const std::string className("VRK_SystemFirmware");
 }
 
-VRK_SystemFirmware::VRK_SystemFirmware(Logger& logger, const std::string& nameSpace, const SFWMRADataObject& data,
-                                       const int& imageNumber)
+VRK_SystemFirmware::VRK_SystemFirmware(Logger& logger, const std::string& nameSpace,
+                                       const SFWMRADataObject& data, const int& imageNumber)
     : _nameSpace(nameSpace), _logger(logger), _data(data), _imageNumber(imageNumber) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
@@ -54,13 +54,15 @@ CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
         instance.addProperty("VersionString", text);
         addVersionNumbers(instance);
     }
-    if (_data.getSFWIdentityInfo(text) == 0) instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {text}));
+    if (_data.getSFWIdentityInfo(text) == 0)
+        instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {text}));
     instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily"}));
     // A ROM date before 1970 (a two-digit SMBIOS year reads as 19yy) has no
     // CIM datetime: the property is left out rather than failing the request.
     long released = 0;
     if (_data.getSFWReleaseDate(released) == 0 && released >= 0)
-        instance.addProperty("ReleaseDate", CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(released)));
+        instance.addProperty("ReleaseDate",
+                             CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(released)));
     return instance;
 }
 
@@ -79,7 +81,8 @@ void VRK_SystemFirmware::addClassification(CmpiCpp::CmpiInstance& instance) {
                              stringArray(cim::broker(), {"Unified Extensible Firmware Interface(UEFI)"}));
     } else {
         instance.addProperty("Classifications", CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_uint16));
-        instance.addProperty("ClassificationDescriptions", CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_string));
+        instance.addProperty("ClassificationDescriptions",
+                             CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_string));
     }
 }
 

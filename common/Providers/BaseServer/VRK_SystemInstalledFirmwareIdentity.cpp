@@ -2,8 +2,11 @@
 
 namespace VRK {
 
-VRK_SystemInstalledFirmwareIdentity::VRK_SystemInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, const CmpiCpp::CmpiObjectPath& firmware)
-    : PathPathAssociation(logger, nameSpace, "VRK_SystemInstalledFirmwareIdentity", "System", computerSystem, "InstalledSoftware", firmware) {
+VRK_SystemInstalledFirmwareIdentity::VRK_SystemInstalledFirmwareIdentity(
+    Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem,
+    const CmpiCpp::CmpiObjectPath& firmware)
+    : PathPathAssociation(logger, nameSpace, "VRK_SystemInstalledFirmwareIdentity", "System", computerSystem,
+                          "InstalledSoftware", firmware) {
     _traces = true;
 }
 

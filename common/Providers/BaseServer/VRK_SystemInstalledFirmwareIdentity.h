@@ -9,7 +9,9 @@ namespace VRK {
 
 class VRK_SystemInstalledFirmwareIdentity : public PathPathAssociation {
 public:
-    VRK_SystemInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, const CmpiCpp::CmpiObjectPath& firmware);
+    VRK_SystemInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                        const CmpiCpp::CmpiObjectPath& computerSystem,
+                                        const CmpiCpp::CmpiObjectPath& firmware);
 };
 
 }  // namespace VRK

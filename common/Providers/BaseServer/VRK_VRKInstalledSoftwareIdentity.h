@@ -9,7 +9,9 @@ namespace VRK {
 
 class VRK_VRKInstalledSoftwareIdentity : public InstanceInstanceAssociation {
 public:
-    VRK_VRKInstalledSoftwareIdentity(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* softwareIdentity, CmpiManagedInstance* computerSystem);
+    VRK_VRKInstalledSoftwareIdentity(Logger& logger, const std::string& nameSpace,
+                                     CmpiManagedInstance* softwareIdentity,
+                                     CmpiManagedInstance* computerSystem);
 };
 
 }  // namespace VRK

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "CimOSType.h"
 #include "CimArrays.h"
+#include "CimOSType.h"
 #include "CimValues.h"
 #include "SuiteVersion.h"
 #include "VRKUtil.h"
@@ -64,8 +64,10 @@ CmpiCpp::CmpiInstance VRK_VRKSoftwareIdentity::getInstance() {
     instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
     instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"VRK is installed properly"}));
     instance.addProperty("TargetOSTypes", uint16Array(cim::broker(), {cimOSType(_data)}));
-    instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {"QZX:qz-vrk", "System Management"}));
-    instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+    instance.addProperty("IdentityInfoValue",
+                         stringArray(cim::broker(), {"QZX:qz-vrk", "System Management"}));
+    instance.addProperty("IdentityInfoType",
+                         stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
     return instance;
 }
 

@@ -11,7 +11,8 @@ namespace VRK {
 
 class VRK_VRKSoftwareIdentity : public CmpiManagedInstance {
 public:
-    VRK_VRKSoftwareIdentity(Logger& logger, const std::string& nameSpace, const ComputerSystemMRADataObject& data);
+    VRK_VRKSoftwareIdentity(Logger& logger, const std::string& nameSpace,
+                            const ComputerSystemMRADataObject& data);
     ~VRK_VRKSoftwareIdentity() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;

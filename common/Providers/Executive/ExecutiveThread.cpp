@@ -26,8 +26,9 @@ void VRKExecutiveProvider::_runThread() {
     _logger.info("executive thread started");
     const CMPIBroker* broker = VRKUtil::getBroker();
     if (executive::attachThread(broker, _threadContext->toCMPI()) != 0) {
-        _logger.error("CMPI attach thread failure, exiting thread");
+        // Status first, so whoever sees the log line also sees the status.
         _setStartupStatus("CMPI attach thread failure at initialization, exiting pthread");
+        _logger.error("CMPI attach thread failure, exiting thread");
         return;
     }
     CmpiCpp::CmpiBroker cmpiBroker(broker);

@@ -468,7 +468,7 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
 
 TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {
     HostConfig c = testConfig();
-    c.handOffLimit = std::chrono::milliseconds(200);
+    c.handOffLimit = std::chrono::milliseconds(1000);
     start(c);
     // Up-calls still work when handed off, nested under their caller.
     EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr).returnValue->get().value.uint32, 1u);

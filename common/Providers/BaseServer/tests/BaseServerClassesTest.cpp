@@ -23,13 +23,25 @@ struct ServerCase {
 void PrintTo(const ServerCase& c, std::ostream* out) { *out << c.server; }
 
 const std::vector<std::string> allClasses = {
-    "VRK_ComputerSystem",  "VRK_OperatingSystem",       "VRK_ComputerSystemChassis",
-    "VRK_AggregateProduct", "VRK_ServerProduct",        "VRK_VRKSoftwareIdentity",
-    "VRK_CPLDFirmware",     "VRK_SystemFirmware",       "VRK_RunningOS",
-    "VRK_InstalledOS",      "VRK_ComputerSystemPackage", "VRK_ServerProductPhysicalComponent",
-    "VRK_ProductParentChild", "VRK_VRKInstalledSoftwareIdentity", "VRK_CPLDElementFirmwareIdentity",
-    "VRK_CPLDInstalledFirmwareIdentity", "VRK_SystemElementFirmwareIdentity",
-    "VRK_SystemInstalledFirmwareIdentity", "VRK_AutoStartBaseServer",
+    "VRK_ComputerSystem",
+    "VRK_OperatingSystem",
+    "VRK_ComputerSystemChassis",
+    "VRK_AggregateProduct",
+    "VRK_ServerProduct",
+    "VRK_VRKSoftwareIdentity",
+    "VRK_CPLDFirmware",
+    "VRK_SystemFirmware",
+    "VRK_RunningOS",
+    "VRK_InstalledOS",
+    "VRK_ComputerSystemPackage",
+    "VRK_ServerProductPhysicalComponent",
+    "VRK_ProductParentChild",
+    "VRK_VRKInstalledSoftwareIdentity",
+    "VRK_CPLDElementFirmwareIdentity",
+    "VRK_CPLDInstalledFirmwareIdentity",
+    "VRK_SystemElementFirmwareIdentity",
+    "VRK_SystemInstalledFirmwareIdentity",
+    "VRK_AutoStartBaseServer",
 };
 
 const ServerCase standardServer = {"standard",
@@ -159,7 +171,8 @@ TEST_P(BaseServerClassesTest, ComputerSystemAnswersItsAssociations) {
 
     // The products hang off the chassis on the partitionable platform only.
     for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {
-        std::vector<Object> products = session.associators(chassis.path(), "VRK_ServerProductPhysicalComponent");
+        std::vector<Object> products =
+            session.associators(chassis.path(), "VRK_ServerProductPhysicalComponent");
         ASSERT_EQ(products.size(), partitionable ? 1u : 0u);
         if (!partitionable) continue;
         std::vector<Object> parents = session.associators(products[0].path(), "VRK_ProductParentChild");
@@ -173,11 +186,13 @@ TEST_P(BaseServerClassesTest, ComputerSystemThroughAnAssociationKeepsItsOwnStatu
     ASSERT_EQ(os.size(), 1u);
     std::vector<Object> systems = session.associators(os[0].path(), "VRK_RunningOS");
     ASSERT_EQ(systems.size(), 1u);
-    expectProperties(systems[0], {{"Status", "OK"}, {"OperationalStatus", "<absent>"}, {"HealthState", "<absent>"}});
+    expectProperties(systems[0],
+                     {{"Status", "OK"}, {"OperationalStatus", "<absent>"}, {"HealthState", "<absent>"}});
     EXPECT_TRUE(session.associators(session.path("VRK_ComputerSystemChassis"), "VRK_RunningOS").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, BaseServerClassesTest, ::testing::Values(standardServer, partitionableServer),
+INSTANTIATE_TEST_SUITE_P(Servers, BaseServerClassesTest,
+                         ::testing::Values(standardServer, partitionableServer),
                          [](const auto& info) { return std::string(info.param.server); });
 
 // ---- property tables -------------------------------------------------------
@@ -266,13 +281,14 @@ TEST(BaseServerPropertiesTest, StandardServer) {
 
     std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
     ASSERT_EQ(cpld.size(), 1u);
-    expectProperties(cpld[0], {
-                                  {"InstanceID", "QZX:VRK_CPLDFirmware:0"},
-                                  {"Name", " System Programmable Logic Device(RS360 Gen9):0"},
-                                  {"Description", " System Programmable Logic Device(RS360 Gen9)"},
-                                  {"IdentityInfoValue", "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
-                                  {"ClassificationDescriptions", "{System Programmable Logic Device CPLD Firmware}"},
-                              });
+    expectProperties(cpld[0],
+                     {
+                         {"InstanceID", "QZX:VRK_CPLDFirmware:0"},
+                         {"Name", " System Programmable Logic Device(RS360 Gen9):0"},
+                         {"Description", " System Programmable Logic Device(RS360 Gen9)"},
+                         {"IdentityInfoValue", "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
+                         {"ClassificationDescriptions", "{System Programmable Logic Device CPLD Firmware}"},
+                     });
 
     std::vector<Object> rom = session.enumerate("VRK_SystemFirmware");
     ASSERT_FALSE(rom.empty());
@@ -323,7 +339,8 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
     std::set<std::string> serials;
     for (const Object& product : session.enumerate("VRK_ServerProduct")) {
         serials.insert(product.text("IdentifyingNumber"));
-        expectProperties(product, {{"Vendor", "QZX"}, {"Name", "PX16 Compute Blade"}, {"Version", "PX16 Compute Blade"}});
+        expectProperties(
+            product, {{"Vendor", "QZX"}, {"Name", "PX16 Compute Blade"}, {"Version", "PX16 Compute Blade"}});
     }
     EXPECT_EQ(serials, (std::set<std::string>{"QZXBLD0001", "QZXBLD0002"}));
 
@@ -338,12 +355,13 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
     // The backplane device makes every device of the list a QV-backplane one.
     std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
     ASSERT_EQ(cpld.size(), 2u);
-    expectProperties(cpld[1], {
-                                  {"InstanceID", "QZX:VRK_CPLDFirmware:1"},
-                                  {"Name", "QV-PX16 Partitionable Server Backplane Programmable Logic Device:1"},
-                                  {"IdentityInfoValue",
-                                   "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
-                              });
+    expectProperties(
+        cpld[1],
+        {
+            {"InstanceID", "QZX:VRK_CPLDFirmware:1"},
+            {"Name", "QV-PX16 Partitionable Server Backplane Programmable Logic Device:1"},
+            {"IdentityInfoValue", "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
+        });
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class FixedClock : public VRK::sys::Clock {
 public:
     explicit FixedClock(std::time_t now) : _now(now) {}
     std::time_t now() override { return _now; }
-    unsigned long long nowMicroseconds() override { return static_cast<unsigned long long>(_now) * 1000000ULL; }
+    unsigned long long nowMicroseconds() override {
+        return static_cast<unsigned long long>(_now) * 1000000ULL;
+    }
     void sleepFor(std::chrono::milliseconds) override {}
 
 private:
@@ -274,12 +276,19 @@ TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
     session->performWork();
     EXPECT_EQ(session->indications().size(), 2u);
 
-    // After a restart of the plug-in the file is there: no boot event.
-    session->host().reload();
-    session->host().clearIndications();
+}
+
+// The file is there from an earlier start of the plug-in: no boot event, and
+// the file is left alone.
+TEST_F(PartitionableBootTest, ExistingBootTimeFileMeansNoBootEvent) {
+    std::ofstream(bootFile(), std::ios::trunc) << "kept";
     enable();
     session->performWork();
     EXPECT_EQ(summaries(session->indications()), std::vector<std::string>{started});
+    std::ifstream again(bootFile());
+    std::stringstream kept;
+    kept << again.rdbuf();
+    EXPECT_EQ(kept.str(), "kept");
 }
 
 TEST_F(PartitionableBootTest, BootLongAgoSendsNoBootEventButWritesTheFile) {

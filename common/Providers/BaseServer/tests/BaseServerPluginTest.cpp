@@ -44,11 +44,12 @@ TEST(BaseServerPluginTest, AutoStartInstanceIsAnsweredBeforeTheProviderStarts) {
     BaseServerSession session("standard");
     std::vector<basetest::Object> autoStart = session.enumerate("VRK_AutoStartBaseServer");
     ASSERT_EQ(autoStart.size(), 1u);
-    EXPECT_EQ(autoStart[0].properties(), (basetest::Properties{{"ProviderName", "VRKBaseServer"},
-                                                                {"WorkerMethodNameSpace", "root/qzx"},
-                                                                {"WorkerPollInterval", "30"},
-                                                                {"WorkerPollIntervalStagger", "0"},
-                                                                {"ProviderStartedHostname", "vrk-sim-standard"}}));
+    EXPECT_EQ(autoStart[0].properties(),
+              (basetest::Properties{{"ProviderName", "VRKBaseServer"},
+                                    {"WorkerMethodNameSpace", "root/qzx"},
+                                    {"WorkerPollInterval", "30"},
+                                    {"WorkerPollIntervalStagger", "0"},
+                                    {"ProviderStartedHostname", "vrk-sim-standard"}}));
     session.get(session.autoStartPath());
     EXPECT_EQ(providerLines(log, "cxtor()"), 0u) << log.dump();
 

@@ -31,7 +31,9 @@ std::string Object::text(const std::string& name) const {
 
 BaseServerSession::BaseServerSession(const std::string& server) : _server(server) {
     VRK::sys::setRoot(_server.root());
-    _host.emplace();
+    vrkcimom::HostConfig config;
+    config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-baseserver"};
+    _host.emplace(config);
 }
 
 BaseServerSession::~BaseServerSession() {
@@ -68,7 +70,9 @@ std::vector<Object> BaseServerSession::enumerate(const std::string& className) {
     return objects(_host->enumerateInstances(path(className).toCMPI()));
 }
 
-Object BaseServerSession::get(const CmpiCpp::CmpiObjectPath& p) { return Object{_host->getInstance(p.toCMPI())}; }
+Object BaseServerSession::get(const CmpiCpp::CmpiObjectPath& p) {
+    return Object{_host->getInstance(p.toCMPI())};
+}
 
 std::vector<Object> BaseServerSession::associators(const CmpiCpp::CmpiObjectPath& source,
                                                    const std::string& assocClass) {

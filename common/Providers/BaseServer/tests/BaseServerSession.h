@@ -41,8 +41,10 @@ public:
 
     std::vector<Object> enumerate(const std::string& className);
     Object get(const CmpiCpp::CmpiObjectPath& path);
-    std::vector<Object> associators(const CmpiCpp::CmpiObjectPath& source, const std::string& assocClass = "");
-    std::vector<Object> references(const CmpiCpp::CmpiObjectPath& source, const std::string& resultClass = "");
+    std::vector<Object> associators(const CmpiCpp::CmpiObjectPath& source,
+                                    const std::string& assocClass = "");
+    std::vector<Object> references(const CmpiCpp::CmpiObjectPath& source,
+                                   const std::string& resultClass = "");
 
     // Invokes a method; the uint32 it returns.
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method,

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "BaseServerSession.h"
@@ -40,7 +39,8 @@ TEST(StatusRollupTest, WorstOfThePostedStatuses) {
         {{{"A", 16}, {"B", 10}}, 6},
         {{{"A", 3}, {"B", 6}, {"C", 2}}, 6},
     };
-    for (const Case& c : cases) EXPECT_EQ(VRK::rollUp(c.posted), c.expected) << VRK::postedStatusText(c.posted);
+    for (const Case& c : cases)
+        EXPECT_EQ(VRK::rollUp(c.posted), c.expected) << VRK::postedStatusText(c.posted);
 }
 
 TEST(StatusRollupTest, ArraysListTheRollUpFirstThenEachClassInKeyOrder) {
@@ -54,7 +54,8 @@ TEST(StatusRollupTest, ArraysListTheRollUpFirstThenEachClassInKeyOrder) {
     VRK::RolledUpStatus two = VRK::rollUpStatus({{"B", 2}, {"A", 3}});
     EXPECT_EQ(two.operationalStatus, (std::vector<uint16_t>{3, 3, 2}));
     EXPECT_EQ(two.classNames, (std::vector<std::string>{"VRK_ComputerSystem", "A", "B"}));
-    EXPECT_EQ(two.descriptions, (std::vector<std::string>{std::string(fixedText) + "Degraded", "Degraded", "OK"}));
+    EXPECT_EQ(two.descriptions,
+              (std::vector<std::string>{std::string(fixedText) + "Degraded", "Degraded", "OK"}));
     EXPECT_EQ(two.healthState, 10);
     EXPECT_EQ(two.status, "Degraded");
 
@@ -126,7 +127,8 @@ TEST_F(BaseServerStatusTest, BadPostsAreRefusedAndChangeNothing) {
     numericClass.setArg("ClassName", 5u);
     numericClass.setArg("Status", static_cast<unsigned short>(3));
     for (CmpiCpp::CmpiArgs* in : {&noStatus, &wrongType, &noClass, &numericClass})
-        EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "PostStatus", *in); }), CMPI_RC_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "PostStatus", *in); }),
+                  CMPI_RC_ERR_INVALID_PARAMETER);
     EXPECT_EQ(computerSystem().text("OperationalStatus"), "{2}");
 
     EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "NoSuchMethod"); }), CMPI_RC_ERR_METHOD_NOT_FOUND);
@@ -183,8 +185,9 @@ namespace {
 // What an administrator sees from the command line on the built-in server.
 TEST(BaseServerCommandLineTest, CimhostPrintsTheComputerSystemWithItsStatus) {
     const std::string out = ::testing::TempDir() + "/cimhost-cs.json";
-    const std::string command = std::string(VRK_BUILD_DIR) + "/bin/cimhost --json ei root/qzx:VRK_ComputerSystem > " +
-                                out + " 2>/dev/null";
+    const std::string command = std::string(VRK_BUILD_DIR) +
+                                "/bin/cimhost --json ei root/qzx:VRK_ComputerSystem > " + out +
+                                " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream lines(out);
     std::string line;
@@ -193,7 +196,8 @@ TEST(BaseServerCommandLineTest, CimhostPrintsTheComputerSystemWithItsStatus) {
     EXPECT_EQ(cs["class"], "VRK_ComputerSystem");
     EXPECT_EQ(cs["properties"]["Name"]["value"], "vrk-sim-standard");
     EXPECT_EQ(cs["properties"]["OperationalStatus"], nlohmann::json({{"type", "uint16[]"}, {"value", {2}}}));
-    EXPECT_EQ(cs["properties"]["OperationalStatusClassNames"]["value"], nlohmann::json({"VRK_ComputerSystem"}));
+    EXPECT_EQ(cs["properties"]["OperationalStatusClassNames"]["value"],
+              nlohmann::json({"VRK_ComputerSystem"}));
     EXPECT_EQ(cs["properties"]["Status"]["value"], "OK");
     EXPECT_EQ(cs["properties"]["HealthState"]["value"], 0);
     EXPECT_FALSE(std::getline(lines, line));
