@@ -11,6 +11,7 @@
 #include "Host.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
+#include "SystemInfo.h"
 
 namespace vrkcimom {
 
@@ -25,6 +26,15 @@ std::optional<std::string> optionOf(const Command& c, const char* name) {
 std::pair<std::string, std::string> assignment(const std::string& text) {
     std::size_t eq = text.find('=');
     return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+// A reference key typed without a host names an object of this server.
+void localReferences(PathSpec& spec, const std::string& host) {
+    for (KeySpec& k : spec.keys) {
+        if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
+        if (k.ref->host.empty()) k.ref->host = host;
+        localReferences(*k.ref, host);
+    }
 }
 
 }  // namespace
@@ -53,7 +63,9 @@ struct CimHostSession::Impl {
         } catch (const PathError& e) {
             throw CommandError(e.what(), 2);
         }
-        return makePath(theHost().broker(), spec);
+        Host& h = theHost();
+        localReferences(spec, VRK::sys::getHostName());
+        return makePath(h.broker(), spec);
     }
 
     void print(std::ostream& out, const std::vector<Instance>& list) {

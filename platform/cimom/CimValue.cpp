@@ -122,7 +122,7 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     case CMPI_string: return str(v.string);
     case CMPI_chars: return v.chars ? v.chars : "";
     case CMPI_dateTime: return dateText(v.dateTime);
-    case CMPI_ref: return v.ref ? pathText(v.ref) : "";
+    case CMPI_ref: return v.ref ? referenceText(v.ref) : "";
     case CMPI_instance: return v.inst ? instanceToJson(v.inst) : json();
     default: return nullptr;
     }
@@ -458,8 +458,14 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
 std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }
 std::string namespaceOf(const CMPIObjectPath* op) { return str(op->ft->getNameSpace(op, nullptr)); }
 
-PathSpec pathSpec(const CMPIObjectPath* op) {
+namespace {
+
+// A reference value names an object on a given host, and the provider's
+// path comparison includes that host: a reference keeps it.  A path as a
+// whole leaves its host to the object manager.
+PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
     PathSpec spec;
+    if (withHost) spec.host = str(op->ft->getHostname(op, nullptr));
     CMPIString* ns = op->ft->getNameSpace(op, nullptr);
     CMPIString* cls = op->ft->getClassName(op, nullptr);
     spec.ns = str(ns);
@@ -474,7 +480,7 @@ PathSpec pathSpec(const CMPIObjectPath* op) {
             k.text = "";
         } else if (d.type == CMPI_ref) {
             k.kind = KeySpec::Kind::Reference;
-            k.ref = std::make_shared<PathSpec>(pathSpec(d.value.ref));
+            k.ref = std::make_shared<PathSpec>(pathSpec(d.value.ref, true));
         } else if (d.type == CMPI_boolean) {
             k.kind = KeySpec::Kind::Boolean;
             k.text = d.value.boolean ? "true" : "false";
@@ -493,12 +499,19 @@ PathSpec pathSpec(const CMPIObjectPath* op) {
     return spec;
 }
 
+}  // namespace
+
+PathSpec pathSpec(const CMPIObjectPath* op) { return pathSpec(op, false); }
+
 std::string pathText(const CMPIObjectPath* op) { return formatPath(pathSpec(op)); }
+
+std::string referenceText(const CMPIObjectPath* op) { return formatPath(pathSpec(op, true)); }
 
 Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
     Path op(broker->eft->newObjectPath(broker, spec.ns.c_str(), spec.cls.c_str(), &rc));
     if (!op) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make the path " + formatPath(spec));
+    if (!spec.host.empty()) op->ft->setHostname(op.get(), spec.host.c_str());
     for (const KeySpec& k : spec.keys) {
         CMPIValue v{};
         CMPIType t = CMPI_string;

@@ -65,6 +65,8 @@ std::string namespaceOf(const CMPIObjectPath* op);
 // Path text and back.
 PathSpec pathSpec(const CMPIObjectPath* op);
 std::string pathText(const CMPIObjectPath* op);
+// The text of a reference value: the path with its host (//HOST/NS:CLASS...).
+std::string referenceText(const CMPIObjectPath* op);
 Path makePath(const CMPIBroker* broker, const PathSpec& spec);
 // Same namespace and class (without regard to case) and the same keys as a
 // set, reference keys compared the same way; host names are ignored.

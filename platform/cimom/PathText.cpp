@@ -13,11 +13,20 @@ public:
 
     PathSpec path() {
         PathSpec p;
-        std::size_t colon = s_.find(':');
-        std::size_t dot = s_.find('.');
+        std::size_t start = 0;
+        if (s_.compare(0, 2, "//") == 0) {
+            std::size_t slash = s_.find('/', 2);
+            if (slash == std::string::npos || slash == 2) fail("expected //HOST/NAMESPACE:CLASS");
+            p.host = s_.substr(2, slash - 2);
+            for (char c : p.host)
+                if (!isNameChar(c) && c != '-' && c != '.') fail("bad character in host \"" + p.host + "\"");
+            start = slash + 1;
+        }
+        std::size_t colon = s_.find(':', start);
+        std::size_t dot = s_.find('.', start);
         if (colon == std::string::npos || (dot != std::string::npos && dot < colon))
             fail("expected NAMESPACE:CLASS");
-        p.ns = s_.substr(0, colon);
+        p.ns = s_.substr(start, colon - start);
         if (p.ns.empty()) fail("the namespace is empty");
         for (char c : p.ns)
             if (!isNameChar(c) && c != '/') fail("bad character in namespace \"" + p.ns + "\"");
@@ -97,8 +106,10 @@ private:
     }
 
     static bool looksLikeReference(const std::string& v) {
-        std::size_t colon = v.find(':');
-        std::size_t dot = v.find('.');
+        std::size_t start = v.compare(0, 2, "//") == 0 ? v.find('/', 2) : 0;
+        if (start == std::string::npos) return false;
+        std::size_t colon = v.find(':', start);
+        std::size_t dot = v.find('.', start);
         return colon != std::string::npos && dot != std::string::npos && colon < dot &&
                v.find('=', dot) != std::string::npos;
     }
@@ -121,7 +132,7 @@ std::string quoteValue(const std::string& value) {
 }
 
 std::string formatPath(const PathSpec& path) {
-    std::string out = path.ns + ":" + path.cls;
+    std::string out = (path.host.empty() ? "" : "//" + path.host + "/") + path.ns + ":" + path.cls;
     for (std::size_t i = 0; i < path.keys.size(); ++i) {
         const KeySpec& k = path.keys[i];
         out += (i == 0 ? "." : ",");

@@ -2,9 +2,13 @@
 //
 //   NAMESPACE:CLASS
 //   NAMESPACE:CLASS.KEY="VALUE",KEY2="VALUE"
+//   //HOST/NAMESPACE:CLASS.KEY="VALUE"
 //
 // A quoted value may hold \" and \\.  A quoted value that is itself a whole
 // path with keys is a reference; an unquoted value is a number or a boolean.
+// The host is written where it is part of a value: reference keys carry the
+// host of the object they name, so that they compare equal to the
+// provider's own paths.
 #pragma once
 
 #include <memory>
@@ -25,6 +29,7 @@ struct KeySpec {
 };
 
 struct PathSpec {
+    std::string host;                 // empty: not given
     std::string ns;
     std::string cls;
     std::vector<KeySpec> keys;

@@ -47,9 +47,15 @@ protected:
     // Runs cimhost with the host's classes and the test plug-in registered,
     // and no other plug-in of the build.
     Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
-        std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + " --registrations " +
-                          quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") + " --registrations " +
-                          quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
+        return run(" --registrations " + quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") +
+                       " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"),
+                   args, input);
+    }
+    // Runs cimhost with the plug-ins of the build, as a person does.
+    Outcome suite(const std::vector<std::string>& args) { return run("", args, ""); }
+
+    Outcome run(const std::string& registrations, const std::vector<std::string>& args, const std::string& input) {
+        std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + registrations;
         for (const std::string& a : args) cmd += " " + quote(a);
         if (!input.empty()) {
             std::ofstream(dir_ / "stdin") << input;
@@ -162,4 +168,70 @@ TEST_F(CimHost, WorkingCopyKeepsStateBetweenRuns) {
     EXPECT_NE(classes.out.find("root/interop\n    CIM_IndicationFilter"), std::string::npos) << classes.out;
     Outcome run = cimhost({"--root", srv, "run", "--seconds", "0"});
     EXPECT_EQ(run.rc, 0) << run.err;
+}
+
+// The names an enumeration prints, reference keys included, are paths a
+// person can give back: to get, to modify, in text or JSON form, and with
+// the references' host left out.
+TEST_F(CimHost, AssociationPathsFromAnEnumerationAreUsableAgain) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    std::string hostName = suite({"--root", srv, "sim", "get", "server.hostname"}).out;
+    ASSERT_FALSE(hostName.empty());
+    hostName.pop_back();
+    const std::string host = "//" + hostName + "/";
+    struct Case {
+        const char* cls;
+        bool json;
+    } cases[] = {
+        {"VRK_MPMemberOfCollection", false}, {"VRK_MPMemberOfCollection", true}, {"VRK_RunningOS", false},
+        {"VRK_InstalledOS", true},           {"VRK_ComputerSystemPackage", false},
+        {"VRK_VRKInstalledSoftwareIdentity", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        std::vector<std::string> ein = {"--root", srv, "ein", std::string("root/qzx:") + c.cls};
+        if (c.json) ein.insert(ein.begin(), "--json");
+        Outcome names = suite(ein);
+        ASSERT_EQ(names.rc, 0) << names.err;
+        std::string path = names.out.substr(0, names.out.find('\n'));
+        if (c.json) {
+            json line = json::parse(path);
+            for (const auto& k : line["keys"].items()) EXPECT_EQ(k.value()["type"], "ref") << k.key();
+            path = line["path"];
+        }
+        ASSERT_NE(path.find("=\"" + host + "root/qzx:"), std::string::npos) << path;
+        EXPECT_EQ(vrkcimom::formatPath(vrkcimom::parsePath(path)), path);
+        // As printed, and as a person types it: references without their host.
+        std::string typed = path;
+        for (std::size_t at; (at = typed.find(host)) != std::string::npos;) typed.erase(at, host.size());
+        for (const std::string& p : {path, typed}) {
+            Outcome got = suite({"--json", "--root", srv, "gi", p});
+            ASSERT_EQ(got.rc, 0) << p << "\n" << got.err;
+            EXPECT_EQ(json::parse(got.out)["path"], path);
+        }
+    }
+}
+
+TEST_F(CimHost, IncludedFlagOfTheManagementProcessorIsModifiedByItsPrintedPath) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    Outcome names = suite({"--root", srv, "ein", "root/qzx:VRK_MPMemberOfCollection"});
+    ASSERT_EQ(names.rc, 0) << names.err;
+    const std::string path = names.out.substr(0, names.out.find('\n'));
+    Outcome before = suite({"--root", srv, "gi", path});
+    ASSERT_EQ(before.rc, 0) << before.err;
+    EXPECT_NE(before.out.find("    Included = TRUE;\n"), std::string::npos) << before.out;
+    EXPECT_EQ(suite({"--root", srv, "sim", "get", "bmc.romvars.ZKHVM3"}).out, "ff\n");
+
+    Outcome mi = suite({"--root", srv, "mi", path, "Included=false"});
+    ASSERT_EQ(mi.rc, 0) << mi.err;
+    EXPECT_EQ(mi.out, "");
+    Outcome after = suite({"--root", srv, "gi", path});
+    ASSERT_EQ(after.rc, 0) << after.err;
+    EXPECT_NE(after.out.find("    Included = FALSE;\n"), std::string::npos) << after.out;
+    // The plug-in keeps the flag in its data store and in the ROM variable.
+    const std::string store = slurp(fs::path(srv) / "etc/cim/VRKMPLite.txt");
+    EXPECT_EQ(store.substr(store.size() - 4), " 0\r\n") << store;
+    EXPECT_EQ(suite({"--root", srv, "sim", "get", "bmc.romvars.ZKHVM3"}).out, "fe\n");
 }

@@ -26,6 +26,33 @@ TEST(PathText, ParsesKeysOfEveryKindAndPrintsThemBack) {
     EXPECT_EQ(formatPath(parsePath("root/qzx:VRK_AutoStart")), "root/qzx:VRK_AutoStart");
 }
 
+TEST(PathText, KeepsTheHostOfAPathAndOfEachReference) {
+    struct Case {
+        const char* text;
+        const char* host;      // of the path
+        const char* refHost;   // of its first key, a reference
+    } cases[] = {
+        {"root/qzx:A.R=\"//srv-1.example/root/qzx:B.K=\\\"v.w:x\\\"\"", "", "srv-1.example"},
+        {"//srv/root/qzx:A.R=\"root/qzx:B.K=1\",N=\"x\"", "srv", ""},
+        {"root/qzx:A.R=\"//srv/root/qzx:B.S=\\\"//srv/root/qzx:C.K=2\\\"\"", "", "srv"},
+    };
+    for (const Case& c : cases) {
+        PathSpec p = parsePath(c.text);
+        EXPECT_EQ(p.host, c.host) << c.text;
+        EXPECT_EQ(p.ns, "root/qzx") << c.text;
+        ASSERT_EQ(p.keys.at(0).kind, KeySpec::Kind::Reference) << c.text;
+        EXPECT_EQ(p.keys[0].ref->host, c.refHost) << c.text;
+        EXPECT_EQ(p.keys[0].ref->cls, "B") << c.text;
+        EXPECT_EQ(formatPath(p), c.text);
+    }
+    // Nested references keep their host as well.
+    PathSpec nested = parsePath(cases[2].text);
+    ASSERT_EQ(nested.keys[0].ref->keys.at(0).kind, KeySpec::Kind::Reference);
+    EXPECT_EQ(nested.keys[0].ref->keys[0].ref->host, "srv");
+    // A quoted text that only starts like a host stays a string.
+    EXPECT_EQ(parsePath("root/qzx:A.N=\"//share/dir\"").keys[0].kind, KeySpec::Kind::String);
+}
+
 TEST(PathText, RefusesMalformedPathsWithTheReason) {
     struct Case {
         const char* text;
@@ -42,6 +69,9 @@ TEST(PathText, RefusesMalformedPathsWithTheReason) {
         {"root/qzx:A.Name=\"x\",Name=\"y\"", "key Name given twice"},
         {"root/qzx:A B", "unexpected"},
         {"root/q zx:A", "bad character in namespace"},
+        {"//srv", "expected //HOST/NAMESPACE:CLASS"},
+        {"///root/qzx:A", "expected //HOST/NAMESPACE:CLASS"},
+        {"//s rv/root/qzx:A", "bad character in host"},
     };
     for (const Case& c : cases) {
         try {
