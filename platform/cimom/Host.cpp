@@ -713,37 +713,16 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
     return res;
 }
 
-CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
-                                    const std::string& principal, VRK::cmpi::Result& out) {
+CallOutcome Host::Impl::routeInstanceChange(
+    const char* opName, const CMPIObjectPath* op, const char** props, const CMPIContext* parent,
+    const std::string& principal, const std::function<void(HostProvider&, const CMPIContext*)>& onHost,
+    const std::function<CMPIStatus(CMPIInstanceMI*, const CMPIContext*)>& onFace) {
     CallOutcome why;
     const Registration* r = exactTarget(*this, op, FaceInstance, why);
     if (!r) return why;
     PluginUnit* u = unitOf.at(r);
     CallSpec spec;
-    spec.op = "createInstance";
-    spec.unit = u;
-    spec.target = r->ns + ":" + r->cls;
-    spec.path = op;
-    if (u->hostProvider)
-        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-            return hostCall([&] { u->hostProvider->create(ctx, out.get(), op, inst); });
-        });
-    CMPIInstanceMI* mi = instanceFace(*u);
-    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
-    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-        return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
-    });
-}
-
-CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance* inst, const char** props,
-                                    const CMPIContext* parent, const std::string& principal,
-                                    VRK::cmpi::Result& out) {
-    CallOutcome why;
-    const Registration* r = exactTarget(*this, op, FaceInstance, why);
-    if (!r) return why;
-    PluginUnit* u = unitOf.at(r);
-    CallSpec spec;
-    spec.op = "modifyInstance";
+    spec.op = opName;
     spec.unit = u;
     spec.target = r->ns + ":" + r->cls;
     spec.path = op;
@@ -753,35 +732,40 @@ CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance
     }
     if (u->hostProvider)
         return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-            return hostCall([&] { u->hostProvider->modify(ctx, out.get(), op, inst); });
+            return hostCall([&] { onHost(*u->hostProvider, ctx); });
         });
     CMPIInstanceMI* mi = instanceFace(*u);
     if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
-    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-        return mi->ft->modifyInstance(mi, ctx, out.get(), op, inst, props);
-    });
+    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) { return onFace(mi, ctx); });
+}
+
+CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
+                                    const std::string& principal, VRK::cmpi::Result& out) {
+    return routeInstanceChange(
+        "createInstance", op, nullptr, parent, principal,
+        [&](HostProvider& hp, const CMPIContext* ctx) { hp.create(ctx, out.get(), op, inst); },
+        [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
+            return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
+        });
+}
+
+CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance* inst, const char** props,
+                                    const CMPIContext* parent, const std::string& principal,
+                                    VRK::cmpi::Result& out) {
+    return routeInstanceChange(
+        "modifyInstance", op, props, parent, principal,
+        [&](HostProvider& hp, const CMPIContext* ctx) { hp.modify(ctx, out.get(), op, inst); },
+        [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
+            return mi->ft->modifyInstance(mi, ctx, out.get(), op, inst, props);
+        });
 }
 
 CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext* parent,
                                     const std::string& principal, VRK::cmpi::Result& out) {
-    CallOutcome why;
-    const Registration* r = exactTarget(*this, op, FaceInstance, why);
-    if (!r) return why;
-    PluginUnit* u = unitOf.at(r);
-    CallSpec spec;
-    spec.op = "deleteInstance";
-    spec.unit = u;
-    spec.target = r->ns + ":" + r->cls;
-    spec.path = op;
-    if (u->hostProvider)
-        return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-            return hostCall([&] { u->hostProvider->remove(ctx, out.get(), op); });
-        });
-    CMPIInstanceMI* mi = instanceFace(*u);
-    if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
-    return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-        return mi->ft->deleteInstance(mi, ctx, out.get(), op);
-    });
+    return routeInstanceChange(
+        "deleteInstance", op, nullptr, parent, principal,
+        [&](HostProvider& hp, const CMPIContext* ctx) { hp.remove(ctx, out.get(), op); },
+        [&](CMPIInstanceMI* mi, const CMPIContext* ctx) { return mi->ft->deleteInstance(mi, ctx, out.get(), op); });
 }
 
 CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,

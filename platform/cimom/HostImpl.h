@@ -135,6 +135,12 @@ struct Host::Impl {
                             const CMPIContext* parent, const std::string& principal, VRK::cmpi::Result& out);
     CallOutcome routeDelete(const CMPIObjectPath* op, const CMPIContext* parent, const std::string& principal,
                             VRK::cmpi::Result& out);
+    // Create, modify and delete: routed to the one registration of the path's
+    // class, then to a host-side provider or to the plug-in's instance face.
+    CallOutcome routeInstanceChange(const char* opName, const CMPIObjectPath* op, const char** props,
+                                    const CMPIContext* parent, const std::string& principal,
+                                    const std::function<void(HostProvider&, const CMPIContext*)>& onHost,
+                                    const std::function<CMPIStatus(CMPIInstanceMI*, const CMPIContext*)>& onFace);
     enum class AssocOp { Associators, AssociatorNames, References, ReferenceNames };
     CallOutcome routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,
                                  const char* resultClass, const char* role, const char* resultRole,
