@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "ByteString.h"
+#include "TestBytes.h"
 #include "List.h"
 
 using Common::ByteString;
 
-namespace {
+using wztest::bytesOf;
 
-std::string bytesOf(const ByteString& s) { return std::string(s.data(), s.size()); }
+namespace {
 
 std::vector<std::string> piecesOf(const Common::List<ByteString>& list) {
     std::vector<std::string> out;

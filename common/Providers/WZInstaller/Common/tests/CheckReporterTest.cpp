@@ -7,8 +7,11 @@
 
 #include "CheckReporter.h"
 #include "OutputStreams.h"
+#include "TestBytes.h"
 
 using Common::SharedPtr;
+
+using wztest::fileContent;
 
 namespace {
 
@@ -26,13 +29,6 @@ private:
     std::string _path;
     const char* _tag;
 };
-
-std::string fileContent(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 

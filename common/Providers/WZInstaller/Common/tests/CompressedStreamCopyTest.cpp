@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CompressedStreamCopy.h"
+#include "TestBytes.h"
 #include "RunProgram.h"
 
 using Common::ByteString;
@@ -15,9 +16,9 @@ using Common::InputStream;
 using Common::OutputStream;
 using Common::SharedPtr;
 
-namespace {
+using wztest::bytesOf;
 
-std::string bytesOf(const ByteString& s) { return std::string(s.data(), s.size()); }
+namespace {
 
 class CompressedStreamCopy : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ByteString.h"
+#include "TestBytes.h"
 #include "InputStreams.h"
 #include "OutputStreams.h"
 #include "ReadFile.h"
@@ -17,9 +18,10 @@ using Common::InputStream;
 using Common::OutputStream;
 using Common::SharedPtr;
 
-namespace {
+using wztest::bytesOf;
+using wztest::fileContent;
 
-std::string bytesOf(const ByteString& s) { return std::string(s.data(), s.size()); }
+namespace {
 
 std::string tempFile(const std::string& content) {
     char pattern[] = "/tmp/vrk-stream-XXXXXX";
@@ -28,13 +30,6 @@ std::string tempFile(const std::string& content) {
     EXPECT_EQ(static_cast<ssize_t>(content.size()), ::write(fd, content.data(), content.size()));
     ::close(fd);
     return pattern;
-}
-
-std::string fileContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // A buffer writer whose chunks a test can count.
