@@ -223,7 +223,7 @@ function(vrk_plugin_tests plugin)
   endif()
   foreach(_test ${T_TESTS})
     vrk_test(${_test} SOURCES tests/${_test}.cpp ${T_SOURCES}
-             LIBS VRKCmpiCpp VRKCommon ${T_LIBS} VRKLogger vrksim vrksys vrktestsupport
+             LIBS ${T_LIBS} VRKCmpiCpp vrksim vrksys VRKLogger vrktestsupport
              DEPENDS ${plugin} ${T_PLUGINS})
     target_include_directories(${_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endforeach()
