@@ -84,3 +84,21 @@ function(vrk_plugin name)
   endif()
   vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_where})
 endfunction()
+
+# vrk_device_standin(<target>)
+# A simulated-device stand-in: a shared library that registers its device kind
+# with the device seam when it is loaded (platform/sys/README.md).  The host
+# library loads every stand-in named this way, so the nodes a simulated server
+# describes are there in every cimhost run, in the demo and in the host tests.
+function(vrk_device_standin target)
+  set_property(GLOBAL APPEND PROPERTY VRK_DEVICE_STANDINS ${target})
+endfunction()
+
+# vrk_link_device_standins(<host target>): called once, after every directory
+# is added, to link the stand-ins into the host library.
+function(vrk_link_device_standins host)
+  get_property(_standins GLOBAL PROPERTY VRK_DEVICE_STANDINS)
+  if(_standins)
+    target_link_libraries(${host} PRIVATE ${_standins})
+  endif()
+endfunction()

@@ -1,13 +1,17 @@
 #include "Devices.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 
 #include "SystemPaths.h"
 
@@ -19,9 +23,15 @@ namespace {
 // to this process, so they can never be confused with real ones.
 constexpr int kFirstSimulatedFd = 1 << 24;
 
+struct TestNode {
+    SimulatedDeviceFactory factory;
+    NodeKind kind;
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, SimulatedDeviceFactory> factories;
+    std::map<std::string, TestNode> testNodes;
+    std::map<std::string, DeviceKind> kinds;
     std::map<int, std::shared_ptr<SimulatedDevice>> open;
     int next = kFirstSimulatedFd;
 };
@@ -33,41 +43,183 @@ Registry& registry() {
     return r;
 }
 
+// A node in force for one path: its kind and how to open it.
+struct FoundNode {
+    NodeKind kind;
+    SimulatedDeviceFactory open;
+};
+
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Calls `visit(path, kind, opener)` for every simulated node in force; stops
+// when it returns true.  The kinds are asked outside the registry's lock.
+template <typename Visit>
+void forEachNode(Visit visit) {
+    Registry& r = registry();
+    std::map<std::string, TestNode> testNodes;
+    std::map<std::string, DeviceKind> kinds;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        testNodes = r.testNodes;
+        kinds = r.kinds;
+    }
+    for (const auto& [path, node] : testNodes)
+        if (visit(path, node.kind, node.factory)) return;
+#if VRK_SIMULATOR
+    if (root().empty()) return;
+    for (const auto& entry : kinds) {
+        const DeviceKind& kind = entry.second;
+        if (!kind.nodes || !kind.open) continue;
+        std::vector<SimulatedNode> nodes;
+        try {
+            nodes = kind.nodes();
+        } catch (const std::exception&) {
+            continue;  // an unreadable description serves no node
+        }
+        for (const SimulatedNode& n : nodes) {
+            if (testNodes.count(n.path)) continue;  // a test's node wins
+            auto opener = [open = kind.open, path = n.path] { return open(path); };
+            if (visit(n.path, n.kind, opener)) return;
+        }
+    }
+#endif
+}
+
+std::optional<FoundNode> findNode(const std::string& fixedPath) {
+    std::optional<FoundNode> found;
+    forEachNode([&](const std::string& path, NodeKind kind, const SimulatedDeviceFactory& open) {
+        if (path != fixedPath) return false;
+        found = FoundNode{kind, open};
+        return true;
+    });
+    return found;
+}
+
+// True when some simulated node lies below the directory.
+bool holdsNodes(const std::string& fixedDir) {
+    const std::string prefix = fixedDir == "/" ? "/" : fixedDir + "/";
+    bool holds = false;
+    forEachNode([&](const std::string& path, NodeKind, const SimulatedDeviceFactory&) {
+        holds = path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
+        return holds;
+    });
+    return holds;
+}
+
+NodeKind kindOfMode(mode_t mode) {
+    if (S_ISCHR(mode)) return NodeKind::Character;
+    if (S_ISBLK(mode)) return NodeKind::Block;
+    if (S_ISREG(mode)) return NodeKind::Regular;
+    if (S_ISDIR(mode)) return NodeKind::Directory;
+    if (S_ISFIFO(mode)) return NodeKind::Fifo;
+    if (S_ISLNK(mode)) return NodeKind::Link;
+    if (S_ISSOCK(mode)) return NodeKind::Socket;
+    return NodeKind::Missing;
+}
+
+constexpr struct {
+    NodeKind kind;
+    const char* name;
+} kKindNames[] = {
+    {NodeKind::Character, "char"},  {NodeKind::Block, "block"}, {NodeKind::Regular, "regular"},
+    {NodeKind::Directory, "directory"}, {NodeKind::Fifo, "fifo"}, {NodeKind::Link, "link"},
+    {NodeKind::Socket, "socket"},   {NodeKind::Missing, "missing"},
+};
+
 }  // namespace
 
-void registerSimulatedDevice(const std::string& fixedPath, SimulatedDeviceFactory factory) {
+const char* nodeKindName(NodeKind kind) {
+    for (const auto& k : kKindNames)
+        if (k.kind == kind) return k.name;
+    return "missing";
+}
+
+NodeKind nodeKindFromName(const std::string& name) {
+    for (const auto& k : kKindNames)
+        if (name == k.name) return k.kind;
+    return NodeKind::Missing;
+}
+
+void registerSimulatedDevice(const std::string& fixedPath, SimulatedDeviceFactory factory, NodeKind kind) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     if (factory)
-        r.factories[fixedPath] = std::move(factory);
+        r.testNodes[fixedPath] = TestNode{std::move(factory), kind};
     else
-        r.factories.erase(fixedPath);
+        r.testNodes.erase(fixedPath);
+}
+
+void registerDeviceKind(const std::string& name, DeviceKind kind) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (kind.nodes && kind.open)
+        r.kinds[name] = std::move(kind);
+    else
+        r.kinds.erase(name);
 }
 
 bool deviceExists(const std::string& fixedPath) {
-    {
-        Registry& r = registry();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        if (r.factories.count(fixedPath)) return true;
-    }
+    if (findNode(fixedPath)) return true;
     struct stat st;
     return ::stat(mapPath(fixedPath).c_str(), &st) == 0;
 }
 
-int openDevice(const std::string& fixedPath, int flags) {
-    Registry& r = registry();
-    SimulatedDeviceFactory factory;
-    {
-        std::lock_guard<std::mutex> lock(r.mutex);
-        auto it = r.factories.find(fixedPath);
-        if (it != r.factories.end()) factory = it->second;
+NodeKind nodeKind(const std::string& fixedPath) {
+    const std::string path = withoutTrailingSlash(fixedPath);
+    if (auto node = findNode(path)) return node->kind;
+    if (holdsNodes(path)) return NodeKind::Directory;
+    struct stat st;
+    if (::lstat(mapPath(path).c_str(), &st) != 0) return NodeKind::Missing;
+    return kindOfMode(st.st_mode);
+}
+
+bool listDirectory(const std::string& fixedDir, std::vector<std::string>& names) {
+    names.clear();
+    const std::string dir = withoutTrailingSlash(fixedDir);
+    std::set<std::string> found;
+    bool listed = false;
+    int err = ENOENT;
+    if (DIR* d = ::opendir(mapPath(dir).c_str())) {
+        listed = true;
+        while (const struct dirent* e = ::readdir(d)) found.insert(e->d_name);
+        ::closedir(d);
+    } else {
+        err = errno;
     }
-    if (!factory) return ::open(mapPath(fixedPath).c_str(), flags);
-    std::shared_ptr<SimulatedDevice> device = factory();
+    const std::string prefix = dir == "/" ? "/" : dir + "/";
+    forEachNode([&](const std::string& path, NodeKind, const SimulatedDeviceFactory&) {
+        if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
+        const std::string rest = path.substr(prefix.size());
+        const std::string name = rest.substr(0, rest.find('/'));
+        if (!name.empty()) {
+            found.insert(name);
+            listed = true;
+        }
+        return false;
+    });
+    if (!listed) {
+        errno = err;
+        return false;
+    }
+    found.insert(".");
+    found.insert("..");
+    names.assign(found.begin(), found.end());  // std::string orders bytes as strcmp does
+    return true;
+}
+
+int openDevice(const std::string& fixedPath, int flags) {
+    std::optional<FoundNode> node = findNode(fixedPath);
+    if (!node) return ::open(mapPath(fixedPath).c_str(), flags);
+    errno = 0;
+    std::shared_ptr<SimulatedDevice> device = node->open();
     if (!device) {
-        errno = ENODEV;
+        if (errno == 0) errno = ENODEV;
         return -1;
     }
+    Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     int fd = r.next++;
     r.open[fd] = std::move(device);
@@ -92,13 +244,24 @@ int ioctlDevice(int fd, unsigned long request, void* arg) {
 
 int closeDevice(int fd) {
     if (fd < kFirstSimulatedFd) return ::close(fd);
+    std::shared_ptr<SimulatedDevice> device;  // destroyed outside the lock
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.open.erase(fd) == 0) {
+    auto it = r.open.find(fd);
+    if (it == r.open.end()) {
         errno = EBADF;
         return -1;
     }
+    device = std::move(it->second);
+    r.open.erase(it);
     return 0;
+}
+
+bool isSimulatedDescriptor(int fd) {
+    if (fd < kFirstSimulatedFd) return false;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.open.count(fd) != 0;
 }
 
 }  // namespace sys

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "SystemPaths.h"
+
 namespace VRK {
 namespace sys {
 
@@ -33,6 +35,34 @@ bool readFileBounded(const std::string& path, std::size_t maxBytes, std::vector<
     }
     ::close(fd);
     out.resize(got);
+    return true;
+}
+
+bool readFixedFile(const std::string& fixedPath, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                   std::string& error) {
+    return readFileBounded(mapPath(fixedPath), maxBytes, out, error);
+}
+
+bool readFixedFileLines(const std::string& fixedPath, std::size_t maxLineLength, std::size_t maxBytes,
+                        std::vector<std::string>& lines, std::string& error) {
+    lines.clear();
+    std::vector<std::uint8_t> bytes;
+    if (!readFixedFile(fixedPath, maxBytes, bytes, error)) return false;
+    if (maxLineLength == 0) maxLineLength = 1;
+    std::string piece;
+    for (std::uint8_t b : bytes) {
+        if (b == '\n') {
+            lines.push_back(piece);
+            piece.clear();
+            continue;
+        }
+        piece.push_back(static_cast<char>(b));
+        if (piece.size() == maxLineLength) {
+            lines.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) lines.push_back(piece);
     return true;
 }
 

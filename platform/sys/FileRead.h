@@ -16,5 +16,17 @@ namespace sys {
 bool readFileBounded(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                      std::string& error);
 
+// The same for a fixed system path, read under the path mapping.
+bool readFixedFile(const std::string& fixedPath, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                   std::string& error);
+
+// The lines of a fixed path's file (under the mapping, at most `maxBytes`
+// read), without their line ends.  A line longer than `maxLineLength`
+// characters comes as several pieces of at most that length, as a reader
+// with a buffer of `maxLineLength` + 1 bytes sees it.  False, with `error`
+// set, as readFileBounded.
+bool readFixedFileLines(const std::string& fixedPath, std::size_t maxLineLength, std::size_t maxBytes,
+                        std::vector<std::string>& lines, std::string& error);
+
 }  // namespace sys
 }  // namespace VRK
