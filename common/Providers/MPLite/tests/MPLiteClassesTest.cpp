@@ -279,6 +279,14 @@ TEST(MPLiteClasses, PropertiesLeftOutWhenTheRecordLacksThem) {
     EXPECT_EQ(firmware.count("ReleaseDate"), 0u);
 }
 
+// The processor's URL is published without the password it may carry.
+TEST(MPLiteClasses, UrlIsPublishedWithoutItsPassword) {
+    MPLiteSession s("standard");
+    vrksim::set("mp.processors.0.url", "https://admin:pa/ss@192.0.2.10/ui");
+    s.start();
+    EXPECT_EQ(s.get(s.processorPath()).at("URL"), "https://admin@192.0.2.10/ui");
+}
+
 TEST(MPLiteClasses, BmcRouteOnThePartitionableServer) {
     MPLiteSession s("partitionable");
     s.start();
