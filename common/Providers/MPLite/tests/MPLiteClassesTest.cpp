@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "LogCapture.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -195,6 +196,24 @@ TEST(MPLiteClasses, AssociationCountsAndFarEnds) {
     std::vector<std::string> members = s.associatorNames(s.collectionPath(), "VRK_MPMemberOfCollection");
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0], mpPathText(standardHost));
+}
+
+// Far-end lookups trace nothing; the associations trace their paths and
+// instances, except the scoped view's.
+TEST(MPLiteClasses, AssociationsTraceTheirPathsButNotTheirFarEnds) {
+    MPLiteSession s("standard");
+    s.start();
+    LogCapture log;
+    for (const char* assoc :
+         {"VRK_MPControllerMP", "VRK_MPElementFirmwareIdentity", "VRK_MPInstalledFirmwareIdentity",
+          "VRK_MPMemberOfCollection", "VRK_MPComponentCS"})
+        EXPECT_EQ(s.associatorNames(s.processorPath(), assoc).size(), 1u) << assoc;
+    EXPECT_EQ(s.associatorNames(s.collectionPath(), "VRK_MPHostedCollection").size(), 1u);
+    EXPECT_EQ(s.associatorNames(s.computerSystemPath(), "VRK_MPScopedConsolidatedStatusView").size(), 1u);
+    EXPECT_EQ(log.count("getAssociatedPath()", "VRKMPLite"), 0u) << log.dump();
+    for (const char* assoc : {"VRK_MPControllerMP", "VRK_MPMemberOfCollection", "VRK_MPHostedCollection"})
+        EXPECT_TRUE(log.contains("getPath()", assoc)) << assoc;
+    EXPECT_FALSE(log.contains("getPath()", "VRK_MPScopedConsolidatedStatusView"));
 }
 
 // The processor's and controller's status rules, by enabled state and
