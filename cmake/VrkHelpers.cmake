@@ -1,15 +1,16 @@
-# Helpers every CMakeLists.txt of the suite builds with.
+# Helpers every CMakeLists.txt of the suite builds with.  A new directory
+# with a CMakeLists.txt under platform/, common/*/ or tests/ is added by its
+# parent's vrk_add_children(); nothing else is edited.
 #
-# Declaring a data library (a directory under common/ManagedResource*/ or
-# platform/):
+# A data library (a directory under common/ManagedResource*/ or platform/):
 #
 #   vrk_library(VRKPCIMRA
 #       SOURCES PCIDeviceMRADataObject.cpp PCISlotMRADataObject.cpp
 #       PUBLIC  VRKPCIMRI VRKPhysloc      # what its headers expose
-#       PRIVATE vrksys)                   # what only its sources use
-#   add_subdirectory(tests)
+#       PRIVATE vrksys)                   # what only its sources call
+#   add_subdirectory(tests)               # vrk_test(...) lines
 #
-# Declaring a plug-in and its tests (a directory under common/Providers/):
+# A plug-in and its tests (a directory under common/Providers/):
 #
 #   vrk_plugin(VRKFanProvider
 #       SOURCES VRKFanPlugin.cpp VRKFanProvider.cpp VRK_Fan.cpp
@@ -19,12 +20,19 @@
 #   vrk_plugin_tests(VRKFanProvider
 #       TESTS FanClassesTest FanThreadsTest     # tests/<name>.cpp each
 #       SOURCES tests/FanSession.cpp            # shared by every test
-#       LIBS vrkcimom VRKMPMRA
+#       LIBS vrkcimom VRKCommon VRKMPMRA
 #       REGISTRATIONS cimom-fan)                # host + this plug-in only
 #
+# The tests then start the host on VRK_BUILD_DIR "/lib/cimom-fan" alone
+# (HostConfig::registrationDirs).  A plug-in exports only its entry points,
+# so a test that calls the plug-in's classes directly compiles its sources
+# in (SOURCES ${the plug-in's sources}, LIBS ${its LIBS}).  A test program
+# whose name ends in ThreadsTest also runs under ThreadSanitizer in CI.
+#
 # Every target names what it links where it is used: a library lists the
-# libraries its own code calls, not the ones its users need.  A name that is
-# not a target of the build fails the configure with that name (a missing
+# libraries its own code calls, not the ones its users need, and a test the
+# plug-ins and programs it runs (DEPENDS, PLUGINS).  A name that is not a
+# target of the build fails the configure with that name (a missing
 # directory, a misspelt library), so a plug-in and its tests are never left
 # out silently.
 
