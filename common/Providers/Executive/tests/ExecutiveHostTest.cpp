@@ -174,7 +174,9 @@ TEST_F(ExecutiveHostTest, APluginStartedUnderAnotherHostNameAlsoAsksForARestart)
     // The fixture's chain, and with it its start host, is made now.
     host->enumerateInstances(path("root/qzx:VRK_AutoStartFixA").get());
     setHostName("exec-host-b");
-    host->reload();  // the executive is made afresh under the new name
+    // The executive alone is made afresh under the new name; the fixture
+    // keeps the host it started under.
+    ASSERT_TRUE(host->unloadProvider("VRKExecutive"));
     host->enumerateInstances(path("root/qzx:VRK_AutoStartFixA").get());
     startSuite();
     ticks(31);

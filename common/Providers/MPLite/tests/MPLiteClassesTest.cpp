@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "LogCapture.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -197,6 +198,24 @@ TEST(MPLiteClasses, AssociationCountsAndFarEnds) {
     EXPECT_EQ(members[0], mpPathText(standardHost));
 }
 
+// Far-end lookups trace nothing; the associations trace their paths and
+// instances, except the scoped view's.
+TEST(MPLiteClasses, AssociationsTraceTheirPathsButNotTheirFarEnds) {
+    MPLiteSession s("standard");
+    s.start();
+    LogCapture log;
+    for (const char* assoc :
+         {"VRK_MPControllerMP", "VRK_MPElementFirmwareIdentity", "VRK_MPInstalledFirmwareIdentity",
+          "VRK_MPMemberOfCollection", "VRK_MPComponentCS"})
+        EXPECT_EQ(s.associatorNames(s.processorPath(), assoc).size(), 1u) << assoc;
+    EXPECT_EQ(s.associatorNames(s.collectionPath(), "VRK_MPHostedCollection").size(), 1u);
+    EXPECT_EQ(s.associatorNames(s.computerSystemPath(), "VRK_MPScopedConsolidatedStatusView").size(), 1u);
+    EXPECT_EQ(log.count("getAssociatedPath()", "VRKMPLite"), 0u) << log.dump();
+    for (const char* assoc : {"VRK_MPControllerMP", "VRK_MPMemberOfCollection", "VRK_MPHostedCollection"})
+        EXPECT_TRUE(log.contains("getPath()", assoc)) << assoc;
+    EXPECT_FALSE(log.contains("getPath()", "VRK_MPScopedConsolidatedStatusView"));
+}
+
 // The processor's and controller's status rules, by enabled state and
 // interface condition.
 TEST(MPLiteClasses, StatusRulesByInterfaceCondition) {
@@ -277,6 +296,14 @@ TEST(MPLiteClasses, PropertiesLeftOutWhenTheRecordLacksThem) {
     EXPECT_EQ(firmware.at("MajorVersion"), "2");
     EXPECT_EQ(firmware.at("MinorVersion"), "10");
     EXPECT_EQ(firmware.count("ReleaseDate"), 0u);
+}
+
+// The processor's URL is published without the password it may carry.
+TEST(MPLiteClasses, UrlIsPublishedWithoutItsPassword) {
+    MPLiteSession s("standard");
+    vrksim::set("mp.processors.0.url", "https://admin:pa/ss@192.0.2.10/ui");
+    s.start();
+    EXPECT_EQ(s.get(s.processorPath()).at("URL"), "https://admin@192.0.2.10/ui");
 }
 
 TEST(MPLiteClasses, BmcRouteOnThePartitionableServer) {
