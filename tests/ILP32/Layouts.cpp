@@ -2,6 +2,7 @@
 // headers pin the sizes and offsets the peers on the target rely on.
 #include "MPTypes.h"
 #include "SMIFCommands.h"
+#include "VRKFcHbaApi.h"
 #include "VRKPhysloc.h"
 #include "vorbmc.h"
 
