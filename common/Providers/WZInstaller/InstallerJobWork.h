@@ -30,8 +30,9 @@ public:
 
 // The body in force (shared by every job; a job keeps the one it started with).
 std::shared_ptr<JobWork> jobWork();
-// Replaces it; null restores the product's body.
-void setJobWork(std::shared_ptr<JobWork> work);
+// Replaces it; null restores the product's body.  Exported: a test finds it
+// in the plug-in the host loaded.
+__attribute__((visibility("default"))) void setJobWork(std::shared_ptr<JobWork> work);
 
 }  // namespace wz
 }  // namespace VRK

@@ -112,7 +112,9 @@ protected:
         fs::create_directories(_server->root() + "/var");
         if (heartBeatFlag) std::ofstream(VRK::sys::mapPath("/tmp/VRK.heartbeats")) << "\n";
         VRK::sys::setClock(&clock);
-        _host.emplace();
+        vrkcimom::HostConfig config;
+        config.registrationDirs = {VRK_BUILD_DIR "/lib/cimom-wzinstaller"};
+        _host.emplace(config);
         enumerate("VRK_WZInstallationService");  // loads the plug-in
         void* plugin = ::dlopen(VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so", RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(nullptr, plugin);
