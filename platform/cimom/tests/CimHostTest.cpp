@@ -307,11 +307,17 @@ bool hasControlBytes(const std::string& text) {
 TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
     const std::string srv = (dir_ / "srv").string();
     ASSERT_EQ(suite({"init", srv}).rc, 0);
+    // A byte that is no UTF-8 in the SMBIOS product name.
+    Outcome plain = suite({"--root", srv, "--json", "ei", "root/qzx:VRK_ComputerSystem"});
+    ASSERT_EQ(plain.rc, 0) << plain.err;
+    const std::string model = lines(plain.out).at(0)["properties"]["Model"]["value"];
+    ASSERT_GT(model.size(), 3u);
+    std::string expectedModel = model;
+    expectedModel.replace(2, 1, "\xEF\xBF\xBD");
     {
-        // A byte that is no UTF-8 in the SMBIOS product name.
         const fs::path table = fs::path(srv) / "vmfs/devices/char/mem/smbios";
         std::string bytes = slurp(table);
-        std::size_t at = bytes.find("RS360 Gen9");
+        std::size_t at = bytes.find(model);
         ASSERT_NE(at, std::string::npos);
         bytes[at + 2] = '\xFF';
         std::ofstream(table, std::ios::binary) << bytes;
@@ -328,9 +334,9 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
         ASSERT_EQ(text.rc, 0) << cls << ": " << text.err;
         EXPECT_FALSE(hasControlBytes(text.out)) << text.out;
         if (std::string(cls) == "VRK_ComputerSystem") {
-            EXPECT_EQ(got[0]["properties"]["Model"]["value"], "RS\xEF\xBF\xBD" "60 Gen9");
+            EXPECT_EQ(got[0]["properties"]["Model"]["value"], expectedModel);
             EXPECT_EQ(got[0]["properties"]["Name"]["value"], "host\xEF\xBF\xBD");
-            EXPECT_NE(text.out.find("Model = \"RS\xEF\xBF\xBD" "60 Gen9\";"), std::string::npos) << text.out;
+            EXPECT_NE(text.out.find("Model = \"" + expectedModel + "\";"), std::string::npos) << text.out;
         } else {
             EXPECT_EQ(got[0]["properties"]["HostName"]["value"], "mp\abell\x1b[0m");
             EXPECT_NE(text.out.find("HostName = \"mp\\x07bell\\x1b[0m\";"), std::string::npos) << text.out;

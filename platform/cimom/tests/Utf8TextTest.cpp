@@ -13,7 +13,7 @@ TEST(Utf8Text, InvalidBytesBecomeTheReplacementCharacter) {
     } cases[] = {
         {"plain text", "plain text"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},  // 2, 3, 4 bytes
-        {"RS\xFF" "60", "RS" + r + "60"},
+        {"Mk\xFF" "7", "Mk" + r + "7"},
         {"\x80", r},                               // a continuation byte alone
         {"\xC3", r},                               // cut at the end
         {"\xC3(", r + "("},                         // cut before another character
@@ -28,8 +28,8 @@ TEST(Utf8Text, InvalidBytesBecomeTheReplacementCharacter) {
 }
 
 TEST(Utf8Text, JsonTextNeverFailsOnBadBytes) {
-    nlohmann::json doc = {{"Model", "RS\xFF" "60"}, {"List", {"ok", "\xC3"}}};
-    EXPECT_EQ(jsonText(doc), "{\"List\":[\"ok\",\"\xEF\xBF\xBD\"],\"Model\":\"RS\xEF\xBF\xBD" "60\"}");
+    nlohmann::json doc = {{"Model", "Mk\xFF" "7"}, {"List", {"ok", "\xC3"}}};
+    EXPECT_EQ(jsonText(doc), "{\"List\":[\"ok\",\"\xEF\xBF\xBD\"],\"Model\":\"Mk\xEF\xBF\xBD" "7\"}");
 }
 
 // Control bytes in printed paths are written \xNN and read back as the byte.
