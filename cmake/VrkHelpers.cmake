@@ -28,6 +28,9 @@
 # so a test that calls the plug-in's classes directly compiles its sources
 # in (SOURCES ${the plug-in's sources}, LIBS ${its LIBS}).  A test program
 # whose name ends in ThreadsTest also runs under ThreadSanitizer in CI.
+# A header with a binary record (ioctl buffer, driver or socket record,
+# firmware structure) is added to VRK_LAYOUT_HEADERS in
+# tests/ILP32/CMakeLists.txt, so its layout is checked as 32-bit code too.
 #
 # Every target names what it links where it is used: a library lists the
 # libraries its own code calls, not the ones its users need, and a test the
