@@ -174,9 +174,8 @@ TEST_F(ExecutiveHostTest, APluginStartedUnderAnotherHostNameAlsoAsksForARestart)
     // The fixture's chain, and with it its start host, is made now.
     host->enumerateInstances(path("root/qzx:VRK_AutoStartFixA").get());
     setHostName("exec-host-b");
-    host->reload();  // the executive is made afresh under the new name
     host->enumerateInstances(path("root/qzx:VRK_AutoStartFixA").get());
-    startSuite();
+    startSuite();  // the executive is made now, under the new name
     ticks(31);
     EXPECT_TRUE(log_.contains("Provider reports different hostname"));
     EXPECT_EQ(restartCalls(), 1u);
