@@ -72,6 +72,13 @@ function(vrk_plugin name)
   # Without unique symbols (which GCC gives inline variables and template
   # statics) a plug-in can be unloaded and loaded afresh.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  # A plug-in exports its entry points (and a test plug-in its controls)
+  # only.  Were its copies of inline functions, type information and
+  # template code visible, the shared libraries it loads (libVRKCommon, the
+  # wrapper) would bind to them, and the dynamic loader would then keep the
+  # first plug-in loaded for the life of the process: a second host in the
+  # process would find that plug-in as the first host left it.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(P_LIBS)
     target_link_libraries(${name} PRIVATE ${P_LIBS})
   endif()

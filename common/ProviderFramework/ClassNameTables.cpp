@@ -1,5 +1,7 @@
 #include "ClassNameTables.h"
 
+#include <strings.h>
+
 namespace VRK {
 
 const char* const MemoryPhysicalClassNames[] = {
@@ -95,10 +97,30 @@ const char* const KelvoArrayClassTypes[] = {
     "Instance", "Instance", "Association", "Association", nullptr,
 };
 
+const char* const PostingClassNames[] = {
+    "VRK_MPCollection",
+    "VRK_MemoryCollection",
+    "VRK_ProcessorCollection",
+    "VRK_PowerCollection",
+    "VRK_FanCollection",
+    "VRK_SensorCollection",
+    "VRK_EthernetCollection",
+    "VRK_FCHBAGroupSystemSpecificCollection",
+    "VRK_KAStorageSpecificCollection",
+    "VRK_SASStorageSpecificCollection",
+    nullptr,
+};
+
 unsigned classTableSize(const char* const* table) {
     unsigned n = 0;
     while (table[n]) ++n;
     return n;
+}
+
+const char* findClassName(const char* const* table, const std::string& name) {
+    for (unsigned i = 0; table[i]; ++i)
+        if (name.find('\0') == std::string::npos && ::strcasecmp(table[i], name.c_str()) == 0) return table[i];
+    return nullptr;
 }
 
 }  // namespace VRK

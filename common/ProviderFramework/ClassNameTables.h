@@ -8,6 +8,8 @@
 // can be read from any static initialiser.
 #pragma once
 
+#include <string>
+
 namespace VRK {
 
 extern const char* const MemoryPhysicalClassNames[];
@@ -16,7 +18,16 @@ extern const char* const LocationClassNames[];
 extern const char* const KelvoArrayClassNames[];
 extern const char* const KelvoArrayClassTypes[];
 
+// The collection classes whose status the plug-ins post to the base server
+// ("PostStatus"); the base server accepts posts for these classes only.  A
+// plug-in that posts a new collection class adds its name here.
+extern const char* const PostingClassNames[];
+
 // Number of entries before the terminating null.
 unsigned classTableSize(const char* const* table);
+
+// The entry of `table` equal to `name` without regard to case (CIM class
+// names compare so), or null when there is none.
+const char* findClassName(const char* const* table, const std::string& name);
 
 }  // namespace VRK

@@ -6,9 +6,16 @@
 // key or value is written percent-escaped ("%20", "%09", "%0D", "%0A",
 // "%25") and unescaped on reading, so such texts stay one entry on one line,
 // while entries without them are written exactly as the plain format has
-// always had them.  Every change rewrites the file completely into a new
-// copy that is then renamed over the old one, so the file on disk is always
-// either the old or the new store, never a part of one.
+// always had them.  A key that an older writer stored with a "%" of its own
+// is still found under its plain text.
+//
+// Every change rewrites the file: under an exclusive lock on "<file>.lock"
+// (held by every writer, in any process, from reading the file to replacing
+// it) the current file is read again, the one line is changed, and a new
+// copy of the writer's own is written, synced and renamed over the old one.
+// So the file on disk is always either the old or the new store, never a
+// part of one; no writer loses another's lines; and every line a change does
+// not touch is written back byte for byte.
 #pragma once
 
 #include <stdexcept>
@@ -31,8 +38,8 @@ public:
     virtual bool exists(const std::string& key) = 0;
     // Stores "1" or "0" under `key`, replacing an existing entry or adding
     // one, and writes the file at once.  False when the file could not be
-    // written; the store then keeps its previous contents, in memory and on
-    // disk.
+    // written (or locked, or read again); the store then keeps its previous
+    // contents, in memory and on disk.
     virtual bool storeBool(const std::string& key, bool value) = 0;
     // The stored text read as a number (non-zero is true); false when the
     // key is missing.

@@ -1,10 +1,13 @@
 #include "DataStoreTxt.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,14 +44,16 @@ int hexValue(char c) {
     return -1;
 }
 
-// A "%" not followed by two hex digits is taken as it stands.
+// Only the escapes the store writes itself are decoded; any other "%" (a
+// key written before escaping existed, or a damaged one) is taken as it
+// stands.
 std::string unescape(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
             int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
+            if (hi >= 0 && lo >= 0 && needsEscape(static_cast<char>(hi * 16 + lo))) {
                 out += static_cast<char>(hi * 16 + lo);
                 i += 2;
                 continue;
@@ -74,6 +79,30 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+std::atomic<DataStoreTxt::RewriteFault> rewriteFault{nullptr};
+
+// False with errno set when the test seam fails `step`.
+bool stepAllowed(const char* step) {
+    DataStoreTxt::RewriteFault fault = rewriteFault.load();
+    int err = fault ? fault(step) : 0;
+    if (err == 0) return true;
+    errno = err;
+    return false;
+}
+
+// The first line holding `key`: written in the escaped form, else (a store
+// from before escaping existed) written as the plain text.
+int findKey(const std::vector<DataStoreTxt::Line>& lines, const std::string& key) {
+    const std::string escaped = escape(key);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::string& text = pass == 0 ? escaped : key;
+        if (pass == 1 && text == escaped) break;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].entry && lines[i].keyText == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::string directoryOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -81,7 +110,26 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Removes the new copies ("<store>.XXXXXX") that writers killed before their
+// rename left behind.  Called under the writers' lock, when no live writer
+// has a copy.
+void removeLeftCopies(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + ".";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(prefix.size(), std::string::npos, "lock") != 0 && e->d_type == DT_REG)
+            ::unlinkat(::dirfd(d), name.c_str(), 0);
+    }
+    ::closedir(d);
+}
+
 }  // namespace
+
+void DataStoreTxt::setRewriteFault(RewriteFault fault) { rewriteFault.store(fault); }
 
 std::string DataStoreTxt::formatLine(const std::string& key, const std::string& value) {
     return escape(key) + " " + escape(value) + "\r\n";
@@ -89,6 +137,7 @@ std::string DataStoreTxt::formatLine(const std::string& key, const std::string& 
 
 bool DataStoreTxt::parseLine(const std::string& line, std::string& key, std::string& value) {
     std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::size_t blank = text.find(' ');
     if (blank == std::string::npos || blank == 0) return false;
@@ -97,21 +146,42 @@ bool DataStoreTxt::parseLine(const std::string& line, std::string& key, std::str
     return true;
 }
 
+std::vector<DataStoreTxt::Line> DataStoreTxt::splitLines(const std::string& data) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        std::size_t nl = data.find('\n', start);
+        std::size_t end = nl == std::string::npos ? data.size() : nl + 1;
+        Line line;
+        line.raw = data.substr(start, end - start);
+        std::string key;
+        line.entry = parseLine(line.raw, key, line.value);
+        if (line.entry) line.keyText = line.raw.substr(0, line.raw.find(' '));
+        lines.push_back(std::move(line));
+        start = end;
+    }
+    return lines;
+}
+
 DataStoreTxt::DataStoreTxt(const std::string& path) : _path(path), _log("DataStore"), _fd(-1) {
     _log.appendLogSource(":" + path);
-    _fd = ::open(_path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (_fd < 0 && errno == ENOENT) {
+    // Another process may create the file between the two opens.
+    for (int attempt = 0; _fd < 0 && attempt < 3; ++attempt) {
+        _fd = ::open(_path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (_fd >= 0 || errno != ENOENT) break;
         _fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kStoreMode);
         // The mode passed to open is cut by the umask; the store's own mode is fixed.
         if (_fd >= 0) ::fchmod(_fd, kStoreMode);
+        else if (errno != EEXIST) break;
     }
     if (_fd < 0) throw DataStoreError("cannot open data store " + _path + ": " + std::strerror(errno));
-    try {
-        _read();
-    } catch (...) {
+    std::string error;
+    if (!_readFile(_fd, _lines, error)) {
         ::close(_fd);
-        throw;
+        throw DataStoreError(error);
     }
+    for (std::size_t i = 0; i < _lines.size(); ++i)
+        if (!_lines[i].entry) _log.warn("keeping line %zu that is no entry", i + 1);
     pthread_mutex_init(&_mutex, nullptr);
 }
 
@@ -120,84 +190,120 @@ DataStoreTxt::~DataStoreTxt() {
     if (_fd >= 0) ::close(_fd);
 }
 
-void DataStoreTxt::_read() {
+bool DataStoreTxt::_readFile(int fd, std::vector<Line>& lines, std::string& error) const {
     std::string data;
     char buf[4096];
     for (;;) {
-        ssize_t n = ::pread(_fd, buf, sizeof buf, static_cast<off_t>(data.size()));
+        ssize_t n = ::pread(fd, buf, sizeof buf, static_cast<off_t>(data.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw DataStoreError("cannot read data store " + _path + ": " + std::strerror(errno));
+            error = "cannot read data store " + _path + ": " + std::strerror(errno);
+            return false;
         }
         if (n == 0) break;
         data.append(buf, static_cast<std::size_t>(n));
     }
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t nl = data.find('\n', start);
-        std::size_t end = nl == std::string::npos ? data.size() : nl;
-        Line line;
-        line.raw = data.substr(start, end - start);
-        line.entry = parseLine(line.raw, line.key, line.value);
-        if (!line.entry) _log.warn("keeping line %zu that is no entry", _lines.size() + 1);
-        _lines.push_back(line);
-        start = end + 1;
-    }
-}
-
-int DataStoreTxt::_find(const std::string& key) const {
-    for (std::size_t i = 0; i < _lines.size(); ++i)
-        if (_lines[i].entry && _lines[i].key == key) return static_cast<int>(i);
-    return -1;
+    lines = splitLines(data);
+    return true;
 }
 
 bool DataStoreTxt::exists(const std::string& key) {
     AutoMutex lock(&_mutex);
-    return _find(key) >= 0;
+    return findKey(_lines, key) >= 0;
 }
 
 bool DataStoreTxt::fetchBool(const std::string& key) {
     AutoMutex lock(&_mutex);
-    int i = _find(key);
+    int i = findKey(_lines, key);
     if (i < 0) return false;
     return std::strtol(_lines[static_cast<std::size_t>(i)].value.c_str(), nullptr, 10) != 0;
 }
 
 bool DataStoreTxt::storeBool(const std::string& key, bool value) { return _storeText(key, value ? "1" : "0"); }
 
+// Every writer of the file, in this process or another, holds an exclusive
+// lock on "<store>.lock" from reading the file to renaming its new copy into
+// place, so no writer's change is lost.
+bool DataStoreTxt::_lock(int& lockFd) {
+    const std::string lockPath = _path + ".lock";
+    lockFd = -1;
+    if (!stepAllowed("lock")) {
+        _log.error("cannot lock %s: %s", lockPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd < 0) {
+        _log.error("cannot open %s: %s", lockPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    while (::flock(lockFd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        _log.error("cannot lock %s: %s", lockPath.c_str(), std::strerror(errno));
+        ::close(lockFd);
+        lockFd = -1;
+        return false;
+    }
+    return true;
+}
+
 bool DataStoreTxt::_storeText(const std::string& key, const std::string& value) {
     AutoMutex lock(&_mutex);
-    std::vector<Line> lines = _lines;
-    int i = _find(key);
-    if (i >= 0) {
-        lines[static_cast<std::size_t>(i)].value = value;
-    } else {
-        lines.push_back(Line{true, key, value, ""});
+    int lockFd = -1;
+    if (!_lock(lockFd)) return false;
+    // Read the file as it is now: other writers may have changed it since.
+    removeLeftCopies(_path);
+    std::vector<Line> lines;
+    int current = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    std::string error;
+    bool ok = current >= 0 || errno == ENOENT;
+    if (!ok) error = "cannot open data store " + _path + ": " + std::strerror(errno);
+    if (current >= 0) {
+        ok = _readFile(current, lines, error);
+        ::close(current);
     }
-    if (!_rewrite(lines)) return false;
-    _lines.swap(lines);
-    return true;
+    if (ok) {
+        Line line;
+        line.raw = formatLine(key, value);
+        line.entry = true;
+        line.keyText = escape(key);
+        line.value = value;
+        int i = findKey(lines, key);
+        if (i >= 0) {
+            lines[static_cast<std::size_t>(i)] = std::move(line);
+        } else {
+            // The last line needs its end before another can follow.
+            if (!lines.empty() && lines.back().raw.back() != '\n') lines.back().raw += lines.back().entry ? "\r\n" : "\n";
+            lines.push_back(std::move(line));
+        }
+        ok = _rewrite(lines);
+    } else {
+        _log.error("%s", error.c_str());
+    }
+    if (ok) _lines.swap(lines);
+    ::close(lockFd);  // releases the lock
+    return ok;
 }
 
 bool DataStoreTxt::_rewrite(const std::vector<Line>& lines) {
     std::string data;
-    for (const Line& line : lines) {
-        if (line.entry)
-            data += formatLine(line.key, line.value);
-        else
-            data += line.raw + "\n";
-    }
-    const std::string next = _path + ".new";
-    int fd = ::open(next.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kStoreMode);
+    for (const Line& line : lines) data += line.raw;
+    // A copy of this writer's own, in the same directory so that the rename
+    // replaces the store in one step.
+    std::string next = _path + ".XXXXXX";
+    int fd = stepAllowed("create") ? ::mkostemp(&next[0], O_CLOEXEC) : -1;
     if (fd < 0) {
-        _log.error("cannot create %s: %s", next.c_str(), std::strerror(errno));
+        _log.error("cannot create a new copy of %s: %s", _path.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = ::fchmod(fd, kStoreMode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, kStoreMode) == 0 && stepAllowed("write") && writeAll(fd, data) &&
+              stepAllowed("sync") && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);
-    if (!ok || ::rename(next.c_str(), _path.c_str()) != 0) {
-        if (ok) err = errno;
+    if (ok && !(stepAllowed("rename") && ::rename(next.c_str(), _path.c_str()) == 0)) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
         _log.error("cannot write %s: %s", _path.c_str(), std::strerror(err));
         ::unlink(next.c_str());
         return false;

@@ -13,6 +13,16 @@ namespace VRK {
 
 class DataStoreTxt : public DataStore {
 public:
+    // One line of a store file.  `raw` holds the line's bytes as they stand
+    // in the file, with its line feed when it has one; a line that no write
+    // changes is written back as exactly these bytes.
+    struct Line {
+        std::string raw;
+        bool entry = false;
+        std::string keyText;  // the key as written (still escaped)
+        std::string value;    // unescaped
+    };
+
     // Opens or creates the file at `path` (already mapped) and reads it.
     // Throws DataStoreError when it can be neither opened nor created.
     explicit DataStoreTxt(const std::string& path);
@@ -28,21 +38,21 @@ public:
     // the reverse; parseLine returns false for a line that is no entry.
     static std::string formatLine(const std::string& key, const std::string& value);
     static bool parseLine(const std::string& line, std::string& key, std::string& value);
+    // The lines of a whole store file; their raw texts put together give
+    // `data` back byte for byte.
+    static std::vector<Line> splitLines(const std::string& data);
+
+    // Test seam: when set, called before each step of a rewrite ("lock",
+    // "create", "write", "sync", "rename"); a non-zero result fails that
+    // step as if the system had answered with that errno.
+    using RewriteFault = int (*)(const char* step);
+    static void setRewriteFault(RewriteFault fault);
 
 private:
-    // One line of the file.  Lines that are no entry (foreign or damaged
-    // text) are kept as they were and written back unchanged.
-    struct Line {
-        bool entry;
-        std::string key;
-        std::string value;
-        std::string raw;
-    };
-
-    void _read();
-    int _find(const std::string& key) const;
+    bool _readFile(int fd, std::vector<Line>& lines, std::string& error) const;
     bool _storeText(const std::string& key, const std::string& value);
     bool _rewrite(const std::vector<Line>& lines);
+    bool _lock(int& lockFd);
 
     std::string _path;
     Logger _log;

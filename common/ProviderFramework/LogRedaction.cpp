@@ -1,40 +1,109 @@
 #include "LogRedaction.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace VRK {
+namespace {
+
+bool endsUri(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '{' || c == '}' ||
+           c == '<' || c == '>';
+}
+
+bool schemeChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+}
+
+// Start of the scheme of the URI whose "://" is at `marker`.
+std::size_t schemeStart(const std::string& text, std::size_t marker) {
+    std::size_t s = marker;
+    while (s > 0 && schemeChar(text[s - 1])) --s;
+    return s;
+}
+
+// Whether the URI parser finds a password in `uri`.  A URI it cannot parse
+// counts as holding one: a password with a "/", "#" or "@" of its own is
+// not valid URI syntax, and the caller then masks up to the last "@".
+bool parserSeesNoPassword(const std::string& uri) {
+    std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return false;
+    char* password = nullptr;
+    CURLUcode rc = curl_url_get(url.get(), CURLUPART_PASSWORD, &password, 0);
+    curl_free(password);
+    return rc == CURLUE_NO_PASSWORD;
+}
+
+// The password of the URI whose "://" is at `marker`: [first, last) of
+// `text`, empty when there is none.  `end` is where the URI ends.
+struct Password {
+    bool found = false;
+    std::size_t first = 0, last = 0, end = 0;
+};
+
+Password findPassword(const std::string& text, std::size_t marker) {
+    Password pw;
+    const std::size_t authority = marker + 3;
+    std::size_t end = authority;
+    while (end < text.size() && !endsUri(text[end])) ++end;
+    // A following URI ends this one.
+    std::size_t next = text.find("://", authority);
+    if (next != std::string::npos && next < end) end = std::max(authority, schemeStart(text, next));
+    pw.end = end;
+    // The user information ends at the last "@"; the password starts after
+    // the first ":" in it.
+    std::size_t at = text.rfind('@', end == 0 ? 0 : end - 1);
+    if (at == std::string::npos || at < authority || at >= end) return pw;
+    std::size_t colon = text.find(':', authority);
+    if (colon == std::string::npos || colon > at) return pw;
+    // "https://host:8080/a@b" has a port and an "@" in its path: the parser
+    // tells such URIs from those with a password.
+    const std::size_t start = schemeStart(text, marker);
+    if (parserSeesNoPassword(text.substr(start, end - start))) return pw;
+    pw.found = true;
+    pw.first = colon + 1;
+    pw.last = at;
+    return pw;
+}
+
+}  // namespace
 
 std::string redactUriPasswords(const std::string& text) {
     std::string out = text;
     std::size_t from = 0;
     for (;;) {
-        std::size_t scheme = out.find("://", from);
-        if (scheme == std::string::npos) break;
-        // The authority runs from after "://" to the first path, query or
-        // fragment mark (or the end of the value in a list of values).
-        std::size_t start = scheme + 3;
-        std::size_t end = out.find_first_of("/?# \t\r\n,}", start);
-        if (end == std::string::npos) end = out.size();
-        from = end;
-        std::size_t at = out.rfind('@', end - 1);
-        if (end == start || at == std::string::npos || at < start) continue;
-        std::size_t colon = out.find(':', start);
-        if (colon == std::string::npos || colon > at) continue;
-        out.replace(colon + 1, at - colon - 1, "***");
-        from = colon + 1 + 3 + 1;
+        std::size_t marker = out.find("://", from);
+        if (marker == std::string::npos) break;
+        Password pw = findPassword(out, marker);
+        if (pw.found) {
+            out.replace(pw.first, pw.last - pw.first, "***");
+            from = pw.first + 3;
+        } else {
+            from = std::max(pw.end, marker + 3);
+        }
     }
     return out;
 }
 
-namespace {
-
-bool namesASecret(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name.find("password") != std::string::npos || name.find("passwd") != std::string::npos;
+std::string withoutUriPassword(const std::string& uri) {
+    std::size_t marker = uri.find("://");
+    if (marker == std::string::npos) return uri;
+    Password pw = findPassword(uri, marker);
+    if (!pw.found) return uri;
+    return uri.substr(0, pw.first - 1) + uri.substr(pw.last);
 }
 
-}  // namespace
+bool namesASecret(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"password", "passwd", "passphrase", "secret", "token", "credential", "key"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
 
 std::string argumentText(const CmpiCpp::CmpiArgs& args) {
     if (!args.toCMPI()) return "{}";
@@ -44,9 +113,9 @@ std::string argumentText(const CmpiCpp::CmpiArgs& args) {
         CmpiCpp::CmpiName name;
         CmpiCpp::CmpiData value = args.getArgAt(i, &name);
         if (i) text += ",";
-        text += name.str() + "=" + (namesASecret(name.str()) ? std::string("***") : value.str());
+        text += name.str() + "=" + (namesASecret(name.str()) ? std::string("***") : redactUriPasswords(value.str()));
     }
-    return redactUriPasswords(text + "}");
+    return text + "}";
 }
 
 }  // namespace VRK

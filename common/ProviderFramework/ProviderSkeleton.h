@@ -7,7 +7,9 @@
 //   LoggedProvider -> AutostartDecorator -> [PerfmonDecorator ->] provider
 // (the executive, which has no auto-start instance, leaves out the
 // AutostartDecorator).  One provider object serves all four faces and gains
-// one reference for every face handed out.
+// one reference for every face handed out.  A plug-in that sends no
+// indications (VRK_PROVIDER_SKELETON_WITHOUT_INDICATIONS) hands out the
+// other three only.
 //
 // A plug-in states its name, provider class and auto-start class once, in
 // its entry file:
@@ -95,13 +97,18 @@ CMPIMethodMI* methodEntry(FindFn find, const CMPIBroker* broker, const CMPIConte
                           const char* name);
 CMPIIndicationMI* indicationEntry(FindFn find, const CMPIBroker* broker, const CMPIContext* context,
                                   const char* name);
+// The indication entry point of a plug-in that sends no indications: no
+// table for any name, and no provider is looked up or made for it.
+CMPIIndicationMI* noIndicationEntry(FindFn find, const CMPIBroker* broker, const CMPIContext* context,
+                                    const char* name);
 
 }  // namespace skeleton
 }  // namespace VRK
 
-// The part shared by the three forms below.  INNER_CHOOSER names a function
-// of this translation unit returning the factory the LoggedProvider calls.
-#define VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, INNER_CHOOSER, WITH_PID)                       \
+// The part shared by the forms below.  INNER_CHOOSER names a function of
+// this translation unit returning the factory the LoggedProvider calls;
+// INDICATION_ENTRY is indicationEntry or noIndicationEntry.
+#define VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, INNER_CHOOSER, WITH_PID, INDICATION_ENTRY)     \
     namespace VRK {                                                                                      \
     namespace plugin {                                                                                   \
     const std::string providerName(NAME);                                                                \
@@ -152,7 +159,7 @@ CMPIIndicationMI* indicationEntry(FindFn find, const CMPIBroker* broker, const C
     }                                                                                                    \
     extern "C" VRK_PLUGIN_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(                         \
         const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {           \
-        return VRK::skeleton::indicationEntry(findOrCreateProvider, broker, context, name);              \
+        return VRK::skeleton::INDICATION_ENTRY(findOrCreateProvider, broker, context, name);             \
     }
 
 // The auto-start part: the instance is made when the chain is built, the
@@ -172,16 +179,22 @@ CMPIIndicationMI* indicationEntry(FindFn find, const CMPIBroker* broker, const C
 // A plug-in with an auto-start instance.
 #define VRK_PROVIDER_SKELETON(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                                      \
     VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
-    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, false)
+    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, false, indicationEntry)
+
+// A plug-in with an auto-start instance that sends no indications: its
+// indication entry point hands out no table (the other three do).
+#define VRK_PROVIDER_SKELETON_WITHOUT_INDICATIONS(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                  \
+    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
+    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, false, noIndicationEntry)
 
 // The same, with ":" and the process id appended to the plug-in logger's
 // log source.
 #define VRK_PROVIDER_SKELETON_WITH_PID(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                             \
     VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
-    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, true)
+    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, true, indicationEntry)
 
 // A plug-in without an auto-start instance (the executive): the perfmon
 // flag file is tested when the chain is built and the LoggedProvider makes
 // the provider at once.
 #define VRK_PROVIDER_SKELETON_NO_AUTOSTART(NAME, PROVIDER_CLASS)                                          \
-    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseProviderFactory, false)
+    VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseProviderFactory, false, indicationEntry)

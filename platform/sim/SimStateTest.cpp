@@ -84,8 +84,10 @@ TEST_F(SimStateTest, RecordingAndBalance) {
     vrksim::record("mp.cmd", "x");
     EXPECT_EQ(vrksim::callCount("mp.trap"), 1u);
     EXPECT_EQ(vrksim::calls("mp.trap")[0].bytes, (std::vector<unsigned char>{1, 2, 3}));
+    // Balances live for the process (they count objects, not calls).
+    const long before = vrksim::balance("bmc.session");
     vrksim::countOpen("bmc.session");
     vrksim::countOpen("bmc.session");
     vrksim::countClose("bmc.session");
-    EXPECT_EQ(vrksim::balance("bmc.session"), 1);
+    EXPECT_EQ(vrksim::balance("bmc.session") - before, 1);
 }

@@ -1,7 +1,8 @@
 // Flag files: a fixed path whose presence switches a behaviour.  A flag
-// counts only when it is a regular file owned by root, tested with lstat so
-// that a link planted under the flag's name by anyone who can write /tmp
-// does not count even when it points at a root-owned file.
+// counts only when it is a regular file owned by root with a single link,
+// opened without following a symbolic link: neither a symbolic nor a hard
+// link planted under the flag's name by anyone who can write /tmp counts,
+// even when it leads to a root-owned file.
 #pragma once
 
 #include <string>

@@ -35,7 +35,9 @@ struct Sessions {
     std::mutex mutex;
     std::map<uint32_t, std::unique_ptr<Session>> open;
     uint32_t next = 1;
-    std::map<std::string, std::size_t> sensorCalls;  // per SDR index
+    // Readings taken per simulated server (its root), per SDR index: a
+    // fresh server starts its scripted sequences afresh.
+    std::map<std::string, std::map<std::string, std::size_t>> sensorCalls;
 };
 
 Sessions& sessions() {
@@ -292,7 +294,7 @@ int BMC_sensor_read(BMC_handle* handle, const BMC_SDR* record, BMC_sensor_readin
     {
         Sessions& s = sessions();
         std::lock_guard<std::mutex> lock(s.mutex);
-        call = s.sensorCalls[key]++;
+        call = s.sensorCalls[vrksim::root()][key]++;
     }
     // A scripted sequence of raw first bytes per record; the last one repeats.
     if (d.contains("sensorReadings") && d["sensorReadings"].contains(key)) {

@@ -3,6 +3,7 @@
 #include "ArrayDriverRequests.h"
 #include "MPTypes.h"
 #include "SMIFCommands.h"
+#include "VRKFcHbaApi.h"
 #include "VRKPhysloc.h"
 #include "vorbmc.h"
 

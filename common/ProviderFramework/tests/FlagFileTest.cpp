@@ -56,6 +56,21 @@ TEST(FlagFile, OtherOwnerDirectoryOrLinkDoesNotCount) {
             EXPECT_FALSE(f.test()) << f.path << " as a link to a root-owned file";
             EXPECT_TRUE(std::filesystem::exists(root.at("/target")));
         }
+        {
+            // A hard link to a root-owned file (a second name of it) is no flag.
+            TempRoot root;
+            root.write("/target", "");
+            root.makeParent(f.path);
+            ASSERT_EQ(link(root.at("/target").c_str(), root.at(f.path).c_str()), 0);
+            EXPECT_FALSE(f.test()) << f.path << " as a hard link to a root-owned file";
+            EXPECT_EQ(root.read("/target"), "");
+        }
+        {
+            TempRoot root;
+            root.makeParent(f.path);
+            ASSERT_EQ(mkfifo(root.at(f.path).c_str(), 0600), 0);
+            EXPECT_FALSE(f.test()) << f.path << " as a FIFO";
+        }
     }
 }
 

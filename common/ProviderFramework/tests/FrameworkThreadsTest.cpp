@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AutostartDecorator.h"
+#include "CollectionProvider.h"
 #include "CmpiManagedInstanceCollection.h"
 #include "FrameworkFixture.h"
 #include "TempRoot.h"
@@ -150,6 +151,47 @@ TEST(FrameworkThreads, ConcurrentFirstRequestsStartTheProviderOnce) {
     for (std::thread& t : threads) t.join();
     EXPECT_EQ(started.load(), 1);
     EXPECT_EQ(answered.load(), 8);
+}
+
+namespace {
+
+// Fills itself with ten instances on first use, slowly enough for the first
+// requests to meet.
+class LazyProvider : public VRK::CollectionProviderWithoutIndications {
+public:
+    LazyProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+        : VRK::CollectionProviderWithoutIndications(broker, logger) {}
+    std::atomic<int> fills{0};
+
+protected:
+    void fillCollection(const CmpiCpp::CmpiContext&) override {
+        ++fills;
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::yield();
+            _collection.createInstance(new FixtureInstance(NS, "VRK_Leaf", "leaf" + std::to_string(i)));
+        }
+    }
+    unsigned int performWork(const CmpiCpp::CmpiContext&) override { return 0; }
+};
+
+}  // namespace
+
+TEST(FrameworkThreads, ConcurrentFirstRequestsFillTheCollectionOnce) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    LazyProvider provider(tb.broker(), logger);
+    std::vector<std::thread> threads;
+    std::atomic<int> answered{0};
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            PathSink s;
+            provider.enumInstanceNames(CmpiCpp::CmpiContext(), fixturePath(NS, "VRK_Leaf", ""), s);
+            answered += static_cast<int>(s.items.size());
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(provider.fills.load(), 1);
+    EXPECT_EQ(answered.load(), 80);
 }
 
 TEST(FrameworkThreads, BrokerSlotAndServerIdCache) {

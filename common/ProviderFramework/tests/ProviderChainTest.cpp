@@ -257,13 +257,54 @@ TEST(UriRedaction, Cases) {
     const struct {
         const char* in;
         const char* out;
+        const char* published;  // the URI alone without its password
     } cases[] = {
-        {"http://u:pw@h/p.bin", "http://u:***@h/p.bin"},
-        {"ftp://user@host/x", "ftp://user@host/x"},
-        {"https://h:8080/a@b", "https://h:8080/a@b"},
-        {"{URI=http://a:b@c,Other=x}", "{URI=http://a:***@c,Other=x}"},
-        {"x http://a:b:c@d y https://e:f@g", "x http://a:***@d y https://e:***@g"},
-        {"no uri here", "no uri here"},
+        {"http://u:pw@h/p.bin", "http://u:***@h/p.bin", "http://u@h/p.bin"},
+        {"ftp://user@host/x", "ftp://user@host/x", "ftp://user@host/x"},
+        {"https://h:8080/a@b", "https://h:8080/a@b", "https://h:8080/a@b"},
+        {"https://h:8080/a:b@c?d=e@f", "https://h:8080/a:b@c?d=e@f", "https://h:8080/a:b@c?d=e@f"},
+        {"https://h/x#frag@ment", "https://h/x#frag@ment", "https://h/x#frag@ment"},
+        // Passwords holding "/", "#", "@" or ":" (not valid URI syntax, but typed so).
+        {"https://bob:pa/ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
+        {"https://bob:pa#ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
+        {"https://bob:p@ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
+        {"https://bob:p@ss/w#rd@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
+        {"sftp://a:b:c@d", "sftp://a:***@d", "sftp://a@d"},
+        {"HTTP://U:%70w@H", "HTTP://U:***@H", "HTTP://U@H"},
+        {"http://:pw@h/", "http://:***@h/", "http://@h/"},
+        {"http://u:@h/", "http://u:***@h/", "http://u@h/"},
+        {"no uri here", "no uri here", "no uri here"},
+        {"://x:y@z", "://x:***@z", "://x@z"},
+        // Inside longer texts: lists, quotes, several URIs.
+        {"{URI=http://a:b@c,Other=x}", "{URI=http://a:***@c,Other=x}", nullptr},
+        {"x http://a:b:c@d y https://e:f@g", "x http://a:***@d y https://e:***@g", nullptr},
+        {"A=http://a:b@c,B=http://d@e", "A=http://a:***@c,B=http://d@e", nullptr},
+        {"Name=\"ftp://u:p@h\"", "Name=\"ftp://u:***@h\"", nullptr},
     };
-    for (const auto& c : cases) EXPECT_EQ(VRK::redactUriPasswords(c.in), c.out);
+    for (const auto& c : cases) {
+        EXPECT_EQ(VRK::redactUriPasswords(c.in), c.out) << c.in;
+        if (c.published) {
+            EXPECT_EQ(VRK::withoutUriPassword(c.in), c.published) << c.in;
+        }
+    }
+}
+
+TEST(SecretArguments, NamesThatSaySecretAreMaskedWhateverTheirCase) {
+    for (const char* name : {"Password", "NEWPASSWD", "passPhrase", "ClientSecret", "AuthToken", "Credentials",
+                             "PrivateKey", "key", "SshKeyFile"})
+        EXPECT_TRUE(VRK::namesASecret(name)) << name;
+    for (const char* name : {"URI", "ClassName", "Status", "PassCount", "Tokamak", ""})
+        EXPECT_FALSE(VRK::namesASecret(name)) << name;
+
+    TestBroker tb;
+    CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(tb.broker());
+    in.setArg("ApiToken", "t0ken-value");
+    in.setArg("SigningKey", "k3y-value");
+    in.setArg("Target", "https://ops:p/w#d@depot.example/x");
+    in.setArg("Count", 3u);
+    const std::string text = VRK::argumentText(in);
+    for (const char* secret : {"t0ken", "k3y", "p/w#d"}) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_NE(text.find("ApiToken=***"), std::string::npos) << text;
+    EXPECT_NE(text.find("Target=https://ops:***@depot.example/x"), std::string::npos) << text;
+    EXPECT_NE(text.find("Count=3"), std::string::npos) << text;
 }

@@ -15,6 +15,8 @@ std::string server(const char* name) { return std::string(VRK_SOURCE_DIR) + "/si
 
 // The identifier is kept once found; while none was found every call scans.
 TEST(VRKUtilPlatform, ServerSystemIdIsScannedUntilFoundThenKept) {
+    static int rounds = 0;
+    if (rounds++ > 0) GTEST_SKIP() << "the identifier is kept for the process: checked in the first round";
     Logger logger("test");
     LogCapture log;
     {

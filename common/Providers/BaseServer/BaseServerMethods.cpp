@@ -1,6 +1,7 @@
 // The base server's status roll-up and "SendTestIndication".
 #include "AddOpStatusInstanceResult.h"
 #include "AutoMutex.h"
+#include "ClassNameTables.h"
 #include "VRKBaseServerProvider.h"
 
 namespace VRK {
@@ -45,10 +46,17 @@ void VRKBaseServerProvider::_postStatus(const CmpiCpp::CmpiArgs& inArgs, CmpiCpp
         _logger.error("Error fetching Status arg: %s", error.str().c_str());
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "Status");
     }
-    _logger.info("Received status update from %s -> %d", className.c_str(), status);
+    // Only the suite's own collections post; an entry is kept per class under
+    // the class's own spelling, so the roll-up holds at most one per class.
+    const char* postingClass = findClassName(PostingClassNames, className);
+    if (!postingClass) {
+        _logger.error("Refusing status update from unknown class %s", className.c_str());
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "ClassName is not a posting class");
+    }
+    _logger.info("Received status update from %s -> %d", postingClass, status);
     {
         AutoMutex lock(&_statusMutex);
-        _statuses[className] = status;
+        _statuses[postingClass] = status;
         _logger.info("Group status now %s", postedStatusText(_statuses).c_str());
     }
     result.deliver(0u);

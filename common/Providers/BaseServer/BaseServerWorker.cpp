@@ -77,9 +77,9 @@ void VRKBaseServerProvider::_sendStartupEvents(VRK_BaseServerIndication& sender,
 }
 
 unsigned int VRKBaseServerProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
-    _fillIfEmpty(ctx);
+    fillIfEmpty(ctx);
     _logger.info("::_backgroundWorker");
-    if (!_indicationsEnabled) return 0;
+    if (!indicationsEnabled()) return 0;
 
     AutoMutex run(&_workerMutex);
     _logger.info("Creating BaseServerIndication object");

@@ -11,79 +11,42 @@
 
 #include <pthread.h>
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "CmpiCpp.h"
-#include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "ComputerSystemMRA.h"
 #include "Logger.h"
 #include "StatusRollup.h"
 
 namespace VRK {
 
-class VRKBaseServerProvider : public CmpiCpp::CmpiInstanceProvider,
-                              public CmpiCpp::CmpiAssociationProvider,
-                              public CmpiCpp::CmpiIndicationProvider,
-                              public CmpiCpp::CmpiMethodProvider {
+class VRKBaseServerProvider : public CollectionProvider {
 public:
     VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKBaseServerProvider() override;
 
-    // ---- instance face
-    void enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                           CmpiCpp::CmpiObjectPathResult& result) override;
+    // VRK_ComputerSystem is delivered with the rolled-up status.
     void enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                        const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                      const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
 
-    // ---- provider
-    int unloadOK(const CmpiCpp::CmpiContext& ctx) override;
+    // A terminating object manager gets the shutdown event while
+    // indications are on.
     void cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) override;
-    CmpiCpp::CmpiBroker getBroker() override;
 
-    // ---- association face
-    void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                         const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                         const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-    void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                        CmpiCpp::CmpiObjectPathResult& result) override;
-
-    // ---- indication face
-    void authorizeFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                         const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                         const std::string& owner) override;
-    void mustPoll(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                  const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
-    void activateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                        bool firstActivation) override;
-    void deactivateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                          const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                          bool lastActivation) override;
-    void enableIndications(const CmpiCpp::CmpiContext& ctx) override;
-    void disableIndications(const CmpiCpp::CmpiContext& ctx) override;
-
-    // ---- method face: "PerformWork", "PostStatus", "SendTestIndication"
-    void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                      const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
-                      CmpiCpp::CmpiMethodResult& result) override;
+protected:
+    void fillCollection(const CmpiCpp::CmpiContext& ctx) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& ctx) override;
+    // "PostStatus" and "SendTestIndication".
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
 
 private:
-    // Runs the instance factory when the collection is still empty.
-    void _fillIfEmpty(const CmpiCpp::CmpiContext& ctx);
     void _cmpiManagedInstanceFactory(const CmpiCpp::CmpiContext* ctx);
     void _createComputerSystemObjects(const ComputerSystemMRADataObject& csData);
     void _createFirmwareObjects();
@@ -100,10 +63,6 @@ private:
     void _sendStartupEvents(class VRK_BaseServerIndication& sender, const CmpiCpp::CmpiContext& ctx);
 
     pthread_mutex_t _testEventMutex;
-    pthread_mutex_t _factoryMutex;
-    Logger _logger;
-    CmpiManagedInstanceCollection _collection;
-    std::atomic<bool> _indicationsEnabled{false};
     bool _startupEventSent = false;
     bool _heartbeatEnabled = false;
     int _pendingTestEvent = 0;

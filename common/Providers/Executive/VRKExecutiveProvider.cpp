@@ -15,8 +15,7 @@ const std::string triggerRootInteropClass("VRK_AutoStartAurentRootInterop");
 }  // namespace
 
 VRKExecutiveProvider::VRKExecutiveProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _logger(logger), _collection(logger) {
-    VRKUtil::setBroker(broker);
+    : ExecutiveProviderBase(broker, logger) {
     _logger.info("cxtor()");
     _startupStatus = "Not Running";
     _hostName = VRKUtil::getHostName();
@@ -30,64 +29,20 @@ VRKExecutiveProvider::~VRKExecutiveProvider() {
     _logger.info("dxtor()");
 }
 
-// ---- instance face --------------------------------------------------------
+// ---- requests -------------------------------------------------------------
 
-void VRKExecutiveProvider::_startIfTrigger(const CmpiCpp::CmpiContext& context,
-                                           const CmpiCpp::CmpiObjectPath& path) {
+void VRKExecutiveProvider::prepare(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path) {
     if (isRunning()) return;
     CmpiCpp::CmpiName cls = path.getClassName();
     if (cls == CmpiCpp::CmpiName(triggerInteropClass) || cls == CmpiCpp::CmpiName(triggerRootInteropClass))
         start(context);
 }
 
-void VRKExecutiveProvider::enumInstanceNames(const CmpiCpp::CmpiContext& context,
-                                             const CmpiCpp::CmpiObjectPath& path,
-                                             CmpiCpp::CmpiObjectPathResult& result) {
-    _startIfTrigger(context, path);
-    _collection.enumInstanceNames(result, context, path);
-}
-
-void VRKExecutiveProvider::enumInstances(const CmpiCpp::CmpiContext& context,
-                                         const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                         CmpiCpp::CmpiInstanceResult& result) {
-    _startIfTrigger(context, path);
-    _collection.enumInstances(result, context, path, properties);
-}
-
-void VRKExecutiveProvider::getInstance(const CmpiCpp::CmpiContext& context,
-                                       const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                       CmpiCpp::CmpiInstanceResult& result) {
-    _startIfTrigger(context, path);
-    if (!_collection.getInstance(result, context, path, properties))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-}
-
-// ---- provider and indication faces ----------------------------------------
-
-CmpiCpp::CmpiBroker VRKExecutiveProvider::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
-
-int VRKExecutiveProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 2; }
-
 void VRKExecutiveProvider::cleanup(const CmpiCpp::CmpiContext&, bool) { stop(); }
-
-void VRKExecutiveProvider::authorizeFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                           const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&,
-                                           const std::string&) {}
-
-void VRKExecutiveProvider::mustPoll(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                    const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&) {}
-
-void VRKExecutiveProvider::activateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                          const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {}
-
-void VRKExecutiveProvider::deactivateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                            const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {}
 
 void VRKExecutiveProvider::enableIndications(const CmpiCpp::CmpiContext& context) {
     if (!isRunning()) start(context);
 }
-
-void VRKExecutiveProvider::disableIndications(const CmpiCpp::CmpiContext&) {}
 
 // ---- start and stop -------------------------------------------------------
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "CmpiCpp.h"
-#include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "ExecutiveSchedule.h"
 #include "ExecutiveWorker.h"
 #include "Logger.h"
@@ -35,41 +35,20 @@ struct ExecutiveStatusSnapshot {
     std::vector<ExecutiveWorker> workers;
 };
 
-class VRKExecutiveProvider : public CmpiCpp::CmpiInstanceProvider,
-                             public CmpiCpp::CmpiIndicationProvider,
-                             private ExecutiveTickSteps {
+// The instance face (the status, and the two trigger classes) and the
+// indication face, whose enableIndications starts the executive; it sends
+// no indications of its own.
+using ExecutiveProviderBase = InstanceFace<IndicationFace<CollectionProviderCore>>;
+
+class VRKExecutiveProvider : public ExecutiveProviderBase, private ExecutiveTickSteps {
 public:
     VRKExecutiveProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKExecutiveProvider() override;
 
-    // Instance face.
-    void enumInstanceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                           CmpiCpp::CmpiObjectPathResult& result) override;
-    void enumInstances(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                       const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void getInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-
-    // Provider face.
-    CmpiCpp::CmpiBroker getBroker() override;
-    int unloadOK(const CmpiCpp::CmpiContext& context) override;
+    // Stops the executive.
     void cleanup(const CmpiCpp::CmpiContext& context, bool terminating) override;
-
-    // Indication face: only enableIndications does anything (it starts the
-    // executive); the executive sends no indications of its own.
-    void authorizeFilter(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp& filter,
-                         const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                         const std::string& owner) override;
-    void mustPoll(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp& filter,
-                  const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
-    void activateFilter(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp& filter,
-                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                        bool firstActivation) override;
-    void deactivateFilter(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp& filter,
-                          const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                          bool lastActivation) override;
+    // Starts the executive when it is not running.
     void enableIndications(const CmpiCpp::CmpiContext& context) override;
-    void disableIndications(const CmpiCpp::CmpiContext& context) override;
 
     // Starts the thread from the context of the request that triggered it.
     void start(const CmpiCpp::CmpiContext& context);
@@ -90,7 +69,8 @@ private:
     void _autoSubscribe(const CmpiCpp::CmpiContext& context);
     void _performWork(std::size_t index);
     void _checkHostName();
-    void _startIfTrigger(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path);
+    // A request for one of the two trigger classes starts the executive.
+    void prepare(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path) override;
     void _setStartupStatus(const std::string& text);
     void _setRestartStatus(const std::string& text);
     bool _onExecutiveThread() const;
@@ -102,9 +82,6 @@ private:
     void autoSubscribe() override;
     void checkHostName() override;
     void runWorkers() override;
-
-    Logger _logger;
-    CmpiManagedInstanceCollection _collection;
 
     // Start and stop are serialised; the thread context is present while
     // the executive counts as running.

@@ -30,12 +30,11 @@ const char memberClass[] = "VRK_MPMemberOfCollection";
 }  // namespace
 
 VRKMPLiteProvider::VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _logger(logger), _collection(_logger) {
+    : CollectionProvider(broker, logger) {
     _logger.info("cxtor()");
     pthread_mutex_init(&_mutex, nullptr);
     pthread_mutex_init(&_workerMutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
-    VRKUtil::setBroker(broker);
     const int rc = VRKEVFilters::init();
     if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
     _evFilterOpen = rc == 0;
@@ -156,17 +155,6 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
 
 // ---- instance face ---------------------------------------------------------
 
-void VRKMPLiteProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
-                                          const CmpiCpp::CmpiObjectPath& path,
-                                          CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.enumInstanceNames(result, ctx, path);
-}
-
-void VRKMPLiteProvider::enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                      const char** properties, CmpiCpp::CmpiInstanceResult& result) {
-    _collection.enumInstances(result, ctx, path, properties);
-}
-
 // The collection's instance at `path` (host set to the local one); null
 // when it is not held or invisible.  Throws 6 for another class there.
 VRK_MPCollection* VRKMPLiteProvider::_findCollection(const CmpiCpp::CmpiObjectPath& path) {
@@ -184,8 +172,7 @@ void VRKMPLiteProvider::getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiC
     if (path.getClassName() == CmpiCpp::CmpiName(collectionClass)) {
         if (VRK_MPCollection* collection = _findCollection(path)) collection->refresh(_collection, false);
     }
-    if (!_collection.getInstance(result, ctx, path, properties))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    CollectionProvider::getInstance(ctx, path, properties, result);
 }
 
 void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
@@ -218,79 +205,22 @@ void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCp
     }
 }
 
-// ---- provider ---------------------------------------------------------------
+// ---- provider and method faces -------------------------------------------
 
-int VRKMPLiteProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 0; }
+int VRKMPLiteProvider::unloadOK(const CmpiCpp::CmpiContext&) { return CmpiCpp::CmpiProvider::OK_TO_UNLOAD; }
 
-void VRKMPLiteProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {}
+unsigned int VRKMPLiteProvider::performWork(const CmpiCpp::CmpiContext& ctx) { return _backgroundWorker(ctx); }
 
-CmpiCpp::CmpiBroker VRKMPLiteProvider::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
-
-// ---- association face -------------------------------------------------------
-
-void VRKMPLiteProvider::associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                                    const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                                    const char** properties, CmpiCpp::CmpiInstanceResult& result) {
-    _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void VRKMPLiteProvider::associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                        const CmpiCpp::CmpiName& assocClass,
-                                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                        const CmpiCpp::CmpiName& resultRole,
-                                        CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
-}
-
-void VRKMPLiteProvider::references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                   const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                   const char** properties, CmpiCpp::CmpiInstanceResult& result) {
-    _collection.references(result, ctx, path, resultClass, role, properties);
-}
-
-void VRKMPLiteProvider::referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                       const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                       CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.referenceNames(result, ctx, path, resultClass, role);
-}
-
-// ---- indication face --------------------------------------------------------
-
-void VRKMPLiteProvider::authorizeFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                        const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&,
-                                        const std::string&) {}
-
-void VRKMPLiteProvider::mustPoll(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                 const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&) {}
-
-void VRKMPLiteProvider::activateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                       const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {
-    _indicationsEnabled = true;
-}
-
-// Leaves indications enabled: only disableIndications turns them off.
-void VRKMPLiteProvider::deactivateFilter(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiSelectExp&,
-                                         const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath&, bool) {}
-
-void VRKMPLiteProvider::enableIndications(const CmpiCpp::CmpiContext&) { _indicationsEnabled = true; }
-
-void VRKMPLiteProvider::disableIndications(const CmpiCpp::CmpiContext&) { _indicationsEnabled = false; }
-
-// ---- method face ------------------------------------------------------------
-
-void VRKMPLiteProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath&,
-                                     const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
-                                     CmpiCpp::CmpiMethodResult& result) {
-    if (!(method == CmpiCpp::CmpiName(WorkerMethodName)))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND, method.str());
-    result.deliver(_backgroundWorker(ctx));
+void VRKMPLiteProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
+                                          const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
+                                          CmpiCpp::CmpiMethodResult&) {
+    throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND, method.str());
 }
 
 unsigned int VRKMPLiteProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
     AutoMutex lock(_workerMutex);
     _logger.info("::_backgroundWorker");
-    const bool enabled = _indicationsEnabled;
+    const bool enabled = indicationsEnabled();
     for (unsigned int i = 0; i < _collection.size(); ++i) {
         CmpiManagedInstance* instance = _collection.getManagedInstance(i);
         if (auto* collection = dynamic_cast<VRK_MPCollection*>(instance)) {

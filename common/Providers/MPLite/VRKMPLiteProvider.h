@@ -9,11 +9,10 @@
 
 #include <pthread.h>
 
-#include <atomic>
 #include <vector>
 
 #include "CmpiCpp.h"
-#include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "DataStore.h"
 #include "Logger.h"
 #include "MPMRA.h"
@@ -22,65 +21,26 @@ namespace VRK {
 
 class VRK_MPCollection;
 
-class VRKMPLiteProvider : public CmpiCpp::CmpiInstanceProvider,
-                          public CmpiCpp::CmpiAssociationProvider,
-                          public CmpiCpp::CmpiIndicationProvider,
-                          public CmpiCpp::CmpiMethodProvider {
+class VRKMPLiteProvider : public CollectionProvider {
 public:
     VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKMPLiteProvider() override;
 
-    // ---- instance face
-    void enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                           CmpiCpp::CmpiObjectPathResult& result) override;
-    void enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                       const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
+    // A get of the collection refreshes its status first.
     void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                      const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     // Only "Included" of VRK_MPMemberOfCollection can be changed.
     void modifyInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiInstance& instance, const char** properties) override;
 
-    // ---- provider
     int unloadOK(const CmpiCpp::CmpiContext& ctx) override;
-    void cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) override;
-    CmpiCpp::CmpiBroker getBroker() override;
 
-    // ---- association face
-    void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                         const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                         const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-    void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                        CmpiCpp::CmpiObjectPathResult& result) override;
-
-    // ---- indication face
-    void authorizeFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                         const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                         const std::string& owner) override;
-    void mustPoll(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                  const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
-    void activateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                        bool firstActivation) override;
-    void deactivateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                          const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                          bool lastActivation) override;
-    void enableIndications(const CmpiCpp::CmpiContext& ctx) override;
-    void disableIndications(const CmpiCpp::CmpiContext& ctx) override;
-
-    // ---- method face: "PerformWork"
-    void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                      const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
-                      CmpiCpp::CmpiMethodResult& result) override;
+protected:
+    unsigned int performWork(const CmpiCpp::CmpiContext& ctx) override;
+    // Every other method is unknown (code 17 naming the method).
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
 
 private:
     void _cmpiManagedInstanceFactory();
@@ -89,10 +49,7 @@ private:
 
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
-    std::atomic<bool> _indicationsEnabled{false};
     bool _heartBeatEnabled = false;
-    Logger _logger;
-    CmpiManagedInstanceCollection _collection;
     // Serialises modifications (and with them the ROM flags and the store).
     pthread_mutex_t _mutex;
     // Serialises whole worker runs ("PerformWork" may come from a client

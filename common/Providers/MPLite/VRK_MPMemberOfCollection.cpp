@@ -20,10 +20,9 @@ VRK_MPMemberOfCollection::VRK_MPMemberOfCollection(Logger& logger, const std::st
                                                    VRK_MPCollection* collection,
                                                    VRK_ManagementProcessor* member)
     : InstanceInstanceAssociation(logger, nameSpace, "VRK_MPMemberOfCollection", "Collection", collection,
-                                  "Member", member),
-      _member(member) {
-    _traces = true;
-}
+                                  "Member", member,
+                                  AssociationLog::Construction | AssociationLog::PathAndInstance),
+      _member(member) {}
 
 CmpiCpp::CmpiInstance VRK_MPMemberOfCollection::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();
@@ -40,34 +39,34 @@ CmpiCpp::CmpiObjectPath VRK_MPMemberOfCollection::modifyInstance(const CmpiCpp::
     if (properties && !properties[0]) return firstEnd().path();
     if (properties && std::strcmp(properties[0], "Included") != 0)
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "only \"Included\" can be modified");
-    if (_member) {
-        CmpiCpp::CmpiData value;
-        try {
-            value = instance.getProperty("Included");
-        } catch (const CmpiCpp::CmpiStatus&) {
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" is missing");
-        }
-        if (value.getType() != CMPI_boolean || value.isNull() || value.isArray())
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" must be boolean");
-        const bool included = value;
-        if (included != _member->included()) {
-            _member->setIncluded(included);
-            changed = true;
-        }
+    if (!_member) return firstEnd().path();
+    CmpiCpp::CmpiData value;
+    try {
+        value = instance.getProperty("Included");
+    } catch (const CmpiCpp::CmpiStatus&) {
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" is missing");
     }
-    if (changed) {
-        const bool included = _member->included();
-        const int index = _member->getIndex();
-        if (hasRomFlag(evFilter, index)) {
-            _logger.info("Saving modified value to %d in EV for index %d", included ? 1 : 0, index);
-            evFilter[static_cast<std::size_t>(index)] = included;
-            const int rc = VRKEVFilters::setMPEVFilter(evFilter);
-            if (rc != 0) _logger.info("setMPEVfilter failed with %d", rc);
-        }
-        const std::string key = _member->getPath().str();
-        if (store && store->exists(key) && !store->storeBool(key, included))
-            _logger.error("could not store \"Included\" for %s", key.c_str());
+    if (value.getType() != CMPI_boolean || value.isNull() || value.isArray())
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" must be boolean");
+    const bool included = value;
+    if (included == _member->included()) return firstEnd().path();
+
+    // The data store is written first: when it cannot take the change,
+    // neither the ROM flag nor the member changes, and the client is told.
+    const std::string key = _member->getPath().str();
+    if (store && store->exists(key) && !store->storeBool(key, included)) {
+        _logger.error("could not store \"Included\" for %s", key.c_str());
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED, "the change of \"Included\" could not be stored");
     }
+    const int index = _member->getIndex();
+    if (hasRomFlag(evFilter, index)) {
+        _logger.info("Saving modified value to %d in EV for index %d", included ? 1 : 0, index);
+        evFilter[static_cast<std::size_t>(index)] = included;
+        const int rc = VRKEVFilters::setMPEVFilter(evFilter);
+        if (rc != 0) _logger.info("setMPEVfilter failed with %d", rc);
+    }
+    _member->setIncluded(included);
+    changed = true;
     return firstEnd().path();
 }
 

@@ -24,7 +24,9 @@ public:
 
     // Applies a client's "Included"; `changed` tells whether it differed.
     // Throws CmpiStatus 4 for a property list that names something else
-    // first or a value that is not boolean.  Returns the collection's path.
+    // first or a value that is not boolean, and 1 when the data store holds
+    // the member but cannot store the change (nothing changes then).
+    // Returns the collection's path.
     CmpiCpp::CmpiObjectPath modifyInstance(const CmpiCpp::CmpiInstance& instance, const char** properties,
                                            DataStore* store, std::vector<bool>& evFilter, bool& changed);
 

@@ -4,6 +4,7 @@
 
 #include "AutoMutex.h"
 #include "CimArrays.h"
+#include "LogRedaction.h"
 #include "MPCim.h"
 #include "MPStatusRule.h"
 #include "VRK_MPIndication.h"
@@ -160,7 +161,7 @@ void VRK_ManagementProcessor::_addAddresses(CmpiCpp::CmpiInstance& instance) {
     if (_data.getMPIPv4GatewayAddr(text) == 0) gateways.push_back(text);
     if (_data.getMPIPv6GatewayAddr(text) == 0) gateways.push_back(text);
     if (!gateways.empty()) instance.addProperty("GatewayIPAddresses", stringArray(broker, gateways));
-    if (_data.getMPURL(text) == 0) instance.addProperty("URL", text);
+    if (_data.getMPURL(text) == 0) instance.addProperty("URL", withoutUriPassword(text));
     std::vector<uint16_t> protocols;
     if (_data.getMPProtocols(protocols) == 0)
         instance.addProperty("SupportedProtocols",

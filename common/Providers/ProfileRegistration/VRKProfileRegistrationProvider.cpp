@@ -22,7 +22,6 @@ namespace {
 const std::string interopNameSpace("interop");
 const std::string qzxNameSpace("root/qzx");
 const std::string autoStartBaseClass("VRK_AutoStart");
-const std::string workerMethod("PerformWork");
 
 // The I/O collections whose classes are probed: Ethernet teaming, the array
 // controllers and the SAS HBAs.
@@ -31,8 +30,7 @@ bool isProbedCollection(int id) { return id == 117 || id == 121 || id == 122; }
 
 VRKProfileRegistrationProvider::VRKProfileRegistrationProvider(const CmpiCpp::CmpiBroker& broker,
                                                                Logger& logger)
-    : _logger(logger), _collection(logger) {
-    VRKUtil::setBroker(broker);
+    : CollectionProviderWithoutIndications(broker, logger) {
     _logger.info("cxtor()");
     std::unique_ptr<ComputerSystemMRA> system(computerSystemMRAFactory(_logger));
     if (system) _largePlatform = system->is_TMQ();
@@ -121,12 +119,6 @@ VRK_RegisteredProfile* VRKProfileRegistrationProvider::_findRegisteredProfile(in
 
 // ---- requests -------------------------------------------------------------
 
-void VRKProfileRegistrationProvider::enumInstanceNames(const CmpiCpp::CmpiContext& context,
-                                                       const CmpiCpp::CmpiObjectPath& path,
-                                                       CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.enumInstanceNames(result, context, path);
-}
-
 void VRKProfileRegistrationProvider::enumInstances(const CmpiCpp::CmpiContext& context,
                                                    const CmpiCpp::CmpiObjectPath& path,
                                                    const char** properties,
@@ -138,60 +130,15 @@ void VRKProfileRegistrationProvider::enumInstances(const CmpiCpp::CmpiContext& c
         result.deliver(autoStart.getInstance());
         return;
     }
-    _collection.enumInstances(result, context, path, properties);
+    CollectionProviderWithoutIndications::enumInstances(context, path, properties, result);
 }
 
-void VRKProfileRegistrationProvider::getInstance(const CmpiCpp::CmpiContext& context,
-                                                 const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                                 CmpiCpp::CmpiInstanceResult& result) {
-    if (!_collection.getInstance(result, context, path, properties))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+int VRKProfileRegistrationProvider::unloadOK(const CmpiCpp::CmpiContext&) {
+    return CmpiCpp::CmpiProvider::OK_TO_UNLOAD;
 }
 
-int VRKProfileRegistrationProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 0; }
-
-void VRKProfileRegistrationProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {}
-
-CmpiCpp::CmpiBroker VRKProfileRegistrationProvider::getBroker() {
-    return CmpiCpp::CmpiBroker(VRKUtil::getBroker());
-}
-
-void VRKProfileRegistrationProvider::associators(
-    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-    const CmpiCpp::CmpiName& resultRole, const char** properties, CmpiCpp::CmpiInstanceResult& result) {
-    _collection.associators(result, context, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void VRKProfileRegistrationProvider::associatorNames(
-    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-    const CmpiCpp::CmpiName& resultRole, CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.associatorNames(result, context, path, assocClass, resultClass, role, resultRole);
-}
-
-void VRKProfileRegistrationProvider::references(const CmpiCpp::CmpiContext& context,
-                                                const CmpiCpp::CmpiObjectPath& path,
-                                                const CmpiCpp::CmpiName& resultClass,
-                                                const CmpiCpp::CmpiName& role, const char** properties,
-                                                CmpiCpp::CmpiInstanceResult& result) {
-    _collection.references(result, context, path, resultClass, role, properties);
-}
-
-void VRKProfileRegistrationProvider::referenceNames(const CmpiCpp::CmpiContext& context,
-                                                    const CmpiCpp::CmpiObjectPath& path,
-                                                    const CmpiCpp::CmpiName& resultClass,
-                                                    const CmpiCpp::CmpiName& role,
-                                                    CmpiCpp::CmpiObjectPathResult& result) {
-    _collection.referenceNames(result, context, path, resultClass, role);
-}
-
-void VRKProfileRegistrationProvider::invokeMethod(const CmpiCpp::CmpiContext& context,
-                                                  const CmpiCpp::CmpiObjectPath&,
-                                                  const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
-                                                  CmpiCpp::CmpiMethodResult& result) {
-    if (method != CmpiCpp::CmpiName(workerMethod)) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
-    result.deliver(_backgroundWorker(context));
+unsigned int VRKProfileRegistrationProvider::performWork(const CmpiCpp::CmpiContext& context) {
+    return _backgroundWorker(context);
 }
 
 // ---- the one-time probe ---------------------------------------------------

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "CmpiCpp.h"
-#include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "Logger.h"
 
 namespace VRK {
@@ -19,42 +19,18 @@ namespace VRK {
 class VRK_RegisteredProfile;
 class VRK_SIDataCollection;
 
-class VRKProfileRegistrationProvider : public CmpiCpp::CmpiInstanceProvider,
-                                       public CmpiCpp::CmpiAssociationProvider,
-                                       public CmpiCpp::CmpiMethodProvider {
+class VRKProfileRegistrationProvider : public CollectionProviderWithoutIndications {
 public:
     VRKProfileRegistrationProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKProfileRegistrationProvider() override;
 
-    void enumInstanceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                           CmpiCpp::CmpiObjectPathResult& result) override;
+    // Also answers the executive's discovery class VRK_AutoStart.
     void enumInstances(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                        const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void getInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-
     int unloadOK(const CmpiCpp::CmpiContext& context) override;
-    void cleanup(const CmpiCpp::CmpiContext& context, bool terminating) override;
-    CmpiCpp::CmpiBroker getBroker() override;
 
-    void associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void associatorNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                         const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                         const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-    void references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                        CmpiCpp::CmpiObjectPathResult& result) override;
-
-    void invokeMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                      const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
-                      CmpiCpp::CmpiMethodResult& result) override;
+protected:
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
 
 private:
     void _cmpiManagedInstanceFactory();
@@ -62,11 +38,9 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     void _probe(const CmpiCpp::CmpiContext& context, VRK_SIDataCollection& collection);
 
-    Logger _logger;
     std::mutex _probeMutex;  // one probe at a time
     bool _collectionsProbed = false;
     bool _largePlatform = false;
-    CmpiManagedInstanceCollection _collection;
 };
 
 }  // namespace VRK

@@ -11,7 +11,6 @@
 namespace VRK {
 
 namespace {
-const std::string performWork("PerformWork");
 const std::string clearLog("ClearLog");
 const std::string repairEntry("Repair");
 const std::string repairAll("RepairAll");
@@ -30,10 +29,9 @@ private:
 };
 
 BaseRecordLogProvider::BaseRecordLogProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _logger(logger), _collection(logger) {
+    : CollectionProviderWithoutIndications(broker, logger) {
     _logger.info("BaseRecordLogProvider cxtor()");
     pthread_mutex_init(&_mutex, nullptr);
-    VRKUtil::setBroker(broker);
 
     std::unique_ptr<ComputerSystemMRA> system(computerSystemMRAFactory(_logger));
     ComputerSystemMRADataObject data(_logger);
@@ -58,12 +56,6 @@ BaseRecordLogProvider::~BaseRecordLogProvider() {
     _reader.reset();
     pthread_mutex_destroy(&_mutex);
 }
-
-int BaseRecordLogProvider::unloadOK(const CmpiCpp::CmpiContext&) { return 2; }
-
-void BaseRecordLogProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {}
-
-CmpiCpp::CmpiBroker BaseRecordLogProvider::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
 
 // ---- building the collection ----------------------------------------------
 
@@ -113,81 +105,15 @@ void BaseRecordLogProvider::_backgroundWorker() {
     _cmpiManagedInstanceFactory();
 }
 
-void BaseRecordLogProvider::_buildIfEmpty() {
-    if (_collection.size() == 0) _cmpiManagedInstanceFactory();
-}
+void BaseRecordLogProvider::fillCollection(const CmpiCpp::CmpiContext&) { _cmpiManagedInstanceFactory(); }
 
 // ---- requests -------------------------------------------------------------
 
-void BaseRecordLogProvider::enumInstanceNames(const CmpiCpp::CmpiContext& context,
-                                              const CmpiCpp::CmpiObjectPath& path,
-                                              CmpiCpp::CmpiObjectPathResult& result) {
-    _logger.info("::enumInstanceNames");
+void BaseRecordLogProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                                  const char* operation, const RequestBody& body) {
+    _logger.info("::%s", operation);
     Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.enumInstanceNames(result, context, path);
-}
-
-void BaseRecordLogProvider::enumInstances(const CmpiCpp::CmpiContext& context,
-                                          const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                          CmpiCpp::CmpiInstanceResult& result) {
-    _logger.info("::enumInstances");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.enumInstances(result, context, path, properties);
-}
-
-void BaseRecordLogProvider::getInstance(const CmpiCpp::CmpiContext& context,
-                                        const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                        CmpiCpp::CmpiInstanceResult& result) {
-    _logger.info("::getInstance");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    if (!_collection.getInstance(result, context, path, properties))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-}
-
-void BaseRecordLogProvider::associators(const CmpiCpp::CmpiContext& context,
-                                        const CmpiCpp::CmpiObjectPath& path,
-                                        const CmpiCpp::CmpiName& assocClass,
-                                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                        const CmpiCpp::CmpiName& resultRole, const char** properties,
-                                        CmpiCpp::CmpiInstanceResult& result) {
-    _logger.info("::associators");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.associators(result, context, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void BaseRecordLogProvider::associatorNames(
-    const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-    const CmpiCpp::CmpiName& resultRole, CmpiCpp::CmpiObjectPathResult& result) {
-    _logger.info("::associatorNames");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.associatorNames(result, context, path, assocClass, resultClass, role, resultRole);
-}
-
-void BaseRecordLogProvider::references(const CmpiCpp::CmpiContext& context,
-                                       const CmpiCpp::CmpiObjectPath& path,
-                                       const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                                       const char** properties, CmpiCpp::CmpiInstanceResult& result) {
-    _logger.info("::references");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.references(result, context, path, resultClass, role, properties);
-}
-
-void BaseRecordLogProvider::referenceNames(const CmpiCpp::CmpiContext& context,
-                                           const CmpiCpp::CmpiObjectPath& path,
-                                           const CmpiCpp::CmpiName& resultClass,
-                                           const CmpiCpp::CmpiName& role,
-                                           CmpiCpp::CmpiObjectPathResult& result) {
-    _logger.info("::referenceNames");
-    Lock lock(_mutex);
-    _buildIfEmpty();
-    _collection.referenceNames(result, context, path, resultClass, role);
+    CollectionProviderWithoutIndications::serve(context, path, operation, body);
 }
 
 // ---- methods --------------------------------------------------------------
@@ -239,11 +165,11 @@ unsigned int BaseRecordLogProvider::_logMethod(bool clear) {
     return result;
 }
 
-unsigned int BaseRecordLogProvider::_entryMethod(const std::string& method, bool repair,
-                                                 const CmpiCpp::CmpiObjectPath& path,
+unsigned int BaseRecordLogProvider::_entryMethod(const CmpiCpp::CmpiContext& context, const std::string& method,
+                                                 bool repair, const CmpiCpp::CmpiObjectPath& path,
                                                  const std::string& instanceId) {
     _logger.info(" invokeMethod for VRK_RKLRecordLogEntry  - Perform Entry ops");
-    _buildIfEmpty();
+    fillIfEmpty(context);
     bool found = false;
     for (unsigned int i = 0; i < _collection.size() && !found; ++i)
         found = isLogEntry(_collection.getManagedInstance(i)) &&
@@ -263,15 +189,19 @@ unsigned int BaseRecordLogProvider::_entryMethod(const std::string& method, bool
     return result;
 }
 
-void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
+unsigned int BaseRecordLogProvider::performWork(const CmpiCpp::CmpiContext&) {
+    _backgroundWorker();
+    return 0;
+}
+
+void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                                          const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
                                          CmpiCpp::CmpiMethodResult& result) {
     _logger.info(" invokeMethod for VRK_RKLRecordLog [%s]", method.c_str());
     Lock lock(_mutex);
     const std::string name = method.str();
-    if (method == CmpiCpp::CmpiName(performWork)) {
-        _backgroundWorker();
-        result.deliver(0u);
+    if (method == CmpiCpp::CmpiName(WorkerMethodName)) {
+        result.deliver(performWork(context));
         return;
     }
     const bool isClear = method == CmpiCpp::CmpiName(clearLog),
@@ -290,7 +220,7 @@ void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext&, const Cmpi
         result.deliver(_logMethod(isClear));
         return;
     }
-    result.deliver(_entryMethod(name, isRepair, target, instanceId));
+    result.deliver(_entryMethod(context, name, isRepair, target, instanceId));
 }
 
 }  // namespace VRK

@@ -13,43 +13,19 @@
 #include <string>
 
 #include "CmpiCpp.h"
-#include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "Logger.h"
 #include "RKLMRA.h"
 
 namespace VRK {
 
-class BaseRecordLogProvider : public virtual CmpiCpp::CmpiInstanceProvider,
-                              public virtual CmpiCpp::CmpiAssociationProvider,
-                              public virtual CmpiCpp::CmpiMethodProvider {
+class BaseRecordLogProvider : public CollectionProviderWithoutIndications {
 public:
     BaseRecordLogProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~BaseRecordLogProvider() override;
 
-    int unloadOK(const CmpiCpp::CmpiContext& context) override;
-    void cleanup(const CmpiCpp::CmpiContext& context, bool terminating) override;
-    CmpiCpp::CmpiBroker getBroker() override;
-
-    void enumInstanceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                           CmpiCpp::CmpiObjectPathResult& result) override;
-    void enumInstances(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                       const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void getInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                     const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void associatorNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                         const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                         const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-    void references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-    void referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                        const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                        CmpiCpp::CmpiObjectPathResult& result) override;
+    // "PerformWork", "ClearLog", "RepairAll" and "Repair", under the
+    // provider mutex.
     void invokeMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                       const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
                       CmpiCpp::CmpiMethodResult& result) override;
@@ -59,6 +35,13 @@ public:
     static int entryNumber(const std::string& instanceId);
 
 protected:
+    // Every instance and association request is logged ("::" and its
+    // name) and runs under the provider mutex.
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
+               const RequestBody& body) override;
+    void fillCollection(const CmpiCpp::CmpiContext& context) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
+
     virtual CmpiManagedInstance* makeRecordLog(Logger& logger, long timeOfLastChange,
                                                unsigned long long recordCount, int highestSeverity) = 0;
     virtual CmpiManagedInstance* makeUseOfLog(Logger& logger, const CmpiCpp::CmpiObjectPath& logPath) = 0;
@@ -75,21 +58,18 @@ private:
     void makeAllEntry(long& timeOfLastChange, unsigned long long& recordCount, int& highestSeverity);
     void _cmpiManagedInstanceFactory();
     void _backgroundWorker();
-    void _buildIfEmpty();
     CmpiCpp::CmpiObjectPath _logPath();
     unsigned int _logMethod(bool clear);
-    unsigned int _entryMethod(const std::string& method, bool repair, const CmpiCpp::CmpiObjectPath& path,
-                              const std::string& instanceId);
+    unsigned int _entryMethod(const CmpiCpp::CmpiContext& context, const std::string& method, bool repair,
+                              const CmpiCpp::CmpiObjectPath& path, const std::string& instanceId);
 
     std::unique_ptr<RKLMRA> _reader;
-    Logger _logger;
     std::string _systemModel;
     std::string _hostName;
     std::string _serialNumber;
     std::string _productId;
     int _osType = 0;
     pthread_mutex_t _mutex;
-    CmpiManagedInstanceCollection _collection;
     std::time_t _nextReread = 0;  // guarded by _mutex
 
     static constexpr std::time_t kRereadPeriod = 120;

@@ -3,55 +3,18 @@
 // processor, memory and slot records.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DmidecodeText.h"
 #include "RunProgram.h"
 #include "SmBios.h"
 #include "SystemPaths.h"
 
 namespace {
 
-struct Record {
-    unsigned handle = 0;
-    unsigned type = 0;
-    std::map<std::string, std::string> values;           // "Key: value" lines
-    std::map<std::string, std::vector<std::string>> lists;  // "Key:" followed by indented lines
-};
-
-std::string stripped(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return "";
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
-
-std::vector<Record> parse(const std::string& out) {
-    std::vector<Record> records;
-    std::istringstream in(out);
-    std::string line, lastKey;
-    while (std::getline(in, line)) {
-        unsigned handle, type;
-        if (std::sscanf(line.c_str(), "Handle 0x%x, DMI type %u", &handle, &type) == 2) {
-            records.emplace_back();
-            records.back().handle = handle;
-            records.back().type = type;
-            continue;
-        }
-        if (records.empty() || line.empty() || line[0] != '\t') continue;
-        if (line.size() > 1 && line[1] == '\t') {
-            records.back().lists[lastKey].push_back(stripped(line));
-            continue;
-        }
-        const auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        lastKey = line.substr(1, colon - 1);
-        records.back().values[lastKey] = colon + 2 <= line.size() ? line.substr(colon + 2) : "";
-    }
-    return records;
-}
+using vrktest::stripped;
+using Record = vrktest::DmidecodeRecord;
 
 // dmidecode's text for a string the structure does not give.
 std::string shown(const std::string& text) { return text.empty() ? "Not Specified" : text; }
@@ -67,16 +30,11 @@ protected:
         const auto r = vrktest::runProgram({"dmidecode", "--from-dump", file});
         ASSERT_TRUE(r.started);
         ASSERT_EQ(0, r.status) << r.out;
-        records = parse(r.out);
+        records = vrktest::parseDmidecode(r.out);
     }
     void TearDown() override { VRK::sys::setRoot(""); }
 
-    std::vector<const Record*> ofType(unsigned type) const {
-        std::vector<const Record*> out;
-        for (const auto& r : records)
-            if (r.type == type) out.push_back(&r);
-        return out;
-    }
+    std::vector<const Record*> ofType(unsigned type) const { return vrktest::dmidecodeRecordsOfType(records, type); }
     std::string keyword(const std::string& name) const {
         auto r = vrktest::runProgram({"dmidecode", "--from-dump", file, "-s", name});
         std::string out = r.out;

@@ -2,11 +2,13 @@
 // answers to bad input, through the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "BaseServerSession.h"
+#include "ClassNameTables.h"
 #include "StatusRollup.h"
 
 using basetest::BaseServerSession;
@@ -132,6 +134,34 @@ TEST_F(BaseServerStatusTest, BadPostsAreRefusedAndChangeNothing) {
     EXPECT_EQ(computerSystem().text("OperationalStatus"), "{2}");
 
     EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "NoSuchMethod"); }), CMPI_RC_ERR_METHOD_NOT_FOUND);
+}
+
+TEST_F(BaseServerStatusTest, OnlyTheSuitesPostingClassesAreAcceptedOncePerClass) {
+    // Every collection class the plug-ins post is taken as it stands.
+    std::vector<std::string> names(VRK::PostingClassNames,
+                                   VRK::PostingClassNames + VRK::classTableSize(VRK::PostingClassNames));
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_EQ(post(name, 2), 0u) << name;
+    std::sort(names.begin(), names.end());
+    std::string expected = "{VRK_ComputerSystem";
+    for (const std::string& name : names) expected += "," + name;
+    EXPECT_EQ(computerSystem().text("OperationalStatusClassNames"), expected + "}");
+
+    // Names of no posting class change nothing, however many there are.
+    const std::string before = computerSystem().text("OperationalStatus");
+    for (const char* forged : {"VRK_ComputerSystem", "VRK_Bogus", "", "VRK_MPCollectionX",
+                               "VRK_MPCollection ", "QZ_MemoryCollection"})
+        EXPECT_EQ(failureCode([&] { post(forged, 6); }), CMPI_RC_ERR_INVALID_PARAMETER) << forged;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(failureCode([&] { post("VRK_Made" + std::to_string(i), 6); }), CMPI_RC_ERR_INVALID_PARAMETER);
+    EXPECT_EQ(computerSystem().text("OperationalStatus"), before);
+
+    // Class names compare without regard to case: another spelling replaces
+    // the class's one entry.
+    EXPECT_EQ(post("vrk_mpcollection", 6), 0u);
+    basetest::Object cs = computerSystem();
+    EXPECT_EQ(cs.text("OperationalStatusClassNames"), expected + "}");
+    EXPECT_EQ(cs.text("Status"), "Error");
 }
 
 TEST_F(BaseServerStatusTest, SendTestIndicationQueuesOneEventAndRefusesBadArguments) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BaseServerSession.h"
+#include "ClassNameTables.h"
 
 using basetest::BaseServerSession;
 
@@ -18,7 +19,7 @@ TEST(BaseServerThreadsTest, ConcurrentRunsSendTheStartupEventOnceWhileClientsRea
     for (int i = 0; i < 2; ++i)
         threads.emplace_back([&, i] {
             CmpiCpp::CmpiArgs in = session.args();
-            in.setArg("ClassName", "VRK_Collection" + std::to_string(i));
+            in.setArg("ClassName", std::string(VRK::PostingClassNames[i]));
             in.setArg("Status", static_cast<unsigned short>(3));
             session.invoke(session.path("VRK_ComputerSystem"), "PostStatus", in);
             session.enumerate("VRK_ComputerSystem");

@@ -2,6 +2,7 @@
 // the standard simulated server, ticking through a clock the test steps.
 #pragma once
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,6 +51,16 @@ protected:
         // The executive thread may wait in its sleep: let it run to its end.
         clock_.release();
         host.reset();
+        // The host's end unloads every plug-in it loaded, so the next host
+        // in this process starts each one afresh.
+        for (const char* lib : {"libVRKExecutiveProvider.so", "libVRKFixA.so", "libVRKFixB.so", "libVRKFixC.so",
+                                "libVRKFixD.so"}) {
+            std::string file = std::string(VRK_BUILD_DIR) + "/lib/" + lib;
+            if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+                dlclose(handle);
+                ADD_FAILURE() << lib << " is still loaded after the host ended";
+            }
+        }
         vrkFixturePerformWorkHook = nullptr;
         VRK::sys::setHostNameOverride(nullptr);
         VRK::sys::setClock(nullptr);

@@ -62,9 +62,10 @@ TEST_F(ExecutiveThreadsTest, StatusReadsWhileTheThreadDiscoversAndTicks) {
         }
     });
     clock_.release();
-    ASSERT_TRUE(log_.waitFor("success VRKFixA", std::chrono::seconds(20)));
+    const bool worked = log_.waitFor("success VRKFixA", std::chrono::seconds(20));
     done.store(true);
     reader.join();
+    EXPECT_TRUE(worked);
 }
 
 TEST_F(ExecutiveThreadsTest, StopJoinsTheThreadAtShutdown) {

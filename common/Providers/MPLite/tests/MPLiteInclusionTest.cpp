@@ -4,8 +4,11 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "DataStoreTxt.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -155,6 +158,30 @@ TEST_F(MPLiteInclusion, FailedRomWriteKeepsTheStoreAndIsRepairedAtStart) {
     s.restart();
     EXPECT_EQ(included(), "false");
     EXPECT_EQ(rom(), "fe");
+}
+
+// A change the data store cannot take is a failed request: the member, the
+// ROM flag and the store keep the old value, also after a restart.
+TEST_F(MPLiteInclusion, FailedStoreWriteFailsTheChangeAndChangesNothing) {
+    s.start();
+    s.enumerate("VRK_MPMemberOfCollection");
+    const std::string before = s.storeText();
+    const size_t writes = romWrites();
+    VRK::DataStoreTxt::setRewriteFault([](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    const int code = failureCode([&] { s.setIncluded(s.memberPath(), false); });
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(code, CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(included(), "true");
+    EXPECT_EQ(s.storeText(), before);
+    EXPECT_EQ(rom(), "ff");
+    EXPECT_EQ(romWrites(), writes);
+    s.restart();
+    EXPECT_EQ(included(), "true");
+
+    // With the store writable again the same change goes through.
+    s.setIncluded(s.memberPath(), false);
+    EXPECT_EQ(included(), "false");
+    EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
 }
 
 // A host name with a blank (through the seam) is escaped in the store and

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,4 +57,41 @@ TEST_F(ProfileRegistrationHostTest, ConformanceCrossesNamespacesToTheBaseServers
     auto linked =
         host_->associatorNames(path(kBaseServerProfile).get(), {"CIM_ReferencedProfile", {}, {}, {}});
     EXPECT_EQ(linked.size(), 14u);
+}
+
+TEST_F(ProfileRegistrationHostTest, AutoStartClassIsAnsweredInInteropAndFoundOnceInRootQzx) {
+    auto interop = host_->enumerateInstances(path("interop:VRK_AutoStart").get());
+    ASSERT_EQ(interop.size(), 1u);
+    CmpiCpp::CmpiInstance autoStart(interop[0].get());
+    EXPECT_EQ(autoStart.getPath().getNameSpace(), "root/qzx");
+    EXPECT_EQ(autoStart.getClassName().str(), "VRK_AutoStartProfileRegistration");
+    EXPECT_EQ(static_cast<std::string>(autoStart.getProperty("ProviderName")), "VRKProfileRegistration");
+    EXPECT_EQ(static_cast<std::string>(autoStart.getProperty("WorkerMethodNameSpace")), "root/qzx");
+    EXPECT_EQ(static_cast<unsigned short>(autoStart.getProperty("WorkerPollInterval")), 40);
+    EXPECT_TRUE(host_->enumerateInstanceNames(path("interop:VRK_AutoStart").get()).empty());
+
+    // The executive's discovery sees this plug-in once.
+    int found = 0;
+    for (const auto& instance : host_->enumerateInstances(path("root/qzx:VRK_AutoStart").get()))
+        if (static_cast<std::string>(CmpiCpp::CmpiInstance(instance.get()).getProperty("ProviderName")) ==
+            "VRKProfileRegistration")
+            ++found;
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(ProfileRegistrationHostTest, IndicationEntryPointHandsOutNoTable) {
+    using Entry = void* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+    const std::string library = std::string(VRK_BUILD_DIR) + "/lib/libVRKProfileRegistrationProvider.so";
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    CMPIStatus status{CMPI_RC_OK, nullptr};
+    auto entry = [&](const char* symbol) {
+        return reinterpret_cast<Entry>(dlsym(handle, symbol))(host_->broker(), nullptr, "VRKProfileRegistration",
+                                                              &status);
+    };
+    EXPECT_EQ(entry("_Generic_Create_IndicationMI"), nullptr);
+    EXPECT_NE(entry("_Generic_Create_InstanceMI"), nullptr);
+    EXPECT_NE(entry("_Generic_Create_AssociationMI"), nullptr);
+    EXPECT_NE(entry("_Generic_Create_MethodMI"), nullptr);
+    dlclose(handle);
 }

@@ -1,0 +1,9 @@
+#include "DataBuffer.h"
+
+namespace Common {
+
+DataBuffer::DataBuffer() {}
+DataBuffer::~DataBuffer() {}
+void DataBuffer::sync() {}
+
+}  // namespace Common

@@ -1,0 +1,36 @@
+// Unpacking an update package: a file that carries, somewhere in its first
+// 16,384 bytes, a gzip-compressed tar archive (a self-extracting package has
+// a script in front of it).  The gzip member is inflated into "/tmp/tgzFile"
+// (through the path mapping), and the archive's regular files are written
+// below the unpack directory; every other kind of member is skipped.
+//
+// Archives come from outside, so:
+// - header fields are read within their widths, and a size field that is not
+//   octal digits (ended by NUL, a blank or the end of the field) is refused;
+// - the inflated archive, each member and the number of members are capped;
+// - the unpack directory is created with mode 0700 (an existing link or
+//   non-directory there is refused) and nothing below it is reached through
+//   a link: directories are entered one component at a time without
+//   following links, files are created exclusively, and a member path with a
+//   ".." component is refused;
+// - no link member is ever created.
+//
+// Standard output gets one line per skipped member ("<path> is not a normal
+// file, go to next"), "failed to read next header" when the archive stops
+// after one, and a line naming any refusal.  "/tmp/tgzFile" is removed on
+// every path.  Members written before a failure stay for the caller to clear.
+// The fixed intermediate file means one call at a time per root.
+#pragma once
+
+#include <cstdint>
+
+struct UnpackLimits {
+    std::uint64_t maxUnpackedBytes = 512ull * 1024 * 1024;  // the whole inflated archive
+    std::uint64_t maxMemberBytes = 256ull * 1024 * 1024;    // one member's data
+    std::uint32_t maxMembers = 4096;                        // headers, of any kind
+};
+
+// True when the gzip member inflated to its end and every member was handled.
+// Memory allocation failures pass to the caller as std::bad_alloc.
+bool unpackPackage(const char* packageFile, const char* unpackDir);
+bool unpackPackage(const char* packageFile, const char* unpackDir, const UnpackLimits& limits);
