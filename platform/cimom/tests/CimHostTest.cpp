@@ -47,9 +47,7 @@ protected:
     // Runs cimhost with the host's classes and the test plug-in registered,
     // and no other plug-in of the build.
     Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
-        return run(" --registrations " + quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") +
-                       " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"),
-                   args, input);
+        return run(" --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"), args, input);
     }
     // Runs cimhost with the plug-ins of the build, as a person does.
     Outcome suite(const std::vector<std::string>& args) { return run("", args, ""); }
