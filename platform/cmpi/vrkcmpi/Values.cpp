@@ -2,6 +2,7 @@
 // release, comparison and text.
 #include <strings.h>
 
+#include <charconv>
 #include <cstdio>
 
 #include "Objects.h"
@@ -237,6 +238,18 @@ std::string text(const CMPIString* s) {
     return p ? p : "";
 }
 
+namespace {
+
+// The shortest text that reads back to the same value.
+template <class Real>
+std::string realText(Real v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+}  // namespace
+
 std::string valueText(const CMPIData& d) {
     if (d.state & CMPI_nullValue) return "NULL";
     if (d.type & CMPI_ARRAY) {
@@ -264,8 +277,8 @@ std::string valueText(const CMPIData& d) {
     case CMPI_sint16: return std::to_string(d.value.sint16);
     case CMPI_sint32: return std::to_string(d.value.sint32);
     case CMPI_sint64: return std::to_string(d.value.sint64);
-    case CMPI_real32: std::snprintf(buf, sizeof buf, "%.9g", double(d.value.real32)); return buf;
-    case CMPI_real64: std::snprintf(buf, sizeof buf, "%.17g", d.value.real64); return buf;
+    case CMPI_real32: return realText(d.value.real32);
+    case CMPI_real64: return realText(d.value.real64);
     case CMPI_ref: return pathText(d.value.ref);
     case CMPI_dateTime: {
         const CMPIDateTime* dt = d.value.dateTime;
