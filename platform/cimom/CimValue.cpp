@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "CimNames.h"
+#include "vrkcmpi/VrkCmpi.h"
 
 namespace vrkcimom {
 
@@ -109,12 +109,7 @@ namespace {
 
 // A real32 as the JSON number that prints as the float's shortest text
 // (0.1, not the 0.10000000149011612 of its double).
-json real32Json(float v) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) return nullptr;
-    return std::strtod(std::string(buf, end).c_str(), nullptr);
-}
+json real32Json(float v) { return std::strtod(VRK::cmpi::realText(v).c_str(), nullptr); }
 
 // A scalar as JSON; the caller has handled null and arrays.
 json scalarJson(CMPIType type, const CMPIValue& v) {
