@@ -5,14 +5,18 @@
 VRK_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 VRK_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
-              nlohmann-json3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev dmidecode pciutils python3 g++-multilib)
+              nlohmann-json3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev dmidecode pciutils python3 g++-multilib
+              libhbaapi-dev libhbaapi2 libhbalinux2)
 
 vrk_install_packages() {
     local missing=()
     for p in "${VRK_PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ ${#missing[@]} -eq 0 ]; then
+        vrk_register_hba_vendor_library
+        return 0
+    fi
     if [ "$(id -u)" != 0 ]; then
         echo "missing Debian packages (run as root to install): ${missing[*]}" >&2
         return 1
@@ -21,6 +25,17 @@ vrk_install_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq "${missing[@]}" </dev/null
+    vrk_register_hba_vendor_library
+}
+
+# Debian's HBA API loader finds its vendor libraries through /etc/hba.conf,
+# which the vendor library's package leaves empty; the loader check needs
+# libhbalinux listed there.
+vrk_register_hba_vendor_library() {
+    local conf=/etc/hba.conf lib=/usr/lib/libhbalinux.so.2
+    [ -f "$conf" ] && [ -e "$lib" ] && [ "$(id -u)" = 0 ] || return 0
+    grep -qE "^[^#]*[[:space:]]$lib([[:space:]]|\$)" "$conf" && return 0
+    echo "org.open-fcoe.libhbalinux $lib" >> "$conf"
 }
 
 # vrk_build DIR [cmake options...]

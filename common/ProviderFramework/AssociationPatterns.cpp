@@ -4,10 +4,12 @@
 
 namespace VRK {
 
-TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
-                                     const std::string& firstRole, const AssociationEnd& first,
-                                     const std::string& secondRole, const AssociationEnd& second)
-    : _nameSpace(nameSpace),
+TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpace,
+                                     const std::string& className, const std::string& firstRole,
+                                     const AssociationEnd& first, const std::string& secondRole,
+                                     const AssociationEnd& second, unsigned logLines)
+    : _logLines(logLines),
+      _nameSpace(nameSpace),
       _logger(logger),
       _className(className),
       _firstRole(firstRole),
@@ -16,13 +18,15 @@ TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpac
       _second(second) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(_className);
-    _logger.info("cxtor()");
+    if (_logs(AssociationLog::Construction)) _logger.info("cxtor()");
 }
 
-TwoEndAssociation::~TwoEndAssociation() { _logger.info("dxtor()"); }
+TwoEndAssociation::~TwoEndAssociation() {
+    if (_logs(AssociationLog::Construction)) _logger.info("dxtor()");
+}
 
 CmpiCpp::CmpiObjectPath TwoEndAssociation::getPath() {
-    if (_traces) _logger.info("getPath()");
+    if (_logs(AssociationLog::PathAndInstance)) _logger.info("getPath()");
     CmpiCpp::CmpiObjectPath path =
         CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), _nameSpace, _className);
     path.setHost(VRKUtil::getHostName());
@@ -32,7 +36,7 @@ CmpiCpp::CmpiObjectPath TwoEndAssociation::getPath() {
 }
 
 CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
-    if (_traces) _logger.info("getInstance()");
+    if (_logs(AssociationLog::PathAndInstance)) _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance =
         CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), getPath());
     instance.addProperty(_firstRole, _first.path());
@@ -43,7 +47,7 @@ CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
 CmpiCpp::CmpiName TwoEndAssociation::getClassName() { return CmpiCpp::CmpiName(_className); }
 
 CmpiCpp::CmpiObjectPath TwoEndAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) {
-    if (_traces) _logger.info("getAssociatedPath()");
+    if (_logs(AssociationLog::FarEnd)) _logger.info("getAssociatedPath()");
     // An end of another class cannot equal the source; its path is built
     // only when the classes agree.
     const CmpiCpp::CmpiName sourceClass = source.getClassName();

@@ -4,15 +4,17 @@
 // namespace and CIM class name, and its two ends in role order: the first
 // role is the key that comes first in the object path and the property that
 // comes first in the instance.  The pattern
-// - extends the logger's source by ":" and the class name and logs "cxtor()"
-//   (and "dxtor()" when destroyed);
+// - extends the logger's source by ":" and the class name and, unless the
+//   class leaves AssociationLog::Construction out of its log lines, logs
+//   "cxtor()" (and "dxtor()" when destroyed);
 // - builds getPath() in the namespace, with the local host name as host and
 //   the two reference keys in role order;
 // - builds getInstance() from getPath() with the two reference properties in
 //   the same order; a class with properties of its own overrides
 //   getInstance(), calls the pattern's and adds them;
 // - answers getAssociatedPath() with the other end's path, or an empty path
-//   when the source is neither end.
+//   when the source is neither end;
+// - writes the trace lines the class asks for (AssociationLog).
 //
 // Ends:
 // - InstanceInstanceAssociation: both ends are managed instances of the same
@@ -32,6 +34,19 @@
 #include "Logger.h"
 
 namespace VRK {
+
+// The lines an association class writes besides its data, combined with |
+// and given as the pattern's last constructor argument.
+namespace AssociationLog {
+// "cxtor()" when made, "dxtor()" when destroyed (the default).
+inline constexpr unsigned Construction = 1;
+// "getPath()" and "getInstance()" on entry of those operations.
+inline constexpr unsigned PathAndInstance = 2;
+// "getAssociatedPath()" on entry of every far-end lookup.
+inline constexpr unsigned FarEnd = 4;
+// Construction and all three trace lines.
+inline constexpr unsigned Traces = Construction | PathAndInstance | FarEnd;
+}  // namespace AssociationLog
 
 // One end of a two-ended association: a managed instance held by pointer
 // (not owned) or a copied object path.
@@ -55,8 +70,9 @@ private:
 class TwoEndAssociation : public CmpiManagedInstanceAssociation {
 public:
     TwoEndAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
-                      const std::string& firstRole, const AssociationEnd& first, const std::string& secondRole,
-                      const AssociationEnd& second);
+                      const std::string& firstRole, const AssociationEnd& first,
+                      const std::string& secondRole, const AssociationEnd& second,
+                      unsigned logLines = AssociationLog::Construction);
     ~TwoEndAssociation() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;
@@ -68,9 +84,9 @@ public:
     const AssociationEnd& secondEnd() const { return _second; }
 
 protected:
-    // Classes that trace set this in their constructor: "getPath()",
-    // "getInstance()" and "getAssociatedPath()" are then logged on entry.
-    bool _traces = false;
+    bool _logs(unsigned line) const { return (_logLines & line) != 0; }
+
+    const unsigned _logLines;
     std::string _nameSpace;
     Logger _logger;
 
@@ -86,24 +102,27 @@ class InstanceInstanceAssociation : public TwoEndAssociation {
 public:
     InstanceInstanceAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
                                 const std::string& firstRole, CmpiManagedInstance* first,
-                                const std::string& secondRole, CmpiManagedInstance* second)
-        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+                                const std::string& secondRole, CmpiManagedInstance* second,
+                                unsigned logLines = AssociationLog::Construction)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second, logLines) {}
 };
 
 class PathPathAssociation : public TwoEndAssociation {
 public:
     PathPathAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
                         const std::string& firstRole, const CmpiCpp::CmpiObjectPath& first,
-                        const std::string& secondRole, const CmpiCpp::CmpiObjectPath& second)
-        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+                        const std::string& secondRole, const CmpiCpp::CmpiObjectPath& second,
+                        unsigned logLines = AssociationLog::Construction)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second, logLines) {}
 };
 
 class PathInstanceAssociation : public TwoEndAssociation {
 public:
     PathInstanceAssociation(Logger& logger, const std::string& nameSpace, const std::string& className,
                             const std::string& firstRole, const AssociationEnd& first,
-                            const std::string& secondRole, const AssociationEnd& second)
-        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second) {}
+                            const std::string& secondRole, const AssociationEnd& second,
+                            unsigned logLines = AssociationLog::Construction)
+        : TwoEndAssociation(logger, nameSpace, className, firstRole, first, secondRole, second, logLines) {}
 };
 
 }  // namespace VRK

@@ -13,7 +13,9 @@ CollectionProviderCore::~CollectionProviderCore() = default;
 
 CmpiCpp::CmpiBroker CollectionProviderCore::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
 
-int CollectionProviderCore::unloadOK(const CmpiCpp::CmpiContext&) { return CmpiCpp::CmpiProvider::NEVER_UNLOAD; }
+int CollectionProviderCore::unloadOK(const CmpiCpp::CmpiContext&) {
+    return CmpiCpp::CmpiProvider::NEVER_UNLOAD;
+}
 
 void CollectionProviderCore::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                                    const char*, const RequestBody& body) {
@@ -32,8 +34,10 @@ void CollectionProviderCore::fillIfEmpty(const CmpiCpp::CmpiContext& context) {
     if (_collection.size() == 0) fillCollection(context);
 }
 
-void CollectionProviderCore::invokeOnInstance(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
-                                              const CmpiCpp::CmpiArgs& inArgs, CmpiCpp::CmpiMethodResult& result) {
+void CollectionProviderCore::invokeOnInstance(const CmpiCpp::CmpiObjectPath& path,
+                                              const CmpiCpp::CmpiName& method,
+                                              const CmpiCpp::CmpiArgs& inArgs,
+                                              CmpiCpp::CmpiMethodResult& result) {
     CmpiCpp::CmpiObjectPath local = path;
     local.setHost(VRKUtil::getHostName());
     CmpiManagedInstance* instance = _collection.getManagedInstance(local);

@@ -116,8 +116,8 @@ public:
 
     void associators(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                      const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-                     CmpiCpp::CmpiInstanceResult& result) override {
+                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override {
         this->serve(context, path, "associators", [&] {
             this->_collection.associators(result, context, path, assocClass, resultClass, role, resultRole,
                                           properties);
@@ -128,14 +128,16 @@ public:
                          const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
                          CmpiCpp::CmpiObjectPathResult& result) override {
         this->serve(context, path, "associatorNames", [&] {
-            this->_collection.associatorNames(result, context, path, assocClass, resultClass, role, resultRole);
+            this->_collection.associatorNames(result, context, path, assocClass, resultClass, role,
+                                              resultRole);
         });
     }
     void references(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role, const char** properties,
-                    CmpiCpp::CmpiInstanceResult& result) override {
-        this->serve(context, path, "references",
-                    [&] { this->_collection.references(result, context, path, resultClass, role, properties); });
+                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override {
+        this->serve(context, path, "references", [&] {
+            this->_collection.references(result, context, path, resultClass, role, properties);
+        });
     }
     void referenceNames(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
@@ -155,8 +157,8 @@ public:
                          const std::string&) override {
         this->serve(context, path, "authorizeFilter", [] {});
     }
-    void mustPoll(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp&, const CmpiCpp::CmpiName&,
-                  const CmpiCpp::CmpiObjectPath& path) override {
+    void mustPoll(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp&,
+                  const CmpiCpp::CmpiName&, const CmpiCpp::CmpiObjectPath& path) override {
         this->serve(context, path, "mustPoll", [] {});
     }
     void activateFilter(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiSelectExp&,
@@ -205,9 +207,9 @@ protected:
 };
 
 // All four faces.
-using CollectionProvider =
-    InstanceFace<AssociationFace<IndicationFace<MethodFace<CollectionProviderCore>>>>;
+using CollectionProvider = InstanceFace<AssociationFace<IndicationFace<MethodFace<CollectionProviderCore>>>>;
 // A provider that sends no indications: no indication face.
-using CollectionProviderWithoutIndications = InstanceFace<AssociationFace<MethodFace<CollectionProviderCore>>>;
+using CollectionProviderWithoutIndications =
+    InstanceFace<AssociationFace<MethodFace<CollectionProviderCore>>>;
 
 }  // namespace VRK

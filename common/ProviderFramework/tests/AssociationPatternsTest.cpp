@@ -15,9 +15,8 @@ const char NS[] = "root/qzx";
 class WithProperty : public VRK::PathPathAssociation {
 public:
     WithProperty(Logger& logger, const CmpiCpp::CmpiObjectPath& a, const CmpiCpp::CmpiObjectPath& b)
-        : PathPathAssociation(logger, NS, "VRK_WithProperty", "System", a, "InstalledSoftware", b) {
-        _traces = true;
-    }
+        : PathPathAssociation(logger, NS, "VRK_WithProperty", "System", a, "InstalledSoftware", b,
+                              VRK::AssociationLog::Traces) {}
     CmpiCpp::CmpiInstance getInstance() override {
         CmpiCpp::CmpiInstance instance = PathPathAssociation::getInstance();
         instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
@@ -86,6 +85,34 @@ TEST(AssociationPatterns, ShapeLoggingAndExtraProperties) {
     }
     EXPECT_TRUE(log.contains("dxtor()", "VRKBaseServer:VRK_WithProperty"));
     EXPECT_EQ(logger.getLogSource(), "VRKBaseServer");  // the provider's logger is not changed
+}
+
+TEST(AssociationPatterns, ClassChoosesItsLogLines) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    const CmpiCpp::CmpiObjectPath a = fixturePath(NS, "VRK_A", "a"), b = fixturePath(NS, "VRK_B", "b");
+    struct Case {
+        unsigned lines;
+        bool construction, pathAndInstance, farEnd;
+    };
+    using namespace VRK::AssociationLog;
+    for (const Case& c :
+         {Case{0, false, false, false}, Case{Construction, true, false, false},
+          Case{Construction | PathAndInstance, true, true, false},
+          Case{PathAndInstance | FarEnd, false, true, true}, Case{Traces, true, true, true}}) {
+        SCOPED_TRACE(c.lines);
+        LogCapture log;
+        {
+            VRK::PathPathAssociation link(logger, NS, "VRK_AB", "Antecedent", a, "Dependent", b, c.lines);
+            link.getInstance();
+            link.getAssociatedPath(a);
+        }
+        EXPECT_EQ(log.contains("cxtor()", "VRK_AB"), c.construction);
+        EXPECT_EQ(log.contains("dxtor()", "VRK_AB"), c.construction);
+        EXPECT_EQ(log.contains("getPath()", "VRK_AB"), c.pathAndInstance);
+        EXPECT_EQ(log.contains("getInstance()", "VRK_AB"), c.pathAndInstance);
+        EXPECT_EQ(log.contains("getAssociatedPath()", "VRK_AB"), c.farEnd);
+    }
 }
 
 TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {

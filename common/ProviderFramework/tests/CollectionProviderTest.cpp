@@ -41,8 +41,8 @@ public:
     int fills = 0;
 
 protected:
-    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
-               const RequestBody& body) override {
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override {
         steps.push_back(operation);
         CollectionProvider::serve(context, path, operation, body);
     }
@@ -56,8 +56,8 @@ protected:
         auto* b = new FixtureInstance(NS, "VRK_Thing", "b");
         _collection.createInstance(a);
         _collection.createInstance(b);
-        _collection.createInstance(new VRK::InstanceInstanceAssociation(_logger, NS, "VRK_ThingLink", "Left", a,
-                                                                        "Right", b));
+        _collection.createInstance(
+            new VRK::InstanceInstanceAssociation(_logger, NS, "VRK_ThingLink", "Left", a, "Right", b));
     }
     unsigned int performWork(const CmpiCpp::CmpiContext&) override {
         steps.push_back("performWork");
@@ -67,7 +67,8 @@ protected:
 
 class Quiet : public CollectionProviderWithoutIndications {
 public:
-    Quiet(const CmpiCpp::CmpiBroker& broker, Logger& logger) : CollectionProviderWithoutIndications(broker, logger) {}
+    Quiet(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+        : CollectionProviderWithoutIndications(broker, logger) {}
 
 protected:
     unsigned int performWork(const CmpiCpp::CmpiContext&) override { return 0; }
@@ -130,9 +131,9 @@ TEST_F(CollectionProviderTest, GetOfAMissingPathIsNotFoundAndWritesNothing) {
     EXPECT_TRUE(got.items.empty());
     PathSink unused;
     EXPECT_EQ(statusOf([&] {
-                  provider.createInstance(ctx, fixturePath(NS, "VRK_Thing", "c"),
-                                          CmpiCpp::makeCmpiInstance(tb.broker(), fixturePath(NS, "VRK_Thing", "c")),
-                                          unused);
+                  provider.createInstance(
+                      ctx, fixturePath(NS, "VRK_Thing", "c"),
+                      CmpiCpp::makeCmpiInstance(tb.broker(), fixturePath(NS, "VRK_Thing", "c")), unused);
               }).getRC(),
               CMPI_RC_ERR_NOT_SUPPORTED);
 }
@@ -175,9 +176,9 @@ TEST_F(CollectionProviderTest, IndicationSwitches) {
     EXPECT_FALSE(provider.indicationsEnabled());
     provider.enableIndications(ctx);
     EXPECT_TRUE(provider.indicationsEnabled());
-    EXPECT_EQ(provider.steps, (std::vector<std::string>{"authorizeFilter", "prepare", "mustPoll", "prepare",
-                                                        "activateFilter", "prepare", "deactivateFilter",
-                                                        "prepare"}));
+    EXPECT_EQ(provider.steps,
+              (std::vector<std::string>{"authorizeFilter", "prepare", "mustPoll", "prepare", "activateFilter",
+                                        "prepare", "deactivateFilter", "prepare"}));
 }
 
 TEST_F(CollectionProviderTest, ProviderWithoutIndicationsHasNoIndicationFace) {

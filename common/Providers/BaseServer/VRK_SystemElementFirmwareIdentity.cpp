@@ -9,10 +9,8 @@ VRK_SystemElementFirmwareIdentity::VRK_SystemElementFirmwareIdentity(
     Logger& logger, const std::string& nameSpace, const SFWMRADataObject& data,
     const CmpiCpp::CmpiObjectPath& computerSystem, const CmpiCpp::CmpiObjectPath& firmware)
     : PathPathAssociation(logger, nameSpace, "VRK_SystemElementFirmwareIdentity", "Antecedent", firmware,
-                          "Dependent", computerSystem),
-      _data(data) {
-    _traces = true;
-}
+                          "Dependent", computerSystem, AssociationLog::Traces),
+      _data(data) {}
 
 // UpgradeCondition 3 is Owner Upgradeable; ElementSoftwareStatus 6
 // Installed, then 2 Current or 4 FallBack for an image that is not active.

@@ -6,8 +6,7 @@ VRK_MPComponentCS::VRK_MPComponentCS(Logger& logger, const std::string& nameSpac
                                      const CmpiCpp::CmpiObjectPath& computerSystem,
                                      const CmpiCpp::CmpiObjectPath& processor)
     : PathPathAssociation(logger, nameSpace, "VRK_MPComponentCS", "GroupComponent", computerSystem,
-                          "PartComponent", processor) {
-    _traces = true;
-}
+                          "PartComponent", processor,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 }  // namespace VRK

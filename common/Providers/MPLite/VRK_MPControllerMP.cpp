@@ -6,8 +6,7 @@ VRK_MPControllerMP::VRK_MPControllerMP(Logger& logger, const std::string& nameSp
                                        const CmpiCpp::CmpiObjectPath& processor,
                                        const CmpiCpp::CmpiObjectPath& controller)
     : PathPathAssociation(logger, nameSpace, "VRK_MPControllerMP", "GroupComponent", processor,
-                          "PartComponent", controller) {
-    _traces = true;
-}
+                          "PartComponent", controller,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 }  // namespace VRK

@@ -6,8 +6,7 @@ VRK_MPControllerPCIDevice::VRK_MPControllerPCIDevice(Logger& logger, const std::
                                                      const CmpiCpp::CmpiObjectPath& controller,
                                                      const CmpiCpp::CmpiObjectPath& pciDevice)
     : PathPathAssociation(logger, nameSpace, "VRK_MPControllerPCIDevice", "SystemElement", controller,
-                          "SameElement", pciDevice) {
-    _traces = true;
-}
+                          "SameElement", pciDevice,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 }  // namespace VRK

@@ -9,9 +9,8 @@ VRK_MPElementFirmwareIdentity::VRK_MPElementFirmwareIdentity(Logger& logger, con
                                                              const CmpiCpp::CmpiObjectPath& firmware,
                                                              const CmpiCpp::CmpiObjectPath& processor)
     : PathPathAssociation(logger, nameSpace, "VRK_MPElementFirmwareIdentity", "Antecedent", firmware,
-                          "Dependent", processor) {
-    _traces = true;
-}
+                          "Dependent", processor,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 // UpgradeCondition 3 owner upgradeable; ElementSoftwareStatus 6 installed, 2 current.
 CmpiCpp::CmpiInstance VRK_MPElementFirmwareIdentity::getInstance() {

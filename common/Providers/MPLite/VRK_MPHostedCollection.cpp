@@ -6,8 +6,7 @@ VRK_MPHostedCollection::VRK_MPHostedCollection(Logger& logger, const std::string
                                                const CmpiCpp::CmpiObjectPath& computerSystem,
                                                const CmpiCpp::CmpiObjectPath& collection)
     : PathPathAssociation(logger, nameSpace, "VRK_MPHostedCollection", "Antecedent", computerSystem,
-                          "Dependent", collection) {
-    _traces = true;
-}
+                          "Dependent", collection,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 }  // namespace VRK

@@ -6,8 +6,7 @@ VRK_MPInstalledFirmwareIdentity::VRK_MPInstalledFirmwareIdentity(Logger& logger,
                                                                  const CmpiCpp::CmpiObjectPath& firmware,
                                                                  const CmpiCpp::CmpiObjectPath& processor)
     : PathPathAssociation(logger, nameSpace, "VRK_MPInstalledFirmwareIdentity", "System", processor,
-                          "InstalledSoftware", firmware) {
-    _traces = true;
-}
+                          "InstalledSoftware", firmware,
+                          AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 }  // namespace VRK

@@ -20,10 +20,9 @@ VRK_MPMemberOfCollection::VRK_MPMemberOfCollection(Logger& logger, const std::st
                                                    VRK_MPCollection* collection,
                                                    VRK_ManagementProcessor* member)
     : InstanceInstanceAssociation(logger, nameSpace, "VRK_MPMemberOfCollection", "Collection", collection,
-                                  "Member", member),
-      _member(member) {
-    _traces = true;
-}
+                                  "Member", member,
+                                  AssociationLog::Construction | AssociationLog::PathAndInstance),
+      _member(member) {}
 
 CmpiCpp::CmpiInstance VRK_MPMemberOfCollection::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();

@@ -1,5 +1,6 @@
 // A log and one of its records, known by the paths copied at construction;
-// the CIM class name is the derived class's.
+// the CIM class name is the derived class's.  It writes no line of its own
+// when made or destroyed: the derived class logs its construction.
 #pragma once
 
 #include <string>

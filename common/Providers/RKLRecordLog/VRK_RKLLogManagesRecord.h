@@ -1,4 +1,5 @@
-// The management log and one of its entries.
+// The management log and one of its entries.  Logs "cxtor()" when made,
+// under the class name appended twice; nothing when destroyed.
 #pragma once
 
 #include "CIM_LogManagesRecord.h"

@@ -1,4 +1,5 @@
-// The management log and the computer system that uses it.
+// The management log and the computer system that uses it.  Writes no
+// line when made or destroyed.
 #pragma once
 
 #include "CIM_UseOfLog.h"

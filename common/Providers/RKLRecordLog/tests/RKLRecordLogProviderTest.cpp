@@ -286,6 +286,20 @@ TEST_F(RKLRecordLogProviderTest, UseOfLogJoinsTheLogAndTheComputerSystem) {
     EXPECT_EQ(back.items[0].str(), logPath().str());
 }
 
+TEST_F(RKLRecordLogProviderTest, AssociationsLogOnlyTheLinkToEachEntryWhenMade) {
+    LogCapture capture;
+    EXPECT_EQ(enumerate("VRK_RKLLogManagesRecord").size(), 5u);
+    const std::string link = "VRKRKLRecordLog:VRK_RKLLogManagesRecord";
+    EXPECT_EQ(capture.count("cxtor()", link + ":VRK_RKLLogManagesRecord"), 5u) << capture.dump();
+    EXPECT_EQ(capture.count("cxtor()", link), 5u);  // no line under the base's source
+    EXPECT_EQ(capture.count("", "VRK_RKLUseOfLog"), 0u);
+    // Rebuilding the log destroys the old links without a line.
+    clock_.advanceMicroseconds(120ULL * 1000000ULL);
+    EXPECT_EQ(call(path("VRK_AutoStartRKL"), "PerformWork"), 0u);
+    EXPECT_EQ(capture.count("dxtor()", "VRK_RKLLogManagesRecord"), 0u);
+    EXPECT_EQ(capture.count("", "VRK_RKLUseOfLog"), 0u);
+}
+
 TEST(RKLEntryNumber, LastNumericPieceWins) {
     struct Case {
         const char* instanceId;
