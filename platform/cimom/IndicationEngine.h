@@ -4,6 +4,7 @@
 // their filter selects, as an object manager does.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     std::vector<DeliveredIndication> delivered() const;
     // Deliveries since the start or the last clear, kept or not.
     std::size_t count() const;
+    // Deliveries that failed: refused by a fault point, or not taken by
+    // the listener.
+    std::size_t failed() const { return failed_.load(); }
     bool waitFor(std::size_t n, std::chrono::milliseconds limit) const;
     void clear();
     void setListener(std::function<void(const DeliveredIndication&)> listener);
@@ -55,6 +59,7 @@ private:
     std::size_t count_ = 0;
     std::function<void(const DeliveredIndication&)> listener_;
     std::uint64_t next_ = 1;
+    std::atomic<std::size_t> failed_{0};
 };
 
 }  // namespace vrkcimom
