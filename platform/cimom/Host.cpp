@@ -858,6 +858,7 @@ bool Host::waitForIndications(std::size_t n, std::chrono::milliseconds limit) co
     return impl_->indications->waitFor(n, limit);
 }
 void Host::clearIndications() { impl_->indications->clear(); }
+std::size_t Host::failedDeliveries() const { return impl_->indications->failed(); }
 void Host::setIndicationListener(std::function<void(const DeliveredIndication&)> l) {
     impl_->indications->setListener(std::move(l));
 }

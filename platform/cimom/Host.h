@@ -135,6 +135,8 @@ public:
     std::vector<DeliveredIndication> indications() const;
     bool waitForIndications(std::size_t n, std::chrono::milliseconds limit) const;
     void clearIndications();
+    // Deliveries that failed so far (a fault point, or a listener that threw).
+    std::size_t failedDeliveries() const;
     // Called on the delivering thread for every indication recorded.
     void setIndicationListener(std::function<void(const DeliveredIndication&)> listener);
 

@@ -61,6 +61,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     r.context = host_.contextOf(ctx);
     r.target = d.ns + ":" + d.cls;
     if (auto f = hostFault("deliverIndication")) {
+        ++failed_;
         r.rc = faultRc(*f);
         r.message = "injected: " + faultMessage(*f);
         host_.recorder.add(std::move(r));
@@ -79,8 +80,28 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
         listener = listener_;
         changed_.notify_all();
     }
-    if (listener) listener(d);
-    return CMPIStatus{CMPI_RC_OK, nullptr};
+    if (!listener) return CMPIStatus{CMPI_RC_OK, nullptr};
+    // The listener hands the indication on (cimhost prints it); when it
+    // cannot, the delivery failed.
+    std::string error;
+    try {
+        listener(d);
+        return CMPIStatus{CMPI_RC_OK, nullptr};
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown exception";
+    }
+    ++failed_;
+    Record failure;
+    failure.kind = "indication";
+    failure.op = "deliverIndication";
+    failure.caller = d.caller;
+    failure.target = d.ns + ":" + d.cls;
+    failure.rc = CMPI_RC_ERR_FAILED;
+    failure.message = "not handed on: " + error;
+    host_.recorder.add(std::move(failure));
+    return host_.status(CMPI_RC_ERR_FAILED, "the indication could not be handed on: " + error);
 }
 
 void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,

@@ -3,6 +3,8 @@
 // their filter selects, as an object manager does.
 #pragma once
 
+#include <atomic>
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -27,6 +29,9 @@ public:
     void forgetActivations();
 
     std::vector<DeliveredIndication> delivered() const;
+    // Deliveries that failed: refused by a fault point, or not taken by
+    // the listener.
+    std::size_t failed() const { return failed_.load(); }
     bool waitFor(std::size_t n, std::chrono::milliseconds limit) const;
     void clear();
     void setListener(std::function<void(const DeliveredIndication&)> listener);
@@ -50,6 +55,7 @@ private:
     std::vector<DeliveredIndication> delivered_;
     std::function<void(const DeliveredIndication&)> listener_;
     std::uint64_t next_ = 1;
+    std::atomic<std::size_t> failed_{0};
 };
 
 }  // namespace vrkcimom
