@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Logger.h"
 #include "SystemPaths.h"
 
 namespace vrksim {
@@ -18,6 +19,7 @@ struct Cached {
     struct timespec mtime {};
     off_t size = -1;
     json doc;
+    std::string error;  // set when the file is not valid JSON
 };
 
 struct State {
@@ -36,29 +38,49 @@ State& state() {
 
 std::string ifacePath(const std::string& iface) { return root() + "/sim/" + iface + ".json"; }
 
-json loadLocked(State& s, const std::string& path) {
+// What is wrong with a file that does not parse: the file and the position
+// (the parser's text up to where it would quote the file's own bytes).
+std::string parseErrorText(const std::string& path, const json::exception& e) {
+    std::string what = e.what();
+    std::size_t quote = what.find("; last read");
+    if (quote != std::string::npos) what.resize(quote);
+    return "simulated server file " + path + " is not valid JSON: " + what;
+}
+
+// The document of one file, read again when it changed on disk.  A file
+// that is not valid JSON is reported once (until it changes) and reads as
+// an empty document, so what does not use it keeps working; `strict`
+// throws instead, for whoever is about to change or show the file.
+json loadLocked(State& s, const std::string& path, bool strict = false) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         s.cache.erase(path);
         return json::object();
     }
     auto it = s.cache.find(path);
-    if (it != s.cache.end() && it->second.size == st.st_size &&
-        it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
-        return it->second.doc;
-    std::ifstream in(path);
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::exception& e) {
-        throw std::runtime_error("simulated server file " + path + " is not valid JSON: " + e.what());
+    if (it == s.cache.end() || it->second.size != st.st_size || it->second.mtime.tv_sec != st.st_mtim.tv_sec ||
+        it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+        Cached c;
+        c.mtime = st.st_mtim;
+        c.size = st.st_size;
+        std::ifstream in(path);
+        try {
+            c.doc = json::parse(in);
+        } catch (const json::exception& e) {
+            c.doc = json::object();
+            c.error = parseErrorText(path, e);
+            Logger("vrksim").error("%s", c.error.c_str());
+        }
+        it = s.cache.insert_or_assign(path, std::move(c)).first;
     }
-    Cached c;
-    c.mtime = st.st_mtim;
-    c.size = st.st_size;
-    c.doc = doc;
-    s.cache[path] = c;
-    return doc;
+    if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
+    return it->second.doc;
+}
+
+// Documents are written as valid UTF-8: a byte that is none (text a device
+// reported) is stored as U+FFFD.
+std::string documentText(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void writeAtomically(const std::string& path, const std::string& text) {
@@ -139,11 +161,11 @@ json load(const std::string& iface) {
 void store(const std::string& iface, const json& doc) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    writeAtomically(ifacePath(iface), doc.dump(2) + "\n");
+    writeAtomically(ifacePath(iface), documentText(doc));
     s.cache.erase(ifacePath(iface));
 }
 
-std::optional<json> get(const std::string& key) {
+std::optional<json> get(const std::string& key, bool strict) {
     std::vector<std::string> parts = splitKey(key);
     if (parts[0] == "server") {
         std::string k = key.substr(7);
@@ -151,7 +173,12 @@ std::optional<json> get(const std::string& key) {
             if (e.second != "\x01" && e.first == k) return json(e.second);
         return std::nullopt;
     }
-    json doc = load(parts[0]);
+    json doc;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        doc = loadLocked(s, ifacePath(parts[0]), strict);
+    }
     const json* at = &doc;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_object()) {
@@ -173,7 +200,8 @@ void set(const std::string& key, const json& value) {
     std::vector<std::string> parts = splitKey(key);
     if (parts[0] == "server") {
         std::string k = key.substr(7);
-        std::string v = value.is_string() ? value.get<std::string>() : value.dump();
+        std::string v = value.is_string() ? value.get<std::string>()
+                                          : value.dump(-1, ' ', false, json::error_handler_t::replace);
         // server.conf holds one setting per line.
         if (k.find('=') != std::string::npos || v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
             throw std::invalid_argument("a server setting's name holds no \"=\" and its value no line break");
@@ -193,7 +221,9 @@ void set(const std::string& key, const json& value) {
     }
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    json doc = loadLocked(s, ifacePath(parts[0]));
+    // A file that does not parse is not replaced by a document made of the
+    // one value.
+    json doc = loadLocked(s, ifacePath(parts[0]), true);
     json* at = &doc;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_array() && isIndex(parts[i])) {
@@ -206,7 +236,7 @@ void set(const std::string& key, const json& value) {
         }
     }
     *at = value;
-    writeAtomically(ifacePath(parts[0]), doc.dump(2) + "\n");
+    writeAtomically(ifacePath(parts[0]), documentText(doc));
     s.cache.erase(ifacePath(parts[0]));
 }
 
@@ -248,14 +278,20 @@ std::optional<Fault> checkFault(const std::string& point) {
         json doc = loadLocked(s, ifacePath("faults"));
         auto j = doc.find(point);
         if (j == doc.end() || !j->is_object()) return std::nullopt;
-        f.rc = j->value("rc", -1);
-        f.err = j->value("errno", 0);
-        f.n = j->value("n", 0);
-        std::string mode = j->value("mode", "always");
-        f.mode = mode == "once" ? Fault::Mode::Once
-                 : mode == "nth" ? Fault::Mode::Nth
-                 : mode == "after" ? Fault::Mode::After
-                                   : Fault::Mode::Always;
+        try {
+            f.rc = j->value("rc", -1);
+            f.err = j->value("errno", 0);
+            f.n = j->value("n", 0);
+            std::string mode = j->value("mode", "always");
+            f.mode = mode == "once" ? Fault::Mode::Once
+                     : mode == "nth" ? Fault::Mode::Nth
+                     : mode == "after" ? Fault::Mode::After
+                                       : Fault::Mode::Always;
+        } catch (const json::exception& e) {
+            Logger("vrksim").error("fault %s in %s is not understood: %s", point.c_str(),
+                                   ifacePath("faults").c_str(), e.what());
+            return std::nullopt;
+        }
         if (j->contains("data")) f.data = (*j)["data"];
     }
     switch (f.mode) {
