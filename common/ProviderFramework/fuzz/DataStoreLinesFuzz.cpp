@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,11 +30,21 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+std::string g_dir;
+
+void removeDirectory() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
+}
+
 const std::string& storePath() {
+    // In memory where the machine has it: every write syncs the file.
     static const std::string path = [] {
-        char dir[] = "/tmp/vrk-storefuzz-XXXXXX";
-        if (!::mkdtemp(dir)) broken("no temporary directory");
-        return std::string(dir) + "/VRKFuzz.txt";
+        std::string dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/vrk-storefuzz-XXXXXX" : "/tmp/vrk-storefuzz-XXXXXX";
+        if (!::mkdtemp(&dir[0])) broken("no temporary directory");
+        g_dir = dir;
+        std::atexit(removeDirectory);
+        return dir + "/VRKFuzz.txt";
     }();
     return path;
 }
