@@ -1,6 +1,7 @@
 // The executive thread: attach, then tick once a second until stopped.
 #include <exception>
 
+#include "AttachedThreads.h"
 #include "ExecutiveBroker.h"
 #include "SystemInfo.h"
 #include "VRKExecutiveProvider.h"
@@ -25,7 +26,7 @@ void VRKExecutiveProvider::_runThread() {
     _setStartupStatus("OK");
     _logger.info("executive thread started");
     const CMPIBroker* broker = VRKUtil::getBroker();
-    if (executive::attachThread(broker, _threadContext->toCMPI()) != 0) {
+    if (threads::attachThread(broker, _threadContext->toCMPI()) != 0) {
         // Status first, so whoever sees the log line also sees the status.
         _setStartupStatus("CMPI attach thread failure at initialization, exiting pthread");
         _logger.error("CMPI attach thread failure, exiting thread");
