@@ -145,6 +145,7 @@ Host::Host(HostConfig config) {
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
+    vrksim::checkFiles();
     impl_->repository->seed();
 }
 
