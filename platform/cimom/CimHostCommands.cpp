@@ -71,15 +71,24 @@ struct CimHostSession::Impl {
         return makePath(h.broker(), spec);
     }
 
-    void print(std::ostream& out, const std::vector<Instance>& list) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (options.json) out << jsonText(instanceToJson(list[i].get())) << "\n";
-            else out << (i ? "\n" : "") << instanceToMof(list[i].get());
-        }
+    // Writers for the streamed requests: each result is written as it comes.
+    Host::InstanceSink instanceWriter(std::ostream& out) {
+        return [this, &out, first = true](const CMPIInstance* i) mutable {
+            if (options.json) out << jsonText(instanceToJson(i)) << "\n";
+            else out << (first ? "" : "\n") << instanceToMof(i);
+            first = false;
+        };
     }
 
-    void print(std::ostream& out, const std::vector<Path>& list) {
-        for (const Path& p : list) out << (options.json ? jsonText(pathToJson(p.get())) : pathText(p.get())) << "\n";
+    Host::PathSink pathWriter(std::ostream& out) {
+        return [this, &out](const CMPIObjectPath* p) {
+            out << (options.json ? jsonText(pathToJson(p)) : pathText(p)) << "\n";
+        };
+    }
+
+    void print(std::ostream& out, const std::vector<Instance>& list) {
+        Host::InstanceSink write = instanceWriter(out);
+        for (const Instance& i : list) write(i.get());
     }
 
     AssocFilter filterOf(const Command& c) {
@@ -200,7 +209,7 @@ struct CimHostSession::Impl {
         smif::setTrapListener({});
         const std::size_t failed = h.failedDeliveries() - failedBefore;
         if (!options.json)
-            std::cout << "run: " << h.indications().size() << " indications and " << traps << " traps in " << seconds
+            std::cout << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
                       << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
         if (failed > 0) throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
@@ -229,13 +238,31 @@ struct CimHostSession::Impl {
         const std::string& v = c.verb;
         if (v == "sim") return sim(c, out);
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
-        if (v == "ei") return print(out, theHost().enumerateInstances(pathArg(c.args[0]).get(), request()));
-        if (v == "ein") return print(out, theHost().enumerateInstanceNames(pathArg(c.args[0]).get(), request()));
+        if (v == "ei") {
+            theHost().eachInstance(pathArg(c.args[0]).get(), instanceWriter(out), request());
+            return;
+        }
+        if (v == "ein") {
+            theHost().eachInstanceName(pathArg(c.args[0]).get(), pathWriter(out), request());
+            return;
+        }
         if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
-        if (v == "ai") return print(out, theHost().associators(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "ain") return print(out, theHost().associatorNames(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "ri") return print(out, theHost().references(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "rin") return print(out, theHost().referenceNames(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "ai") {
+            theHost().eachAssociator(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
+            return;
+        }
+        if (v == "ain") {
+            theHost().eachAssociatorName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
+            return;
+        }
+        if (v == "ri") {
+            theHost().eachReference(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
+            return;
+        }
+        if (v == "rin") {
+            theHost().eachReferenceName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
+            return;
+        }
         if (v == "mi") return modify(c, out);
         if (v == "cm") return invoke(c, out);
         if (v == "classes") return classes(out);

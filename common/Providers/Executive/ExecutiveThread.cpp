@@ -36,7 +36,7 @@ void VRKExecutiveProvider::_runThread() {
     _methodPath.reset(new CmpiCpp::CmpiObjectPath(CmpiCpp::makeCmpiObjectPath(cmpiBroker, "", "")));
     _inArgs.reset(new CmpiCpp::CmpiArgs(CmpiCpp::makeCmpiArgs(cmpiBroker)));
     _outArgs.reset(new CmpiCpp::CmpiArgs(CmpiCpp::makeCmpiArgs(cmpiBroker)));
-    runExecutiveTicks(*this, _ticks, _logger);
+    runExecutiveTicks(*this, _ticks, _logger, _wake);
 }
 
 bool VRKExecutiveProvider::stopRequested() { return _stop.load(); }

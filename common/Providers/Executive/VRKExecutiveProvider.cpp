@@ -91,6 +91,7 @@ void VRKExecutiveProvider::stop() {
     }
     _logger.info("waiting for executive thread to stop...");
     _stop.store(true);
+    _wake.interrupt();
     if (_onExecutiveThread()) {
         // Asked from inside one of the thread's own calls (a restart carried
         // out on this thread): the thread ends at its next tick and is

@@ -366,4 +366,11 @@ TEST_F(CimHost, CorruptSimulatedServerFileIsOneErrorLine) {
     EXPECT_NE(get.err.find("line 2, column 1"), std::string::npos) << get.err;
     EXPECT_EQ(suite({"--root", srv, "sim", "set", "rkl.entries", "[]"}).rc, 1);
     EXPECT_EQ(slurp(fs::path(srv) / "sim/rkl.json"), "[\n\x01");
+    fs::remove(fs::path(srv) / "sim/rkl.json");
+
+    std::ofstream(fs::path(srv) / "sim/server.conf", std::ios::app) << "\x7f\x01 not a setting\n";
+    Outcome conf = suite({"--root", srv, "ein", "root/qzx:VRK_ComputerSystem"});
+    EXPECT_EQ(conf.rc, 0) << conf.err;
+    EXPECT_EQ(linesWith(conf.out, "VRK_ComputerSystem"), 1u);
+    EXPECT_EQ(linesWith(conf.err, "sim/server.conf: line "), 1u) << conf.err;
 }
