@@ -4,6 +4,7 @@
 // element's current state, so the plug-in's copies follow the server.
 #include "PowerSupplyMRA.h"
 
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -16,7 +17,8 @@ namespace {
 // The element's member `field`, or none.  `list` is "supplies" or "groups";
 // the subsystem is one object.
 std::optional<json> fieldOf(const char* list, int index, const char* field) {
-    const json doc = vrksim::load("power");
+    const std::shared_ptr<const json> power = vrksim::view("power");
+    const json& doc = *power;
     const json* element = nullptr;
     if (list == nullptr) {
         auto it = doc.find("subsystem");
@@ -72,7 +74,8 @@ int readEnum(const char* list, int index, const std::string& getter, const char*
 }
 
 std::size_t countOf(const char* list) {
-    const json doc = vrksim::load("power");
+    const std::shared_ptr<const json> power = vrksim::view("power");
+    const json& doc = *power;
     if (list == nullptr) {
         auto it = doc.find("subsystem");
         return it != doc.end() && it->is_object() ? 1 : 0;

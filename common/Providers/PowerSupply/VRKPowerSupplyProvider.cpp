@@ -1,5 +1,8 @@
 #include "VRKPowerSupplyProvider.h"
 
+#include <optional>
+
+#include "AssociationPatterns.h"
 #include "ComputerSystemMRA.h"
 #include "PluginGlobals.h"
 #include "SupplyLocation.h"
@@ -269,7 +272,14 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     const bool enabled = indicationsEnabled();
     struct Changed {
         bool visible;
-        CmpiCpp::CmpiObjectPath path;
+        CmpiManagedInstance* element;
+        // The element's path, made once and only for an association that
+        // holds an end of the element's class as a path.
+        std::optional<CmpiCpp::CmpiObjectPath> cached;
+        const CmpiCpp::CmpiObjectPath& path() {
+            if (!cached) cached = element->getPath();
+            return *cached;
+        }
     };
     std::vector<Changed> changed;
     VRK_PowerCollection* collection = nullptr;
@@ -292,7 +302,7 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
             element = false;
         if (element && visible != instance->visible()) {
             instance->setVisible(visible);
-            changed.push_back({visible, instance->getPath()});
+            changed.push_back({visible, instance, std::nullopt});
         }
         if (auto* set = dynamic_cast<VRK_PowerRedundancySet*>(instance)) set->manageDynamic(enabled, ctx);
         if (auto* c = dynamic_cast<VRK_PowerCollection*>(instance); c && !collection) {
@@ -301,11 +311,22 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
             c->clearPolicyChanged();
         }
     }
+    // Every association that has a changed element at one of its ends takes
+    // the element's visibility (the last matching change wins).  An end held
+    // as an instance is that element; others are asked by path.
     for (unsigned int i = 0; i < _collection.size() && !changed.empty(); ++i) {
         auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(_collection.getManagedInstance(i));
         if (!association) continue;
-        for (const Changed& c : changed)
-            if (!association->getAssociatedPath(c.path).empty()) association->setVisible(c.visible);
+        auto* twoEnds = dynamic_cast<TwoEndAssociation*>(association);
+        for (Changed& c : changed) {
+            auto isElement = [&](const AssociationEnd& end) {
+                if (end.instance()) return end.instance() == c.element;
+                return end.className() == c.element->getClassName() && end.path() == c.path();
+            };
+            const bool touches = twoEnds ? isElement(twoEnds->firstEnd()) || isElement(twoEnds->secondEnd())
+                                         : !association->getAssociatedPath(c.path()).empty();
+            if (touches) association->setVisible(c.visible);
+        }
     }
     if (collection) collection->fold(_collection, false);
     if (enabled) {

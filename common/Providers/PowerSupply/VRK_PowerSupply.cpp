@@ -95,10 +95,15 @@ void VRK_PowerSupply::manageDynamic(bool& visible, bool indicationsEnabled,
     const int now = read;
     _logger.info("old status: %d", old);
     _logger.info("new status: %d", now);
+    std::string element;  // the text of the supply's path, made once when needed
+    auto elementText = [&]() -> const std::string& {
+        if (element.empty()) element = getPath().str();
+        return element;
+    };
     if (now == PS_STATUS_ABSENT) {
         visible = false;
         if (old == PS_STATUS_FAILED) _removedWhileFailed = true;
-        if (old != PS_STATUS_ABSENT) _logger.info("%s now invisible", getPath().str().c_str());
+        if (old != PS_STATUS_ABSENT) _logger.info("%s now invisible", elementText().c_str());
     } else {
         _removedWhileFailed = false;
     }
@@ -107,10 +112,9 @@ void VRK_PowerSupply::manageDynamic(bool& visible, bool indicationsEnabled,
             _logger.info("Creating PowerSupplyIndication object");
             VRK_PowerSupplyIndication sender(_logger, _nameSpace);
             _logger.info("Done creating PowerSupplyIndication object");
-            const std::string element = getPath().str();
             auto send = [&](const char* line, int event) {
                 _logger.info("%s", line);
-                sender.sendIndication(event, _index, element, context, this);
+                sender.sendIndication(event, _index, elementText(), context, this);
             };
             if (!_firstPass && now == PS_STATUS_ABSENT && indicationsEnabled)
                 send("Send power supply removed indication", 1);

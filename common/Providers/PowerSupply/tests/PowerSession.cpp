@@ -34,8 +34,13 @@ CmpiCpp::CmpiObjectPath PowerSession::collectionPath() {
 
 std::vector<std::string> PowerSession::events() {
     std::vector<std::string> ids;
-    for (const auto& d : indications("VRK_PowerSupplyIndication"))
-        ids.push_back(CmpiCpp::CmpiInstance(d.instance.get()).getProperty("EventID").str());
+    // The policy event's EventID is "1" like the removal's: its provider
+    // name tells it apart.
+    for (const auto& d : indications("VRK_PowerSupplyIndication")) {
+        const CmpiCpp::CmpiInstance i(d.instance.get());
+        const bool policy = i.getProperty("ProviderName").str() == "QZ Consolidated Status";
+        ids.push_back(policy ? "201" : i.getProperty("EventID").str());
+    }
     return ids;
 }
 
