@@ -47,7 +47,8 @@ TEST(KelvoArrayBoardIDs, FiftyEightBoardsAndTheTerminator) {
 TEST(KelvoArrayBoardIDs, TheReferenceServersControllersAreOnTheTable) {
     for (const char* name : {"standard", "partitionable"}) {
         vrksim::TempServer server(referenceServer(name));
-        for (const arraysim::json& c : arraysim::description()["controllers"]) {
+        const arraysim::json doc = arraysim::description();  // kept: the loop walks a part of it
+        for (const arraysim::json& c : doc["controllers"]) {
             const std::uint32_t id =
                 static_cast<std::uint32_t>(std::stoul(c["boardId"].get<std::string>(), nullptr, 16));
             const int row = kelvoArrayBoardIDsLookupBoardID(id);

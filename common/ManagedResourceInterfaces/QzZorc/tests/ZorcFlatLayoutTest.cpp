@@ -83,7 +83,8 @@ TEST_F(ZorcFlatLayout, TheWhitelistKeepsOneEntryPerBoardWithItsNameCut) {
 TEST_F(ZorcFlatLayout, EachVolumeOfThePartitionableServerFindsItsNode) {
     use(referenceServer("partitionable"));
     ASSERT_EQ(discover().size(), 2u);
-    for (const arraysim::json& c : arraysim::description()["controllers"]) {
+    const arraysim::json doc = arraysim::description();  // kept: the loop walks a part of it
+    for (const arraysim::json& c : doc["controllers"]) {
         const std::string node = c["node"].get<std::string>();
         if (node.find("tvxss-") == std::string::npos) continue;
         for (const arraysim::json& ld : c["logicalDrives"])
