@@ -76,7 +76,12 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
         for (const Subscription& s : subscriptions_)
             if (!s.cls.empty() && sameName(s.ns, d.ns) && host_.isA(d.ns, d.cls, s.cls)) d.subscriptions.push_back(s.handler);
         d.seq = next_++;
-        delivered_.push_back(d);
+        ++count_;
+        const std::size_t limit = host_.config.recordLimit;
+        if (limit > 0) {
+            if (delivered_.size() >= limit) delivered_.pop_front();
+            delivered_.push_back(d);
+        }
         listener = listener_;
         changed_.notify_all();
     }
@@ -223,17 +228,23 @@ void IndicationEngine::forgetActivations() {
 
 std::vector<DeliveredIndication> IndicationEngine::delivered() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return delivered_;
+    return std::vector<DeliveredIndication>(delivered_.begin(), delivered_.end());
+}
+
+std::size_t IndicationEngine::count() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
 }
 
 bool IndicationEngine::waitFor(std::size_t n, std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return delivered_.size() >= n; });
+    return changed_.wait_for(lock, limit, [&] { return count_ >= n; });
 }
 
 void IndicationEngine::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     delivered_.clear();
+    count_ = 0;
 }
 
 void IndicationEngine::setListener(std::function<void(const DeliveredIndication&)> listener) {

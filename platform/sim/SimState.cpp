@@ -1,8 +1,10 @@
 #include "SimState.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -132,25 +134,65 @@ bool isIndex(const std::string& s) {
 // server.conf is plain "key=value" text so the lowest seams can read it.
 std::string serverConfPath() { return root() + "/sim/server.conf"; }
 
+// Lines that are neither a setting, a comment nor blank are kept as they
+// are (the seams skip them) and reported once, until the file changes.
 std::vector<std::pair<std::string, std::string>> readServerConf() {
     std::vector<std::pair<std::string, std::string>> entries;
-    std::ifstream in(serverConfPath());
+    const std::string path = serverConfPath();
+    std::ifstream in(path);
     std::string line;
+    std::vector<int> bad;
+    int number = 0;
     while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         auto eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos) {
+        if (line.empty() || line[0] == '#' || eq == std::string::npos || eq == 0 ||
+            line.find('\0') != std::string::npos) {
+            if (!line.empty() && line[0] != '#') bad.push_back(number);
             entries.emplace_back(line, std::string("\x01"));  // kept as is
             continue;
         }
         entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
     }
+    struct stat st;
+    if (bad.empty() || ::stat(path.c_str(), &st) != 0) return entries;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Cached& seen = s.cache[path];
+    if (seen.size == st.st_size && seen.mtime.tv_sec == st.st_mtim.tv_sec && seen.mtime.tv_nsec == st.st_mtim.tv_nsec)
+        return entries;
+    seen.size = st.st_size;
+    seen.mtime = st.st_mtim;
+    std::string lines;
+    for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+    Logger("vrksim").error("simulated server file %s: line %s is not a NAME=value setting; ignored", path.c_str(),
+                           lines.c_str());
     return entries;
 }
 
 }  // namespace
 
 std::string root() { return VRK::sys::root(); }
+
+void checkFiles() {
+    const std::string dir = root() + "/sim";
+    std::vector<std::string> files;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (struct dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) files.push_back(dir + "/" + name);
+        }
+        ::closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (const std::string& f : files) loadLocked(s, f);
+    }
+    readServerConf();
+}
 
 json load(const std::string& iface) {
     State& s = state();

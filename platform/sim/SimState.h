@@ -29,6 +29,11 @@ using json = nlohmann::json;
 // The root in force (VRK::sys::root()).
 std::string root();
 
+// Reads every file of the simulated server (sim/*.json and server.conf), so
+// that each one that is damaged gives its one error line now: the host
+// calls it when it starts.
+void checkFiles();
+
 // The whole document of one interface; an empty object when the file is
 // absent.  A file that is not valid JSON is reported once (one error line
 // naming the file and the position, until the file changes) and reads as an

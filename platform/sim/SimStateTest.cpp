@@ -79,6 +79,22 @@ TEST_F(SimStateTest, CorruptFileIsReportedOnceAndLeftAsItIs) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), broken);
 }
 
+TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {
+    std::ofstream(dir_ + "/sim/server.conf") << "# comment\nhostname=a\ngarbage line\n=x\n\nmachine=ia64\n";
+    LogCapture log;
+    EXPECT_EQ(vrksim::get("server.hostname")->get<std::string>(), "a");
+    EXPECT_EQ(vrksim::get("server.machine")->get<std::string>(), "ia64");
+    vrksim::checkFiles();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(dir_ + "/sim/server.conf: line 3, 4 is not a NAME=value setting"),
+              std::string::npos)
+        << log.lines()[0].text;
+    vrksim::set("server.hostname", "b");
+    std::ifstream in(dir_ + "/sim/server.conf");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "# comment\nhostname=b\ngarbage line\n=x\n\nmachine=ia64\n");
+}
+
 // Text a device reported that is not valid UTF-8 is stored with U+FFFD.
 TEST_F(SimStateTest, InvalidUtf8IsStoredWithTheReplacementCharacter) {
     vrksim::set("mp.osHostName", "h\xff" "x");

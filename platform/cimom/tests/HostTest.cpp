@@ -309,6 +309,27 @@ TEST_F(HostFixture, ShutdownCleansEveryFaceOnceAndUnloads) {
     EXPECT_EQ(host->recorder().byOp("dlclose").size(), 1u);
 }
 
+// The recorder is a ring of the latest records; with no room it keeps
+// nothing and the requests still work.
+TEST_F(HostFixture, TheRecorderKeepsTheLatestRecordsOnly) {
+    HostConfig c = testConfig();
+    c.recordLimit = 3;
+    start(c);
+    Path element = path("root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"");
+    for (int i = 0; i < 5; ++i) host->getInstance(element.get());
+    auto kept = host->recorder().records();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept.back().op, "getInstance");
+    EXPECT_EQ(kept.back().rc, 0);
+    EXPECT_EQ(kept[0].seq + 2, kept[2].seq);
+    EXPECT_GT(host->recorder().dropped(), 0u);
+
+    c.recordLimit = 0;
+    start(c);
+    EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_Element").get()).size(), 4u);
+    EXPECT_TRUE(host->recorder().records().empty());
+}
+
 TEST_F(HostFixture, IdleUnloadAndReloadAskTheFacesAfresh) {
     host->enumerateInstances(path("root/qzx:VRKTest_Container").get());
     EXPECT_TRUE(host->unloadProvider("VRKTest"));

@@ -155,6 +155,9 @@ std::string pathText(const CMPIObjectPath* path);
 // "true"/"false", references as pathText, date-times in CIM form, arrays
 // as "{a,b}", null as "NULL".
 std::string valueText(const CMPIData& data);
+// The shortest text that reads back to the same real ("0.1", "1e-05").
+std::string realText(float v);
+std::string realText(double v);
 
 // CIM datetime text (DSP0004): "yyyymmddHHMMSS.mmmmmm+000" for a point in
 // time (given in UTC), "ddddddddHHMMSS.mmmmmm:000" for an interval.
@@ -165,10 +168,17 @@ bool parseDateTime(const std::string& text, CMPIUint64& microseconds, bool& inte
 
 // ---- Results ---------------------------------------------------------------
 
-// A CMPIResult that keeps deep copies of what a provider delivers.
+// A CMPIResult that keeps deep copies of what a provider delivers, or
+// hands each item to a sink as it comes and keeps nothing.
 class Result {
 public:
+    // Called with every item delivered; the item is the provider's and
+    // valid during the call only.  A sink that throws makes that delivery
+    // fail with CMPI_RC_ERR_FAILED.
+    using Sink = std::function<void(const CMPIData&)>;
+
     Result();
+    explicit Result(Sink sink);
     ~Result();
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
@@ -180,6 +190,7 @@ public:
     std::vector<CMPIData> items() const;
     std::vector<const CMPIInstance*> instances() const;
     std::vector<const CMPIObjectPath*> paths() const;
+    // Items delivered (with a sink: handed on) so far.
     std::size_t size() const;
     bool done() const;
     void clear();
