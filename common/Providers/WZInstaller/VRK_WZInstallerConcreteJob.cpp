@@ -322,7 +322,11 @@ void VRK_WZInstallerConcreteJob::startJob(const CMPIContext* threadContext) {
                                wz::cancelRequestedMarker})
         wz::removeFixedFile(marker);
     _logger.info("Thread setup");
-    JobThreadArgs args{_logger, _uri, sys::mapPath(_packageFile), sys::mapPath(_unpackDir), _options, threadContext,
+    // The flash library is handed mapped paths, those in the options too.
+    std::vector<std::string> options = _options;
+    for (std::size_t i = 1; i < options.size(); ++i)
+        if (options[i - 1] == "-d" || options[i - 1] == "-u") options[i] = sys::mapPath(options[i]);
+    JobThreadArgs args{_logger, _uri, sys::mapPath(_packageFile), sys::mapPath(_unpackDir), options, threadContext,
                        _control, wz::jobWork()};
     _logger.info("Start Thread");
     try {

@@ -430,7 +430,9 @@ TEST_F(Installer, DetailedStatusAndDiscoveryDataInPieces) {
     work->release();
     ASSERT_EQ(4096u, install("http://h/p.bin", {32770, 11}).value);
     runUntilEnded();
-    EXPECT_EQ(std::vector<std::string>({"-s", "-d", "/var/tvx/VRKWZInstaller/QZXDiscovery_0"}), work->seenOptions);
+        // The flash library is given mapped paths.
+    EXPECT_EQ(std::vector<std::string>({"-s", "-d", VRK::sys::mapPath("/var/tvx/VRKWZInstaller/QZXDiscovery_0")}),
+              work->seenOptions);
     Answer status = call(jobPath(), "GetDetailedStatus", CmpiCpp::makeCmpiArgs(broker()));
     ASSERT_EQ(2u, status.lines.size());
     EXPECT_EQ(255u, status.lines[0].size());
@@ -475,7 +477,8 @@ TEST_F(Installer, HostileFiles) {
     EXPECT_EQ("keep", file("/victim"));
     EXPECT_EQ("use this\n", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
     runUntilEnded();
-    EXPECT_EQ(std::vector<std::string>({"-u", "/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"}), work->seenOptions);
+    EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
+              work->seenOptions);
 }
 
 TEST_F(Installer, HeartBeat) {
