@@ -113,8 +113,17 @@ struct Case {
     std::vector<unsigned short> options = {4};
     std::string ctl = "";              // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
-    bool credentials = false, removeSignature = false;
+    bool credentials = false, removeSignature = false, kill = false, plantLinks = false;
 };
+
+std::size_t openDescriptors() {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
 
 class InstallerFlash : public ::testing::Test {
 protected:
@@ -199,13 +208,22 @@ protected:
         if (c.removeSignature) fs::remove(package + ".sig");
         const std::string uri = std::string("http://") + (c.credentials ? "u:pw@" : "") + "127.0.0.1:" +
                                 std::to_string(server->http) + "/" + c.uriPath + "/" + c.name + ".pkg" + c.query;
+        const std::string victim = work + "/victim";
+        if (c.plantLinks) {
+            std::ofstream(victim) << "keep";
+            const std::string at = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+            fs::create_directories(fs::path(at).parent_path());
+            fs::create_symlink(victim, at);
+            fs::create_symlink(victim, at + ".sig");
+        }
+        const std::size_t descriptors = openDescriptors();
         const std::string id = install(uri, c.options);
         if (c.stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
             p.addKey("InstanceID", id);
             CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
-            in.setArg("RequestedState", static_cast<unsigned short>(4));
+            in.setArg("RequestedState", static_cast<unsigned short>(c.kill ? 5 : 4));
             host->invokeMethod(p.toCMPI(), "RequestStateChange", in.toCMPI());
         }
         std::map<std::string, std::string> j;
@@ -216,6 +234,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_EQ(c.state, j["JobState"]);
+        if (c.stop) {
+            EXPECT_EQ(descriptors, openDescriptors()) << "a descriptor was left open";
+        }
+        if (c.plantLinks) {
+            EXPECT_EQ("keep", readFile(victim));
+        }
         EXPECT_EQ(c.code, j["ErrorCode"]);
         EXPECT_EQ(0u, j["ErrorDescription"].find(c.text)) << j["ErrorDescription"];
         EXPECT_EQ(c.flashes, fs::exists(log));
@@ -388,4 +412,22 @@ TEST_F(InstallerFlash, EndToEnd) {
     stopped.text = "Canceled by user";
     stopped.flashes = false;
     run(stopped);
+    stopped.what = "kill during a trickle";
+    stopped.kill = true;
+    stopped.state = "9";
+    run(stopped);
+
+    Case planted{"links planted at the package and its signature", good};
+    planted.plantLinks = true;
+    run(planted);
+}
+
+TEST(InstallerBuild, RunPathIsAnRpath) {
+    if (!vrktest::haveProgram("readelf")) GTEST_SKIP() << "readelf is not installed";
+    const vrktest::ProgramResult r =
+        vrktest::runProgram({"readelf", "-d", VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so"});
+    ASSERT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.out.find("(RPATH)"));
+    EXPECT_NE(std::string::npos, r.out.find("/var/tvx/lib"));
+    EXPECT_EQ(std::string::npos, r.out.find("(RUNPATH)"));
 }
