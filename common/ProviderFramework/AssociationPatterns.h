@@ -44,6 +44,9 @@ inline constexpr unsigned Construction = 1;
 inline constexpr unsigned PathAndInstance = 2;
 // "getAssociatedPath()" on entry of every far-end lookup.
 inline constexpr unsigned FarEnd = 4;
+// With Construction: "cxtor()" is written through the provider's log source
+// alone, before the class name is appended ("dxtor()" still carries it).
+inline constexpr unsigned ConstructionBeforeSuffix = 8;
 // Construction and all three trace lines.
 inline constexpr unsigned Traces = Construction | PathAndInstance | FarEnd;
 }  // namespace AssociationLog

@@ -115,6 +115,22 @@ TEST(AssociationPatterns, ClassChoosesItsLogLines) {
     }
 }
 
+TEST(AssociationPatterns, ConstructionLineBeforeTheClassSuffix) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    const CmpiCpp::CmpiObjectPath a = fixturePath(NS, "VRK_A", "a"), b = fixturePath(NS, "VRK_B", "b");
+    using namespace VRK::AssociationLog;
+    LogCapture log;
+    {
+        VRK::PathPathAssociation link(logger, NS, "VRK_AB", "Antecedent", a, "Dependent", b,
+                                      Construction | ConstructionBeforeSuffix);
+    }
+    std::vector<std::string> sources;
+    for (const LogLine& line : log.lines())
+        if (line.text == "cxtor()" || line.text == "dxtor()") sources.push_back(line.text + " " + line.source);
+    EXPECT_EQ(sources, (std::vector<std::string>{"cxtor() VRKTest", "dxtor() VRKTest:VRK_AB"}));
+}
+
 TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {
     TestBroker tb;
     FixtureInstance i(NS, "VRK_A", "a");
