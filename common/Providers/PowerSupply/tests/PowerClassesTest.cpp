@@ -186,7 +186,7 @@ TEST(PowerClasses, StandardSetCollectionAndFirmware) {
                  {"Description", CMPI_string,
                   "Power controller firmware. Power controller firmware is installed properly"},
                  {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
-                 {"IdentityInfoValue", CMPI_stringA, "{QZX:PowerPIC-Gen9,Power Controller}"},
+                 {"IdentityInfoValue", CMPI_stringA, "{QZX:PowerPIC-Genvera RX36 Mk9,Power Controller}"},
                  {"VersionString", CMPI_string, "1.50"},
                  {"MajorVersion", CMPI_uint16, "1"},
                  {"MinorVersion", CMPI_uint16, "50"},
