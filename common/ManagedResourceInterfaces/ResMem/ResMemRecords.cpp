@@ -222,49 +222,13 @@ int ResMemory::MemoryGetDimmConfig(_RESMEM_DIMM_CONFIG& r, int board, int dimm) 
 
 // ---- SMBIOS lookups ------------------------------------------------------------------
 
-int ResMemory::CountSMBIOSRecordsByType(unsigned char type) {
-    switch (type) {
-        case 4: {
-            std::vector<DmiProcessor*> v;
-            _smbios.getProcessors(v);
-            return static_cast<int>(v.size());
-        }
-        case 16: {
-            std::vector<DmiPhysMemoryArray*> v;
-            _smbios.getPhysMemoryArrays(v);
-            return static_cast<int>(v.size());
-        }
-        case 17: {
-            std::vector<DmiMemoryDevice*> v;
-            _smbios.getMemoryDevices(v);
-            return static_cast<int>(v.size());
-        }
-        case 20: {
-            std::vector<DmiMemoryDeviceMappedAddress*> v;
-            _smbios.getMemoryDeviceMappedAddresses(v);
-            return static_cast<int>(v.size());
-        }
-        case 202: {
-            std::vector<DmiQZXDIMMLocation*> v;
-            _smbios.getQZXDIMMLocations(v);
-            return static_cast<int>(v.size());
-        }
-        case 232: {
-            std::vector<DmiQZXDIMMAttributes*> v;
-            _smbios.getQZXDIMMAttributes(v);
-            return static_cast<int>(v.size());
-        }
-        default: return 0;
-    }
-}
-
 namespace {
 
 template <class T>
-int pick(const std::vector<T*>& v, unsigned short index, void** out) {
-    if (index >= v.size()) return 0;
-    *out = v[index];
-    return 1;
+std::vector<void*> untyped(const SmBios& smbios, void (SmBios::*get)(std::vector<T*>&) const) {
+    std::vector<T*> typed;
+    (smbios.*get)(typed);
+    return {typed.begin(), typed.end()};
 }
 
 // The last element whose key matches.
@@ -282,36 +246,26 @@ int lastMatch(const std::vector<T*>& v, unsigned short handle, Key key, void** o
 
 }  // namespace
 
-int ResMemory::GetSMBIOSRecordByType(unsigned char type, unsigned short index, void** out) {
-    if (!out) return 0;
+std::vector<void*> ResMemory::elementsOfType(unsigned char type) const {
     switch (type) {
-        case 16: {
-            std::vector<DmiPhysMemoryArray*> v;
-            _smbios.getPhysMemoryArrays(v);
-            return pick(v, index, out);
-        }
-        case 17: {
-            std::vector<DmiMemoryDevice*> v;
-            _smbios.getMemoryDevices(v);
-            return pick(v, index, out);
-        }
-        case 20: {
-            std::vector<DmiMemoryDeviceMappedAddress*> v;
-            _smbios.getMemoryDeviceMappedAddresses(v);
-            return pick(v, index, out);
-        }
-        case 202: {
-            std::vector<DmiQZXDIMMLocation*> v;
-            _smbios.getQZXDIMMLocations(v);
-            return pick(v, index, out);
-        }
-        case 232: {
-            std::vector<DmiQZXDIMMAttributes*> v;
-            _smbios.getQZXDIMMAttributes(v);
-            return pick(v, index, out);
-        }
-        default: return 0;
+        case 4: return untyped(_smbios, &SmBios::getProcessors);
+        case 16: return untyped(_smbios, &SmBios::getPhysMemoryArrays);
+        case 17: return untyped(_smbios, &SmBios::getMemoryDevices);
+        case 20: return untyped(_smbios, &SmBios::getMemoryDeviceMappedAddresses);
+        case 202: return untyped(_smbios, &SmBios::getQZXDIMMLocations);
+        case 232: return untyped(_smbios, &SmBios::getQZXDIMMAttributes);
+        default: return {};
     }
+}
+
+int ResMemory::CountSMBIOSRecordsByType(unsigned char type) { return static_cast<int>(elementsOfType(type).size()); }
+
+int ResMemory::GetSMBIOSRecordByType(unsigned char type, unsigned short index, void** out) {
+    if (!out || type == 4) return 0;
+    const std::vector<void*> elements = elementsOfType(type);
+    if (index >= elements.size()) return 0;
+    *out = elements[index];
+    return 1;
 }
 
 int ResMemory::GetSMBIOSRecordByHandle(unsigned short handle, void** out, unsigned char type) {

@@ -462,6 +462,27 @@ void countDimm(resmem::DimmEntry& d, unsigned mode, uint32_t& available, uint32_
 
 }  // namespace
 
+int ResMemory::addCapacities(resmem::DimmEntry* dimms, unsigned slots, unsigned char requestEntry,
+                             std::uint32_t& installed, std::uint32_t& available, std::uint32_t& spare) {
+    int ok = 1;
+    const unsigned last = std::min<unsigned>(slots, resmem::MaxDimm);
+    for (unsigned i = 1; i <= last; ++i) {
+        resmem::DimmEntry& d = dimms[i];
+        if (!d.present) {
+            d.counted = 0;
+            continue;
+        }
+        _MODULEDATA m{};
+        if (!moduleData(&m, requestEntry, d.dimmNumber)) {
+            ok = 0;
+            continue;
+        }
+        installed += d.sizeMB;
+        countDimm(d, _store->activeMode, available, spare);
+    }
+    return ok;
+}
+
 int ResMemory::GetMemoryCapacities() {
     resmem::Store& s = *_store;
     s.totalInstalledMB = s.totalSpareMB = s.totalAvailableMB = 0;
@@ -470,23 +491,10 @@ int ResMemory::GetMemoryCapacities() {
     for (int b = c.first; b <= c.last; ++b) {
         resmem::BoardEntry& board = s.boards[b];
         board.installedMB = board.spareMB = board.availableMB = 0;
-        if (board.present) {
-            const unsigned last = std::min<unsigned>(board.dimmSlots, resmem::MaxDimm);
-            for (unsigned i = 1; i <= last; ++i) {
-                resmem::DimmEntry& d = board.dimms[i];
-                if (!d.present) {
-                    d.counted = 0;
-                    continue;
-                }
-                _MODULEDATA m{};
-                if (!moduleData(&m, static_cast<unsigned char>(b), d.dimmNumber)) {
-                    ok = 0;
-                    continue;
-                }
-                board.installedMB += d.sizeMB;
-                countDimm(d, s.activeMode, board.availableMB, board.spareMB);
-            }
-        }
+        if (board.present &&
+            !addCapacities(board.dimms, board.dimmSlots, static_cast<unsigned char>(b), board.installedMB,
+                           board.availableMB, board.spareMB))
+            ok = 0;
         s.totalInstalledMB += board.installedMB;
         s.totalSpareMB += board.spareMB;
         s.totalAvailableMB += board.availableMB;
@@ -502,22 +510,8 @@ int ResMemory::LMGGetProcessorCapacities() {
     for (unsigned e = 1; e <= entries; ++e) {
         resmem::ProcessorEntry& p = s.processors[e];
         p.installedMB = p.spareMB = p.availableMB = 0;
-        const unsigned last = std::min<unsigned>(p.dimmCount, resmem::MaxDimm);
         const unsigned char requestEntry = s.layout == resmem::RUNNING_NUMBERS ? 0 : static_cast<unsigned char>(e);
-        for (unsigned i = 1; i <= last; ++i) {
-            resmem::DimmEntry& d = p.dimms[i];
-            if (!d.present) {
-                d.counted = 0;
-                continue;
-            }
-            _MODULEDATA m{};
-            if (!moduleData(&m, requestEntry, d.dimmNumber)) {
-                ok = 0;
-                continue;
-            }
-            p.installedMB += d.sizeMB;
-            countDimm(d, s.activeMode, p.availableMB, p.spareMB);
-        }
+        if (!addCapacities(p.dimms, p.dimmCount, requestEntry, p.installedMB, p.availableMB, p.spareMB)) ok = 0;
         s.totalInstalledMB += p.installedMB;
         s.totalSpareMB += p.spareMB;
         s.totalAvailableMB += p.availableMB;

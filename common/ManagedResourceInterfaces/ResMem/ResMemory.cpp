@@ -47,22 +47,13 @@ void ResMemory::construct(const std::vector<std::uint8_t>* image) {
         _eventCounter = 0;
         return;
     }
-    if (romOk) {
-        _logger.info("ResMemory MRI: initQRV() succeeded!");
-        memoryInterface = romPath = 1;
-        managementProcessor = 0;
-        _stopRequest = false;
-        _threadRunning = false;
-        _eventCounter = 0;
-    }
-    if (mpOk) {
-        _logger.info("ResMemory MRI: IQRVSupported() succeeded!");
-        memoryInterface = romPath = 1;
-        managementProcessor = 1;
-        _stopRequest = false;
-        _threadRunning = false;
-        _eventCounter = 0;
-    }
+    if (romOk) _logger.info("ResMemory MRI: initQRV() succeeded!");
+    if (mpOk) _logger.info("ResMemory MRI: IQRVSupported() succeeded!");
+    memoryInterface = romPath = 1;
+    managementProcessor = mpOk ? 1 : 0;
+    _stopRequest = false;
+    _threadRunning = false;
+    _eventCounter = 0;
     getMemErrorReportingStyle();
     InitializeMemory();
     StartEventThread();

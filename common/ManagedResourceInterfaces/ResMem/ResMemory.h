@@ -165,6 +165,12 @@ private:
     };
 
     void construct(const std::vector<std::uint8_t>* image);
+    // Every SMBIOS element of a type the lookups serve, in table order.
+    std::vector<void*> elementsOfType(unsigned char type) const;
+    // Adds up the capacity of one entry's DIMMs (module data asked for as
+    // `requestEntry`); 0 when a module-data request failed.
+    int addCapacities(resmem::DimmEntry* dimms, unsigned slots, unsigned char requestEntry, std::uint32_t& installed,
+                      std::uint32_t& available, std::uint32_t& spare);
     int moduleData(_MODULEDATA* out, unsigned char entry, unsigned char dimm);
     bool boardLayout() const { return _store->layout == resmem::DIMMS_ON_BOARDS; }
     int tableSize() const { return boardLayout() ? resmem::BoardTableSize : resmem::ProcessorTableSize; }

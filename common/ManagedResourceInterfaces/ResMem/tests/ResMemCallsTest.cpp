@@ -69,13 +69,7 @@ TEST_F(Calls, RomSpdReadStopsAtAFailingByte) {
 }
 
 TEST_F(Calls, BmcSpdReadsUpperHalfDuringARuntimeError) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 2)};
-    Dimm a, b;
-    b.handle = 0x1101, b.dimm = 2;
-    t.dimms = {a, b};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module(spdImage(1))}, {"1/2", module(spdImage(2))}}}});
+    twoDimms(module(spdImage(1)), module(spdImage(2)));
     bmcSensor(true, {0, 0, 5});
     ResMemory& m = start();
     std::vector<int> all;
@@ -99,11 +93,7 @@ TEST_F(Calls, BmcSpdReadsUpperHalfDuringARuntimeError) {
 }
 
 TEST_F(Calls, BmcSpdFailureLeavesTheImageInvalid) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 1)};
-    t.dimms = {Dimm{}};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module(spdImage(1))}}}});
+    oneDimm(module(spdImage(1)));
     bmcSensor(true);
     vrksim::setFault("bmc.BMC_CmdRsp[64]", vrksim::Fault{vrksim::Fault::Mode::Always, 0, 9, 0, {}});
     ResMemory& m = start();

@@ -151,13 +151,7 @@ TEST_F(Events, UncorrectableUnderMirroring) {
 }
 
 TEST_F(Events, SensorErrorCount) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 2)};
-    Dimm a, b;
-    b.handle = 0x1101, b.dimm = 2;
-    t.dimms = {a, b};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module()}, {"1/2", module()}}}});
+    twoDimms(module(), module());
     // start, then: changed, unchanged, back to 0, changed again
     bmcSensor(true, {0, 3, 3, 0, 4});
     ResMemory& m = start();
@@ -177,11 +171,7 @@ TEST_F(Events, SensorErrorCount) {
 }
 
 TEST_F(Events, SensorReadFailuresAreNoEvents) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 1)};
-    t.dimms = {Dimm{}};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module()}}}});
+    oneDimm();
     bmcSensor(true, {0, 7});
     ResMemory& m = start();
     vrksim::setFault("bmc.BMC_sensor_read[0]", vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
@@ -196,11 +186,7 @@ TEST_F(Events, SensorReadFailuresAreNoEvents) {
 }
 
 TEST_F(Events, MemorySensorProbe) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 1)};
-    t.dimms = {Dimm{}};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module()}}}});
+    oneDimm();
     const json withExtension = {{"recordType", 1}, {"sensorType", 12}, {"oemExtension", true}};
     const json without = {{"recordType", 2}, {"sensorType", 12}, {"oemExtension", false}};
     const json other = {{"recordType", 1}, {"sensorType", 1}, {"oemExtension", true}};

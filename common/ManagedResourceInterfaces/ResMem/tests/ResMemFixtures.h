@@ -235,6 +235,25 @@ protected:
         return *mem;
     }
     void memory(const json& doc) const { vrksim::store("memory", doc); }
+    // DIMMs 1 and 2 of processor 1 with the given modules, through the ROM.
+    void twoDimms(const json& first, const json& second) const {
+        Table t;
+        t.arrays = {memoryArray(0x1000, 3, 2)};
+        Dimm a, b;
+        b.handle = 0x1101, b.dimm = 2;
+        t.dimms = {a, b};
+        writeTable(server, t);
+        memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", first}, {"1/2", second}}}});
+    }
+    // One DIMM (by default processor 1, DIMM 1 on a system-board array)
+    // with its module, Advanced ECC active, through the ROM.
+    void oneDimm(const json& m = module(), const Dimm& d = Dimm{}) const {
+        Table t;
+        t.arrays = {memoryArray(0x1000, 3, 1)};
+        t.dimms = {d};
+        writeTable(server, t);
+        memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", m}}}});
+    }
     // Sets the BMC without a memory sensor (Mk5 reporting), or with one
     // (Mk6) whose readings are the given error counts.
     void bmcSensor(bool present, const std::vector<int>& readings = {0}) const {

@@ -327,13 +327,9 @@ TEST_F(Layouts, SpdDetailsByMemoryType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Table t;
-        t.arrays = {memoryArray(0x1000, 3, 1)};
         Dimm d;
         d.type = c.type;
-        t.dimms = {d};
-        writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module(spdImage(0x80))}}}});
+        oneDimm(module(spdImage(0x80)), d);
         bmcSensor(true);
         ResMemory& m = start();
         _RESMEM_DIMM_CONFIG r;
@@ -346,17 +342,13 @@ TEST_F(Layouts, SpdDetailsByMemoryType) {
 }
 
 TEST_F(Layouts, TextsAsWideAsTheirFields) {
-    Table t;
-    t.arrays = {memoryArray(0x1000, 3, 1)};
     Dimm d;
     d.part = std::string(40, 'P');
     d.serial = std::string(32, 'S');
     d.locator = std::string(70, 'L');
     d.size = 0x7FFF;
     d.ext = 131072;
-    t.dimms = {d};
-    writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"modules", {{"1/1", module()}}}});
+    oneDimm(module(), d);
     bmcSensor(true);
     ResMemory& m = start();
     _RESMEM_DIMM_CONFIG r;

@@ -140,11 +140,8 @@ TEST_F(Rules, InitialHealthByMode) {
         EXPECT_EQ(entryHealth(1), c.board);
         mem.reset();
         // The same on processors (the BMC's sensor keeps the layout).
-        Table t;
-        t.arrays = {memoryArray(0x1000, 3, 1)};
-        t.dimms = {Dimm{}};
-        writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", c.mode}, {"modules", {{"1/1", module()}}}});
+        oneDimm();
+        vrksim::set("memory.activeMode", c.mode);
         bmcSensor(true);
         start();
         EXPECT_EQ(entryHealth(1), c.processor);
