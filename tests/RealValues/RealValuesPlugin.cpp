@@ -4,6 +4,8 @@
 //   Percent real32 = 42.7, Ratio real64 = 0.1, Samples real32[] = {1.5, NULL, -0.25};
 // method Scale(Factor real32, Offset real64): out-argument Scaled real32 =
 // Percent * Factor, return value real64 = Ratio + Offset.
+#include <memory>
+
 #include "CmpiCpp.h"
 
 using namespace CmpiCpp;
@@ -60,13 +62,14 @@ private:
     CmpiBroker _broker;
 };
 
-RealsProvider* gProvider = nullptr;
+// Freed when the host unloads the plug-in.
+std::unique_ptr<RealsProvider> gProvider;
 
 RealsProvider* provider(const CMPIBroker* broker, const char* name) {
     if (!name || CmpiName(name) != "VRKRealValues") return nullptr;
-    if (!gProvider) gProvider = new RealsProvider(CmpiBroker(broker));
+    if (!gProvider) gProvider.reset(new RealsProvider(CmpiBroker(broker)));
     gProvider->incRefcount();
-    return gProvider;
+    return gProvider.get();
 }
 
 }  // namespace
