@@ -4,8 +4,6 @@
 //   Percent real32 = 42.7, Ratio real64 = 0.1, Samples real32[] = {1.5, NULL, -0.25};
 // method Scale(Factor real32, Offset real64): out-argument Scaled real32 =
 // Percent * Factor, return value real64 = Ratio + Offset.
-#include <memory>
-
 #include "CmpiCpp.h"
 
 using namespace CmpiCpp;
@@ -62,14 +60,12 @@ private:
     CmpiBroker _broker;
 };
 
-// Freed when the host unloads the plug-in.
-std::unique_ptr<RealsProvider> gProvider;
-
+// One provider for both faces, kept until the plug-in is unloaded.
 RealsProvider* provider(const CMPIBroker* broker, const char* name) {
     if (!name || CmpiName(name) != "VRKRealValues") return nullptr;
-    if (!gProvider) gProvider.reset(new RealsProvider(CmpiBroker(broker)));
-    gProvider->incRefcount();
-    return gProvider.get();
+    static RealsProvider one{CmpiBroker(broker)};
+    one.incRefcount();
+    return &one;
 }
 
 }  // namespace
