@@ -16,9 +16,12 @@ TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpac
       _secondRole(secondRole),
       _first(first),
       _second(second) {
+    const bool constructed = _logs(AssociationLog::Construction);
+    const bool early = _logs(AssociationLog::ConstructionBeforeClassName);
+    if (constructed && early) _logger.info("cxtor()");
     _logger.appendLogSource(":");
     _logger.appendLogSource(_className);
-    if (_logs(AssociationLog::Construction)) _logger.info("cxtor()");
+    if (constructed && !early) _logger.info("cxtor()");
 }
 
 TwoEndAssociation::~TwoEndAssociation() {

@@ -46,6 +46,9 @@ inline constexpr unsigned PathAndInstance = 2;
 inline constexpr unsigned FarEnd = 4;
 // Construction and all three trace lines.
 inline constexpr unsigned Traces = Construction | PathAndInstance | FarEnd;
+// With Construction: "cxtor()" is written with the given logger's source,
+// before the class name is added to it.
+inline constexpr unsigned ConstructionBeforeClassName = 8;
 }  // namespace AssociationLog
 
 // One end of a two-ended association: a managed instance held by pointer

@@ -115,6 +115,23 @@ TEST(AssociationPatterns, ClassChoosesItsLogLines) {
     }
 }
 
+TEST(AssociationPatterns, ConstructionLineBeforeTheClassName) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    const CmpiCpp::CmpiObjectPath a = fixturePath(NS, "VRK_A", "a"), b = fixturePath(NS, "VRK_B", "b");
+    LogCapture log;
+    {
+        using namespace VRK::AssociationLog;
+        VRK::PathPathAssociation link(logger, NS, "VRK_AB", "Antecedent", a, "Dependent", b,
+                                      Construction | ConstructionBeforeClassName);
+        const auto lines = log.lines();
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_EQ("cxtor()", lines[0].text);
+        EXPECT_EQ("VRKTest", lines[0].source);
+    }
+    EXPECT_TRUE(log.contains("dxtor()", "VRKTest:VRK_AB"));
+}
+
 TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {
     TestBroker tb;
     FixtureInstance i(NS, "VRK_A", "a");
