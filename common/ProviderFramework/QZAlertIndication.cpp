@@ -10,6 +10,7 @@
 #include "CmpiStatus.h"
 #include "ComputerSystemMRA.h"
 #include "EnclosureManagerEvent.h"
+#include "FrameworkNames.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -198,6 +199,21 @@ int QZAlertIndication::mp_event_gen() {
     alert.networkAddresses = _networkAddresses;
     alert.systemFirmwareVersion = _systemFirmwareVersion;
     return EnclosureManager::forward(logger, alert);
+}
+
+void QZAlertIndication::setFromRecord(const IndDBRec& record, const std::string& description,
+                                      const std::string& summary, const CmpiCpp::CmpiContext& context) {
+    setDescription(description);
+    setEventID(record.eventIdText());
+    setAlertType(record.alertType());
+    setProviderName(record.providerName());
+    setRecommendedActions(record.recommendedActions());
+    setSystemCreationClassName(ComputerSystemClassName);
+    setSummary(summary);
+    setEventCategory(record.eventCategory());
+    setProbableCause(record.probableCause());
+    setProbableCauseDescription(record.probableCauseDescription());
+    setNetworkIPAddress(context);
 }
 
 }  // namespace VRK

@@ -9,6 +9,7 @@
 
 #include "CIMAlertIndication.h"
 #include "CmpiBroker.h"
+#include "IndDBRec.h"
 
 namespace VRK {
 
@@ -53,6 +54,13 @@ public:
     // by an up-call in the caller's context; a failing up-call is logged and
     // leaves the list empty.
     void setNetworkIPAddress(const CmpiCpp::CmpiContext& context);
+
+    // What every sender takes from its catalogue record: Description and
+    // Summary as given, EventID, AlertType, ProviderName, RecommendedActions,
+    // EventCategory, ProbableCause and its description, SystemCreationClassName
+    // "VRK_ComputerSystem", then the network addresses (setNetworkIPAddress).
+    void setFromRecord(const IndDBRec& record, const std::string& description, const std::string& summary,
+                       const CmpiCpp::CmpiContext& context);
 
     // Hands the alert to the enclosure manager of the large partitionable
     // server (after getInstance, which reads the firmware version): 0 not

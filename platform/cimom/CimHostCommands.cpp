@@ -1,5 +1,7 @@
 #include "CimHostCommands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -204,6 +206,9 @@ struct CimHostSession::Impl {
         try {
             if (c.args[0] == "get") {
                 auto v = vrksim::get(c.args[1]);
+                const std::string iface = c.args[1].substr(0, c.args[1].find('.'));
+                if (!v && iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
+                    throw CommandError("sim get: no simulated interface \"" + iface + "\" (no sim/" + iface + ".json)");
                 if (!v) throw CommandError("sim get: no value at " + c.args[1]);
                 out << (options.json ? v->dump() : (v->is_string() ? v->get<std::string>() : v->dump())) << "\n";
             } else {

@@ -1,7 +1,10 @@
 // cimhost: the command line over the host object manager.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -34,9 +37,14 @@ int runScript(CimHostSession& session, const std::string& file) {
     std::ifstream f;
     std::istream* in = &std::cin;
     if (file != "-") {
+        struct stat st;
+        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
+            return 2;
+        }
         f.open(file);
         if (!f) {
-            std::cerr << "cimhost: cannot read script " << file << "\n";
+            std::cerr << "cimhost: cannot read script " << file << ": " << std::strerror(errno) << "\n";
             return 2;
         }
         in = &f;
@@ -48,6 +56,8 @@ int runScript(CimHostSession& session, const std::string& file) {
         std::string where = (file == "-" ? std::string("stdin") : file) + ":" + std::to_string(lineNo);
         Command command;
         try {
+            // Every text reaches the host as a C string: a NUL would cut it.
+            if (line.find('\0') != std::string::npos) throw UsageError(where + ": the line holds a NUL byte");
             auto words = splitWords(line);
             if (words.empty()) continue;
             command = parseCommand(words, where);
@@ -57,6 +67,10 @@ int runScript(CimHostSession& session, const std::string& file) {
         }
         int rc = runOne(session, command);
         if (rc != 0) return rc;
+    }
+    if (in->bad()) {
+        std::cerr << "cimhost: cannot read script " << file << "\n";
+        return 2;
     }
     return 0;
 }
@@ -70,6 +84,10 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "cimhost: " << e.what() << "\n" << usageText();
         return 2;
+    }
+    if (inv.help) {
+        std::cout << usageText();
+        return 0;
     }
     if (inv.hasCommand && inv.command.verb == "init") {
         try {

@@ -1,6 +1,7 @@
 #include "CimValue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -189,6 +190,18 @@ std::string dataToMof(const CMPIData& data) {
 namespace {
 
 [[noreturn]] void badValue(const std::string& why) { throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, why); }
+
+// The shape of a type name: lower-case letters and digits, a letter first,
+// "[]" allowed at the end.
+bool looksLikeTypeName(const std::string& text) {
+    std::string base = text;
+    if (base.size() > 2 && base.compare(base.size() - 2, 2, "[]") == 0) base.resize(base.size() - 2);
+    if (base.empty() || !std::islower(static_cast<unsigned char>(base[0]))) return false;
+    for (char ch : base)
+        if (!std::islower(static_cast<unsigned char>(ch)) && !std::isdigit(static_cast<unsigned char>(ch)))
+            return false;
+    return true;
+}
 
 template <class T>
 T checkedInteger(const std::string& text, const std::string& typeName) {
@@ -428,11 +441,17 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
     bool explicitType = false;
     std::size_t colon = text.find(':');
     if (colon != std::string::npos) {
-        auto given = typeFromName(text.substr(0, colon));
+        const std::string prefix = text.substr(0, colon);
+        auto given = typeFromName(prefix);
         if (given) {
             type = given;
             explicitType = true;
             rest = text.substr(colon + 1);
+        } else if (!declared && looksLikeTypeName(prefix) && text.compare(colon + 1, 2, "//") != 0) {
+            // "foo:1" is a mistyped type rather than text; text of that
+            // shape is written "string:foo:1".
+            badValue("unknown type \"" + prefix + "\" in \"" + text + "\" (write string:" + text +
+                     " for text)");
         }
     }
     // "[...]" is an array when the type says so, was given explicitly, or

@@ -56,6 +56,7 @@ std::string usageText() {
     std::string out =
         "usage: cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR] VERB ARGS...\n"
         "       cimhost [options] --script FILE   (one verb per line, - for stdin)\n"
+        "       cimhost --help\n"
         "verbs:\n";
     for (const VerbSpec& v : verbs()) out += std::string("  ") + v.usage + "\n";
     return out;
@@ -87,6 +88,9 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
     if (c.verb == "sim") {
         if (!((c.args[0] == "get" && n == 2) || (c.args[0] == "set" && n == 3)))
             throw UsageError(prefix + "usage: sim get KEY | sim set KEY VALUE");
+        // One value is one line of a file (server.conf) or one JSON value.
+        if (n == 3 && c.args[2].find_first_of("\r\n") != std::string::npos)
+            throw UsageError(prefix + "sim set: the value holds a line break");
     }
     if (c.verb == "run") {
         std::string s = c.option("--seconds", "10");
@@ -113,6 +117,10 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
     };
     for (; i < argv.size(); ++i) {
         const std::string& a = argv[i];
+        if (a == "--help" || a == "-h") {
+            inv.help = true;
+            return inv;
+        }
         if (a == "--root") inv.global.root = value(a);
         else if (a == "--json") inv.global.json = true;
         else if (a == "--script") inv.global.script = value(a);

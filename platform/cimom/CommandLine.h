@@ -2,6 +2,7 @@
 //
 //   cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR]... VERB ARGS...
 //   cimhost [global options] --script FILE      (one verb per line; "-" is stdin)
+//   cimhost --help
 //
 // Parsing only; the verbs are carried out by CimHostCommands.
 #pragma once
@@ -36,6 +37,7 @@ struct GlobalOptions {
 };
 
 struct Invocation {
+    bool help = false;  // --help: print the usage and do nothing else
     GlobalOptions global;
     bool hasCommand = false;
     Command command;    // when no --script

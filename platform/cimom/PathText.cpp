@@ -7,6 +7,25 @@ namespace {
 
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// The text with control bytes written as \xNN, for messages.
+std::string visibleText(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        if (isControl(c)) {
+            unsigned char u = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 class Parser {
 public:
     explicit Parser(const std::string& text) : s_(text) {}
@@ -53,7 +72,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& why) const {
-        throw PathError("bad path \"" + s_ + "\": " + why);
+        throw PathError("bad path \"" + visibleText(s_) + "\": " + why);
     }
 
     std::string name(const char* what) {
@@ -75,6 +94,9 @@ private:
                     if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
                     c = s_[pos_++];
                 }
+                // A key is compared whole: a NUL would cut it, other
+                // control bytes are no text a key holds.
+                if (isControl(c)) fail("control character in the value of key " + k.name);
                 v += c;
             }
             k.kind = KeySpec::Kind::String;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 
 #include "SystemPaths.h"
@@ -79,18 +78,34 @@ void writeAtomically(const std::string& path, const std::string& text) {
     }
 }
 
+// A key is whole words between dots; a NUL or control byte in it is
+// refused rather than cut.
 std::vector<std::string> splitKey(const std::string& key) {
+    if (key.empty()) throw std::invalid_argument("empty simulator key");
+    for (char c : key)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            throw std::invalid_argument("simulator key holds a control character");
     std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(key);
-    while (std::getline(in, part, '.')) parts.push_back(part);
-    if (parts.empty() || parts[0].empty()) throw std::invalid_argument("empty simulator key");
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t dot = key.find('.', start);
+        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty()) throw std::invalid_argument("simulator key \"" + key + "\" has an empty part");
+        if (part.size() > 9 && part.find_first_not_of("0123456789") == std::string::npos)
+            throw std::out_of_range("index " + part + " in \"" + key + "\" is out of range");
+        parts.push_back(part);
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (parts[0] == "server" && parts.size() < 2)
+        throw std::invalid_argument("server keys name one setting (server.NAME)");
     return parts;
 }
 
 bool isIndex(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
+
 
 // server.conf is plain "key=value" text so the lowest seams can read it.
 std::string serverConfPath() { return root() + "/sim/server.conf"; }
@@ -157,9 +172,11 @@ std::optional<json> get(const std::string& key) {
 void set(const std::string& key, const json& value) {
     std::vector<std::string> parts = splitKey(key);
     if (parts[0] == "server") {
-        if (parts.size() < 2) throw std::invalid_argument("server keys name one setting");
         std::string k = key.substr(7);
         std::string v = value.is_string() ? value.get<std::string>() : value.dump();
+        // server.conf holds one setting per line.
+        if (k.find('=') != std::string::npos || v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+            throw std::invalid_argument("a server setting's name holds no \"=\" and its value no line break");
         auto entries = readServerConf();
         bool found = false;
         for (auto& e : entries)

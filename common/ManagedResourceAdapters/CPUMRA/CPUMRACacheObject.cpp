@@ -45,7 +45,8 @@ void CPUMRACacheObject::_readCacheInfo(const DmiCache* cache) {
         }
     } else {
         int n = 0;
-        if (cpumra::numberAfter(_socketDesignation, "Processor", n)) _physloc.byte[2] = static_cast<std::uint8_t>(n);
+        if (cpumra::numberAfter(_socketDesignation, "Processor", n))
+            _physloc.byte[2] = static_cast<std::uint8_t>(n);
     }
     _level = static_cast<std::uint32_t>(cache->level) + 1;
     _size = cache->installedSize & 0x7FFFu;

@@ -21,18 +21,18 @@ public:
     // Each returns 0 with the value, except getLineSize (1, untouched).
     int getSocketDesignation(std::string& text) const;
     int getStatus(unsigned int& status) const;
-    int getBlockSize(unsigned int& size) const;      // always 1
-    int getBlockNum(unsigned int& blocks) const;     // the size in bytes
-    int getCacheLevel(unsigned int& level) const;    // 1 for a first-level cache
-    int getCurrentCacheType(std::string& text) const;  // "Instruction", "Data", "Unified", ...
+    int getBlockSize(unsigned int& size) const;         // always 1
+    int getBlockNum(unsigned int& blocks) const;        // the size in bytes
+    int getCacheLevel(unsigned int& level) const;       // 1 for a first-level cache
+    int getCurrentCacheType(std::string& text) const;   // "Instruction", "Data", "Unified", ...
     int getCurrentCacheType(unsigned int& code) const;  // CIM CacheType
-    int getCacheDescription(std::string& text) const;  // "Level 1 Data Cache"
-    int getWritePolicy(unsigned int& policy) const;  // CIM WritePolicy
-    int getReadPolicy(unsigned int& policy) const;   // always 0 (unknown)
-    int getAssociativity(unsigned int& code) const;  // CIM Associativity
-    int getLineSize(unsigned int& size) const;       // no value: 1
+    int getCacheDescription(std::string& text) const;   // "Level 1 Data Cache"
+    int getWritePolicy(unsigned int& policy) const;     // CIM WritePolicy
+    int getReadPolicy(unsigned int& policy) const;      // always 0 (unknown)
+    int getAssociativity(unsigned int& code) const;     // CIM Associativity
+    int getLineSize(unsigned int& size) const;          // no value: 1
     int getPhysLoc(physloc_t& location) const;
-    int getPhysLoc(std::string& text) const;         // BMC_physloc_to_str
+    int getPhysLoc(std::string& text) const;  // BMC_physloc_to_str
 
     // The size in kilobytes.
     std::uint32_t sizeKB() const { return _size; }

@@ -80,7 +80,8 @@ void CPUMRADataObject::_readCpuInfo(const DmiProcessor* p) {
         }
     } else {
         int n = 0;
-        if (cpumra::numberAfter(p->socketDesignation, "Proc", n)) _physloc.byte[2] = static_cast<std::uint8_t>(n);
+        if (cpumra::numberAfter(p->socketDesignation, "Proc", n))
+            _physloc.byte[2] = static_cast<std::uint8_t>(n);
     }
 }
 
@@ -125,7 +126,9 @@ int CPUMRADataObject::getUpgradeMethod(unsigned int& method) const {
 
 int CPUMRADataObject::getMaxClockSpeed(unsigned int& mhz) const { return nonZero(_maxClockSpeed, mhz); }
 
-int CPUMRADataObject::getCurrentClockSpeed(unsigned int& mhz) const { return nonZero(_currentClockSpeed, mhz); }
+int CPUMRADataObject::getCurrentClockSpeed(unsigned int& mhz) const {
+    return nonZero(_currentClockSpeed, mhz);
+}
 
 int CPUMRADataObject::getDataWidth(unsigned int& bits) const {
     bits = _dataWidth;
@@ -245,10 +248,10 @@ int CPUMRADataObject::getExternalClock(unsigned int& mhz) const { return nonZero
 
 int CPUMRADataObject::getCpuDescription(std::string& text) const {
     std::ostringstream out;
-    out << "Manufacturer: " << _manufacturer << (_manufacturer == "Intel" ? "(R) " : " ") << "Family: "
-        << _familyDescription << " " << static_cast<float>(_currentClockSpeed) / 1000.0f << "GHz (x86 Family "
-        << static_cast<int>(_family) << " Model " << static_cast<int>(_model) << " Stepping "
-        << static_cast<int>(_stepping) << ")";
+    out << "Manufacturer: " << _manufacturer << (_manufacturer == "Intel" ? "(R) " : " ")
+        << "Family: " << _familyDescription << " " << static_cast<float>(_currentClockSpeed) / 1000.0f
+        << "GHz (x86 Family " << static_cast<int>(_family) << " Model " << static_cast<int>(_model)
+        << " Stepping " << static_cast<int>(_stepping) << ")";
     text = out.str();
     return 0;
 }

@@ -61,14 +61,14 @@ public:
     // 3 when fewer than `core` cores (numbered from 1) are enabled, else 0.
     int getCoreStatus(unsigned int core) const;
     int getBootstrap(bool& bootstrap) const;
-    int getSPSFirmwareVersion(std::string& version) const;  // 1 (untouched) when empty
-    int getBootCoreId(unsigned int& id) const;  // 1 when 255
-    int getSlotId(unsigned int& slot) const;    // location byte 3; 1 when 255
-    int getSocketId(unsigned int& socket) const;  // location byte 2; 1 when 255
-    int getFirmwareVersion(std::string& version) const;        // no value: 1
-    int getScratchRAMProductName(std::string& text) const;     // no value: 1
-    int getScratchRAMSerialNumber(std::string& text) const;    // no value: 1
-    int getScratchRAMPartNumber(std::string& text) const;      // no value: 1
+    int getSPSFirmwareVersion(std::string& version) const;   // 1 (untouched) when empty
+    int getBootCoreId(unsigned int& id) const;               // 1 when 255
+    int getSlotId(unsigned int& slot) const;                 // location byte 3; 1 when 255
+    int getSocketId(unsigned int& socket) const;             // location byte 2; 1 when 255
+    int getFirmwareVersion(std::string& version) const;      // no value: 1
+    int getScratchRAMProductName(std::string& text) const;   // no value: 1
+    int getScratchRAMSerialNumber(std::string& text) const;  // no value: 1
+    int getScratchRAMPartNumber(std::string& text) const;    // no value: 1
     int get64BitCapable(bool& capable) const;
     int getOperationalStatus(VRK::operationalStatus& status) const;
     int getExternalClock(unsigned int& mhz) const;  // 1 when 0

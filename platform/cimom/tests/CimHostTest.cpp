@@ -127,6 +127,51 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
     }
 }
 
+// Bad input is refused whole, with a message that says what is wrong and a
+// non-zero exit, never cut short or taken for something else.
+TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
+    const std::string element = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int rc;
+        const char* message;
+    } cases[] = {
+        {{"--script", dir_.string()}, "", 2, "it is a directory"},
+        {{"--script", "-"}, "gi '" + element + "\"e1" + std::string(1, '\0') + "junk\"'\n", 2, "stdin:1: the line holds a NUL byte"},
+        {{"gi", element + "\"e\x01\""}, "", 2, "control character in the value of key Name"},
+        {{"gi", element + "\"e\n1\""}, "", 2, "control character in the value of key Name"},
+        {{"sim", "get", "nosuch.value"}, "", 1, "no simulated interface \"nosuch\" (no sim/nosuch.json)"},
+        {{"sim", "get", "host.nosuchkey"}, "", 1, "no value at host.nosuchkey"},
+        {{"sim", "get", "host.repository.99999999999999999999"}, "", 1, "is out of range"},
+        {{"sim", "get", "host..x"}, "", 1, "has an empty part"},
+        {{"sim", "get", "host.a\x01"}, "", 1, "control character"},
+        {{"sim", "get", "server"}, "", 1, "server keys name one setting"},
+        {{"sim", "set", "server.hostname", "a\nhostname=other"}, "", 2, "the value holds a line break"},
+        {{"sim", "set", "testplugin.count", "3\r"}, "", 2, "the value holds a line break"},
+        {{"cm", kElement1, "Echo", "Text=foo:1"}, "", 1, "unknown type \"foo\" in \"foo:1\""},
+    };
+    for (const Case& c : cases) {
+        Outcome r = cimhost(c.args, c.input);
+        const std::string what = c.args[0] + " " + c.args.back();
+        EXPECT_EQ(r.rc, c.rc) << what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << what << ": " << r.err;
+    }
+
+    // What looks like a type only by chance is still text when it is one.
+    Outcome text = cimhost({"cm", kElement1, "Echo", "Text=string:foo:1"});
+    EXPECT_EQ(text.out, "ReturnValue = 0;\nText = \"foo:1\";\n") << text.err;
+    Outcome url = cimhost({"cm", kElement1, "Echo", "Text=https://depot.example/x"});
+    EXPECT_EQ(url.out, "ReturnValue = 0;\nText = \"https://depot.example/x\";\n") << url.err;
+
+    Outcome help = cimhost({"--help"});
+    EXPECT_EQ(help.rc, 0);
+    EXPECT_EQ(help.out.rfind("usage: cimhost", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("sim get KEY"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
 TEST_F(CimHost, MofLikeTextAndMethodResults) {
     Outcome got = cimhost({"gi", kElement1});
     ASSERT_EQ(got.rc, 0) << got.err;

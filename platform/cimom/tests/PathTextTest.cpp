@@ -72,7 +72,17 @@ TEST(PathText, RefusesMalformedPathsWithTheReason) {
         {"//srv", "expected //HOST/NAMESPACE:CLASS"},
         {"///root/qzx:A", "expected //HOST/NAMESPACE:CLASS"},
         {"//s rv/root/qzx:A", "bad character in host"},
+        {"root/qzx:A.Name=\"a\tb\"", "control character in the value of key Name"},
+        {"root/qzx:A.Name=\"a\x7f\"", "control character in the value of key Name"},
+        {"root/qzx:A.Ref=\"root/qzx:B.Name=\\\"\x01\\\"\"", "control character in the value of key Ref"},
     };
+    // A NUL is refused, not taken as the end of the value; the message shows it.
+    try {
+        parsePath(std::string("root/qzx:A.Name=\"a\0b\"", 21));
+        ADD_FAILURE() << "NUL accepted";
+    } catch (const PathError& e) {
+        EXPECT_NE(std::string(e.what()).find("Name=\"a\\x00b\""), std::string::npos) << e.what();
+    }
     for (const Case& c : cases) {
         try {
             parsePath(c.text);

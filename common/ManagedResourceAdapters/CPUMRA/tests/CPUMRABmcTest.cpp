@@ -15,8 +15,8 @@ namespace {
 
 // A class 5 (processor) management-log entry.
 json cpuEntry(int code, int kind, int socket, int slot) {
-    return {{"class", 5}, {"code", code}, {"locationKind", kind}, {"socket", socket}, {"slot", slot},
-            {"text", "Processor failure"}};
+    return {{"class", 5},       {"code", code}, {"locationKind", kind},
+            {"socket", socket}, {"slot", slot}, {"text", "Processor failure"}};
 }
 
 class CPUMRABmcTest : public ::testing::Test {
@@ -66,7 +66,9 @@ TEST_F(CPUMRABmcTest, ProcessorEntriesAboveCodeEightMarkTheirSocket) {
         {"another class", json::array({{{"class", 4}, {"code", 12}, {"locationKind", 1}, {"socket", 1}}}),
          S{OK, OK}},
         {"both, among other entries",
-         json::array({{{"class", 2}, {"code", 3}}, cpuEntry(9, 1, 1, 0xFF), {{"class", 3}, {"code", 162}},
+         json::array({{{"class", 2}, {"code", 3}},
+                      cpuEntry(9, 1, 1, 0xFF),
+                      {{"class", 3}, {"code", 162}},
                       cpuEntry(12, 1, 2, 0xFF)}),
          S{PF, PF}},
     };
@@ -133,7 +135,8 @@ TEST_F(CPUMRABmcTest, VirtualizationSetting) {
         std::size_t brackets;
     } cases[] = {
         {"bit set", "00000000000000000000000004", true, 1, 0x3002, true, "is Virtualization Status: 1", 0},
-        {"other bits only", "ffffffffffffffffffffffff0b", true, 1, 0x3002, false, "is Virtualization Status: 0", 0},
+        {"other bits only", "ffffffffffffffffffffffff0b", true, 1, 0x3002, false,
+         "is Virtualization Status: 0", 0},
         {"short variable", "04", true, 1, 0x3002, false, "is Virtualization Status: 0", 0},
         {"no variable", nullptr, true, 1, 0x3002, false, "Couldn't get EV for VTStatus info, using 0", 0},
         {"BMC down", "00000000000000000000000004", false, 1, 0x3002, false,
@@ -147,7 +150,9 @@ TEST_F(CPUMRABmcTest, VirtualizationSetting) {
     ASSERT_EQ(cpus.size(), 2u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        json bmc = {{"reachable", c.reachable}, {"interfaceType", c.interfaceType}, {"productId", c.productId},
+        json bmc = {{"reachable", c.reachable},
+                    {"interfaceType", c.interfaceType},
+                    {"productId", c.productId},
                     {"romvars", json::object()}};
         if (c.variable) bmc["romvars"]["ZKSBKT"] = c.variable;
         vrksim::store("bmc", bmc);
@@ -164,14 +169,16 @@ TEST_F(CPUMRABmcTest, VirtualizationSetting) {
             // The bracket encloses the read.
             std::vector<std::string> order;
             for (const auto& call : vrksim::calls())
-                if (call.function != "BMC_open" && call.function != "BMC_close") order.push_back(call.function);
+                if (call.function != "BMC_open" && call.function != "BMC_close")
+                    order.push_back(call.function);
             EXPECT_EQ(order, (std::vector<std::string>{"BMC_open_TUBO", "BMC_EV_get", "BMC_close_TUBO"}));
         }
     }
 }
 
 TEST_F(CPUMRABmcTest, ReferenceServersVirtualizationSettings) {
-    for (const auto& [name, want] : {std::pair<const char*, bool>{"standard", true}, {"partitionable", false}}) {
+    for (const auto& [name, want] :
+         {std::pair<const char*, bool>{"standard", true}, {"partitionable", false}}) {
         SCOPED_TRACE(name);
         vrksim::TempServer reference(referenceServer(name));
         const auto cpus = records(logger);

@@ -2,7 +2,6 @@
 // --from-dump` on the reference servers' tables, and on a machine that has
 // an SMBIOS table of its own, `lscpu` and the kernel's cache list.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,9 +35,13 @@ unsigned kilobytes(const std::string& text) {
 
 // dmidecode's associativity, write-policy and type texts as CIM codes.
 unsigned associativityCode(const std::string& text) {
-    static const std::map<std::string, unsigned> codes = {
-        {"Other", 1}, {"Direct Mapped", 2}, {"2-way Set-associative", 3}, {"4-way Set-associative", 4},
-        {"Fully Associative", 5}, {"8-way Set-associative", 6}, {"16-way Set-associative", 7}};
+    static const std::map<std::string, unsigned> codes = {{"Other", 1},
+                                                          {"Direct Mapped", 2},
+                                                          {"2-way Set-associative", 3},
+                                                          {"4-way Set-associative", 4},
+                                                          {"Fully Associative", 5},
+                                                          {"8-way Set-associative", 6},
+                                                          {"16-way Set-associative", 7}};
     auto it = codes.find(text);
     return it == codes.end() ? 0 : it->second;
 }
@@ -67,7 +70,8 @@ protected:
 TEST_P(CPUMRADmidecodeTest, CountsSpeedsAndCachesAgree) {
     if (!vrktest::haveProgram("dmidecode")) GTEST_SKIP() << "dmidecode is not installed";
     const std::string server = referenceServer(GetParam());
-    const auto run = vrktest::runProgram({"dmidecode", "--from-dump", server + "/vmfs/devices/char/mem/smbios"});
+    const auto run =
+        vrktest::runProgram({"dmidecode", "--from-dump", server + "/vmfs/devices/char/mem/smbios"});
     ASSERT_EQ(run.status, 0) << run.out;
     const auto table = vrktest::parseDmidecode(run.out);
     std::map<unsigned, const DmidecodeRecord*> cachesByHandle;
@@ -102,7 +106,8 @@ TEST_P(CPUMRADmidecodeTest, CountsSpeedsAndCachesAgree) {
         unsigned model = 0, stepping = 0;
         p.getModel(model);
         p.getStepping(stepping);
-        EXPECT_NE(v.at("Signature").find("Model " + std::to_string(model) + ", Stepping " + std::to_string(stepping)),
+        EXPECT_NE(v.at("Signature")
+                      .find("Model " + std::to_string(model) + ", Stepping " + std::to_string(stepping)),
                   std::string::npos);
         std::string family;
         p.getFamilyDescription(family);
@@ -139,7 +144,8 @@ TEST_P(CPUMRADmidecodeTest, CountsSpeedsAndCachesAgree) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ReferenceServers, CPUMRADmidecodeTest, ::testing::Values("standard", "partitionable"));
+INSTANTIATE_TEST_SUITE_P(ReferenceServers, CPUMRADmidecodeTest,
+                         ::testing::Values("standard", "partitionable"));
 
 namespace {
 
@@ -151,7 +157,8 @@ std::map<std::string, std::string> lscpu() {
     std::string line;
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
-        if (colon != std::string::npos) values[line.substr(0, colon)] = vrktest::stripped(line.substr(colon + 1));
+        if (colon != std::string::npos)
+            values[line.substr(0, colon)] = vrktest::stripped(line.substr(colon + 1));
     }
     return values;
 }
@@ -169,7 +176,8 @@ std::string firstLine(const std::string& file) {
 // layout of the hypervisor's SMBIOS file).  Skipped where the machine gives
 // no SMBIOS table, or one with a 64-bit entry point only.
 TEST(CPUMRALiveTest, ThisMachineAgreesWithLscpuAndTheKernelsCaches) {
-    if (!vrktest::haveProgram("dmidecode") || !vrktest::haveProgram("lscpu")) GTEST_SKIP() << "no dmidecode or lscpu";
+    if (!vrktest::haveProgram("dmidecode") || !vrktest::haveProgram("lscpu"))
+        GTEST_SKIP() << "no dmidecode or lscpu";
     char dir[] = "/tmp/vrk-live-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string dump = std::string(dir) + "/smbios";
@@ -177,7 +185,8 @@ TEST(CPUMRALiveTest, ThisMachineAgreesWithLscpuAndTheKernelsCaches) {
     std::ifstream in(dump, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove_all(dir);
-    if (run.status != 0 || bytes.compare(0, 4, "_SM_") != 0) GTEST_SKIP() << "no SMBIOS 2.x table on this machine";
+    if (run.status != 0 || bytes.compare(0, 4, "_SM_") != 0)
+        GTEST_SKIP() << "no SMBIOS 2.x table on this machine";
 
     cpumra::resetLibraryState();
     vrksim::TempServer server;
@@ -186,7 +195,8 @@ TEST(CPUMRALiveTest, ThisMachineAgreesWithLscpuAndTheKernelsCaches) {
     const auto cpus = records(logger);
     cpumra::resetLibraryState();
     const auto info = lscpu();
-    ASSERT_TRUE(info.count("Socket(s)") && info.count("Core(s) per socket") && info.count("Thread(s) per core"));
+    ASSERT_TRUE(info.count("Socket(s)") && info.count("Core(s) per socket") &&
+                info.count("Thread(s) per core"));
     const unsigned sockets = std::stoul(info.at("Socket(s)"));
     const unsigned cores = std::stoul(info.at("Core(s) per socket"));
     const unsigned threads = std::stoul(info.at("Thread(s) per core")) * cores;

@@ -28,7 +28,7 @@ struct Cpu {
     std::uint16_t l1 = 0xFFFF, l2 = 0xFFFF, l3 = 0xFFFF;
     std::uint8_t cores = 8, enabled = 8, threads = 16;
     std::uint16_t characteristics = 0x00EC;  // 64-bit capable
-    std::size_t length = 0;  // cut the formatted area to this many bytes (0: whole)
+    std::size_t length = 0;                  // cut the formatted area to this many bytes (0: whole)
 };
 
 inline Structure processor(const Cpu& c) {

@@ -267,8 +267,8 @@ TEST_F(CPUMRATest, ProcessorStatusGivesOperationalStatus) {
         unsigned cpuStatus;
         VRK::operationalStatus status;
     } cases[] = {
-        {0x41, 1, VRK::OPSTATUS_OK},      {0x44, 4, VRK::OPSTATUS_OK},    {0x42, 2, VRK::OPSTATUS_STOPPED},
-        {0x43, 3, VRK::OPSTATUS_ERROR},   {0x40, 0, VRK::OPSTATUS_UNKNOWN}, {0x47, 0, VRK::OPSTATUS_UNKNOWN},
+        {0x41, 1, VRK::OPSTATUS_OK},    {0x44, 4, VRK::OPSTATUS_OK},      {0x42, 2, VRK::OPSTATUS_STOPPED},
+        {0x43, 3, VRK::OPSTATUS_ERROR}, {0x40, 0, VRK::OPSTATUS_UNKNOWN}, {0x47, 0, VRK::OPSTATUS_UNKNOWN},
     };
     vrksim::TempServer server;
     for (const auto& c : cases) {
@@ -359,7 +359,8 @@ TEST_F(CPUMRATest, DescriptionTexts) {
         std::uint64_t id;
         const char* text;
     } cases[] = {
-        {"Intel", 2400, 0x000206C2, "Manufacturer: Intel(R) Family: Xeon 2.4GHz (x86 Family 179 Model 44 Stepping 2)"},
+        {"Intel", 2400, 0x000206C2,
+         "Manufacturer: Intel(R) Family: Xeon 2.4GHz (x86 Family 179 Model 44 Stepping 2)"},
         {"AMD", 3000, 0x00000F12, "Manufacturer: AMD Family: Xeon 3GHz (x86 Family 179 Model 1 Stepping 2)"},
         {"Intel Corp", 2133, 0x000306F2,
          "Manufacturer: Intel Corp Family: Xeon 2.133GHz (x86 Family 179 Model 63 Stepping 2)"},
@@ -410,7 +411,8 @@ TEST_F(CPUMRATest, PartitionableDesignationsAndOemOverrides) {
     EXPECT_EQ(l.byte[7], 0xFF);
 
     // A matching OEM record sets slot and socket.
-    writeTable(server, {systemRecord("1EF7PID47110010"), processor(located), oemCpu(0xC500, 0x0400, 1, 7, 9)});
+    writeTable(server,
+               {systemRecord("1EF7PID47110010"), processor(located), oemCpu(0xC500, 0x0400, 1, 7, 9)});
     cpus = records(logger);
     ASSERT_EQ(cpus.size(), 1u);
     l = locationOf(cpus[0]);

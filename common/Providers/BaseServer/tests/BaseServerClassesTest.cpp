@@ -7,11 +7,13 @@
 #include <set>
 
 #include "BaseServerSession.h"
+#include "CimPropertyTable.h"
 #include "SimState.h"
 
 using basetest::BaseServerSession;
 using basetest::Object;
 using basetest::Properties;
+using vrktest::absent;
 
 namespace {
 
@@ -91,19 +93,9 @@ protected:
     BaseServerSession session{GetParam().server};
 };
 
-// Every expected property with its value text; "<absent>" for one that must
-// not be there.
-void expectProperties(const Object& object, const Properties& expected) {
-    Properties actual = object.properties();
-    for (const auto& [name, value] : expected) {
-        auto found = actual.find(name);
-        if (value == "<absent>")
-            EXPECT_EQ(found, actual.end()) << name << " should be absent";
-        else if (found == actual.end())
-            ADD_FAILURE() << name << " missing";
-        else
-            EXPECT_EQ(found->second, value) << name;
-    }
+// Every expected property with its CIM type and value text, or absent.
+void expectProperties(const Object& object, const vrktest::CimPropertyTable& expected) {
+    vrktest::expectCimProperties(object.instance(), expected);
 }
 
 TEST_P(BaseServerClassesTest, EveryClassEnumeratesAndEachInstanceIsFoundByItsPath) {
@@ -187,7 +179,7 @@ TEST_P(BaseServerClassesTest, ComputerSystemThroughAnAssociationKeepsItsOwnStatu
     std::vector<Object> systems = session.associators(os[0].path(), "VRK_RunningOS");
     ASSERT_EQ(systems.size(), 1u);
     expectProperties(systems[0],
-                     {{"Status", "OK"}, {"OperationalStatus", "<absent>"}, {"HealthState", "<absent>"}});
+                     {{"Status", CMPI_string, "OK"}, absent("OperationalStatus"), absent("HealthState")});
     EXPECT_TRUE(session.associators(session.path("VRK_ComputerSystemChassis"), "VRK_RunningOS").empty());
 }
 
@@ -202,112 +194,116 @@ TEST(BaseServerPropertiesTest, StandardServer) {
     std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
     ASSERT_EQ(cs.size(), 1u);
     expectProperties(cs[0], {
-                                {"CreationClassName", "VRK_ComputerSystem"},
-                                {"Name", "vrk-sim-standard"},
-                                {"ElementName", "vrk-sim-standard"},
-                                {"NameFormat", "DNSName"},
-                                {"Roles", "{not set}"},
-                                {"EnabledState", "5"},
-                                {"RequestedState", "12"},
-                                {"Description", "vrk-sim-standard"},
-                                {"Caption", "vrk-sim-standard"},
-                                {"PartitionNumber", "<absent>"},
-                                {"Dedicated", "{0}"},
-                                {"IdentifyingDescriptions",
+                                {"CreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                                {"Name", CMPI_string, "vrk-sim-standard"},
+                                {"ElementName", CMPI_string, "vrk-sim-standard"},
+                                {"NameFormat", CMPI_string, "DNSName"},
+                                {"Roles", CMPI_stringA, "{not set}"},
+                                {"EnabledState", CMPI_uint16, "5"},
+                                {"RequestedState", CMPI_uint16, "12"},
+                                {"Description", CMPI_string, "vrk-sim-standard"},
+                                {"Caption", CMPI_string, "vrk-sim-standard"},
+                                absent("PartitionNumber"),
+                                {"Dedicated", CMPI_uint16A, "{0}"},
+                                {"IdentifyingDescriptions", CMPI_stringA,
                                  "{CIM:GUID,CIM:MAC,CIM:Model:SerialNumber,CIM:Tag,CIM:CorrelatableID,"
                                  "QZX:ProductID,QZX:VRKTarget}"},
-                                {"Model", "RS360 Gen9"},
-                                {"OperationalStatus", "{2}"},
-                                {"OperationalStatusClassNames", "{VRK_ComputerSystem}"},
-                                {"StatusDescriptions", "{OK}"},
-                                {"HealthState", "0"},
-                                {"Status", "OK"},
+                                {"Model", CMPI_string, "RS360 Gen9"},
+                                {"OperationalStatus", CMPI_uint16A, "{2}"},
+                                {"OperationalStatusClassNames", CMPI_stringA, "{VRK_ComputerSystem}"},
+                                {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                                {"HealthState", CMPI_uint16, "0"},
+                                {"Status", CMPI_string, "OK"},
                             });
 
     std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
     ASSERT_EQ(os.size(), 1u);
-    expectProperties(os[0], {
-                                {"CSName", "vrk-sim-standard"},
-                                {"CreationClassName", "VRK_OperatingSystem"},
-                                {"Name", "VMkernel"},
-                                {"ElementName", "VMkernel"},
-                                {"CSCreationClassName", "VRK_ComputerSystem"},
-                                {"OSType", "39"},
-                                {"EnabledState", "2"},
-                                {"RequestedState", "0"},
-                                {"Status", "OK"},
-                                {"HealthState", "5"},
-                                {"PrimaryStatus", "1"},
-                                {"OperationalStatus", "{2}"},
-                                {"StatusDescriptions", "{Operating System is operating properly}"},
-                                {"Version", "5.5.0"},
-                                {"Caption", "VMware ESXi 5.5.0 build-1331820"},
-                                {"OtherTypeDescription", "Embedded"},
-                            });
+    expectProperties(os[0],
+                     {
+                         {"CSName", CMPI_string, "vrk-sim-standard"},
+                         {"CreationClassName", CMPI_string, "VRK_OperatingSystem"},
+                         {"Name", CMPI_string, "VMkernel"},
+                         {"ElementName", CMPI_string, "VMkernel"},
+                         {"CSCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                         {"OSType", CMPI_uint16, "39"},
+                         {"EnabledState", CMPI_uint16, "2"},
+                         {"RequestedState", CMPI_uint16, "0"},
+                         {"Status", CMPI_string, "OK"},
+                         {"HealthState", CMPI_uint16, "5"},
+                         {"PrimaryStatus", CMPI_uint16, "1"},
+                         {"OperationalStatus", CMPI_uint16A, "{2}"},
+                         {"StatusDescriptions", CMPI_stringA, "{Operating System is operating properly}"},
+                         {"Version", CMPI_string, "5.5.0"},
+                         {"Caption", CMPI_string, "VMware ESXi 5.5.0 build-1331820"},
+                         {"OtherTypeDescription", CMPI_string, "Embedded"},
+                     });
     EXPECT_TRUE(os[0].has("LastBootUpTime"));
     EXPECT_TRUE(os[0].has("LocalDateTime"));
 
     std::vector<Object> chassis = session.enumerate("VRK_ComputerSystemChassis");
     ASSERT_EQ(chassis.size(), 1u);
     expectProperties(chassis[0], {
-                                     {"Caption", "Physical Package for this system"},
-                                     {"ElementName", "RS360 Gen9"},
-                                     {"Tag", "1"},
-                                     {"Manufacturer", "QZX"},
-                                     {"Model", "RS360 Gen9"},
-                                     {"OperationalStatus", "{2}"},
-                                     {"StatusDescriptions", "{System is Functional}"},
-                                     {"HealthState", "5"},
-                                     {"PoweredOn", "true"},
-                                     {"RemovalConditions", "2"},
-                                     {"PackageType", "3"},
-                                     {"ChassisPackageType", "23"},
-                                     {"RackMountable", "1"},
+                                     {"Caption", CMPI_string, "Physical Package for this system"},
+                                     {"ElementName", CMPI_string, "RS360 Gen9"},
+                                     {"Tag", CMPI_string, "1"},
+                                     {"Manufacturer", CMPI_string, "QZX"},
+                                     {"Model", CMPI_string, "RS360 Gen9"},
+                                     {"OperationalStatus", CMPI_uint16A, "{2}"},
+                                     {"StatusDescriptions", CMPI_stringA, "{System is Functional}"},
+                                     {"HealthState", CMPI_uint16, "5"},
+                                     {"PoweredOn", CMPI_boolean, "true"},
+                                     {"RemovalConditions", CMPI_uint16, "2"},
+                                     {"PackageType", CMPI_uint16, "3"},
+                                     {"ChassisPackageType", CMPI_uint16, "23"},
+                                     {"RackMountable", CMPI_uint16, "1"},
                                  });
 
     std::vector<Object> software = session.enumerate("VRK_VRKSoftwareIdentity");
     ASSERT_EQ(software.size(), 1u);
     expectProperties(software[0], {
-                                      {"InstanceID", "QZX:VRK_VRKSoftwareIdentity-1"},
-                                      {"Name", "qze-vrk"},
-                                      {"VersionString", "03.10.00"},
-                                      {"MajorVersion", "3"},
-                                      {"MinorVersion", "10"},
-                                      {"RevisionNumber", "0"},
-                                      {"Classifications", "{5}"},
-                                      {"TargetOSTypes", "{39}"},
-                                      {"IdentityInfoValue", "{QZX:qz-vrk,System Management}"},
+                                      {"InstanceID", CMPI_string, "QZX:VRK_VRKSoftwareIdentity-1"},
+                                      {"Name", CMPI_string, "qze-vrk"},
+                                      {"VersionString", CMPI_string, "03.10.00"},
+                                      {"MajorVersion", CMPI_uint16, "3"},
+                                      {"MinorVersion", CMPI_uint16, "10"},
+                                      {"RevisionNumber", CMPI_uint16, "0"},
+                                      {"Classifications", CMPI_uint16A, "{5}"},
+                                      {"TargetOSTypes", CMPI_uint16A, "{39}"},
+                                      {"IdentityInfoValue", CMPI_stringA, "{QZX:qz-vrk,System Management}"},
                                   });
 
     std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
     ASSERT_EQ(cpld.size(), 1u);
-    expectProperties(cpld[0],
-                     {
-                         {"InstanceID", "QZX:VRK_CPLDFirmware:0"},
-                         {"Name", " System Programmable Logic Device(RS360 Gen9):0"},
-                         {"Description", " System Programmable Logic Device(RS360 Gen9)"},
-                         {"IdentityInfoValue", "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
-                         {"ClassificationDescriptions", "{System Programmable Logic Device CPLD Firmware}"},
-                     });
+    expectProperties(
+        cpld[0],
+        {
+            {"InstanceID", CMPI_string, "QZX:VRK_CPLDFirmware:0"},
+            {"Name", CMPI_string, " System Programmable Logic Device(RS360 Gen9):0"},
+            {"Description", CMPI_string, " System Programmable Logic Device(RS360 Gen9)"},
+            {"IdentityInfoValue", CMPI_stringA, "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
+            {"ClassificationDescriptions", CMPI_stringA, "{System Programmable Logic Device CPLD Firmware}"},
+        });
 
     std::vector<Object> rom = session.enumerate("VRK_SystemFirmware");
     ASSERT_FALSE(rom.empty());
     expectProperties(rom[0], {
-                                 {"InstanceID", "QZX:VRK_SystemFirmware:1"},
-                                 {"Manufacturer", "QZE"},
-                                 {"IdentityInfoType", "{CIM:SoftwareFamily}"},
-                                 {"StatusDescriptions", "{System Firmware Status: OK}"},
+                                 {"InstanceID", CMPI_string, "QZX:VRK_SystemFirmware:1"},
+                                 {"Manufacturer", CMPI_string, "QZE"},
+                                 {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily}"},
+                                 {"StatusDescriptions", CMPI_stringA, "{System Firmware Status: OK}"},
                              });
 
     std::vector<Object> package = session.enumerate("VRK_ComputerSystemPackage");
     ASSERT_EQ(package.size(), 1u);
-    expectProperties(package[0], {{"PlatformGUID", cs[0].text("IdentifyingNumber")}});
+    expectProperties(package[0], {{"PlatformGUID", CMPI_string, cs[0].text("IdentifyingNumber")}});
     std::vector<Object> romLink = session.enumerate("VRK_SystemElementFirmwareIdentity");
     ASSERT_FALSE(romLink.empty());
-    expectProperties(romLink[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{6,2}"}});
+    expectProperties(romLink[0], {{"UpgradeCondition", CMPI_uint16, "3"},
+                                  {"ElementSoftwareStatus", CMPI_uint16A, "{6,2}"}});
     std::vector<Object> cpldLink = session.enumerate("VRK_CPLDElementFirmwareIdentity");
     ASSERT_EQ(cpldLink.size(), 1u);
-    expectProperties(cpldLink[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{2,6}"}});
+    expectProperties(cpldLink[0], {{"UpgradeCondition", CMPI_uint16, "3"},
+                                   {"ElementSoftwareStatus", CMPI_uint16A, "{2,6}"}});
 }
 
 TEST(BaseServerPropertiesTest, PartitionableServer) {
@@ -315,9 +311,9 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
     std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
     ASSERT_EQ(cs.size(), 1u);
     expectProperties(cs[0], {
-                                {"Name", "vrk-sim-partitionable"},
-                                {"Dedicated", "{2,32569,32572}"},
-                                {"Model", "PX16 Partitionable Server"},
+                                {"Name", CMPI_string, "vrk-sim-partitionable"},
+                                {"Dedicated", CMPI_uint16A, "{2,32569,32572}"},
+                                {"Model", CMPI_string, "PX16 Partitionable Server"},
                             });
     EXPECT_TRUE(cs[0].has("PartitionNumber"));
 
@@ -327,30 +323,31 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
     std::set<std::string> tags;
     for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {
         tags.insert(chassis.text("Tag"));
-        expectProperties(chassis, {{"Manufacturer", "QZX"},
-                                   {"Model", "PX16 Compute Blade"},
-                                   {"Caption", "<absent>"},
-                                   {"Status", "<absent>"},
-                                   {"OperationalStatus", "<absent>"},
-                                   {"CreationClassName", "<absent>"}});
+        expectProperties(chassis, {{"Manufacturer", CMPI_string, "QZX"},
+                                   {"Model", CMPI_string, "PX16 Compute Blade"},
+                                   absent("Caption"),
+                                   absent("Status"),
+                                   absent("OperationalStatus"),
+                                   absent("CreationClassName")});
     }
     EXPECT_EQ(tags.size(), 2u);
 
     std::set<std::string> serials;
     for (const Object& product : session.enumerate("VRK_ServerProduct")) {
         serials.insert(product.text("IdentifyingNumber"));
-        expectProperties(
-            product, {{"Vendor", "QZX"}, {"Name", "PX16 Compute Blade"}, {"Version", "PX16 Compute Blade"}});
+        expectProperties(product, {{"Vendor", CMPI_string, "QZX"},
+                                   {"Name", CMPI_string, "PX16 Compute Blade"},
+                                   {"Version", CMPI_string, "PX16 Compute Blade"}});
     }
     EXPECT_EQ(serials, (std::set<std::string>{"QZXBLD0001", "QZXBLD0002"}));
 
     std::vector<Object> aggregate = session.enumerate("VRK_AggregateProduct");
     ASSERT_EQ(aggregate.size(), 1u);
-    expectProperties(aggregate[0], {{"Vendor", "QZX"},
-                                    {"Name", "PX16 Partitionable Server"},
-                                    {"IdentifyingNumber", "QZXPX160001"},
-                                    {"Version", "1"},
-                                    {"SKUNumber", "PX16-SKU-0001"}});
+    expectProperties(aggregate[0], {{"Vendor", CMPI_string, "QZX"},
+                                    {"Name", CMPI_string, "PX16 Partitionable Server"},
+                                    {"IdentifyingNumber", CMPI_string, "QZXPX160001"},
+                                    {"Version", CMPI_string, "1"},
+                                    {"SKUNumber", CMPI_string, "PX16-SKU-0001"}});
 
     // The backplane device makes every device of the list a QV-backplane one.
     std::vector<Object> cpld = session.enumerate("VRK_CPLDFirmware");
@@ -358,9 +355,10 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
     expectProperties(
         cpld[1],
         {
-            {"InstanceID", "QZX:VRK_CPLDFirmware:1"},
-            {"Name", "QV-PX16 Partitionable Server Backplane Programmable Logic Device:1"},
-            {"IdentityInfoValue", "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
+            {"InstanceID", CMPI_string, "QZX:VRK_CPLDFirmware:1"},
+            {"Name", CMPI_string, "QV-PX16 Partitionable Server Backplane Programmable Logic Device:1"},
+            {"IdentityInfoValue", CMPI_stringA,
+             "{QZX:PX16 Partitionable Server,QV-Backplane Programmable Logic Device:1}"},
         });
 }
 
@@ -378,26 +376,28 @@ TEST(BaseServerPropertiesTest, PropertiesWhoseDataCannotBeReadAreLeftOut) {
     std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
     vrksim::clearFaults();
     ASSERT_EQ(cs.size(), 1u);
-    expectProperties(cs[0], {{"IncludedInSolution", "<absent>"},
-                             {"SolutionName", "<absent>"},
-                             {"LocationIndicator", "<absent>"},
-                             {"Name", "vrk-sim-standard"},
-                             {"Model", "RS360 Gen9"}});
+    expectProperties(cs[0], {absent("IncludedInSolution"),
+                             absent("SolutionName"),
+                             absent("LocationIndicator"),
+                             {"Name", CMPI_string, "vrk-sim-standard"},
+                             {"Model", CMPI_string, "RS360 Gen9"}});
 }
 
 TEST(BaseServerPropertiesTest, PartitionableServerDatesAndCaption) {
     BaseServerSession session("partitionable");
     // The ROM date "03/14/17" is a 1917 date, which no CIM datetime holds.
     for (const Object& rom : session.enumerate("VRK_SystemFirmware"))
-        expectProperties(rom, {{"ReleaseDate", "<absent>"}, {"MajorVersion", "8"}, {"MinorVersion", "4"}});
+        expectProperties(
+            rom,
+            {absent("ReleaseDate"), {"MajorVersion", CMPI_uint16, "8"}, {"MinorVersion", CMPI_uint16, "4"}});
     // The alternate boot bank, listed first, is not the running hypervisor.
     std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
     ASSERT_EQ(os.size(), 1u);
-    expectProperties(os[0], {{"Caption", "VMware ESXi 5.5.0 build-1331820"},
-                             {"LastBootUpTime", "20261221080000.000000+000"}});
+    expectProperties(os[0], {{"Caption", CMPI_string, "VMware ESXi 5.5.0 build-1331820"},
+                             {"LastBootUpTime", CMPI_dateTime, "20261221080000.000000+000"}});
     std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
     ASSERT_EQ(cs.size(), 1u);
-    expectProperties(cs[0], {{"IncludedInSolution", "false"}, {"SolutionName", "<absent>"}});
+    expectProperties(cs[0], {{"IncludedInSolution", CMPI_boolean, "false"}, absent("SolutionName")});
 }
 
 }  // namespace

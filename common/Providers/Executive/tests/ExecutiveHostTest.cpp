@@ -1,3 +1,4 @@
+#include "CimPropertyTable.h"
 #include "ExecutiveHostFixture.h"
 
 extern "C" {
@@ -47,16 +48,26 @@ TEST_F(ExecutiveHostTest, DrivesEveryPluginOnItsScheduleInDiscoveryOrder) {
     // Discovery ran once, on the first tick.
     EXPECT_EQ(log_.count("executive up call for provider autostart success"), 1u);
 
-    EXPECT_TRUE(static_cast<bool>(s.getProperty("IsRunning")));
-    EXPECT_EQ(textOf(s, "StartupStatus"), "OK");
-    EXPECT_EQ(static_cast<unsigned long long>(s.getProperty("ElapsedTimeRunning")), 300u);
-    EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerPollInterval"), (std::vector<unsigned int>{30, 30, 10, 1}));
-    EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerPassStatusCount"),
-              (std::vector<unsigned int>{10, 10, 30, 300}));
-    EXPECT_EQ(arrayOf<unsigned int>(s, "WorkerLastCall"), (std::vector<unsigned int>{0, 16, 9, 0}));
-    EXPECT_EQ(arrayOf<std::string>(s, "WorkerClassName")[0], "VRK_AutoStartFixA");
-    EXPECT_EQ(arrayOf<std::string>(s, "WorkerNameSpace")[0], "root/qzx");
-    EXPECT_EQ(textOf(s, "RestartStatus"), "None Requested");
+    vrktest::expectCimProperties(
+        s, {
+               {"InstanceID", CMPI_string, "VRK_ExecutiveStatus"},
+               {"IsRunning", CMPI_boolean, "true"},
+               {"StartupStatus", CMPI_string, "OK"},
+               vrktest::ofType("StartupTime", CMPI_uint64),
+               {"ElapsedTimeRunning", CMPI_uint64, "300"},
+               {"RestartStatus", CMPI_string, "None Requested"},
+               {"WorkerProviderName", CMPI_stringA, "{VRKFixA,VRKFixB,VRKFixC,VRKFixD}"},
+               {"WorkerClassName", CMPI_stringA,
+                "{VRK_AutoStartFixA,VRK_AutoStartFixB,VRK_AutoStartFixC,VRK_AutoStartFixD}"},
+               {"WorkerNameSpace", CMPI_stringA, "{root/qzx,root/qzx,root/qzx,root/qzx}"},
+               {"WorkerPollInterval", CMPI_uint32A, "{30,30,10,1}"},
+               {"WorkerLastCall", CMPI_uint32A, "{0,16,9,0}"},
+               {"WorkerPassStatusCount", CMPI_uint32A, "{10,10,30,300}"},
+               {"WorkerFailStatusCount", CMPI_uint32A, "{0,0,0,0}"},
+               {"WorkerExceptionCount", CMPI_uint32A, "{0,0,0,0}"},
+               vrktest::ofType("WorkerLastTime", CMPI_uint64A),
+               vrktest::ofType("WorkerMaxTime", CMPI_uint64A),
+           });
     EXPECT_TRUE(log_.contains("success VRKFixA:root/qzx:VRK_AutoStartFixA:PerformWork status:0"));
 }
 

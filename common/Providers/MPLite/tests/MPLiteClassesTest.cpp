@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "CimPropertyTable.h"
 #include "LogCapture.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
@@ -12,6 +13,7 @@
 
 using mptest::MPLiteSession;
 using mptest::Properties;
+using vrktest::absent;
 
 namespace {
 
@@ -25,129 +27,124 @@ std::string mpPathText(const std::string& host, int index = 1) {
            std::to_string(index) + "\"";
 }
 
-// Checks every listed property; "<absent>" means the property is left out.
-void expectProperties(const Properties& actual, const Properties& expected) {
-    for (const auto& [name, value] : expected) {
-        SCOPED_TRACE(name);
-        auto found = actual.find(name);
-        if (value == "<absent>")
-            EXPECT_EQ(found, actual.end());
-        else if (found == actual.end())
-            ADD_FAILURE() << "missing";
-        else
-            EXPECT_EQ(found->second, value);
-    }
+// Checks every listed property's CIM type and value; absent() rows must not
+// be there.
+void expectProperties(const vrkcimom::Instance& actual, const vrktest::CimPropertyTable& expected) {
+    vrktest::expectCimProperties(CmpiCpp::CmpiInstance(actual.get()), expected);
 }
 
-const Properties standardProcessor = {
-    {"Caption", "Lumo 3 (Active)"},
-    {"Description", "QZE Management Processor - Lumo 3"},
-    {"ElementName", "Lumo 3 (Active)"},
-    {"HealthState", "5"},
-    {"EnabledState", "2"},
-    {"RequestedState", "12"},
-    {"EnabledDefault", "2"},
-    {"CreationClassName", "VRK_ManagementProcessor"},
-    {"Name", "QZX:VRK_ManagementProcessor:1"},
-    {"ResetCapability", "4"},
-    {"ControllerType", "4"},
-    {"OperationalStatus", "{2,2}"},
-    {"StatusDescriptions", "{Management Processor Status: OK,Management Processor NIC Status: OK}"},
-    {"Dedicated", "{14}"},
-    {"HardwareVersion", "3"},
-    {"HostName", "lumo-standard"},
-    {"IPv6Address", "2001:db8::10"},
-    {"IPv6SubnetPrefixLength", "64"},
-    {"IPv6AddressSource", "SLAAC"},
-    {"IPv6CurrentState", "2"},
-    {"IPAddress", "192.0.2.10"},
-    {"IPv4Address", "192.0.2.10"},
-    {"IPv4SubnetMask", "255.255.255.0"},
-    {"PermanentAddress", "3c:a8:2a:0b:1c:2e"},
-    {"GatewayIPAddresses", "{192.0.2.1,2001:db8::1}"},
-    {"URL", "https://192.0.2.10"},
-    {"SupportedProtocols", "{2,7}"},
-    {"NICCondition", "{2}"},
-    {"ManagementIPAddresses", "{fe80::3ea8:2aff:fe0b:1c2e}"},
-    {"IPv6AddressPrefixLengths", "{64}"},
-    {"IPv6AddressSources", "{SLAAC}"},
-    {"IPv6CurrentStates", "{2}"},
+const vrktest::CimPropertyTable standardProcessor = {
+    {"Caption", CMPI_string, "Lumo 3 (Active)"},
+    {"Description", CMPI_string, "QZE Management Processor - Lumo 3"},
+    {"ElementName", CMPI_string, "Lumo 3 (Active)"},
+    {"HealthState", CMPI_uint16, "5"},
+    {"EnabledState", CMPI_uint16, "2"},
+    {"RequestedState", CMPI_uint16, "12"},
+    {"EnabledDefault", CMPI_uint16, "2"},
+    {"CreationClassName", CMPI_string, "VRK_ManagementProcessor"},
+    {"Name", CMPI_string, "QZX:VRK_ManagementProcessor:1"},
+    {"ResetCapability", CMPI_uint16, "4"},
+    {"ControllerType", CMPI_uint16, "4"},
+    {"OperationalStatus", CMPI_uint16A, "{2,2}"},
+    {"StatusDescriptions", CMPI_stringA,
+     "{Management Processor Status: OK,Management Processor NIC Status: OK}"},
+    {"Dedicated", CMPI_uint16A, "{14}"},
+    {"HardwareVersion", CMPI_uint32, "3"},
+    {"HostName", CMPI_string, "lumo-standard"},
+    {"IPv6Address", CMPI_string, "2001:db8::10"},
+    {"IPv6SubnetPrefixLength", CMPI_uint16, "64"},
+    {"IPv6AddressSource", CMPI_string, "SLAAC"},
+    {"IPv6CurrentState", CMPI_uint16, "2"},
+    {"IPAddress", CMPI_string, "192.0.2.10"},
+    {"IPv4Address", CMPI_string, "192.0.2.10"},
+    {"IPv4SubnetMask", CMPI_string, "255.255.255.0"},
+    {"PermanentAddress", CMPI_string, "3c:a8:2a:0b:1c:2e"},
+    {"GatewayIPAddresses", CMPI_stringA, "{192.0.2.1,2001:db8::1}"},
+    {"URL", CMPI_string, "https://192.0.2.10"},
+    {"SupportedProtocols", CMPI_uint16A, "{2,7}"},
+    {"NICCondition", CMPI_uint16A, "{2}"},
+    {"ManagementIPAddresses", CMPI_stringA, "{fe80::3ea8:2aff:fe0b:1c2e}"},
+    {"IPv6AddressPrefixLengths", CMPI_uint16A, "{64}"},
+    {"IPv6AddressSources", CMPI_stringA, "{SLAAC}"},
+    {"IPv6CurrentStates", CMPI_uint16A, "{2}"},
 };
 
 TEST(MPLiteClasses, StandardServerPublishesEveryClass) {
     MPLiteSession s("standard");
     s.start();
-    std::vector<Properties> mps = s.enumerate("VRK_ManagementProcessor");
+    std::vector<vrkcimom::Instance> mps = s.instances("VRK_ManagementProcessor");
     ASSERT_EQ(mps.size(), 1u);
     expectProperties(mps[0], standardProcessor);
-    expectProperties(s.get(s.processorPath()), standardProcessor);
+    expectProperties(s.instance(s.processorPath()), standardProcessor);
 
-    std::vector<Properties> controllers = s.enumerate("VRK_ManagementController");
+    std::vector<vrkcimom::Instance> controllers = s.instances("VRK_ManagementController");
     ASSERT_EQ(controllers.size(), 1u);
     expectProperties(controllers[0],
-                     {{"Caption", "Lumo 3 (Active)"},
-                      {"Description", "QZE Management Processor Controller - Lumo 3"},
-                      {"ElementName", "Lumo 3 (Active)"},
-                      {"HealthState", "5"},
-                      {"EnabledState", "2"},
-                      {"RequestedState", "12"},
-                      {"EnabledDefault", "2"},
-                      {"CreationClassName", "VRK_ManagementController"},
-                      {"SystemCreationClassName", "VRK_ComputerSystem"},
-                      {"SystemName", standardHost},
-                      {"DeviceID", "QZX:VRK_ManagementController:1"},
-                      {"ProtocolSupported", "20"},
-                      {"OperationalStatus", "{2}"},
-                      {"StatusDescriptions", "{Management Processor Controller Status: OK}"}});
+                     {{"Caption", CMPI_string, "Lumo 3 (Active)"},
+                      {"Description", CMPI_string, "QZE Management Processor Controller - Lumo 3"},
+                      {"ElementName", CMPI_string, "Lumo 3 (Active)"},
+                      {"HealthState", CMPI_uint16, "5"},
+                      {"EnabledState", CMPI_uint16, "2"},
+                      {"RequestedState", CMPI_uint16, "12"},
+                      {"EnabledDefault", CMPI_uint16, "2"},
+                      {"CreationClassName", CMPI_string, "VRK_ManagementController"},
+                      {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                      {"SystemName", CMPI_string, standardHost},
+                      {"DeviceID", CMPI_string, "QZX:VRK_ManagementController:1"},
+                      {"ProtocolSupported", CMPI_uint16, "20"},
+                      {"OperationalStatus", CMPI_uint16A, "{2}"},
+                      {"StatusDescriptions", CMPI_stringA, "{Management Processor Controller Status: OK}"}});
 
-    std::vector<Properties> firmware = s.enumerate("VRK_MPFirmware");
+    std::vector<vrkcimom::Instance> firmware = s.instances("VRK_MPFirmware");
     ASSERT_EQ(firmware.size(), 1u);
-    expectProperties(firmware[0], {{"Caption", "Management Processor Firmware"},
-                                   {"Description", "QZE Management Processor Firmware"},
-                                   {"ElementName", "LM3"},
-                                   {"Name", "Lumo 3"},
-                                   {"HealthState", "5"},
-                                   {"InstanceID", "QZX:VRK_MPFirmware:1"},
-                                   {"Manufacturer", "Korvane Enterprise"},
-                                   {"IdentityInfoValue", "{QZX:LM3}"},
-                                   {"IdentityInfoType", "{CIM:SoftwareFamily}"},
-                                   {"OperationalStatus", "{2}"},
-                                   {"StatusDescriptions", "{Management Processor Firmware Status: OK}"},
-                                   {"VersionString", "2.05"},
-                                   {"MajorVersion", "2"},
-                                   {"MinorVersion", "5"},
-                                   {"ReleaseDate", "20151112000000.000000+000"},
-                                   {"Classifications", "{10}"},
-                                   {"ClassificationDescriptions", "{QZE Management Processor Firmware}"}});
+    expectProperties(firmware[0],
+                     {{"Caption", CMPI_string, "Management Processor Firmware"},
+                      {"Description", CMPI_string, "QZE Management Processor Firmware"},
+                      {"ElementName", CMPI_string, "LM3"},
+                      {"Name", CMPI_string, "Lumo 3"},
+                      {"HealthState", CMPI_uint16, "5"},
+                      {"InstanceID", CMPI_string, "QZX:VRK_MPFirmware:1"},
+                      {"Manufacturer", CMPI_string, "Korvane Enterprise"},
+                      {"IdentityInfoValue", CMPI_stringA, "{QZX:LM3}"},
+                      {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily}"},
+                      {"OperationalStatus", CMPI_uint16A, "{2}"},
+                      {"StatusDescriptions", CMPI_stringA, "{Management Processor Firmware Status: OK}"},
+                      {"VersionString", CMPI_string, "2.05"},
+                      {"MajorVersion", CMPI_uint16, "2"},
+                      {"MinorVersion", CMPI_uint16, "5"},
+                      {"ReleaseDate", CMPI_dateTime, "20151112000000.000000+000"},
+                      {"Classifications", CMPI_uint16A, "{10}"},
+                      {"ClassificationDescriptions", CMPI_stringA, "{QZE Management Processor Firmware}"}});
 
-    std::vector<Properties> collections = s.enumerate("VRK_MPCollection");
+    std::vector<vrkcimom::Instance> collections = s.instances("VRK_MPCollection");
     ASSERT_EQ(collections.size(), 1u);
-    expectProperties(collections[0],
-                     {{"Description", "QZE Management Processor Collection"},
-                      {"ElementName", "Management Processor Collection"},
-                      {"InstanceID", "QZX:VRK_MPCollection:1"},
-                      {"Caption", "Management Processor Collection"},
-                      {"GroupOperationalStatus", "{2}"},
-                      {"GroupStatusDescriptions", "{Aggregate Management Processor Collection Status: OK}"}});
+    expectProperties(collections[0], {{"Description", CMPI_string, "QZE Management Processor Collection"},
+                                      {"ElementName", CMPI_string, "Management Processor Collection"},
+                                      {"InstanceID", CMPI_string, "QZX:VRK_MPCollection:1"},
+                                      {"Caption", CMPI_string, "Management Processor Collection"},
+                                      {"GroupOperationalStatus", CMPI_uint16A, "{2}"},
+                                      {"GroupStatusDescriptions", CMPI_stringA,
+                                       "{Aggregate Management Processor Collection Status: OK}"}});
 
-    std::vector<Properties> views = s.enumerate("VRK_MPConsolidatedStatusView");
+    std::vector<vrkcimom::Instance> views = s.instances("VRK_MPConsolidatedStatusView");
     ASSERT_EQ(views.size(), 1u);
-    expectProperties(views[0], {{"InstanceID", "QZX:VRK_MPConsolidatedStatusView:1"},
-                                {"ElementName", "Consolidated Status View for VRK_MPCollection"},
-                                {"Caption", "Consolidated Status View for VRK_MPCollection"},
-                                {"GroupCreationOperationalStatus", "2"},
-                                {"GroupCreationClassName", "VRK_MPCollection"},
-                                {"MemberCreationClassNames", "{VRK_ManagementProcessor}"},
-                                {"MemberObjectPaths", "{" + mpPathText(standardHost) + "}"},
-                                {"MemberOperationalStatus", "{2}"},
-                                {"MemberStatusIncluded", "{true}"}});
+    expectProperties(views[0], {{"InstanceID", CMPI_string, "QZX:VRK_MPConsolidatedStatusView:1"},
+                                {"ElementName", CMPI_string, "Consolidated Status View for VRK_MPCollection"},
+                                {"Caption", CMPI_string, "Consolidated Status View for VRK_MPCollection"},
+                                {"GroupCreationOperationalStatus", CMPI_uint16, "2"},
+                                {"GroupCreationClassName", CMPI_string, "VRK_MPCollection"},
+                                {"MemberCreationClassNames", CMPI_stringA, "{VRK_ManagementProcessor}"},
+                                {"MemberObjectPaths", CMPI_stringA, "{" + mpPathText(standardHost) + "}"},
+                                {"MemberOperationalStatus", CMPI_uint16A, "{2}"},
+                                {"MemberStatusIncluded", CMPI_booleanA, "{true}"}});
 
     std::vector<Properties> members = s.enumerate("VRK_MPMemberOfCollection");
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].at("Included"), "true");
-    std::vector<Properties> identities = s.enumerate("VRK_MPElementFirmwareIdentity");
+    std::vector<vrkcimom::Instance> identities = s.instances("VRK_MPElementFirmwareIdentity");
     ASSERT_EQ(identities.size(), 1u);
-    expectProperties(identities[0], {{"UpgradeCondition", "3"}, {"ElementSoftwareStatus", "{6,2}"}});
+    expectProperties(identities[0], {{"UpgradeCondition", CMPI_uint16, "3"},
+                                     {"ElementSoftwareStatus", CMPI_uint16A, "{6,2}"}});
 }
 
 TEST(MPLiteClasses, AssociationCountsAndFarEnds) {
@@ -309,28 +306,29 @@ TEST(MPLiteClasses, UrlIsPublishedWithoutItsPassword) {
 TEST(MPLiteClasses, BmcRouteOnThePartitionableServer) {
     MPLiteSession s("partitionable");
     s.start();
-    std::vector<Properties> mps = s.enumerate("VRK_ManagementProcessor");
+    std::vector<vrkcimom::Instance> mps = s.instances("VRK_ManagementProcessor");
     ASSERT_EQ(mps.size(), 1u);
     expectProperties(mps[0],
-                     {{"Caption", "Lumo Embedded (Active)"},
-                      {"Description", "QZE Management Processor - Lumo Embedded"},
-                      {"ControllerType", "11"},
-                      {"EnabledState", "2"},
-                      {"OperationalStatus", "{0,0}"},
-                      {"StatusDescriptions",
+                     {{"Caption", CMPI_string, "Lumo Embedded (Active)"},
+                      {"Description", CMPI_string, "QZE Management Processor - Lumo Embedded"},
+                      {"ControllerType", CMPI_uint16, "11"},
+                      {"EnabledState", CMPI_uint16, "2"},
+                      {"OperationalStatus", CMPI_uint16A, "{0,0}"},
+                      {"StatusDescriptions", CMPI_stringA,
                        "{Management Processor Status: Unknown,Management Processor NIC Status: Unknown}"},
-                      {"HealthState", "0"},
-                      {"NICCondition", "{0}"},
-                      {"IPAddress", "<absent>"},
-                      {"GatewayIPAddresses", "<absent>"},
-                      {"ManagementIPAddresses", "<absent>"}});
+                      {"HealthState", CMPI_uint16, "0"},
+                      {"NICCondition", CMPI_uint16A, "{0}"},
+                      absent("IPAddress"),
+                      absent("GatewayIPAddresses"),
+                      absent("ManagementIPAddresses")});
     // The BMC gives the minor number in BCD: 66 is 0x42.
-    Properties firmware = s.enumerate("VRK_MPFirmware").at(0);
-    expectProperties(firmware, {{"VersionString", "1.42"},
-                                {"MajorVersion", "1"},
-                                {"MinorVersion", "42"},
-                                {"ReleaseDate", "<absent>"},
-                                {"Name", "Lumo Embedded"}});
+    std::vector<vrkcimom::Instance> firmware = s.instances("VRK_MPFirmware");
+    ASSERT_EQ(firmware.size(), 1u);
+    expectProperties(firmware[0], {{"VersionString", CMPI_string, "1.42"},
+                                   {"MajorVersion", CMPI_uint16, "1"},
+                                   {"MinorVersion", CMPI_uint16, "42"},
+                                   absent("ReleaseDate"),
+                                   {"Name", CMPI_string, "Lumo Embedded"}});
     EXPECT_EQ(s.enumerate("VRK_MPControllerPCIDevice").size(), 0u);
     EXPECT_EQ(s.enumerate("VRK_ManagementController").size(), 1u);
     // An unknown processor status does not lower the collection below OK.

@@ -78,14 +78,21 @@ CmpiCpp::CmpiObjectPath MPLiteSession::autoStartPath() const {
 
 std::vector<Properties> MPLiteSession::enumerate(const std::string& className) {
     std::vector<Properties> result;
-    for (auto& instance : _host->enumerateInstances(path(className).toCMPI()))
+    for (auto& instance : instances(className))
         result.push_back(propertiesOf(CmpiCpp::CmpiInstance(instance.get())));
     return result;
 }
 
 Properties MPLiteSession::get(const CmpiCpp::CmpiObjectPath& p) {
-    vrkcimom::Instance instance = _host->getInstance(p.toCMPI());
-    return propertiesOf(CmpiCpp::CmpiInstance(instance.get()));
+    return propertiesOf(CmpiCpp::CmpiInstance(instance(p).get()));
+}
+
+std::vector<vrkcimom::Instance> MPLiteSession::instances(const std::string& className) {
+    return _host->enumerateInstances(path(className).toCMPI());
+}
+
+vrkcimom::Instance MPLiteSession::instance(const CmpiCpp::CmpiObjectPath& p) {
+    return _host->getInstance(p.toCMPI());
 }
 
 std::vector<std::string> MPLiteSession::associatorNames(const CmpiCpp::CmpiObjectPath& source,

@@ -44,6 +44,9 @@ public:
 
     std::vector<Properties> enumerate(const std::string& className);
     Properties get(const CmpiCpp::CmpiObjectPath& path);
+    // The instances themselves, for tables that check CIM types.
+    std::vector<vrkcimom::Instance> instances(const std::string& className);
+    vrkcimom::Instance instance(const CmpiCpp::CmpiObjectPath& path);
     std::vector<std::string> associatorNames(const CmpiCpp::CmpiObjectPath& source,
                                              const std::string& assocClass);
 

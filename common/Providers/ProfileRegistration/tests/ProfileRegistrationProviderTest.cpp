@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "CimPropertyTable.h"
 #include "CmpiArgs.h"
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
@@ -109,19 +110,19 @@ TEST_F(ProfileRegistrationTest, PublishesTheCatalogueWithItsLinks) {
                                {24, "SNIA FC HBA Profile", 11, nullptr},
                                {26, "QZ Base Server Profile", 1, "QZ WBEM TC"}};
     for (const Expect& e : profiles) {
-        CmpiCpp::CmpiInstance p = get(profilePath(e.id));
-        EXPECT_EQ(text(p, "Caption"), e.caption);
-        EXPECT_EQ(text(p, "Description"), e.caption);
-        EXPECT_EQ(text(p, "ElementName"), e.caption);
-        EXPECT_EQ(text(p, "InstanceID"), "QZX:" + std::to_string(e.id));
-        EXPECT_EQ(static_cast<unsigned short>(p.getProperty("RegisteredOrganization")), e.organization);
-        EXPECT_EQ(has(p, "OtherRegisteredOrganization"), e.other != nullptr);
-        if (e.other) {
-            EXPECT_EQ(text(p, "OtherRegisteredOrganization"), e.other);
-        }
-        CmpiCpp::CmpiArray advertise = p.getProperty("AdvertiseTypes");
-        ASSERT_EQ(advertise.getSize(), 1u);
-        EXPECT_EQ(static_cast<unsigned short>(advertise.getElementAt(0)), 3);
+        SCOPED_TRACE(e.id);
+        vrktest::expectCimProperties(
+            get(profilePath(e.id)),
+            {
+                {"Caption", CMPI_string, e.caption},
+                {"Description", CMPI_string, e.caption},
+                {"ElementName", CMPI_string, e.caption},
+                {"InstanceID", CMPI_string, "QZX:" + std::to_string(e.id)},
+                {"RegisteredOrganization", CMPI_uint16, std::to_string(e.organization)},
+                e.other ? vrktest::CimProperty{"OtherRegisteredOrganization", CMPI_string, e.other}
+                        : vrktest::absent("OtherRegisteredOrganization"),
+                {"AdvertiseTypes", CMPI_uint16A, "{3}"},
+            });
     }
     EXPECT_FALSE(has(get(profilePath(14)), "ImplementationCentralClassNames"));
 
@@ -167,9 +168,13 @@ TEST_F(ProfileRegistrationTest, ObjectManagerAutoStartAndMethods) {
     CmpiCpp::CmpiObjectPath manager = path("interop", "VRK_ObjectManager");
     manager.addKey("CreationClassName", "VRK_ObjectManager");
     manager.addKey("Name", "QZX:WBEM");
-    CmpiCpp::CmpiInstance om = get(manager);
-    EXPECT_EQ(text(om, "SystemCreationClassName"), "VRK_ComputerSystem");
-    EXPECT_FALSE(has(om, "SystemName"));
+    vrktest::expectCimProperties(get(manager),
+                                 {
+                                     {"CreationClassName", CMPI_string, "VRK_ObjectManager"},
+                                     {"Name", CMPI_string, "QZX:WBEM"},
+                                     {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                                     vrktest::absent("SystemName"),
+                                 });
     manager.setNameSpace("root/qzx");
     vrktest::InstanceSink none;
     EXPECT_EQ(vrktest::statusOf([&] {
@@ -184,10 +189,13 @@ TEST_F(ProfileRegistrationTest, ObjectManagerAutoStartAndMethods) {
         ASSERT_EQ(found.size(), 1u) << ns;
         EXPECT_EQ(found[0].getPath().getNameSpace().str(), "root/qzx");
         EXPECT_EQ(found[0].getClassName().str(), "VRK_AutoStartProfileRegistration");
-        EXPECT_EQ(text(found[0], "WorkerMethodNameSpace"), "root/qzx");
-        EXPECT_EQ(static_cast<unsigned short>(found[0].getProperty("WorkerPollInterval")), 40);
-        EXPECT_EQ(static_cast<unsigned short>(found[0].getProperty("WorkerPollIntervalStagger")), 0);
-        EXPECT_EQ(text(found[0], "ProviderName"), "VRKProfileRegistration");
+        vrktest::expectCimProperties(found[0], {
+                                                   {"ProviderName", CMPI_string, "VRKProfileRegistration"},
+                                                   {"WorkerMethodNameSpace", CMPI_string, "root/qzx"},
+                                                   {"WorkerPollInterval", CMPI_uint16, "40"},
+                                                   {"WorkerPollIntervalStagger", CMPI_uint16, "0"},
+                                                   vrktest::ofType("ProviderStartedHostname", CMPI_string),
+                                               });
     }
     vrktest::PathSink names;
     provider().enumInstanceNames(CmpiCpp::CmpiContext(), path("root/qzx", "VRK_AutoStart"), names);
@@ -216,8 +224,18 @@ TEST_F(ProfileRegistrationTest, DataCollectionsOfTheLargePlatformListTheClassesF
     }
     CmpiCpp::CmpiObjectPath teaming = path("root/qzx", "VRK_SIDataCollection");
     teaming.addKey("InstanceID", "QZX:P117");
-    EXPECT_EQ(text(get(teaming), "Caption"), "QZ Ethernet Teaming Profile");
-    EXPECT_EQ(text(get(teaming), "InstanceID"), "QZX:P117");
+    const vrktest::CimPropertyTable teamingNames = {
+        {"Caption", CMPI_string, "QZ Ethernet Teaming Profile"},
+        {"Description", CMPI_string, "QZ Ethernet Teaming Profile"},
+        {"ElementName", CMPI_string, "QZ Ethernet Teaming Profile"},
+        {"InstanceID", CMPI_string, "QZX:P117"},
+    };
+    vrktest::expectCimProperties(get(teaming), teamingNames);
+    vrktest::expectCimProperties(get(teaming), {
+                                                   {"CollectionClassNames", CMPI_stringA, "{}"},
+                                                   {"CollectionClassNameTypes", CMPI_stringA, "{}"},
+                                                   {"CollectionClassLevels", CMPI_uint16A, "{}"},
+                                               });
 
     using A = vrktest::ProbeAnswer;
     broker_.answer("VRK_EthernetCollection", {A::Instance, 0, ""});
@@ -228,6 +246,13 @@ TEST_F(ProfileRegistrationTest, DataCollectionsOfTheLargePlatformListTheClassesF
     broker_.answer("VRK_SASDiskDrive", {A::Empty, 0, ""});
     broker_.answer("VRK_SASStorageEnclosure", {A::Instance, 0, ""});
     EXPECT_EQ(performWork(), 0u);
+    vrktest::expectCimProperties(
+        get(teaming),
+        {
+            {"CollectionClassNames", CMPI_stringA, "{VRK_EthernetCollection,VRK_EthernetMemberOfCollection}"},
+            vrktest::ofType("CollectionClassNameTypes", CMPI_stringA),
+            vrktest::ofType("CollectionClassLevels", CMPI_uint16A),
+        });
 
     std::map<std::string, std::vector<std::string>> listed;
     for (auto& dc : enumerate("root/qzx", "VRK_SIDataCollection")) {

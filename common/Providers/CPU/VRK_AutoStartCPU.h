@@ -1,0 +1,17 @@
+// The processor plug-in's auto-start instance: the executive calls
+// "PerformWork" on it every 30 seconds, the first time 28 seconds after it
+// finds it.
+#pragma once
+
+#include <string>
+
+#include "VRK_AutoStart.h"
+
+namespace VRK {
+
+class VRK_AutoStartCPU : public VRK_AutoStart {
+public:
+    VRK_AutoStartCPU(Logger& logger, const std::string& nameSpace);
+};
+
+}  // namespace VRK
