@@ -8,7 +8,10 @@ namespace VRK {
 
 FCHBAAdapterView::FCHBAAdapterView(Logger& logger, const std::string& nameSpace, const std::string& className,
                                    int adapterNumber, FcHbaAdapter* adapter)
-    : _nameSpace(nameSpace), _adapterNumber(adapterNumber), _logger(logger), _adapter(adapter),
+    : _nameSpace(nameSpace),
+      _adapterNumber(adapterNumber),
+      _logger(logger),
+      _adapter(adapter),
       _className(className) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(_className);
@@ -23,7 +26,8 @@ CmpiCpp::CmpiName FCHBAAdapterView::getClassName() { return CmpiCpp::CmpiName(_c
 CmpiCpp::CmpiObjectPath FCHBAAdapterView::newPath() const { return newLocalPath(_nameSpace, _className); }
 
 std::string FCHBAAdapterView::deviceIdentifier() const {
-    return _adapter->nodeWWNtoString() + ":" + _adapter->getSerialNumber() + ":" + std::to_string(_adapterNumber);
+    return _adapter->nodeWWNtoString() + ":" + _adapter->getSerialNumber() + ":" +
+           std::to_string(_adapterNumber);
 }
 
 std::string FCHBAAdapterView::packageTag() const {

@@ -42,7 +42,6 @@ public:
     static std::string locationText(const FcHbaAdapter& adapter);
 
 protected:
-
     std::string _nameSpace;
     int _adapterNumber;
     Logger _logger;

@@ -82,7 +82,8 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
             collection = add(_collection, new VRK_FCHBAGroupSystemSpecificCollection(_logger, ns));
             add(_collection, new VRK_FCHBAGroupHostedCollection(_logger, ns, collection,
                                                                 VRKUtil::getComputerSystemPath()));
-            add(_collection, new VRK_FCHBAConcreteIdentity(_logger, ns, VRKUtil::getComputerSystemPath(), system));
+            add(_collection,
+                new VRK_FCHBAConcreteIdentity(_logger, ns, VRKUtil::getComputerSystemPath(), system));
         }
         const std::string serial = adapter->getSerialNumber();
         if (serial != previousSerial) number = 1;
@@ -102,7 +103,8 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
         _adapters.push_back(adapter.release());
         ++number;
         adapter.reset(reader.getNextData(a, status));
-        if (status != FC_HBA_ADAPTER_OK) _logger.error("FcHbaMRA returned status: %d", static_cast<int>(status));
+        if (status != FC_HBA_ADAPTER_OK)
+            _logger.error("FcHbaMRA returned status: %d", static_cast<int>(status));
     }
 
     if (collection) system->setPorts(ports);
@@ -122,11 +124,12 @@ VRK_FCHBAPortController* VRKFCHBAProvider::_buildAdapterInstances(FcHbaAdapter* 
     add(_collection, new VRK_FCHBAComputerSystemPortController(_logger, ns, system, controller));
     pcidev_t pci{};
     if (adapter->getPCIInfo(pci) == 0)
-        add(_collection, new VRK_FCHBAPortControllerPCIDevice(
-                             _logger, ns,
-                             VRKUtil::getPCIDevicePath(static_cast<int>(pci.segment), static_cast<int>(pci.bus),
-                                                       static_cast<int>(pci.device), static_cast<int>(pci.function)),
-                             controller));
+        add(_collection,
+            new VRK_FCHBAPortControllerPCIDevice(
+                _logger, ns,
+                VRKUtil::getPCIDevicePath(static_cast<int>(pci.segment), static_cast<int>(pci.bus),
+                                          static_cast<int>(pci.device), static_cast<int>(pci.function)),
+                controller));
     auto* package = add(_collection, new VRK_FCHBAPhysicalPackage(_logger, ns, number, adapter));
     add(_collection, new VRK_FCHBAPhysicalPackagePortController(_logger, ns, controller, package));
     add(_collection, new VRK_FCHBASystemPackaging(_logger, ns, system, package));
@@ -157,8 +160,8 @@ VRK_FCHBALogicalPortGroup* VRKFCHBAProvider::_buildLogicalPortGroup(FcHbaAdapter
     return group;
 }
 
-VRK_FCHBAFCPort* VRKFCHBAProvider::_buildPortInstances(FcHbaAdapter* adapter, unsigned int portIndex, int number,
-                                                       VRK_FCHBAComputerSystem* system,
+VRK_FCHBAFCPort* VRKFCHBAProvider::_buildPortInstances(FcHbaAdapter* adapter, unsigned int portIndex,
+                                                       int number, VRK_FCHBAComputerSystem* system,
                                                        VRK_FCHBAPortController* controller,
                                                        VRK_FCHBALogicalPortGroup* group,
                                                        VRK_FCHBAGroupSystemSpecificCollection* collection) {
@@ -170,7 +173,8 @@ VRK_FCHBAFCPort* VRKFCHBAProvider::_buildPortInstances(FcHbaAdapter* adapter, un
     add(_collection, new VRK_FCHBAFCPortFCPortStatistics(_logger, ns, port, statistics));
     add(_collection, new VRK_FCHBAFCPortLogicalPortGroup(_logger, ns, group, port));
     add(_collection, new VRK_FCHBAFCPortGroupSystemSpecific(_logger, ns, collection, port));
-    auto* scsiController = add(_collection, new VRK_FCHBASCSIProtocolController(_logger, ns, adapter, portIndex));
+    auto* scsiController =
+        add(_collection, new VRK_FCHBASCSIProtocolController(_logger, ns, adapter, portIndex));
     add(_collection, new VRK_FCHBAComputerSystemSCSIProtocolController(_logger, ns, system, scsiController));
     auto* endpoint = add(_collection, new VRK_FCHBASCSIProtocolEndpoint(_logger, ns, adapter, portIndex));
     add(_collection, new VRK_FCHBASCSIProtocolControllerFCPort(_logger, ns, scsiController, port));
@@ -188,8 +192,8 @@ void VRKFCHBAProvider::_reconcile(VRK_FCHBAFCPort* port) {
         const bool stored = _dataStore->fetchBool(key);
         const bool rom = _evFilter[static_cast<std::size_t>(index)];
         if (rom == stored) return;
-        _logger.info("EV index %d value %d is different than file key %s value %d", index, rom ? 1 : 0, key.c_str(),
-                     stored ? 1 : 0);
+        _logger.info("EV index %d value %d is different than file key %s value %d", index, rom ? 1 : 0,
+                     key.c_str(), stored ? 1 : 0);
         _evFilter[static_cast<std::size_t>(index)] = stored;
         _logger.info("Setting initial EV for filter");
         const int rc = VRKEVFilters::setFcEVFilter(_evFilter);

@@ -29,7 +29,9 @@ const FcHbaPort* FCHBAPortView::port() const {
     return nullptr;
 }
 
-std::string FCHBAPortView::nodePortName() const { return "QZX:" + _adapter->nodeWWNtoString() + "-" + _portName; }
+std::string FCHBAPortView::nodePortName() const {
+    return "QZX:" + _adapter->nodeWWNtoString() + "-" + _portName;
+}
 
 CmpiCpp::CmpiObjectPath FCHBAPortView::newPath() const { return newLocalPath(_nameSpace, _className); }
 

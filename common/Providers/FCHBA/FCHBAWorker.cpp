@@ -18,7 +18,8 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
     VRK_FCHBAFCPortIndication sender(_logger, plugin::nameSpace);
 
     for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(i));
+        auto* collection =
+            dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(i));
         if (!collection || !indicationsEnabled() || !collection->policyChanged()) continue;
         collection->clearPolicyChanged();
         _logger.info("Creating FCIndication object");
@@ -49,7 +50,8 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
     }
 
     for (unsigned int k = 0; k < _collection.size(); ++k)
-        if (auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(k)))
+        if (auto* collection =
+                dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(k)))
             VRKUtil::postStatus(_logger, context, collection->getInstance());
     return 0;
 }

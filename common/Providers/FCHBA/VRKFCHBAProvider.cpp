@@ -92,15 +92,16 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
     try {
         CmpiCpp::CmpiObjectPath local = path;
         local.setHost(VRKUtil::getHostName());
-        auto* member = dynamic_cast<VRK_FCHBAFCPortGroupSystemSpecific*>(_collection.getManagedInstance(local));
+        auto* member =
+            dynamic_cast<VRK_FCHBAFCPortGroupSystemSpecific*>(_collection.getManagedInstance(local));
         _logger.info("Found VRK_FCHBAFCPortGroupSystemSpecific instance path in collection");
         if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
         bool changed = false;
         const CmpiCpp::CmpiObjectPath collectionPath =
             member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
         if (!changed) return;
-        auto* collection =
-            dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(collectionPath));
+        auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(
+            _collection.getManagedInstance(collectionPath));
         if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
         _recompute(collection, true);
     } catch (const CmpiCpp::CmpiStatus& status) {
@@ -115,7 +116,9 @@ void VRKFCHBAProvider::_recompute(VRK_FCHBAGroupSystemSpecificCollection* collec
         collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
 }
 
-unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) { return _backgroundWorker(context); }
+unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) {
+    return _backgroundWorker(context);
+}
 
 void VRKFCHBAProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
                                          const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,

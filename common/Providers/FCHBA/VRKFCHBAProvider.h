@@ -38,8 +38,8 @@ public:
 
 protected:
     // Every request holds the provider mutex.
-    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
-               const RequestBody& body) override;
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
     // Every method but "PerformWork" delivers 1.
     void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,

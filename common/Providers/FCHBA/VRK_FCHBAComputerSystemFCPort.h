@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_FCHBAComputerSystemFCPort : public PathInstanceAssociation {
 public:
     VRK_FCHBAComputerSystemFCPort(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                       const AssociationEnd& port);
+                                  const AssociationEnd& port);
 };
 
 }  // namespace VRK

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAComputerSystemLogicalPortGroup : public PathInstanceAssociation {
 public:
-    VRK_FCHBAComputerSystemLogicalPortGroup(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                                 const AssociationEnd& group);
+    VRK_FCHBAComputerSystemLogicalPortGroup(Logger& logger, const std::string& nameSpace,
+                                            const AssociationEnd& system, const AssociationEnd& group);
 };
 
 }  // namespace VRK

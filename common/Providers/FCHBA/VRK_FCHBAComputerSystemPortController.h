@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAComputerSystemPortController : public PathInstanceAssociation {
 public:
-    VRK_FCHBAComputerSystemPortController(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                               const AssociationEnd& controller);
+    VRK_FCHBAComputerSystemPortController(Logger& logger, const std::string& nameSpace,
+                                          const AssociationEnd& system, const AssociationEnd& controller);
 };
 
 }  // namespace VRK

@@ -9,8 +9,9 @@ namespace VRK {
 
 class VRK_FCHBAComputerSystemSCSIProtocolController : public PathInstanceAssociation {
 public:
-    VRK_FCHBAComputerSystemSCSIProtocolController(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                                       const AssociationEnd& controller);
+    VRK_FCHBAComputerSystemSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                                  const AssociationEnd& system,
+                                                  const AssociationEnd& controller);
 };
 
 }  // namespace VRK

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAComputerSystemSoftwareIdentityDrv : public PathInstanceAssociation {
 public:
-    VRK_FCHBAComputerSystemSoftwareIdentityDrv(Logger& logger, const std::string& nameSpace, const AssociationEnd& identity,
-                                                    const AssociationEnd& system);
+    VRK_FCHBAComputerSystemSoftwareIdentityDrv(Logger& logger, const std::string& nameSpace,
+                                               const AssociationEnd& identity, const AssociationEnd& system);
 };
 
 }  // namespace VRK

@@ -1,4 +1,5 @@
-// SystemElement: the server's computer system (VRK_ComputerSystem of the base server); SameElement: the FC HBA computer system.
+// SystemElement: the server's computer system (VRK_ComputerSystem of the base server); SameElement: the FC
+// HBA computer system.
 #pragma once
 
 #include <string>
@@ -9,8 +10,8 @@ namespace VRK {
 
 class VRK_FCHBAConcreteIdentity : public PathInstanceAssociation {
 public:
-    VRK_FCHBAConcreteIdentity(Logger& logger, const std::string& nameSpace, const AssociationEnd& computerSystem,
-                                   const AssociationEnd& system);
+    VRK_FCHBAConcreteIdentity(Logger& logger, const std::string& nameSpace,
+                              const AssociationEnd& computerSystem, const AssociationEnd& system);
 };
 
 }  // namespace VRK

@@ -32,7 +32,8 @@ unsigned short VRK_FCHBAFCPort::getOperationalStatus(std::string& text) const {
 }
 
 void VRK_FCHBAFCPort::getDescription(std::string& text, unsigned short portNumber) const {
-    text = "FCHBA FC port " + std::to_string(portNumber) + " on FCHBA controller " + std::to_string(_controllerNumber);
+    text = "FCHBA FC port " + std::to_string(portNumber) + " on FCHBA controller " +
+           std::to_string(_controllerNumber);
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFCPort::getInstance() {
@@ -63,12 +64,13 @@ CmpiCpp::CmpiInstance VRK_FCHBAFCPort::getInstance() {
     instance.addProperty("SystemName", _adapter->nodeWWNtoString());
     instance.addProperty("SystemCreationClassName", FCHBAComputerSystemClassName);
     if (p)
-        instance.addProperty("MaxSpeed",
-                             static_cast<unsigned long long>(fcPortSpeedBitsPerSecond(p->getPortSupportedSpeed())));
+        instance.addProperty("MaxSpeed", static_cast<unsigned long long>(
+                                             fcPortSpeedBitsPerSecond(p->getPortSupportedSpeed())));
     instance.addProperty("PortType", static_cast<unsigned short>(1));
     if (p) {
         instance.addProperty("OtherPortType", fcPortTypeText(p->getPortType()));
-        instance.addProperty("Speed", static_cast<unsigned long long>(fcPortSpeedBitsPerSecond(p->getPortSpeed())));
+        instance.addProperty("Speed",
+                             static_cast<unsigned long long>(fcPortSpeedBitsPerSecond(p->getPortSpeed())));
     }
     instance.addProperty("UsageRestriction", static_cast<unsigned short>(4));
     instance.addProperty("LinkTechnology", static_cast<unsigned short>(4));

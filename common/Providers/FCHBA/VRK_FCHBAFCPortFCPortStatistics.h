@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_FCHBAFCPortFCPortStatistics : public PathInstanceAssociation {
 public:
     VRK_FCHBAFCPortFCPortStatistics(Logger& logger, const std::string& nameSpace, const AssociationEnd& port,
-                                         const AssociationEnd& statistics);
+                                    const AssociationEnd& statistics);
 };
 
 }  // namespace VRK

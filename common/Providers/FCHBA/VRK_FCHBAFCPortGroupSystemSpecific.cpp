@@ -30,11 +30,9 @@ CmpiCpp::CmpiInstance VRK_FCHBAFCPortGroupSystemSpecific::getInstance() {
     return instance;
 }
 
-CmpiCpp::CmpiObjectPath VRK_FCHBAFCPortGroupSystemSpecific::modifyInstance(const CmpiCpp::CmpiInstance& modified,
-                                                                          const char** properties,
-                                                                          DataStore* store,
-                                                                          std::vector<bool>& filter,
-                                                                          bool& changed) {
+CmpiCpp::CmpiObjectPath VRK_FCHBAFCPortGroupSystemSpecific::modifyInstance(
+    const CmpiCpp::CmpiInstance& modified, const char** properties, DataStore* store,
+    std::vector<bool>& filter, bool& changed) {
     _logger.info("::modifyInstance() start");
     changed = false;
     if (properties) {

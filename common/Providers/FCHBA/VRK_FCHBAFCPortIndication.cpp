@@ -63,8 +63,9 @@ VRK_FCHBAFCPortIndication::VRK_FCHBAFCPortIndication(Logger& logger, const std::
 
 VRK_FCHBAFCPortIndication::~VRK_FCHBAFCPortIndication() { _logger.info("dxtor"); }
 
-std::vector<varbind> VRK_FCHBAFCPortIndication::trapBindings(const FCHBAPortEvent& e, const std::string& hostName,
-                                                            const Logger& logger) {
+std::vector<varbind> VRK_FCHBAFCPortIndication::trapBindings(const FCHBAPortEvent& e,
+                                                             const std::string& hostName,
+                                                             const Logger& logger) {
     const int i = e.adapterIndex;
     return {integer(enterpriseOid({0, portTrap}), static_cast<int32_t>(portTrap)),
             integer(enterpriseOid({11, 2, 11, 1}), trapFlags),

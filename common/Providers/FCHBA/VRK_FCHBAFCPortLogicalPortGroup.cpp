@@ -2,9 +2,10 @@
 
 namespace VRK {
 
-VRK_FCHBAFCPortLogicalPortGroup::VRK_FCHBAFCPortLogicalPortGroup(Logger& logger, const std::string& nameSpace, const AssociationEnd& group,
+VRK_FCHBAFCPortLogicalPortGroup::VRK_FCHBAFCPortLogicalPortGroup(Logger& logger, const std::string& nameSpace,
+                                                                 const AssociationEnd& group,
                                                                  const AssociationEnd& port)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAFCPortLogicalPortGroup", "Collection", group, "Member", port,
-                              AssociationLog::Construction) {}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAFCPortLogicalPortGroup", "Collection", group,
+                              "Member", port, AssociationLog::Construction) {}
 
 }  // namespace VRK

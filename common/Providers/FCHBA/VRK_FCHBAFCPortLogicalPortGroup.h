@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_FCHBAFCPortLogicalPortGroup : public PathInstanceAssociation {
 public:
     VRK_FCHBAFCPortLogicalPortGroup(Logger& logger, const std::string& nameSpace, const AssociationEnd& group,
-                                         const AssociationEnd& port);
+                                    const AssociationEnd& port);
 };
 
 }  // namespace VRK

@@ -2,9 +2,11 @@
 
 namespace VRK {
 
-VRK_FCHBAFCPortSCSIProtocolEndpoint::VRK_FCHBAFCPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, const AssociationEnd& port,
+VRK_FCHBAFCPortSCSIProtocolEndpoint::VRK_FCHBAFCPortSCSIProtocolEndpoint(Logger& logger,
+                                                                         const std::string& nameSpace,
+                                                                         const AssociationEnd& port,
                                                                          const AssociationEnd& endpoint)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAFCPortSCSIProtocolEndpoint", "Antecedent", port, "Dependent", endpoint,
-                              AssociationLog::Construction) {}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAFCPortSCSIProtocolEndpoint", "Antecedent", port,
+                              "Dependent", endpoint, AssociationLog::Construction) {}
 
 }  // namespace VRK

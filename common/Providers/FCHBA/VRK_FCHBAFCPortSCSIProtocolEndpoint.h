@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAFCPortSCSIProtocolEndpoint : public PathInstanceAssociation {
 public:
-    VRK_FCHBAFCPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, const AssociationEnd& port,
-                                             const AssociationEnd& endpoint);
+    VRK_FCHBAFCPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace,
+                                        const AssociationEnd& port, const AssociationEnd& endpoint);
 };
 
 }  // namespace VRK

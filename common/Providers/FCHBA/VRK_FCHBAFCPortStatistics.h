@@ -8,7 +8,8 @@ namespace VRK {
 
 class VRK_FCHBAFCPortStatistics : public FCHBAPortView {
 public:
-    VRK_FCHBAFCPortStatistics(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter, unsigned int portIndex);
+    VRK_FCHBAFCPortStatistics(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter,
+                              unsigned int portIndex);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

@@ -8,7 +8,8 @@ namespace VRK {
 
 class VRK_FCHBAFirmwareIdentityBIOS : public FCHBAAdapterView {
 public:
-    VRK_FCHBAFirmwareIdentityBIOS(Logger& logger, const std::string& nameSpace, const int& adapterNumber, FcHbaAdapter* adapter);
+    VRK_FCHBAFirmwareIdentityBIOS(Logger& logger, const std::string& nameSpace, const int& adapterNumber,
+                                  FcHbaAdapter* adapter);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

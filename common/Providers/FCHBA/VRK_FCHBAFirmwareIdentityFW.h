@@ -7,7 +7,8 @@ namespace VRK {
 
 class VRK_FCHBAFirmwareIdentityFW : public FCHBAAdapterView {
 public:
-    VRK_FCHBAFirmwareIdentityFW(Logger& logger, const std::string& nameSpace, const int& adapterNumber, FcHbaAdapter* adapter);
+    VRK_FCHBAFirmwareIdentityFW(Logger& logger, const std::string& nameSpace, const int& adapterNumber,
+                                FcHbaAdapter* adapter);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

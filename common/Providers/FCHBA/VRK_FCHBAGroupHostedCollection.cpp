@@ -2,9 +2,10 @@
 
 namespace VRK {
 
-VRK_FCHBAGroupHostedCollection::VRK_FCHBAGroupHostedCollection(Logger& logger, const std::string& nameSpace, const AssociationEnd& collection,
+VRK_FCHBAGroupHostedCollection::VRK_FCHBAGroupHostedCollection(Logger& logger, const std::string& nameSpace,
+                                                               const AssociationEnd& collection,
                                                                const AssociationEnd& computerSystem)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAGroupHostedCollection", "Dependent", collection, "Antecedent", computerSystem,
-                              AssociationLog::Construction) {}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAGroupHostedCollection", "Dependent", collection,
+                              "Antecedent", computerSystem, AssociationLog::Construction) {}
 
 }  // namespace VRK

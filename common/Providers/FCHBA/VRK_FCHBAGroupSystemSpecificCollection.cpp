@@ -21,7 +21,9 @@ VRK_FCHBAGroupSystemSpecificCollection::VRK_FCHBAGroupSystemSpecificCollection(L
 
 VRK_FCHBAGroupSystemSpecificCollection::~VRK_FCHBAGroupSystemSpecificCollection() { _logger.info("dxtor()"); }
 
-CmpiCpp::CmpiName VRK_FCHBAGroupSystemSpecificCollection::getClassName() { return CmpiCpp::CmpiName(className); }
+CmpiCpp::CmpiName VRK_FCHBAGroupSystemSpecificCollection::getClassName() {
+    return CmpiCpp::CmpiName(className);
+}
 
 CmpiCpp::CmpiObjectPath VRK_FCHBAGroupSystemSpecificCollection::getPath() {
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);

@@ -34,8 +34,8 @@ CmpiCpp::CmpiInstance VRK_FCHBALocation::getInstance() {
 
     std::vector<std::string> texts;
     std::vector<unsigned short> codes;
-    const int rc =
-        VRKPhysloc::createLocationInfoVectors(_adapter->getPhysloc(), &texts, &codes, VRKPhysloc::isKorrowind());
+    const int rc = VRKPhysloc::createLocationInfoVectors(_adapter->getPhysloc(), &texts, &codes,
+                                                         VRKPhysloc::isKorrowind());
     if (rc != 0) {
         // The published text stays what clients know; the cause is logged too.
         _logger.error("%s", lengthsDiffer);
@@ -43,10 +43,14 @@ CmpiCpp::CmpiInstance VRK_FCHBALocation::getInstance() {
                       rc == 2 ? ": the BMC cannot be reached" : "");
         throw CmpiCpp::CmpiStatus(100, lengthsDiffer);
     }
-    CmpiCpp::CmpiArray descriptions = CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(codes.size()), CMPI_uint16);
-    CmpiCpp::CmpiArray information = CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(texts.size()), CMPI_string);
-    for (std::size_t i = 0; i < codes.size(); ++i) descriptions.setElementAt(static_cast<unsigned int>(i), codes[i]);
-    for (std::size_t i = 0; i < texts.size(); ++i) information.setElementAt(static_cast<unsigned int>(i), texts[i]);
+    CmpiCpp::CmpiArray descriptions =
+        CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(codes.size()), CMPI_uint16);
+    CmpiCpp::CmpiArray information =
+        CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(texts.size()), CMPI_string);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        descriptions.setElementAt(static_cast<unsigned int>(i), codes[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        information.setElementAt(static_cast<unsigned int>(i), texts[i]);
     instance.addProperty("LocationInformation", information);
     instance.addProperty("LocationInfoDesc", descriptions);
     return instance;

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAPhysicalElementLocation : public PathInstanceAssociation {
 public:
-    VRK_FCHBAPhysicalElementLocation(Logger& logger, const std::string& nameSpace, const AssociationEnd& location,
-                                          const AssociationEnd& package);
+    VRK_FCHBAPhysicalElementLocation(Logger& logger, const std::string& nameSpace,
+                                     const AssociationEnd& location, const AssociationEnd& package);
 };
 
 }  // namespace VRK

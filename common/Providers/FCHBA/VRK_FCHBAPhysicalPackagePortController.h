@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBAPhysicalPackagePortController : public PathInstanceAssociation {
 public:
-    VRK_FCHBAPhysicalPackagePortController(Logger& logger, const std::string& nameSpace, const AssociationEnd& controller,
-                                                const AssociationEnd& package);
+    VRK_FCHBAPhysicalPackagePortController(Logger& logger, const std::string& nameSpace,
+                                           const AssociationEnd& controller, const AssociationEnd& package);
 };
 
 }  // namespace VRK

@@ -7,7 +7,8 @@ namespace VRK {
 
 class VRK_FCHBAPortController : public FCHBAAdapterView {
 public:
-    VRK_FCHBAPortController(Logger& logger, const std::string& nameSpace, const int& adapterNumber, FcHbaAdapter* adapter);
+    VRK_FCHBAPortController(Logger& logger, const std::string& nameSpace, const int& adapterNumber,
+                            FcHbaAdapter* adapter);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

@@ -2,9 +2,10 @@
 
 namespace VRK {
 
-VRK_FCHBAPortControllerFCPort::VRK_FCHBAPortControllerFCPort(Logger& logger, const std::string& nameSpace, const AssociationEnd& port,
+VRK_FCHBAPortControllerFCPort::VRK_FCHBAPortControllerFCPort(Logger& logger, const std::string& nameSpace,
+                                                             const AssociationEnd& port,
                                                              const AssociationEnd& controller)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAPortControllerFCPort", "Dependent", port, "Antecedent", controller,
-                              AssociationLog::Construction) {}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAPortControllerFCPort", "Dependent", port,
+                              "Antecedent", controller, AssociationLog::Construction) {}
 
 }  // namespace VRK

@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_FCHBAPortControllerFCPort : public PathInstanceAssociation {
 public:
     VRK_FCHBAPortControllerFCPort(Logger& logger, const std::string& nameSpace, const AssociationEnd& port,
-                                       const AssociationEnd& controller);
+                                  const AssociationEnd& controller);
 };
 
 }  // namespace VRK

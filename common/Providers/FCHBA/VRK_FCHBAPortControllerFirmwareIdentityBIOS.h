@@ -9,8 +9,9 @@ namespace VRK {
 
 class VRK_FCHBAPortControllerFirmwareIdentityBIOS : public PathInstanceAssociation {
 public:
-    VRK_FCHBAPortControllerFirmwareIdentityBIOS(Logger& logger, const std::string& nameSpace, const AssociationEnd& controller,
-                                                     const AssociationEnd& identity);
+    VRK_FCHBAPortControllerFirmwareIdentityBIOS(Logger& logger, const std::string& nameSpace,
+                                                const AssociationEnd& controller,
+                                                const AssociationEnd& identity);
 };
 
 }  // namespace VRK

@@ -9,8 +9,9 @@ namespace VRK {
 
 class VRK_FCHBAPortControllerFirmwareIdentityFW : public PathInstanceAssociation {
 public:
-    VRK_FCHBAPortControllerFirmwareIdentityFW(Logger& logger, const std::string& nameSpace, const AssociationEnd& controller,
-                                                   const AssociationEnd& identity);
+    VRK_FCHBAPortControllerFirmwareIdentityFW(Logger& logger, const std::string& nameSpace,
+                                              const AssociationEnd& controller,
+                                              const AssociationEnd& identity);
 };
 
 }  // namespace VRK

@@ -2,9 +2,11 @@
 
 namespace VRK {
 
-VRK_FCHBAPortControllerPCIDevice::VRK_FCHBAPortControllerPCIDevice(Logger& logger, const std::string& nameSpace, const AssociationEnd& pciDevice,
+VRK_FCHBAPortControllerPCIDevice::VRK_FCHBAPortControllerPCIDevice(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   const AssociationEnd& pciDevice,
                                                                    const AssociationEnd& controller)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAPortControllerPCIDevice", "SystemElement", pciDevice, "SameElement", controller,
-                              AssociationLog::Construction) {}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAPortControllerPCIDevice", "SystemElement",
+                              pciDevice, "SameElement", controller, AssociationLog::Construction) {}
 
 }  // namespace VRK

@@ -10,8 +10,8 @@ namespace VRK {
 
 class VRK_FCHBAProductPhysicalComponent : public PathInstanceAssociation {
 public:
-    VRK_FCHBAProductPhysicalComponent(Logger& logger, const std::string& nameSpace, const AssociationEnd& product,
-                                           const AssociationEnd& package);
+    VRK_FCHBAProductPhysicalComponent(Logger& logger, const std::string& nameSpace,
+                                      const AssociationEnd& product, const AssociationEnd& package);
 };
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ const char className[] = "VRK_FCHBASCSIProtocolController";
 }  // namespace
 
 VRK_FCHBASCSIProtocolController::VRK_FCHBASCSIProtocolController(Logger& logger, const std::string& nameSpace,
-                                                                 FcHbaAdapter* adapter, unsigned int portIndex)
+                                                                 FcHbaAdapter* adapter,
+                                                                 unsigned int portIndex)
     : FCHBAPortView(logger, nameSpace, className, adapter, portIndex) {}
 
 CmpiCpp::CmpiObjectPath VRK_FCHBASCSIProtocolController::getPath() {
@@ -37,7 +38,8 @@ CmpiCpp::CmpiInstance VRK_FCHBASCSIProtocolController::getInstance() {
     instance.addProperty("SystemName", VRKUtil::getHostName());
     instance.addProperty("MaxUnitsControlled", 255u);
     if (const FcHbaPort* p = port())
-        instance.addProperty("OperationalStatus", uint16Array(broker, {static_cast<int>(fcPortStatus(p->getPortState()))}));
+        instance.addProperty("OperationalStatus",
+                             uint16Array(broker, {static_cast<int>(fcPortStatus(p->getPortState()))}));
     return instance;
 }
 

@@ -8,7 +8,8 @@ namespace VRK {
 
 class VRK_FCHBASCSIProtocolController : public FCHBAPortView {
 public:
-    VRK_FCHBASCSIProtocolController(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter, unsigned int portIndex);
+    VRK_FCHBASCSIProtocolController(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter,
+                                    unsigned int portIndex);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBASCSIProtocolControllerFCPort : public PathInstanceAssociation {
 public:
-    VRK_FCHBASCSIProtocolControllerFCPort(Logger& logger, const std::string& nameSpace, const AssociationEnd& controller,
-                                               const AssociationEnd& port);
+    VRK_FCHBASCSIProtocolControllerFCPort(Logger& logger, const std::string& nameSpace,
+                                          const AssociationEnd& controller, const AssociationEnd& port);
 };
 
 }  // namespace VRK

@@ -7,7 +7,8 @@ namespace VRK {
 
 class VRK_FCHBASCSIProtocolEndpoint : public FCHBAPortView {
 public:
-    VRK_FCHBASCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter, unsigned int portIndex);
+    VRK_FCHBASCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, FcHbaAdapter* adapter,
+                                  unsigned int portIndex);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

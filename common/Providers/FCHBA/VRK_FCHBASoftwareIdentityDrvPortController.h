@@ -9,8 +9,9 @@ namespace VRK {
 
 class VRK_FCHBASoftwareIdentityDrvPortController : public PathInstanceAssociation {
 public:
-    VRK_FCHBASoftwareIdentityDrvPortController(Logger& logger, const std::string& nameSpace, const AssociationEnd& controller,
-                                                    const AssociationEnd& identity);
+    VRK_FCHBASoftwareIdentityDrvPortController(Logger& logger, const std::string& nameSpace,
+                                               const AssociationEnd& controller,
+                                               const AssociationEnd& identity);
 };
 
 }  // namespace VRK

@@ -10,7 +10,7 @@ namespace VRK {
 class VRK_FCHBASystemPackaging : public PathInstanceAssociation {
 public:
     VRK_FCHBASystemPackaging(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                  const AssociationEnd& package);
+                             const AssociationEnd& package);
 };
 
 }  // namespace VRK

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_FCHBASystemServiceAccessPoint : public PathInstanceAssociation {
 public:
-    VRK_FCHBASystemServiceAccessPoint(Logger& logger, const std::string& nameSpace, const AssociationEnd& system,
-                                           const AssociationEnd& endpoint);
+    VRK_FCHBASystemServiceAccessPoint(Logger& logger, const std::string& nameSpace,
+                                      const AssociationEnd& system, const AssociationEnd& endpoint);
 };
 
 }  // namespace VRK
