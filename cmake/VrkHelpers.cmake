@@ -1,3 +1,52 @@
+# Helpers every CMakeLists.txt of the suite builds with.  A new directory
+# with a CMakeLists.txt under platform/, common/*/ or tests/ is added by its
+# parent's vrk_add_children(); nothing else is edited.
+#
+# A data library (a directory under common/ManagedResource*/ or platform/):
+#
+#   vrk_library(VRKPCIMRA
+#       SOURCES PCIDeviceMRADataObject.cpp PCISlotMRADataObject.cpp
+#       PUBLIC  VRKPCIMRI VRKPhysloc      # what its headers expose
+#       PRIVATE vrksys)                   # what only its sources call
+#   add_subdirectory(tests)               # vrk_test(...) lines
+#
+# A plug-in and its tests (a directory under common/Providers/):
+#
+#   vrk_plugin(VRKFanProvider
+#       SOURCES VRKFanPlugin.cpp VRKFanProvider.cpp VRK_Fan.cpp
+#       LIBS VRKCommon VRKCmpiCpp VRKPhysloc VRKMPMRA
+#       REGISTRATION VRKFanProvider.reg
+#       SCHEMA VRKFanProvider.schema)
+#   vrk_plugin_tests(VRKFanProvider
+#       TESTS FanClassesTest FanThreadsTest     # tests/<name>.cpp each
+#       SOURCES tests/FanSession.cpp            # shared by every test
+#       LIBS vrkcimom VRKCommon VRKMPMRA
+#       REGISTRATIONS cimom-fan)                # host + this plug-in only
+#
+# The tests then start the host on VRK_BUILD_DIR "/lib/cimom-fan" alone
+# (HostConfig::registrationDirs).  A plug-in exports only its entry points,
+# so a test that calls the plug-in's classes directly compiles its sources
+# in (SOURCES ${the plug-in's sources}, LIBS ${its LIBS}).  A test program
+# whose name ends in ThreadsTest also runs under ThreadSanitizer in CI.
+# A header with a binary record (ioctl buffer, driver or socket record,
+# firmware structure) is added to VRK_LAYOUT_HEADERS in
+# tests/ILP32/CMakeLists.txt, so its layout is checked as 32-bit code too.
+#
+# Every target names what it links where it is used: a library lists the
+# libraries its own code calls, not the ones its users need, and a test the
+# plug-ins and programs it runs (DEPENDS, PLUGINS).  A name that is not a
+# target of the build fails the configure with that name (a missing
+# directory, a misspelt library), so a plug-in and its tests are never left
+# out silently.
+
+# Link names must be targets: a missing library is a configure error naming
+# it instead of a "-lname" the linker trips over later, or a plug-in that
+# silently lacks a dependency.
+set(CMAKE_LINK_LIBRARIES_ONLY_TARGETS ON)
+# The dynamic loader's library (dlopen), as a target so it passes the check.
+add_library(VRK::dl INTERFACE IMPORTED)
+set_target_properties(VRK::dl PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
+
 # Adds every child directory that carries a CMakeLists.txt, so a new library
 # or plug-in directory is built without editing its parent.
 macro(vrk_add_children)
@@ -10,65 +59,156 @@ macro(vrk_add_children)
   endforeach()
 endmacro()
 
-# vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2])
+# vrk_library(<name> SOURCES ... [STATIC] [INCLUDE <dir>] [PUBLIC libs...] [PRIVATE libs...])
+# A shared library lib<name>.so in <build>/lib whose headers are the ones
+# next to its sources, or in INCLUDE (STATIC: a position-independent archive
+# linked into each user).
+function(vrk_library name)
+  cmake_parse_arguments(L "STATIC" "INCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  if(NOT L_SOURCES)
+    message(FATAL_ERROR "vrk_library(${name}): SOURCES is required")
+  endif()
+  if(L_STATIC)
+    add_library(${name} STATIC ${L_SOURCES})
+  else()
+    add_library(${name} SHARED ${L_SOURCES})
+  endif()
+  if(NOT L_INCLUDE)
+    set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  get_filename_component(L_INCLUDE ${L_INCLUDE} ABSOLUTE)
+  target_include_directories(${name} PUBLIC ${L_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+endfunction()
+
+# vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2] [DEPENDS targets...])
 # A GoogleTest program registered with CTest, one CTest entry per test case.
+# A program whose name ends in ThreadsTest is labelled "threads" (CI runs
+# those under ThreadSanitizer).  DEPENDS: what the tests load or run at run
+# time (plug-ins, programs), built before them.
 function(vrk_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # Tests find the checked-in simulated servers and the built plug-ins here.
   target_compile_definitions(${name} PRIVATE VRK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VRK_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  if(T_LABELS)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  set(_labels ${T_LABELS})
+  if(name MATCHES "ThreadsTest$")
+    list(APPEND _labels threads)
+  endif()
+  list(REMOVE_DUPLICATES _labels)
+  if(_labels)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${_labels}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 
-# vrk_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program (not run by CTest).
+# vrk_bench(NAME SOURCES ... LIBS ... [DEPENDS targets...]): a Google
+# Benchmark program (not run by CTest).
 function(vrk_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
-    return()
-  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
+  target_compile_definitions(${name} PRIVATE VRK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                             VRK_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  if(B_DEPENDS)
+    add_dependencies(${name} ${B_DEPENDS})
+  endif()
 endfunction()
 
+# ---- registration files -----------------------------------------------------
 # The host object manager finds plug-ins through registration and schema
-# files (formats in platform/cimom/README.md).  Production plug-ins place
-# theirs in <build>/lib/cimom/, test plug-ins (TEST) in <build>/lib/cimom-test/
-# or in <build>/lib/<DIRECTORY>/, which the host reads only when asked to.
-# Library names in a registration file are resolved in the parent of that
+# files (formats in platform/cimom/README.md).  A production plug-in's files
+# are placed in <build>/lib/cimom/, the directory the host reads by default.
+# A test registration directory <build>/lib/<dir>/ holds the host's own files
+# and those of the plug-ins a test names, so that test sees no other plug-in.
+# Library names in a registration file are resolved in the parent of its
 # directory (<build>/lib).
-#
-# vrk_plugin_registration(<target> <regfile> <schemafile> [TEST] [DIRECTORY <name>])
-function(vrk_plugin_registration target regfile schemafile)
-  cmake_parse_arguments(R "TEST" "DIRECTORY" "" ${ARGN})
-  set(_dir ${CMAKE_BINARY_DIR}/lib/cimom)
-  if(R_TEST)
-    set(_dir ${CMAKE_BINARY_DIR}/lib/cimom-test)
-  endif()
-  if(R_DIRECTORY)
-    set(_dir ${CMAKE_BINARY_DIR}/lib/${R_DIRECTORY})
-  endif()
+
+# vrk_plugin_registration(<name> <regfile> <schemafile> [TEST])
+# Records the two files of <name> (a plug-in target, or "host" and other
+# lines the host serves itself) for the test registration directories, and
+# unless TEST places them in <build>/lib/cimom/.
+function(vrk_plugin_registration name regfile schemafile)
+  cmake_parse_arguments(R "TEST" "" "" ${ARGN})
   get_filename_component(_reg ${regfile} ABSOLUTE)
   get_filename_component(_schema ${schemafile} ABSOLUTE)
-  configure_file(${_reg} ${_dir}/${target}.reg COPYONLY)
-  configure_file(${_schema} ${_dir}/${target}.schema COPYONLY)
+  foreach(_file ${_reg} ${_schema})
+    if(NOT EXISTS ${_file})
+      message(FATAL_ERROR "registration of ${name}: ${_file} does not exist")
+    endif()
+  endforeach()
+  get_property(_known GLOBAL PROPERTY VRK_REGISTRATIONS)
+  if(name IN_LIST _known)
+    message(FATAL_ERROR "registration of ${name} is declared twice")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VRK_REGISTRATIONS ${name})
+  set_property(GLOBAL PROPERTY VRK_REGISTRATION_FILES_${name} ${_reg} ${_schema})
+  if(NOT R_TEST)
+    configure_file(${_reg} ${CMAKE_BINARY_DIR}/lib/cimom/${name}.reg COPYONLY)
+    configure_file(${_schema} ${CMAKE_BINARY_DIR}/lib/cimom/${name}.schema COPYONLY)
+  endif()
 endfunction()
 
-# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST] [DIRECTORY <name>])
+# vrk_test_registrations(<dir> PLUGINS <name>...)
+# Makes <build>/lib/<dir>/ with the host's files and those of each named
+# registration.  Filled at the end of the configure, so the plug-ins may be
+# declared in any directory; a name with no registration fails the configure.
+function(vrk_test_registrations dir)
+  cmake_parse_arguments(D "" "" "PLUGINS" ${ARGN})
+  get_property(_dirs GLOBAL PROPERTY VRK_TEST_REGISTRATION_DIRS)
+  if(dir IN_LIST _dirs)
+    message(FATAL_ERROR "test registration directory ${dir} is declared twice")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VRK_TEST_REGISTRATION_DIRS ${dir})
+  set_property(GLOBAL PROPERTY VRK_TEST_REGISTRATION_PLUGINS_${dir} host ${D_PLUGINS})
+endfunction()
+
+function(_vrk_fill_test_registrations)
+  get_property(_dirs GLOBAL PROPERTY VRK_TEST_REGISTRATION_DIRS)
+  foreach(_dir ${_dirs})
+    set(_out ${CMAKE_BINARY_DIR}/lib/${_dir})
+    # Only the files named now: a plug-in dropped from the list leaves none behind.
+    file(GLOB _stale ${_out}/*.reg ${_out}/*.schema)
+    get_property(_names GLOBAL PROPERTY VRK_TEST_REGISTRATION_PLUGINS_${_dir})
+    foreach(_name ${_names})
+      get_property(_files GLOBAL PROPERTY VRK_REGISTRATION_FILES_${_name})
+      if(NOT _files)
+        message(FATAL_ERROR "test registration directory ${_dir} names ${_name}, "
+                            "which no vrk_plugin or vrk_plugin_registration declares")
+      endif()
+      list(GET _files 0 _reg)
+      list(GET _files 1 _schema)
+      configure_file(${_reg} ${_out}/${_name}.reg COPYONLY)
+      configure_file(${_schema} ${_out}/${_name}.schema COPYONLY)
+      list(REMOVE_ITEM _stale ${_out}/${_name}.reg ${_out}/${_name}.schema)
+    endforeach()
+    if(_stale)
+      file(REMOVE ${_stale})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrations)
+
+# ---- plug-ins ---------------------------------------------------------------
+
+# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
 # A CMPI plug-in: a shared library lib<target>.so in <build>/lib, with its
-# registration and schema lines placed where the host reads them.
+# registration and schema files placed where the host reads them.  TEST: a
+# plug-in only tests load; its files go only to the test registration
+# directories that name it.
 function(vrk_plugin name)
-  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA;DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS" ${ARGN})
   if(NOT P_REGISTRATION OR NOT P_SCHEMA)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
   add_library(${name} SHARED ${P_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Without unique symbols (which GCC gives inline variables and template
   # statics) a plug-in can be unloaded and loaded afresh.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
@@ -79,17 +219,35 @@ function(vrk_plugin name)
   # first plug-in loaded for the life of the process: a second host in the
   # process would find that plug-in as the first host left it.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  if(P_LIBS)
-    target_link_libraries(${name} PRIVATE ${P_LIBS})
-  endif()
-  set(_where)
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set(_test)
   if(P_TEST)
-    list(APPEND _where TEST)
+    set(_test TEST)
   endif()
-  if(P_DIRECTORY)
-    list(APPEND _where DIRECTORY ${P_DIRECTORY})
+  vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_test})
+endfunction()
+
+# vrk_plugin_tests(<plugin> TESTS <name>... [SOURCES ...] [LIBS ...]
+#                  [REGISTRATIONS <dir>] [PLUGINS <more plug-ins>...])
+# One test program per name, from tests/<name>.cpp and the shared SOURCES,
+# with the plug-in's directory, its tests/ and tests/support on the include
+# path.  The plug-in (and PLUGINS) are built before the tests, which load
+# them through the host.  REGISTRATIONS makes the test registration
+# directory <build>/lib/<dir>/ of the host, the plug-in and PLUGINS.
+function(vrk_plugin_tests plugin)
+  cmake_parse_arguments(T "" "REGISTRATIONS" "TESTS;SOURCES;LIBS;PLUGINS" ${ARGN})
+  if(NOT T_TESTS)
+    message(FATAL_ERROR "vrk_plugin_tests(${plugin}): TESTS is required")
   endif()
-  vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_where})
+  foreach(_test ${T_TESTS})
+    vrk_test(${_test} SOURCES tests/${_test}.cpp ${T_SOURCES}
+             LIBS ${T_LIBS} VRKCmpiCpp vrksim vrksys VRKLogger vrktestsupport
+             DEPENDS ${plugin} ${T_PLUGINS})
+    target_include_directories(${_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endforeach()
+  if(T_REGISTRATIONS)
+    vrk_test_registrations(${T_REGISTRATIONS} PLUGINS ${plugin} ${T_PLUGINS})
+  endif()
 endfunction()
 
 # vrk_device_standin(<target>)

@@ -23,13 +23,11 @@ using namespace vrkcimom;
 
 namespace {
 
-const std::string kRegistrations = std::string(" --registrations ") + VRK_SOURCE_DIR + "/platform/cimom" +
-                                   " --registrations " + VRK_BUILD_DIR + "/lib/cimom-hosttest";
+const std::string kRegistrations = std::string(" --registrations ") + VRK_BUILD_DIR + "/lib/cimom-hosttest";
 
 HostConfig config() {
     HostConfig c;
-    c.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                          std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"};
+    c.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"};
     return c;
 }
 

@@ -11,11 +11,18 @@ namespace VRK {
 
 inline CmpiCpp::CmpiBroker localBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
 
+// nameSpace:className with the host set to `host` (a host name read once
+// for a path that also names it in a key), no keys.
+inline CmpiCpp::CmpiObjectPath newLocalPath(const std::string& nameSpace, const std::string& className,
+                                            const std::string& host) {
+    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(localBroker(), nameSpace, className);
+    path.setHost(host);
+    return path;
+}
+
 // nameSpace:className with the host set to the local host name now, no keys.
 inline CmpiCpp::CmpiObjectPath newLocalPath(const std::string& nameSpace, const std::string& className) {
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(localBroker(), nameSpace, className);
-    path.setHost(VRKUtil::getHostName());
-    return path;
+    return newLocalPath(nameSpace, className, VRKUtil::getHostName());
 }
 
 }  // namespace VRK

@@ -1,10 +1,12 @@
 #include "LogRedaction.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 
 namespace VRK {
 namespace {
@@ -25,16 +27,45 @@ std::size_t schemeStart(const std::string& text, std::size_t marker) {
     return s;
 }
 
+// libcurl's URL functions, loaded at the first URI that needs them.
+struct UrlParser {
+    CURLU* (*create)() = nullptr;
+    void (*destroy)(CURLU*) = nullptr;
+    CURLUcode (*set)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
+    CURLUcode (*get)(const CURLU*, CURLUPart, char**, unsigned int) = nullptr;
+    void (*release)(void*) = nullptr;
+    bool loaded() const { return create && destroy && set && get && release; }
+};
+
+const UrlParser& urlParser() {
+    static UrlParser parser;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = ::dlopen(VRK_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);   // kept for the process
+        if (!lib) return;
+        parser.create = reinterpret_cast<CURLU* (*)()>(::dlsym(lib, "curl_url"));
+        parser.destroy = reinterpret_cast<void (*)(CURLU*)>(::dlsym(lib, "curl_url_cleanup"));
+        parser.set = reinterpret_cast<CURLUcode (*)(CURLU*, CURLUPart, const char*, unsigned int)>(
+            ::dlsym(lib, "curl_url_set"));
+        parser.get = reinterpret_cast<CURLUcode (*)(const CURLU*, CURLUPart, char**, unsigned int)>(
+            ::dlsym(lib, "curl_url_get"));
+        parser.release = reinterpret_cast<void (*)(void*)>(::dlsym(lib, "curl_free"));
+    });
+    return parser;
+}
+
 // Whether the URI parser finds a password in `uri`.  A URI it cannot parse
 // counts as holding one: a password with a "/", "#" or "@" of its own is
 // not valid URI syntax, and the caller then masks up to the last "@".
+// Without the parser every candidate counts as holding one.
 bool parserSeesNoPassword(const std::string& uri) {
-    std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        return false;
+    const UrlParser& p = urlParser();
+    if (!p.loaded()) return false;
+    std::unique_ptr<CURLU, void (*)(CURLU*)> url(p.create(), p.destroy);
+    if (!url || p.set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return false;
     char* password = nullptr;
-    CURLUcode rc = curl_url_get(url.get(), CURLUPART_PASSWORD, &password, 0);
-    curl_free(password);
+    CURLUcode rc = p.get(url.get(), CURLUPART_PASSWORD, &password, 0);
+    p.release(password);
     return rc == CURLUE_NO_PASSWORD;
 }
 

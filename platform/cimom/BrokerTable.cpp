@@ -27,6 +27,61 @@ void setRc(Host::Impl& h, CMPIStatus* rc, const CallOutcome& r) {
     if (rc) *rc = h.status(r.rc, r.message);
 }
 
+// ---- no exception reaches a plug-in ----------------------------------------------
+
+// A plug-in calls the broker through C: whatever the host throws on the way
+// (a bad simulated-server file, text it cannot print, memory) is answered
+// as a failure status and recorded, never thrown into the plug-in.
+CMPIStatus hostFailure(const char* op, const char* what) noexcept {
+    std::string message = std::string("host error in ") + op + ": " + what;
+    try {
+        if (Host::Impl* h = currentHost()) {
+            Record r;
+            r.kind = "upcall";
+            r.op = op;
+            r.rc = CMPI_RC_ERR_FAILED;
+            r.message = message;
+            h->recorder.add(std::move(r));
+            return h->status(CMPI_RC_ERR_FAILED, message);
+        }
+        return makeStatus(CMPI_RC_ERR_FAILED, message);
+    } catch (...) {
+        return CMPIStatus{CMPI_RC_ERR_FAILED, nullptr};
+    }
+}
+
+template <class Fn>
+CMPIStatus guardedStatus(const char* op, Fn&& fn) noexcept {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        return hostFailure(op, e.what());
+    } catch (...) {
+        return hostFailure(op, "unknown exception");
+    }
+}
+
+template <class T, class Fn>
+T guarded(const char* op, CMPIStatus* rc, T failed, Fn&& fn) noexcept {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        CMPIStatus st = hostFailure(op, e.what());
+        if (rc) *rc = st;
+    } catch (...) {
+        CMPIStatus st = hostFailure(op, "unknown exception");
+        if (rc) *rc = st;
+    }
+    return failed;
+}
+
+CMPIData nullData() {
+    CMPIData none{};
+    none.type = CMPI_null;
+    none.state = CMPI_nullValue;
+    return none;
+}
+
 // A copy of `inst` made through the factories, so it belongs to the caller's
 // arena (or to the caller when it has none) and may be released early.
 CMPIInstance* copyForCaller(const CMPIInstance* inst) {
@@ -144,6 +199,19 @@ struct UpcallRun {
 // The work of an up-call; it may only use what it owns.
 using UpcallWork = std::function<CallOutcome(const CMPIContext* parent, VRK::cmpi::Result& result, CMPIArgs* out)>;
 
+// The work's outcome; what it throws is a failure (on a hand-off worker it
+// would otherwise end the process, and the context made for it would leak).
+CallOutcome runWork(const UpcallWork& work, const CMPIContext* parent, VRK::cmpi::Result& result,
+                    CMPIArgs* out) noexcept {
+    try {
+        return work(parent, result, out);
+    } catch (const std::exception& e) {
+        return CallOutcome{CMPI_RC_ERR_FAILED, std::string("host error in an up-call: ") + e.what()};
+    } catch (...) {
+        return CallOutcome{CMPI_RC_ERR_FAILED, "host error in an up-call"};
+    }
+}
+
 bool threadAttached();
 
 // An up-call from a thread the host neither called nor attached: recorded,
@@ -175,7 +243,7 @@ std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, cons
     }
     if (h.config.handOffLimit.count() <= 0) {
         if (withOut) run->out = Args(VRK::cmpi::newArgs());
-        run->outcome = work(ctx, run->result, run->out.get());
+        run->outcome = runWork(work, ctx, run->result, run->out.get());
         return run;
     }
     // The worker gets its own copy of the caller's context.
@@ -196,7 +264,7 @@ std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, cons
     std::thread([host, run, parent, chain, work, withOut] {
         adoptDispatchChain(chain);
         if (withOut) run->out = Args(VRK::cmpi::newArgs());
-        CallOutcome r = work(parent, run->result, run->out.get());
+        CallOutcome r = runWork(work, parent, run->result, run->out.get());
         {
             std::lock_guard<std::mutex> lock(host->contextMutex);
             host->contextOwners.erase(parent);
@@ -465,9 +533,7 @@ CMPIEnumeration* mbReferenceNames(const CMPIBroker*, const CMPIContext* ctx, con
 
 CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op, const char* method,
                         const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
-    CMPIData none{};
-    none.type = CMPI_null;
-    none.state = CMPI_nullValue;
+    const CMPIData none = nullData();
     Host::Impl* h = hostFor(rc);
     if (!h || !op || !method) return none;
     std::string target = namespaceOf(op) + ":" + classNameOf(op) + "." + method;
@@ -545,25 +611,78 @@ CMPIBrokerFT makeTable(bool declareRestart) {
                             (declareRestart ? VRK_CMPI_MB_Supports_ProviderRestart : 0u);
     ft.brokerVersion = CMPIVersion200;
     ft.brokerName = VRK_CMPI_BROKER_NAME;
-    ft.prepareAttachThread = mbPrepareAttachThread;
-    ft.attachThread = mbAttachThread;
-    ft.detachThread = mbDetachThread;
-    ft.deliverIndication = mbDeliverIndication;
-    ft.enumerateInstanceNames = mbEnumerateInstanceNames;
-    ft.getInstance = mbGetInstance;
-    ft.createInstance = mbCreateInstance;
-    ft.modifyInstance = mbModifyInstance;
-    ft.deleteInstance = mbDeleteInstance;
+    ft.prepareAttachThread = [](const CMPIBroker* b, const CMPIContext* ctx) {
+        return guarded("prepareAttachThread", nullptr, static_cast<CMPIContext*>(nullptr),
+                       [&] { return mbPrepareAttachThread(b, ctx); });
+    };
+    ft.attachThread = [](const CMPIBroker* b, const CMPIContext* ctx) {
+        return guardedStatus("attachThread", [&] { return mbAttachThread(b, ctx); });
+    };
+    ft.detachThread = [](const CMPIBroker* b, const CMPIContext* ctx) {
+        return guardedStatus("detachThread", [&] { return mbDetachThread(b, ctx); });
+    };
+    ft.deliverIndication = [](const CMPIBroker* b, const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
+        return guardedStatus("deliverIndication", [&] { return mbDeliverIndication(b, ctx, ns, ind); });
+    };
+    ft.enumerateInstanceNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                                   CMPIStatus* rc) {
+        return guarded("enumerateInstanceNames", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbEnumerateInstanceNames(b, ctx, op, rc); });
+    };
+    ft.getInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char** props,
+                        CMPIStatus* rc) {
+        return guarded("getInstance", rc, static_cast<CMPIInstance*>(nullptr),
+                       [&] { return mbGetInstance(b, ctx, op, props, rc); });
+    };
+    ft.createInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                           const CMPIInstance* inst, CMPIStatus* rc) {
+        return guarded("createInstance", rc, static_cast<CMPIObjectPath*>(nullptr),
+                       [&] { return mbCreateInstance(b, ctx, op, inst, rc); });
+    };
+    ft.modifyInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                           const CMPIInstance* inst, const char** props) {
+        return guardedStatus("modifyInstance", [&] { return mbModifyInstance(b, ctx, op, inst, props); });
+    };
+    ft.deleteInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op) {
+        return guardedStatus("deleteInstance", [&] { return mbDeleteInstance(b, ctx, op); });
+    };
     ft.execQuery = mbExecQuery;
-    ft.enumerateInstances = mbEnumerateInstances;
-    ft.associators = mbAssociators;
-    ft.associatorNames = mbAssociatorNames;
-    ft.references = mbReferences;
-    ft.referenceNames = mbReferenceNames;
-    ft.invokeMethod = mbInvokeMethod;
+    ft.enumerateInstances = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                               const char** props, CMPIStatus* rc) {
+        return guarded("enumerateInstances", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbEnumerateInstances(b, ctx, op, props, rc); });
+    };
+    ft.associators = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* assoc,
+                        const char* result, const char* role, const char* resultRole, const char** props,
+                        CMPIStatus* rc) {
+        return guarded("associators", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbAssociators(b, ctx, op, assoc, result, role, resultRole, props, rc); });
+    };
+    ft.associatorNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* assoc,
+                            const char* result, const char* role, const char* resultRole, CMPIStatus* rc) {
+        return guarded("associatorNames", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbAssociatorNames(b, ctx, op, assoc, result, role, resultRole, rc); });
+    };
+    ft.references = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* result,
+                       const char* role, const char** props, CMPIStatus* rc) {
+        return guarded("references", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbReferences(b, ctx, op, result, role, props, rc); });
+    };
+    ft.referenceNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* result,
+                           const char* role, CMPIStatus* rc) {
+        return guarded("referenceNames", rc, static_cast<CMPIEnumeration*>(nullptr),
+                       [&] { return mbReferenceNames(b, ctx, op, result, role, rc); });
+    };
+    ft.invokeMethod = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* method,
+                         const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
+        return guarded("invokeMethod", rc, nullData(), [&] { return mbInvokeMethod(b, ctx, op, method, in, out, rc); });
+    };
     ft.setProperty = mbSetProperty;
     ft.getProperty = mbGetProperty;
-    ft.restartProviders = declareRestart ? mbRestartProviders : nullptr;
+    if (declareRestart)
+        ft.restartProviders = [](const CMPIBroker* b, const CMPIContext* ctx) {
+            return guardedStatus("restartProviders", [&] { return mbRestartProviders(b, ctx); });
+        };
     return ft;
 }
 

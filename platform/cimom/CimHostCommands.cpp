@@ -14,6 +14,7 @@
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SystemInfo.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -70,15 +71,24 @@ struct CimHostSession::Impl {
         return makePath(h.broker(), spec);
     }
 
-    void print(std::ostream& out, const std::vector<Instance>& list) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (options.json) out << instanceToJson(list[i].get()).dump() << "\n";
-            else out << (i ? "\n" : "") << instanceToMof(list[i].get());
-        }
+    // Writers for the streamed requests: each result is written as it comes.
+    Host::InstanceSink instanceWriter(std::ostream& out) {
+        return [this, &out, first = true](const CMPIInstance* i) mutable {
+            if (options.json) out << jsonText(instanceToJson(i)) << "\n";
+            else out << (first ? "" : "\n") << instanceToMof(i);
+            first = false;
+        };
     }
 
-    void print(std::ostream& out, const std::vector<Path>& list) {
-        for (const Path& p : list) out << (options.json ? pathToJson(p.get()).dump() : pathText(p.get())) << "\n";
+    Host::PathSink pathWriter(std::ostream& out) {
+        return [this, &out](const CMPIObjectPath* p) {
+            out << (options.json ? jsonText(pathToJson(p)) : pathText(p)) << "\n";
+        };
+    }
+
+    void print(std::ostream& out, const std::vector<Instance>& list) {
+        Host::InstanceSink write = instanceWriter(out);
+        for (const Instance& i : list) write(i.get());
     }
 
     AssocFilter filterOf(const Command& c) {
@@ -128,7 +138,7 @@ struct CimHostSession::Impl {
         if (options.json) {
             json line = {{"method", c.args[1]}, {"path", pathText(op.get())}, {"out", outArgs}};
             line["returnValue"] = r.returnValue ? dataToJson(r.returnValue->get()) : json();
-            out << line.dump() << "\n";
+            out << jsonText(line) << "\n";
         } else {
             out << "ReturnValue = " << (r.returnValue ? dataToMof(r.returnValue->get()) : "NULL") << ";\n" << mof;
         }
@@ -146,8 +156,8 @@ struct CimHostSession::Impl {
             for (const Registration& r : all) {
                 if (!sameName(r.ns, ns)) continue;
                 if (options.json) {
-                    out << json{{"namespace", r.ns}, {"class", r.cls}, {"library", r.library},
-                                {"provider", r.provider}, {"faces", facesText(r.faces)}}.dump()
+                    out << jsonText(json{{"namespace", r.ns}, {"class", r.cls}, {"library", r.library},
+                                {"provider", r.provider}, {"faces", facesText(r.faces)}})
                         << "\n";
                 } else {
                     std::string cls = r.cls;
@@ -166,7 +176,7 @@ struct CimHostSession::Impl {
             std::lock_guard<std::mutex> lock(printMutex);
             if (options.json) {
                 json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns}, {"from", d.caller}};
-                std::cout << line.dump() << "\n" << std::flush;
+                std::cout << jsonText(line) << "\n" << std::flush;
             } else {
                 std::cout << "indication in " << d.ns << " from " << d.caller << ":\n"
                           << instanceToMof(d.instance.get()) << std::flush;
@@ -181,13 +191,14 @@ struct CimHostSession::Impl {
                 json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
                                        {"specific", t.specificTrap}, {"bindings", t.recordCount},
                                        {"errorCode", t.errorCode}}}};
-                std::cout << line.dump() << "\n" << std::flush;
+                std::cout << jsonText(line) << "\n" << std::flush;
             } else {
                 std::cout << "trap " << t.specificTrap << " enterprise " << smif::oidText(t.enterprise) << " with "
                           << t.recordCount << " bindings\n"
                           << std::flush;
             }
         });
+        const std::size_t failedBefore = h.failedDeliveries();
         if (!h.startSuite()) {
             std::lock_guard<std::mutex> lock(printMutex);
             std::cerr << "cimhost: run: no executive is registered, so nothing does periodic work\n";
@@ -196,21 +207,23 @@ struct CimHostSession::Impl {
         h.shutdown();
         h.setIndicationListener({});
         smif::setTrapListener({});
+        const std::size_t failed = h.failedDeliveries() - failedBefore;
         if (!options.json)
-            std::cout << "run: " << h.indications().size() << " indications and " << traps << " traps in " << seconds
+            std::cout << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
                       << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
+        if (failed > 0) throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
     }
 
     void sim(const Command& c, std::ostream& out) {
         try {
             if (c.args[0] == "get") {
-                auto v = vrksim::get(c.args[1]);
+                auto v = vrksim::get(c.args[1], true);
                 const std::string iface = c.args[1].substr(0, c.args[1].find('.'));
                 if (!v && iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
                     throw CommandError("sim get: no simulated interface \"" + iface + "\" (no sim/" + iface + ".json)");
                 if (!v) throw CommandError("sim get: no value at " + c.args[1]);
-                out << (options.json ? v->dump() : (v->is_string() ? v->get<std::string>() : v->dump())) << "\n";
+                out << (options.json ? jsonText(*v) : (v->is_string() ? v->get<std::string>() : jsonText(*v))) << "\n";
             } else {
                 vrksim::set(c.args[1], vrksim::parseValue(c.args[2]));
             }
@@ -225,13 +238,31 @@ struct CimHostSession::Impl {
         const std::string& v = c.verb;
         if (v == "sim") return sim(c, out);
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
-        if (v == "ei") return print(out, theHost().enumerateInstances(pathArg(c.args[0]).get(), request()));
-        if (v == "ein") return print(out, theHost().enumerateInstanceNames(pathArg(c.args[0]).get(), request()));
+        if (v == "ei") {
+            theHost().eachInstance(pathArg(c.args[0]).get(), instanceWriter(out), request());
+            return;
+        }
+        if (v == "ein") {
+            theHost().eachInstanceName(pathArg(c.args[0]).get(), pathWriter(out), request());
+            return;
+        }
         if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
-        if (v == "ai") return print(out, theHost().associators(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "ain") return print(out, theHost().associatorNames(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "ri") return print(out, theHost().references(pathArg(c.args[0]).get(), filterOf(c), request()));
-        if (v == "rin") return print(out, theHost().referenceNames(pathArg(c.args[0]).get(), filterOf(c), request()));
+        if (v == "ai") {
+            theHost().eachAssociator(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
+            return;
+        }
+        if (v == "ain") {
+            theHost().eachAssociatorName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
+            return;
+        }
+        if (v == "ri") {
+            theHost().eachReference(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
+            return;
+        }
+        if (v == "rin") {
+            theHost().eachReferenceName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
+            return;
+        }
         if (v == "mi") return modify(c, out);
         if (v == "cm") return invoke(c, out);
         if (v == "classes") return classes(out);

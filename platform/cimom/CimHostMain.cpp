@@ -12,6 +12,7 @@
 
 #include "CimHostCommands.h"
 #include "CommandLine.h"
+#include "OutputSpool.h"
 #include "SystemPaths.h"
 #include "WorkingCopy.h"
 
@@ -22,14 +23,18 @@ namespace {
 // Runs one verb; its output is written only when the whole verb succeeded,
 // so a failure never leaves half an answer on stdout.
 int runOne(CimHostSession& session, const Command& command) {
-    std::ostringstream out;
+    OutputSpool out;
     try {
         session.run(command, out);
     } catch (const CommandError& e) {
         std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << e.what() << "\n";
         return e.exitCode();
     }
-    std::cout << out.str() << std::flush;
+    std::cout << std::flush;
+    if (!out.copyTo(stdout)) {
+        std::cerr << "cimhost: cannot write the answer\n";
+        return 1;
+    }
     return 0;
 }
 

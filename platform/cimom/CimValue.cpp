@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CimNames.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -120,8 +121,8 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     case CMPI_sint64: return v.sint64;
     case CMPI_real32: return v.real32;
     case CMPI_real64: return v.real64;
-    case CMPI_string: return str(v.string);
-    case CMPI_chars: return v.chars ? v.chars : "";
+    case CMPI_string: return utf8Text(str(v.string));
+    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
     case CMPI_dateTime: return dateText(v.dateTime);
     case CMPI_ref: return v.ref ? referenceText(v.ref) : "";
     case CMPI_instance: return v.inst ? instanceToJson(v.inst) : json();
@@ -136,10 +137,10 @@ std::string scalarMof(CMPIType type, const CMPIValue& v) {
     case CMPI_chars:
     case CMPI_dateTime:
     case CMPI_ref: return quoteValue(scalarJson(type, v).get<std::string>());
-    case CMPI_instance: return v.inst ? quoteValue(instanceToJson(v.inst).dump()) : "NULL";
+    case CMPI_instance: return v.inst ? quoteValue(jsonText(instanceToJson(v.inst))) : "NULL";
     default: {
         json j = scalarJson(type, v);
-        return j.is_null() ? "NULL" : j.dump();
+        return j.is_null() ? "NULL" : jsonText(j);
     }
     }
 }
@@ -505,13 +506,13 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
             k.text = d.value.boolean ? "true" : "false";
         } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
             k.kind = KeySpec::Kind::Unsigned;
-            k.text = scalarJson(d.type, d.value).dump();
+            k.text = jsonText(scalarJson(d.type, d.value));
         } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
             k.kind = KeySpec::Kind::Signed;
-            k.text = scalarJson(d.type, d.value).dump();
+            k.text = jsonText(scalarJson(d.type, d.value));
         } else {
             json j = scalarJson(d.type, d.value);
-            k.text = j.is_string() ? j.get<std::string>() : j.dump();
+            k.text = j.is_string() ? j.get<std::string>() : jsonText(j);
         }
         spec.keys.push_back(std::move(k));
     }

@@ -96,6 +96,7 @@ std::string Host::defaultRegistrationDir() {
 }
 
 Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)) {
+    recorder.setCapacity(config.recordLimit);
     std::vector<std::string> dirs = config.registrationDirs;
     if (dirs.empty()) dirs.push_back(Host::defaultRegistrationDir());
     dirs.insert(dirs.end(), config.extraRegistrationDirs.begin(), config.extraRegistrationDirs.end());
@@ -144,6 +145,7 @@ Host::Host(HostConfig config) {
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
+    vrksim::checkFiles();
     impl_->repository->seed();
 }
 
@@ -243,16 +245,18 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
                                  const std::function<std::size_t()>& count) {
     CMPIContext* ctx = makeContext(parent, principal, ns);
     Record r;
-    r.kind = parent ? "upcall" : "request";
-    r.op = spec.op;
-    r.plugin = spec.unit ? spec.unit->key : "host";
-    r.caller = callerOf(parent);
-    r.context = contextOf(parent);
-    r.target = spec.target;
-    if (spec.path) r.path = pathText(spec.path);
-    r.detail = spec.detail;
-    r.depth = static_cast<int>(t_frames.size()) + 1;
-    r.parent = t_frames.empty() ? 0 : t_frames.back().seq;
+    if (recorder.keeping()) {
+        r.kind = parent ? "upcall" : "request";
+        r.op = spec.op;
+        r.plugin = spec.unit ? spec.unit->key : "host";
+        r.caller = callerOf(parent);
+        r.context = contextOf(parent);
+        r.target = spec.target;
+        if (spec.path) r.path = pathText(spec.path);
+        r.detail = spec.detail;
+        r.depth = static_cast<int>(t_frames.size()) + 1;
+        r.parent = t_frames.empty() ? 0 : t_frames.back().seq;
+    }
     std::uint64_t seq = recorder.add(std::move(r));
     {
         std::lock_guard<std::mutex> lock(contextMutex);
@@ -490,33 +494,98 @@ bool Host::startSuite() {
 
 namespace {
 
-std::vector<Instance> instancesOf(const VRK::cmpi::Result& r) {
-    std::vector<Instance> out;
-    for (const CMPIInstance* i : r.instances()) out.push_back(Instance::cloneOf(i));
-    return out;
-}
-
-std::vector<Path> pathsOf(const VRK::cmpi::Result& r) {
-    std::vector<Path> out;
-    for (const CMPIObjectPath* p : r.paths()) out.push_back(Path::cloneOf(p));
-    return out;
-}
-
 const char* opt(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
+
+// A result that hands the instances (or paths) it is given to `each`.
+VRK::cmpi::Result::Sink instanceSink(const Host::InstanceSink& each, std::size_t& n) {
+    return [&each, &n](const CMPIData& d) {
+        if (d.type != CMPI_instance || (d.state & CMPI_nullValue)) return;
+        ++n;
+        each(d.value.inst);
+    };
+}
+
+VRK::cmpi::Result::Sink pathSink(const Host::PathSink& each, std::size_t& n) {
+    return [&each, &n](const CMPIData& d) {
+        if (d.type != CMPI_ref || (d.state & CMPI_nullValue)) return;
+        ++n;
+        each(d.value.ref);
+    };
+}
+
+Host::InstanceSink collect(std::vector<Instance>& out) {
+    return [&out](const CMPIInstance* i) { out.push_back(Instance::cloneOf(i)); };
+}
+
+Host::PathSink collect(std::vector<Path>& out) {
+    return [&out](const CMPIObjectPath* p) { out.push_back(Path::cloneOf(p)); };
+}
 
 }  // namespace
 
-std::vector<Instance> Host::enumerateInstances(const CMPIObjectPath* op, const RequestOptions& o) {
-    VRK::cmpi::Result r;
+std::size_t Host::eachInstance(const CMPIObjectPath* op, const InstanceSink& each, const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(instanceSink(each, n));
     PropertyList props(o);
     throwIfFailed(impl_->routeEnumerate(op, false, props.get(), nullptr, o.principal, r));
-    return instancesOf(r);
+    return n;
+}
+
+std::size_t Host::eachInstanceName(const CMPIObjectPath* op, const PathSink& each, const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(pathSink(each, n));
+    throwIfFailed(impl_->routeEnumerate(op, true, nullptr, nullptr, o.principal, r));
+    return n;
+}
+
+std::size_t Host::eachAssociator(const CMPIObjectPath* op, const AssocFilter& f, const InstanceSink& each,
+                                 const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(instanceSink(each, n));
+    PropertyList props(o);
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::Associators, op, opt(f.assocClass), opt(f.resultClass),
+                                          opt(f.role), opt(f.resultRole), props.get(), nullptr, o.principal, r));
+    return n;
+}
+
+std::size_t Host::eachAssociatorName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
+                                     const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(pathSink(each, n));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::AssociatorNames, op, opt(f.assocClass), opt(f.resultClass),
+                                          opt(f.role), opt(f.resultRole), nullptr, nullptr, o.principal, r));
+    return n;
+}
+
+std::size_t Host::eachReference(const CMPIObjectPath* op, const AssocFilter& f, const InstanceSink& each,
+                                const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(instanceSink(each, n));
+    PropertyList props(o);
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::References, op, nullptr, opt(f.resultClass), opt(f.role),
+                                          nullptr, props.get(), nullptr, o.principal, r));
+    return n;
+}
+
+std::size_t Host::eachReferenceName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
+                                    const RequestOptions& o) {
+    std::size_t n = 0;
+    VRK::cmpi::Result r(pathSink(each, n));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::ReferenceNames, op, nullptr, opt(f.resultClass), opt(f.role),
+                                          nullptr, nullptr, nullptr, o.principal, r));
+    return n;
+}
+
+std::vector<Instance> Host::enumerateInstances(const CMPIObjectPath* op, const RequestOptions& o) {
+    std::vector<Instance> out;
+    eachInstance(op, collect(out), o);
+    return out;
 }
 
 std::vector<Path> Host::enumerateInstanceNames(const CMPIObjectPath* op, const RequestOptions& o) {
-    VRK::cmpi::Result r;
-    throwIfFailed(impl_->routeEnumerate(op, true, nullptr, nullptr, o.principal, r));
-    return pathsOf(r);
+    std::vector<Path> out;
+    eachInstanceName(op, collect(out), o);
+    return out;
 }
 
 Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
@@ -551,33 +620,27 @@ void Host::deleteInstance(const CMPIObjectPath* op, const RequestOptions& o) {
 }
 
 std::vector<Instance> Host::associators(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
-    VRK::cmpi::Result r;
-    PropertyList props(o);
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::Associators, op, opt(f.assocClass), opt(f.resultClass),
-                                          opt(f.role), opt(f.resultRole), props.get(), nullptr, o.principal, r));
-    return instancesOf(r);
+    std::vector<Instance> out;
+    eachAssociator(op, f, collect(out), o);
+    return out;
 }
 
 std::vector<Path> Host::associatorNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
-    VRK::cmpi::Result r;
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::AssociatorNames, op, opt(f.assocClass), opt(f.resultClass),
-                                          opt(f.role), opt(f.resultRole), nullptr, nullptr, o.principal, r));
-    return pathsOf(r);
+    std::vector<Path> out;
+    eachAssociatorName(op, f, collect(out), o);
+    return out;
 }
 
 std::vector<Instance> Host::references(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
-    VRK::cmpi::Result r;
-    PropertyList props(o);
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::References, op, nullptr, opt(f.resultClass), opt(f.role),
-                                          nullptr, props.get(), nullptr, o.principal, r));
-    return instancesOf(r);
+    std::vector<Instance> out;
+    eachReference(op, f, collect(out), o);
+    return out;
 }
 
 std::vector<Path> Host::referenceNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
-    VRK::cmpi::Result r;
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::ReferenceNames, op, nullptr, opt(f.resultClass), opt(f.role),
-                                          nullptr, nullptr, nullptr, o.principal, r));
-    return pathsOf(r);
+    std::vector<Path> out;
+    eachReferenceName(op, f, collect(out), o);
+    return out;
 }
 
 MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& method, const CMPIArgs* in,
@@ -601,7 +664,10 @@ std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIO
     if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
     CMPIInstanceMI* mi = impl_->instanceFace(*u);
     if (!mi) throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, provider + " has no instance face");
-    VRK::cmpi::Result r;
+    std::vector<Instance> out;
+    std::size_t n = 0;
+    InstanceSink each = collect(out);
+    VRK::cmpi::Result r(instanceSink(each, n));
     PropertyList props(o);
     CallSpec spec;
     spec.op = "enumerateInstances";
@@ -612,7 +678,7 @@ std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIO
     throwIfFailed(impl_->dispatch(spec, nullptr, o.principal, namespaceOf(op), [&](const CMPIContext* ctx) {
         return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
     }, [&] { return r.size(); }));
-    return instancesOf(r);
+    return out;
 }
 
 // ---- routing ------------------------------------------------------------------
@@ -854,10 +920,12 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
 // ---- indications, repository, restart (API side) --------------------------------------
 
 std::vector<DeliveredIndication> Host::indications() const { return impl_->indications->delivered(); }
+std::size_t Host::indicationCount() const { return impl_->indications->count(); }
 bool Host::waitForIndications(std::size_t n, std::chrono::milliseconds limit) const {
     return impl_->indications->waitFor(n, limit);
 }
 void Host::clearIndications() { impl_->indications->clear(); }
+std::size_t Host::failedDeliveries() const { return impl_->indications->failed(); }
 void Host::setIndicationListener(std::function<void(const DeliveredIndication&)> l) {
     impl_->indications->setListener(std::move(l));
 }

@@ -50,6 +50,9 @@ struct HostConfig {
     // An up-call from a thread that is neither inside a host call nor
     // attached is recorded as "unattached"; strict mode also fails it.
     bool strictThreads = false;
+    // The recorder keeps the latest this many records (0: none, for a
+    // long-running host whose record nobody reads).
+    std::size_t recordLimit = Recorder::kDefaultCapacity;
 };
 
 struct RequestOptions {
@@ -104,6 +107,22 @@ public:
     MethodResult invokeMethod(const CMPIObjectPath* op, const std::string& method, const CMPIArgs* in,
                               const RequestOptions& o = {});
 
+    // The same requests streamed: each result goes to `each` as the
+    // provider delivers it (the object is valid during the call only) and
+    // the host keeps none; they return the number delivered.
+    using InstanceSink = std::function<void(const CMPIInstance*)>;
+    using PathSink = std::function<void(const CMPIObjectPath*)>;
+    std::size_t eachInstance(const CMPIObjectPath* op, const InstanceSink& each, const RequestOptions& o = {});
+    std::size_t eachInstanceName(const CMPIObjectPath* op, const PathSink& each, const RequestOptions& o = {});
+    std::size_t eachAssociator(const CMPIObjectPath* op, const AssocFilter& f, const InstanceSink& each,
+                               const RequestOptions& o = {});
+    std::size_t eachAssociatorName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
+                                   const RequestOptions& o = {});
+    std::size_t eachReference(const CMPIObjectPath* op, const AssocFilter& f, const InstanceSink& each,
+                              const RequestOptions& o = {});
+    std::size_t eachReferenceName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
+                                  const RequestOptions& o = {});
+
     // ---- the suite ----
     void loadAll();
     // Loads everything and enumerates the executive's trigger class
@@ -132,9 +151,12 @@ public:
     Recorder& recorder();
 
     // ---- indications ----
-    std::vector<DeliveredIndication> indications() const;
+    std::vector<DeliveredIndication> indications() const;   // the latest recordLimit
+    std::size_t indicationCount() const;                      // all since the start or clearIndications
     bool waitForIndications(std::size_t n, std::chrono::milliseconds limit) const;
     void clearIndications();
+    // Deliveries that failed so far (a fault point, or a listener that threw).
+    std::size_t failedDeliveries() const;
     // Called on the delivering thread for every indication recorded.
     void setIndicationListener(std::function<void(const DeliveredIndication&)> listener);
 

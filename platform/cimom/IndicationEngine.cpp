@@ -61,6 +61,7 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     r.context = host_.contextOf(ctx);
     r.target = d.ns + ":" + d.cls;
     if (auto f = hostFault("deliverIndication")) {
+        ++failed_;
         r.rc = faultRc(*f);
         r.message = "injected: " + faultMessage(*f);
         host_.recorder.add(std::move(r));
@@ -75,12 +76,37 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
         for (const Subscription& s : subscriptions_)
             if (!s.cls.empty() && sameName(s.ns, d.ns) && host_.isA(d.ns, d.cls, s.cls)) d.subscriptions.push_back(s.handler);
         d.seq = next_++;
-        delivered_.push_back(d);
+        ++count_;
+        const std::size_t limit = host_.config.recordLimit;
+        if (limit > 0) {
+            if (delivered_.size() >= limit) delivered_.pop_front();
+            delivered_.push_back(d);
+        }
         listener = listener_;
         changed_.notify_all();
     }
-    if (listener) listener(d);
-    return CMPIStatus{CMPI_RC_OK, nullptr};
+    if (!listener) return CMPIStatus{CMPI_RC_OK, nullptr};
+    // The listener hands the indication on (cimhost prints it); when it
+    // cannot, the delivery failed.
+    std::string error;
+    try {
+        listener(d);
+        return CMPIStatus{CMPI_RC_OK, nullptr};
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown exception";
+    }
+    ++failed_;
+    Record failure;
+    failure.kind = "indication";
+    failure.op = "deliverIndication";
+    failure.caller = d.caller;
+    failure.target = d.ns + ":" + d.cls;
+    failure.rc = CMPI_RC_ERR_FAILED;
+    failure.message = "not handed on: " + error;
+    host_.recorder.add(std::move(failure));
+    return host_.status(CMPI_RC_ERR_FAILED, "the indication could not be handed on: " + error);
 }
 
 void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
@@ -202,17 +228,23 @@ void IndicationEngine::forgetActivations() {
 
 std::vector<DeliveredIndication> IndicationEngine::delivered() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return delivered_;
+    return std::vector<DeliveredIndication>(delivered_.begin(), delivered_.end());
+}
+
+std::size_t IndicationEngine::count() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
 }
 
 bool IndicationEngine::waitFor(std::size_t n, std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, limit, [&] { return delivered_.size() >= n; });
+    return changed_.wait_for(lock, limit, [&] { return count_ >= n; });
 }
 
 void IndicationEngine::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     delivered_.clear();
+    count_ = 0;
 }
 
 void IndicationEngine::setListener(std::function<void(const DeliveredIndication&)> listener) {

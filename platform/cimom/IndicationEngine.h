@@ -1,9 +1,12 @@
-// Indications: every delivery is recorded (a deep copy), and subscriptions
+// Indications: every delivery is recorded (a deep copy; the latest
+// HostConfig::recordLimit are kept), and subscriptions
 // created in the repository enable the providers whose indication classes
 // their filter selects, as an object manager does.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -27,6 +30,11 @@ public:
     void forgetActivations();
 
     std::vector<DeliveredIndication> delivered() const;
+    // Deliveries since the start or the last clear, kept or not.
+    std::size_t count() const;
+    // Deliveries that failed: refused by a fault point, or not taken by
+    // the listener.
+    std::size_t failed() const { return failed_.load(); }
     bool waitFor(std::size_t n, std::chrono::milliseconds limit) const;
     void clear();
     void setListener(std::function<void(const DeliveredIndication&)> listener);
@@ -47,9 +55,11 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<Subscription> subscriptions_;
-    std::vector<DeliveredIndication> delivered_;
+    std::deque<DeliveredIndication> delivered_;
+    std::size_t count_ = 0;
     std::function<void(const DeliveredIndication&)> listener_;
     std::uint64_t next_ = 1;
+    std::atomic<std::size_t> failed_{0};
 };
 
 }  // namespace vrkcimom

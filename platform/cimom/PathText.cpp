@@ -9,19 +9,27 @@ bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void appendEscaped(std::string& out, char c) {
+    static const char hex[] = "0123456789abcdef";
+    unsigned char u = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += hex[u >> 4];
+    out += hex[u & 0xf];
+}
+
 // The text with control bytes written as \xNN, for messages.
 std::string visibleText(const std::string& text) {
-    static const char hex[] = "0123456789abcdef";
     std::string out;
     for (char c : text) {
-        if (isControl(c)) {
-            unsigned char u = static_cast<unsigned char>(c);
-            out += "\\x";
-            out += hex[u >> 4];
-            out += hex[u & 0xf];
-        } else {
-            out += c;
-        }
+        if (isControl(c)) appendEscaped(out, c);
+        else out += c;
     }
     return out;
 }
@@ -90,13 +98,23 @@ private:
                 if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
                 char c = s_[pos_++];
                 if (c == '"') break;
+                // A key is compared whole: a NUL would cut it, and a control
+                // byte is no text a person types.  One the system printed
+                // comes back as \xNN.
+                if (isControl(c)) fail("control character in the value of key " + k.name);
                 if (c == '\\') {
                     if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
                     c = s_[pos_++];
+                    int hi = c == 'x' && pos_ + 1 < s_.size() ? hexDigit(s_[pos_]) : -1;
+                    int lo = hi >= 0 ? hexDigit(s_[pos_ + 1]) : -1;
+                    if (lo >= 0) {
+                        c = static_cast<char>(hi * 16 + lo);
+                        pos_ += 2;
+                        if (c == '\0') fail("NUL in the value of key " + k.name);
+                    } else if (isControl(c)) {
+                        fail("control character in the value of key " + k.name);
+                    }
                 }
-                // A key is compared whole: a NUL would cut it, other
-                // control bytes are no text a key holds.
-                if (isControl(c)) fail("control character in the value of key " + k.name);
                 v += c;
             }
             k.kind = KeySpec::Kind::String;
@@ -147,6 +165,10 @@ PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
 std::string quoteValue(const std::string& value) {
     std::string out = "\"";
     for (char c : value) {
+        if (isControl(c)) {
+            appendEscaped(out, c);
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }

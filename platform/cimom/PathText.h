@@ -4,7 +4,8 @@
 //   NAMESPACE:CLASS.KEY="VALUE",KEY2="VALUE"
 //   //HOST/NAMESPACE:CLASS.KEY="VALUE"
 //
-// A quoted value may hold \" and \\.  A quoted value that is itself a whole
+// A quoted value may hold \" and \\, and \xNN for a control byte (a raw
+// control byte or NUL is refused).  A quoted value that is itself a whole
 // path with keys is a reference; an unquoted value is a number or a boolean.
 // The host is written where it is part of a value: reference keys carry the
 // host of the object they name, so that they compare equal to the
@@ -41,7 +42,8 @@ struct PathError : std::invalid_argument {
 
 PathSpec parsePath(const std::string& text);   // throws PathError with the reason
 std::string formatPath(const PathSpec& path);
-// The value quoted as a path key value is: "..." with \ and " escaped.
+// The value quoted as a path key value is: "..." with \ and " escaped and
+// control bytes written \xNN.
 std::string quoteValue(const std::string& value);
 
 }  // namespace vrkcimom

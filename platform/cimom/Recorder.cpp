@@ -10,19 +10,48 @@ std::string threadName() {
     return name;
 }
 
+void Recorder::setCapacity(std::size_t capacity) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    capacity_ = capacity;
+    while (records_.size() > capacity_) {
+        records_.pop_front();
+        ++dropped_;
+    }
+}
+
+std::size_t Recorder::capacity() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return capacity_;
+}
+
+std::uint64_t Recorder::dropped() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return dropped_;
+}
+
 std::uint64_t Recorder::add(Record r) {
     std::lock_guard<std::mutex> lock(mutex_);
-    r.seq = next_++;
+    std::uint64_t seq = next_++;
+    if (capacity_ == 0) {
+        ++dropped_;
+        return seq;
+    }
+    r.seq = seq;
     if (r.thread.empty()) r.thread = threadName();
+    if (records_.size() >= capacity_) {
+        records_.pop_front();
+        ++dropped_;
+    }
     records_.push_back(std::move(r));
     changed_.notify_all();
-    return records_.back().seq;
+    return seq;
 }
 
 void Recorder::finish(std::uint64_t seq, int rc, const std::string& message, std::size_t count) {
     std::lock_guard<std::mutex> lock(mutex_);
-    // Records are kept in sequence order; recent ones are at the back.
-    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+    // Records are kept in sequence order; recent ones are at the back (a
+    // record already dropped from the ring is not found).
+    for (auto it = records_.rbegin(); it != records_.rend() && it->seq >= seq; ++it)
         if (it->seq == seq) {
             it->rc = rc;
             it->message = message;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -34,8 +35,21 @@ struct Record {
     std::size_t count = 0;          // objects returned
 };
 
+// The records are a ring of the latest `capacity` (older ones are
+// dropped); with capacity 0 nothing is kept, though sequence numbers are
+// still handed out.
 class Recorder {
 public:
+    static constexpr std::size_t kDefaultCapacity = 50000;
+
+    explicit Recorder(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+    void setCapacity(std::size_t capacity);
+    std::size_t capacity() const;
+    // False when nothing is kept: callers may then skip building records.
+    bool keeping() const { return capacity() > 0; }
+    // Records dropped from the ring so far.
+    std::uint64_t dropped() const;
+
     // Adds a record and returns its sequence number.
     std::uint64_t add(Record r);
     // Completes a record begun with add (status and count are known later).
@@ -52,8 +66,10 @@ public:
 private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::vector<Record> records_;
+    std::deque<Record> records_;
+    std::size_t capacity_;
     std::uint64_t next_ = 1;
+    std::uint64_t dropped_ = 0;
 };
 
 // A short name for the calling thread ("t1", "t2", ... in order of first use).

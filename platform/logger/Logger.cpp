@@ -2,6 +2,7 @@
 
 #include <syslog.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -27,6 +28,16 @@ struct Sink {
     FILE* file = nullptr;
     int captures = 0;
     std::vector<LogLine> captured;
+    // The lowest level some destination takes (kNothing: none), kept up to
+    // date under the mutex and read without it; kUnknown before configure().
+    static constexpr int kUnknown = -1, kNothing = 3;
+    std::atomic<int> lowestTaken{kUnknown};
+
+    void updateLowest() {
+        int lowest = destination == Destination::None ? kNothing : static_cast<int>(threshold);
+        if (captures > 0) lowest = static_cast<int>(Logger::Level::Info);
+        lowestTaken.store(lowest);
+    }
 
     void configure() {
         if (configured) return;
@@ -44,6 +55,7 @@ struct Sink {
         const char* level = std::getenv("VRK_LOG_LEVEL");
         if (level && std::strcmp(level, "info") == 0) threshold = Logger::Level::Info;
         if (level && std::strcmp(level, "error") == 0) threshold = Logger::Level::Error;
+        updateLowest();
     }
 };
 
@@ -80,6 +92,17 @@ Logger::Logger(const std::string& name) : _source(name) {}
 
 void Logger::appendLogSource(const std::string& text) { _source += text; }
 
+bool Logger::takes(Level level) {
+    Sink& s = sink();
+    int lowest = s.lowestTaken.load();
+    if (lowest == Sink::kUnknown) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.configure();
+        lowest = s.lowestTaken.load();
+    }
+    return static_cast<int>(level) >= lowest;
+}
+
 void Logger::write(Level level, const std::string& text) const {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -115,6 +138,7 @@ void Logger::write(Level level, const std::string& text) const {
 
 #define VRK_LOGGER_LEVEL(method, level)          \
     void Logger::method(const char* format, ...) const { \
+        if (!takes(level)) return;               \
         va_list args;                            \
         va_start(args, format);                  \
         std::string text = vformat(format, args); \
@@ -128,12 +152,15 @@ VRK_LOGGER_LEVEL(error, Level::Error)
 
 LogCapture::LogCapture() {
     std::lock_guard<std::mutex> lock(sink().mutex);
+    sink().configure();
     if (sink().captures++ == 0) sink().captured.clear();
+    sink().updateLowest();
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard<std::mutex> lock(sink().mutex);
     if (--sink().captures == 0) sink().captured.clear();
+    sink().updateLowest();
 }
 
 std::vector<LogLine> LogCapture::lines() const {

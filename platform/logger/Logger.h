@@ -32,6 +32,10 @@ public:
     // Writes an already formatted line; used by the printf-style calls.
     void write(Level level, const std::string& text) const;
 
+    // Whether any destination takes a line of this level (a capture takes
+    // every level).  The printf-style calls format nothing otherwise.
+    static bool takes(Level level);
+
 private:
     std::string _source;
 };

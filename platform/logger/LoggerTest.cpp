@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,4 +45,25 @@ TEST(Logger, ManyThreadsEachLineWhole) {
     EXPECT_EQ(capture.lines().size(), 1600u);
     EXPECT_EQ(capture.countFromSource("thread3"), 200u);
     EXPECT_EQ(capture.count("line 199 of"), 8u);
+}
+
+// A line no destination takes is not even formatted; a capture takes every
+// level for as long as it lives.
+TEST(Logger, LevelsNoDestinationTakesAreSkipped) {
+    const char* dest = std::getenv("VRK_LOG");
+    const char* level = std::getenv("VRK_LOG_LEVEL");
+    bool none = dest && std::string(dest) == "none";
+    bool info = level && std::string(level) == "info";
+    bool errorOnly = level && std::string(level) == "error";
+    EXPECT_EQ(Logger::takes(Logger::Level::Info), !none && info);
+    EXPECT_EQ(Logger::takes(Logger::Level::Warn), !none && !errorOnly);
+    EXPECT_EQ(Logger::takes(Logger::Level::Error), !none);
+    {
+        LogCapture capture;
+        EXPECT_TRUE(Logger::takes(Logger::Level::Info));
+        Logger("t").info("%d", 7);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0].text, "7");
+    }
+    EXPECT_EQ(Logger::takes(Logger::Level::Info), !none && info);
 }

@@ -221,7 +221,11 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             if (request.size() < sizeof(HostNameRequest)) return false;
             HostNameRequest r;
             std::memcpy(&r, request.data(), sizeof r);
-            vrksim::set("mp.osHostName", std::string(r.hostName, strnlen(r.hostName, sizeof r.hostName)));
+            try {
+                vrksim::set("mp.osHostName", std::string(r.hostName, strnlen(r.hostName, sizeof r.hostName)));
+            } catch (const std::exception&) {
+                return false;  // the simulated processor's state cannot be written
+            }
             put(Answer{});
             return true;
         }

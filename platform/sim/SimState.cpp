@@ -1,14 +1,17 @@
 #include "SimState.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 
+#include "Logger.h"
 #include "SystemPaths.h"
 
 namespace vrksim {
@@ -18,6 +21,7 @@ struct Cached {
     struct timespec mtime {};
     off_t size = -1;
     json doc;
+    std::string error;  // set when the file is not valid JSON
 };
 
 struct State {
@@ -36,29 +40,49 @@ State& state() {
 
 std::string ifacePath(const std::string& iface) { return root() + "/sim/" + iface + ".json"; }
 
-json loadLocked(State& s, const std::string& path) {
+// What is wrong with a file that does not parse: the file and the position
+// (the parser's text up to where it would quote the file's own bytes).
+std::string parseErrorText(const std::string& path, const json::exception& e) {
+    std::string what = e.what();
+    std::size_t quote = what.find("; last read");
+    if (quote != std::string::npos) what.resize(quote);
+    return "simulated server file " + path + " is not valid JSON: " + what;
+}
+
+// The document of one file, read again when it changed on disk.  A file
+// that is not valid JSON is reported once (until it changes) and reads as
+// an empty document, so what does not use it keeps working; `strict`
+// throws instead, for whoever is about to change or show the file.
+json loadLocked(State& s, const std::string& path, bool strict = false) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         s.cache.erase(path);
         return json::object();
     }
     auto it = s.cache.find(path);
-    if (it != s.cache.end() && it->second.size == st.st_size &&
-        it->second.mtime.tv_sec == st.st_mtim.tv_sec && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
-        return it->second.doc;
-    std::ifstream in(path);
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::exception& e) {
-        throw std::runtime_error("simulated server file " + path + " is not valid JSON: " + e.what());
+    if (it == s.cache.end() || it->second.size != st.st_size || it->second.mtime.tv_sec != st.st_mtim.tv_sec ||
+        it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+        Cached c;
+        c.mtime = st.st_mtim;
+        c.size = st.st_size;
+        std::ifstream in(path);
+        try {
+            c.doc = json::parse(in);
+        } catch (const json::exception& e) {
+            c.doc = json::object();
+            c.error = parseErrorText(path, e);
+            Logger("vrksim").error("%s", c.error.c_str());
+        }
+        it = s.cache.insert_or_assign(path, std::move(c)).first;
     }
-    Cached c;
-    c.mtime = st.st_mtim;
-    c.size = st.st_size;
-    c.doc = doc;
-    s.cache[path] = c;
-    return doc;
+    if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
+    return it->second.doc;
+}
+
+// Documents are written as valid UTF-8: a byte that is none (text a device
+// reported) is stored as U+FFFD.
+std::string documentText(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void writeAtomically(const std::string& path, const std::string& text) {
@@ -110,25 +134,65 @@ bool isIndex(const std::string& s) {
 // server.conf is plain "key=value" text so the lowest seams can read it.
 std::string serverConfPath() { return root() + "/sim/server.conf"; }
 
+// Lines that are neither a setting, a comment nor blank are kept as they
+// are (the seams skip them) and reported once, until the file changes.
 std::vector<std::pair<std::string, std::string>> readServerConf() {
     std::vector<std::pair<std::string, std::string>> entries;
-    std::ifstream in(serverConfPath());
+    const std::string path = serverConfPath();
+    std::ifstream in(path);
     std::string line;
+    std::vector<int> bad;
+    int number = 0;
     while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         auto eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos) {
+        if (line.empty() || line[0] == '#' || eq == std::string::npos || eq == 0 ||
+            line.find('\0') != std::string::npos) {
+            if (!line.empty() && line[0] != '#') bad.push_back(number);
             entries.emplace_back(line, std::string("\x01"));  // kept as is
             continue;
         }
         entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
     }
+    struct stat st;
+    if (bad.empty() || ::stat(path.c_str(), &st) != 0) return entries;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Cached& seen = s.cache[path];
+    if (seen.size == st.st_size && seen.mtime.tv_sec == st.st_mtim.tv_sec && seen.mtime.tv_nsec == st.st_mtim.tv_nsec)
+        return entries;
+    seen.size = st.st_size;
+    seen.mtime = st.st_mtim;
+    std::string lines;
+    for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+    Logger("vrksim").error("simulated server file %s: line %s is not a NAME=value setting; ignored", path.c_str(),
+                           lines.c_str());
     return entries;
 }
 
 }  // namespace
 
 std::string root() { return VRK::sys::root(); }
+
+void checkFiles() {
+    const std::string dir = root() + "/sim";
+    std::vector<std::string> files;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (struct dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) files.push_back(dir + "/" + name);
+        }
+        ::closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (const std::string& f : files) loadLocked(s, f);
+    }
+    readServerConf();
+}
 
 json load(const std::string& iface) {
     State& s = state();
@@ -139,11 +203,11 @@ json load(const std::string& iface) {
 void store(const std::string& iface, const json& doc) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    writeAtomically(ifacePath(iface), doc.dump(2) + "\n");
+    writeAtomically(ifacePath(iface), documentText(doc));
     s.cache.erase(ifacePath(iface));
 }
 
-std::optional<json> get(const std::string& key) {
+std::optional<json> get(const std::string& key, bool strict) {
     std::vector<std::string> parts = splitKey(key);
     if (parts[0] == "server") {
         std::string k = key.substr(7);
@@ -151,7 +215,12 @@ std::optional<json> get(const std::string& key) {
             if (e.second != "\x01" && e.first == k) return json(e.second);
         return std::nullopt;
     }
-    json doc = load(parts[0]);
+    json doc;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        doc = loadLocked(s, ifacePath(parts[0]), strict);
+    }
     const json* at = &doc;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_object()) {
@@ -173,7 +242,8 @@ void set(const std::string& key, const json& value) {
     std::vector<std::string> parts = splitKey(key);
     if (parts[0] == "server") {
         std::string k = key.substr(7);
-        std::string v = value.is_string() ? value.get<std::string>() : value.dump();
+        std::string v = value.is_string() ? value.get<std::string>()
+                                          : value.dump(-1, ' ', false, json::error_handler_t::replace);
         // server.conf holds one setting per line.
         if (k.find('=') != std::string::npos || v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
             throw std::invalid_argument("a server setting's name holds no \"=\" and its value no line break");
@@ -193,7 +263,9 @@ void set(const std::string& key, const json& value) {
     }
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    json doc = loadLocked(s, ifacePath(parts[0]));
+    // A file that does not parse is not replaced by a document made of the
+    // one value.
+    json doc = loadLocked(s, ifacePath(parts[0]), true);
     json* at = &doc;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_array() && isIndex(parts[i])) {
@@ -206,7 +278,7 @@ void set(const std::string& key, const json& value) {
         }
     }
     *at = value;
-    writeAtomically(ifacePath(parts[0]), doc.dump(2) + "\n");
+    writeAtomically(ifacePath(parts[0]), documentText(doc));
     s.cache.erase(ifacePath(parts[0]));
 }
 
@@ -248,14 +320,20 @@ std::optional<Fault> checkFault(const std::string& point) {
         json doc = loadLocked(s, ifacePath("faults"));
         auto j = doc.find(point);
         if (j == doc.end() || !j->is_object()) return std::nullopt;
-        f.rc = j->value("rc", -1);
-        f.err = j->value("errno", 0);
-        f.n = j->value("n", 0);
-        std::string mode = j->value("mode", "always");
-        f.mode = mode == "once" ? Fault::Mode::Once
-                 : mode == "nth" ? Fault::Mode::Nth
-                 : mode == "after" ? Fault::Mode::After
-                                   : Fault::Mode::Always;
+        try {
+            f.rc = j->value("rc", -1);
+            f.err = j->value("errno", 0);
+            f.n = j->value("n", 0);
+            std::string mode = j->value("mode", "always");
+            f.mode = mode == "once" ? Fault::Mode::Once
+                     : mode == "nth" ? Fault::Mode::Nth
+                     : mode == "after" ? Fault::Mode::After
+                                       : Fault::Mode::Always;
+        } catch (const json::exception& e) {
+            Logger("vrksim").error("fault %s in %s is not understood: %s", point.c_str(),
+                                   ifacePath("faults").c_str(), e.what());
+            return std::nullopt;
+        }
         if (j->contains("data")) f.data = (*j)["data"];
     }
     switch (f.mode) {

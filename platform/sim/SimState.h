@@ -29,15 +29,27 @@ using json = nlohmann::json;
 // The root in force (VRK::sys::root()).
 std::string root();
 
+// Reads every file of the simulated server (sim/*.json and server.conf), so
+// that each one that is damaged gives its one error line now: the host
+// calls it when it starts.
+void checkFiles();
+
 // The whole document of one interface; an empty object when the file is
-// absent.  Throws std::runtime_error on a file that is not valid JSON.
+// absent.  A file that is not valid JSON is reported once (one error line
+// naming the file and the position, until the file changes) and reads as an
+// empty object, so the stand-ins that do not use it keep working.
 json load(const std::string& iface);
 // Replaces the document of one interface (written to a new file and renamed
 // into place, so a reader sees the old or the new document, never a part).
+// Text that is not valid UTF-8 is written with U+FFFD in place of the bad
+// bytes.
 void store(const std::string& iface, const json& doc);
 
-std::optional<json> get(const std::string& key);
-// Sets the value at `key`, creating objects on the way.
+// The value at `key`; with `strict`, a file that is not valid JSON throws
+// std::runtime_error with the file and the position.
+std::optional<json> get(const std::string& key, bool strict = false);
+// Sets the value at `key`, creating objects on the way.  Throws
+// std::runtime_error when the file is not valid JSON (it is left as it is).
 void set(const std::string& key, const json& value);
 // Parses the text a person types after "sim set": JSON when it parses as
 // JSON (numbers, true/false, quoted strings, objects), else a plain string.

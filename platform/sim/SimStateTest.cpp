@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "LogCapture.h"
 #include "SimState.h"
 #include "SystemPaths.h"
 
@@ -44,7 +45,62 @@ TEST_F(SimStateTest, ChangesByAnotherWriterAreSeen) {
     std::ofstream(dir_ + "/sim/mp.json") << "{\"present\": false, \"extra\": 1}";
     EXPECT_FALSE(vrksim::get("mp.present")->get<bool>());
     std::ofstream(dir_ + "/sim/mp.json") << "{broken";
-    EXPECT_THROW(vrksim::load("mp"), std::runtime_error);
+    EXPECT_THROW(vrksim::get("mp.present", true), std::runtime_error);
+}
+
+// A file that does not parse is reported once, with the file and the
+// position, and reads as empty for those who only read it; it is never
+// overwritten, and the other interfaces keep working.
+TEST_F(SimStateTest, CorruptFileIsReportedOnceAndLeftAsItIs) {
+    vrksim::set("bmc.present", true);
+    const std::string broken = "{\"processors\": [\n  {\"url\": \"x\",}\n]}";
+    std::ofstream(dir_ + "/sim/mp.json") << broken;
+    std::ofstream(dir_ + "/sim/faults.json") << "not json";
+    LogCapture log;
+    EXPECT_EQ(vrksim::load("mp"), vrksim::json::object());
+    EXPECT_FALSE(vrksim::get("mp.processors.0.url").has_value());
+    EXPECT_FALSE(vrksim::checkFault("mp.anything").has_value());
+    EXPECT_FALSE(vrksim::checkFault("bmc.anything").has_value());
+    EXPECT_TRUE(vrksim::get("bmc.present")->get<bool>());
+    std::vector<std::string> errors;
+    for (const LogLine& line : log.lines()) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find(dir_ + "/sim/mp.json is not valid JSON"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("line 2, column 15"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find(dir_ + "/sim/faults.json"), std::string::npos) << errors[1];
+
+    try {
+        vrksim::set("mp.processors.0.url", "y");
+        ADD_FAILURE() << "set over a corrupt file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("mp.json is not valid JSON: "), std::string::npos) << e.what();
+    }
+    std::ifstream in(dir_ + "/sim/mp.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), broken);
+}
+
+TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {
+    std::ofstream(dir_ + "/sim/server.conf") << "# comment\nhostname=a\ngarbage line\n=x\n\nmachine=ia64\n";
+    LogCapture log;
+    EXPECT_EQ(vrksim::get("server.hostname")->get<std::string>(), "a");
+    EXPECT_EQ(vrksim::get("server.machine")->get<std::string>(), "ia64");
+    vrksim::checkFiles();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(dir_ + "/sim/server.conf: line 3, 4 is not a NAME=value setting"),
+              std::string::npos)
+        << log.lines()[0].text;
+    vrksim::set("server.hostname", "b");
+    std::ifstream in(dir_ + "/sim/server.conf");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "# comment\nhostname=b\ngarbage line\n=x\n\nmachine=ia64\n");
+}
+
+// Text a device reported that is not valid UTF-8 is stored with U+FFFD.
+TEST_F(SimStateTest, InvalidUtf8IsStoredWithTheReplacementCharacter) {
+    vrksim::set("mp.osHostName", "h\xff" "x");
+    vrksim::set("server.label", "a\xc3");
+    EXPECT_EQ(vrksim::get("mp.osHostName")->get<std::string>(), "h\xef\xbf\xbdx");
+    EXPECT_TRUE(vrksim::get("server.label").has_value());
 }
 
 TEST_F(SimStateTest, ServerConfKeysEditTheTextFile) {

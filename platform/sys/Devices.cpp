@@ -219,10 +219,14 @@ int openDevice(const std::string& fixedPath, int flags) {
         if (errno == 0) errno = ENODEV;
         return -1;
     }
-    Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    int fd = r.next++;
-    r.open[fd] = std::move(device);
+    int fd;
+    {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        fd = r.next++;
+        r.open[fd] = device;
+    }
+    device->opened(fd);
     return fd;
 }
 

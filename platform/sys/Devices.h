@@ -40,6 +40,8 @@ public:
     // Returns what ioctl(2) would: 0 or a positive value on success, -1 with
     // errno set on failure.
     virtual int ioctl(unsigned long request, void* arg) = 0;
+    // Tells the device the descriptor its open was given (for its records).
+    virtual void opened(int /*fd*/) {}
 };
 
 using SimulatedDeviceFactory = std::function<std::unique_ptr<SimulatedDevice>()>;

@@ -1,10 +1,12 @@
 #include "SystemInfo.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -36,23 +38,89 @@ public:
                static_cast<unsigned long long>(tv.tv_usec);
     }
     void sleepFor(std::chrono::milliseconds d) override { std::this_thread::sleep_for(d); }
+    unsigned long long monotonicMicroseconds() override {
+        return static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::steady_clock::now().time_since_epoch())
+                                                   .count());
+    }
+    bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) override {
+        using namespace std::chrono;
+        return interrupt.waitUntil(steady_clock::time_point(duration_cast<steady_clock::duration>(microseconds(deadline))));
+    }
 };
 
 }  // namespace
 
-std::string serverConf(const std::string& key, const std::string& fallback) {
-    std::string r = root();
-    if (r.empty()) return fallback;
-    std::ifstream in(r + "/sim/server.conf");
+namespace {
+
+// server.conf as last read, with what identifies that version of the file:
+// it is read again only when the root or the file changed.
+struct ServerConfCache {
+    std::mutex mutex;
+    std::string path;
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+    std::map<std::string, std::string> values;   // the first value of each key
+    std::size_t loads = 0;
+};
+
+ServerConfCache& serverConfCache() {
+    static ServerConfCache* c = new ServerConfCache;
+    return *c;
+}
+
+bool sameTime(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+void refreshServerConf(ServerConfCache& c, const std::string& path) {
+    struct stat st;
+    bool present = ::stat(path.c_str(), &st) == 0;
+    if (path == c.path && present == c.present &&
+        (!present || (st.st_dev == c.device && st.st_ino == c.inode && st.st_size == c.size &&
+                      sameTime(st.st_mtim, c.modified) && sameTime(st.st_ctim, c.changed))))
+        return;
+    c.path = path;
+    c.present = present;
+    c.values.clear();
+    if (!present) return;
+    c.device = st.st_dev;
+    c.inode = st.st_ino;
+    c.size = st.st_size;
+    c.modified = st.st_mtim;
+    c.changed = st.st_ctim;
+    ++c.loads;
+    std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         auto eq = line.find('=');
         if (eq == std::string::npos) continue;
-        if (line.compare(0, eq, key) == 0 && eq == key.size()) return line.substr(eq + 1);
+        c.values.emplace(line.substr(0, eq), line.substr(eq + 1));
     }
-    return fallback;
+}
+
+}  // namespace
+
+std::string serverConf(const std::string& key, const std::string& fallback) {
+    std::string r = root();
+    if (r.empty()) return fallback;
+    ServerConfCache& c = serverConfCache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    refreshServerConf(c, r + "/sim/server.conf");
+    auto it = c.values.find(key);
+    return it == c.values.end() ? fallback : it->second;
+}
+
+std::size_t serverConfLoads() {
+    ServerConfCache& c = serverConfCache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    return c.loads;
 }
 
 std::optional<UnameInfo> tryGetUname() {
@@ -106,6 +174,38 @@ void setUnameOverride(std::function<std::optional<UnameInfo>()> fn) {
 void setHostNameOverride(std::function<std::optional<std::string>()> fn) {
     std::lock_guard<std::mutex> lock(overrides().mutex);
     overrides().hostName = std::move(fn);
+}
+
+void SleepInterrupt::interrupt() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _interrupted = true;
+    }
+    _changed.notify_all();
+    clock().wakeSleepers();
+}
+
+void SleepInterrupt::clear() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _interrupted = false;
+}
+
+bool SleepInterrupt::interrupted() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _interrupted;
+}
+
+bool SleepInterrupt::waitUntil(std::chrono::steady_clock::time_point until) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _changed.wait_until(lock, until, [&] { return _interrupted; });
+    return !_interrupted;
+}
+
+bool Clock::sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) {
+    if (interrupt.interrupted()) return false;
+    unsigned long long now = monotonicMicroseconds();
+    if (deadline > now) sleepFor(std::chrono::milliseconds((deadline - now + 999) / 1000));
+    return !interrupt.interrupted();
 }
 
 Clock& clock() {

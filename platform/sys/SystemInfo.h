@@ -6,8 +6,10 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -35,8 +37,30 @@ std::optional<std::string> tryGetHostName();
 void setUnameOverride(std::function<std::optional<UnameInfo>()> fn);
 void setHostNameOverride(std::function<std::optional<std::string>()> fn);
 
-// A value of <root>/sim/server.conf, or `fallback` when absent.
+// A value of <root>/sim/server.conf, or `fallback` when absent.  The file
+// is read once and again only when it (or the root) changes.
 std::string serverConf(const std::string& key, const std::string& fallback = "");
+// How many times server.conf has been read in this copy of the seams.
+std::size_t serverConfLoads();
+
+// Ends a sleep through the clock (Clock::sleepUntil) before its time: the
+// thread that stops a ticking thread interrupts it, so the stop takes
+// effect at once instead of at the next tick.  Once interrupted it stays so
+// until cleared.
+class SleepInterrupt {
+public:
+    void interrupt();
+    void clear();
+    bool interrupted() const;
+    // Waits on the real clock until `until` or the interruption; false when
+    // interrupted.
+    bool waitUntil(std::chrono::steady_clock::time_point until);
+
+private:
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _interrupted = false;
+};
 
 // The clock.  Tests install a Clock whose time they advance themselves and
 // whose sleeps return at once (or when the test says).
@@ -46,6 +70,16 @@ public:
     virtual std::time_t now() = 0;                                       // seconds since 1970
     virtual unsigned long long nowMicroseconds() = 0;                    // microseconds since 1970
     virtual void sleepFor(std::chrono::milliseconds duration) = 0;
+    // A reading that never goes back (the time of day may be set back),
+    // for deadlines; the time of day by default.
+    virtual unsigned long long monotonicMicroseconds() { return nowMicroseconds(); }
+    // Sleeps until monotonicMicroseconds() reaches `deadline` (at once when
+    // it has) or `interrupt` is set; false when interrupted.  By default a
+    // sleepFor of the time left.
+    virtual bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt);
+    // Called by SleepInterrupt::interrupt, for a clock whose sleeps wait on
+    // something of their own.
+    virtual void wakeSleepers() {}
 };
 
 Clock& clock();

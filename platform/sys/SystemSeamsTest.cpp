@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "Devices.h"
 #include "SystemInfo.h"
@@ -71,6 +72,38 @@ TEST(SystemInfo, ServerConfAnswersUnameAndHostName) {
     VRK::sys::setRoot("");
 }
 
+// server.conf is read once, then again only when the file is replaced or
+// changed, removed, or the root moves to another server.
+TEST(SystemInfo, ServerConfIsReadAgainOnlyWhenItChanges) {
+    std::string dir = makeTempDir();
+    mkdir((dir + "/sim").c_str(), 0755);
+    std::string conf = dir + "/sim/server.conf";
+    std::ofstream(conf) << "hostname=first\nrelease=1\nhostname=second\n";
+    VRK::sys::setRoot(dir);
+    std::size_t loads = VRK::sys::serverConfLoads();
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(VRK::sys::serverConf("hostname"), "first");
+        EXPECT_EQ(VRK::sys::getUname().release, "1");
+    }
+    EXPECT_EQ(VRK::sys::serverConfLoads(), loads + 1);
+
+    std::ofstream(conf + ".new") << "hostname=renamed\n";
+    ASSERT_EQ(std::rename((conf + ".new").c_str(), conf.c_str()), 0);
+    EXPECT_EQ(VRK::sys::serverConf("hostname"), "renamed");
+    std::ofstream(conf, std::ios::app) << "release=2\n";
+    EXPECT_EQ(VRK::sys::serverConf("release"), "2");
+    EXPECT_EQ(VRK::sys::serverConfLoads(), loads + 3);
+
+    std::string other = makeTempDir();
+    mkdir((other + "/sim").c_str(), 0755);
+    std::ofstream(other + "/sim/server.conf") << "hostname=other\n";
+    VRK::sys::setRoot(other);
+    EXPECT_EQ(VRK::sys::serverConf("hostname"), "other");
+    std::remove((other + "/sim/server.conf").c_str());
+    EXPECT_EQ(VRK::sys::serverConf("hostname", "none"), "none");
+    VRK::sys::setRoot("");
+}
+
 TEST(SystemInfo, OverridesCanSimulateFailingSystemCalls) {
     VRK::sys::setUnameOverride([]() -> std::optional<VRK::sys::UnameInfo> { return std::nullopt; });
     VRK::sys::setHostNameOverride([]() -> std::optional<std::string> { return std::nullopt; });
@@ -95,4 +128,25 @@ TEST(SystemInfo, TestClockReplacesTheRealOne) {
     EXPECT_EQ(VRK::sys::now(), 1030);
     VRK::sys::setClock(nullptr);
     EXPECT_GT(VRK::sys::now(), 1700000000);
+}
+
+// A sleep until a deadline ends when another thread interrupts it, and not
+// at all once the deadline has passed or the interruption is set.
+TEST(SystemInfo, SleepsUntilADeadlineEndAtAnInterruption) {
+    VRK::sys::Clock& clock = VRK::sys::clock();
+    VRK::sys::SleepInterrupt interrupt;
+    EXPECT_TRUE(clock.sleepUntil(clock.monotonicMicroseconds() - 1000, interrupt));
+
+    auto started = std::chrono::steady_clock::now();
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        interrupt.interrupt();
+    });
+    bool slept = clock.sleepUntil(clock.monotonicMicroseconds() + 60ULL * 1000000ULL, interrupt);
+    stopper.join();
+    EXPECT_FALSE(slept);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_FALSE(clock.sleepUntil(clock.monotonicMicroseconds() + 60ULL * 1000000ULL, interrupt));
+    interrupt.clear();
+    EXPECT_TRUE(clock.sleepUntil(clock.monotonicMicroseconds() + 1000, interrupt));
 }

@@ -236,7 +236,11 @@ int BMC_EV_set(BMC_handle* handle, const char* name, const void* buffer, uint16_
     if (!isOpen(handle)) return BMC_E_NOT_OPEN;
     if (!name || (!buffer && length)) return BMC_E_BAD_ARGUMENT;
     if (int rc = faultRc("bmc.BMC_EV_set[" + var + "]")) return rc;
-    vrksim::set("bmc.romvars." + var, vrksim::toHex(bytes));
+    try {
+        vrksim::set("bmc.romvars." + var, vrksim::toHex(bytes));
+    } catch (const std::exception&) {
+        return BMC_E_EV_IO;  // the simulated BMC's state cannot be written
+    }
     return BMC_OK;
 }
 
@@ -378,7 +382,11 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
             auto held = vrksim::get("bmc.systemName");
             if (held && held->is_string()) text = held->get<std::string>() + text;
         }
-        vrksim::set("bmc.systemName", text);
+        try {
+            vrksim::set("bmc.systemName", text);
+        } catch (const std::exception&) {
+            return BMC_E_UNREACHABLE;
+        }
         return BMC_OK;
     }
     if (int rc = faultRc("bmc.BMC_CmdRsp")) return rc;

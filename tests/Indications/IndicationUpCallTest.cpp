@@ -46,8 +46,7 @@ protected:
                                        endpoint("loop", 1, nullptr, ""),
                                        endpoint("vmk0:ipv6", 4097, "IPv6Address", "2001:db8::10")}}});
         vrkcimom::HostConfig config;
-        config.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                                   std::string(VRK_BUILD_DIR) + "/lib/cimom-indication-test"};
+        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-indication-test"};
         host_.reset(new vrkcimom::Host(config));
         VRK::VRKUtil::setBroker(CmpiCpp::CmpiBroker(host_->broker()));
         context_ = VRK::cmpi::newContext();

@@ -66,7 +66,7 @@ struct FixturePlugin {
 
 inline vrkcimom::HostConfig fixtureHostConfig() {
     vrkcimom::HostConfig config;
-    config.extraRegistrationDirs.push_back(std::string(VRK_BUILD_DIR) + "/lib/cimom-test");
+    config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-skeleton"};
     return config;
 }
 

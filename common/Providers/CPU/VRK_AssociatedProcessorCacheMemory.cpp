@@ -7,9 +7,11 @@ VRK_AssociatedProcessorCacheMemory::VRK_AssociatedProcessorCacheMemory(Logger& l
                                                                        VRK_CacheMemory* cache,
                                                                        VRK_Processor* processor,
                                                                        const CPUMRACacheObject& record)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_AssociatedProcessorCacheMemory", "Antecedent",
-                                  cache, "Dependent", processor),
-      _cache(record) {}
+    : QuickEndAssociation(logger, nameSpace, "VRK_AssociatedProcessorCacheMemory", "Antecedent", cache,
+                          "Dependent", processor),
+      _cache(record) {
+    quickEnds({processor});
+}
 
 CmpiCpp::CmpiInstance VRK_AssociatedProcessorCacheMemory::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();

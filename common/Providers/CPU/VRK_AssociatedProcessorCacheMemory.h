@@ -6,12 +6,13 @@
 
 #include "AssociationPatterns.h"
 #include "CPUMRACacheObject.h"
+#include "QuickEndAssociation.h"
 #include "VRK_CacheMemory.h"
 #include "VRK_Processor.h"
 
 namespace VRK {
 
-class VRK_AssociatedProcessorCacheMemory : public InstanceInstanceAssociation {
+class VRK_AssociatedProcessorCacheMemory : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
 public:
     VRK_AssociatedProcessorCacheMemory(Logger& logger, const std::string& nameSpace, VRK_CacheMemory* cache,
                                        VRK_Processor* processor, const CPUMRACacheObject& record);

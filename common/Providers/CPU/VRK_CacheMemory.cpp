@@ -31,9 +31,10 @@ std::string VRK_CacheMemory::_deviceId() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_CacheMemory::getPath() {
-    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
+    const std::string host = VRKUtil::getHostName();
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
-    path.addKey("SystemName", VRKUtil::getHostName());
+    path.addKey("SystemName", host);
     path.addKey("CreationClassName", className);
     path.addKey("DeviceID", _deviceId());
     return path;

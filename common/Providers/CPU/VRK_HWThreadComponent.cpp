@@ -4,7 +4,9 @@ namespace VRK {
 
 VRK_HWThreadComponent::VRK_HWThreadComponent(Logger& logger, const std::string& nameSpace,
                                              VRK_ProcessorCore* core, VRK_HardwareThread* thread)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_HWThreadComponent", "GroupComponent", core,
-                                  "PartComponent", thread) {}
+    : QuickEndAssociation(logger, nameSpace, "VRK_HWThreadComponent", "GroupComponent", core, "PartComponent",
+                          thread) {
+    quickEnds({core});
+}
 
 }  // namespace VRK

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "AssociationPatterns.h"
+#include "QuickEndAssociation.h"
 #include "VRK_HardwareThread.h"
 #include "VRK_ProcessorCore.h"
 
 namespace VRK {
 
-class VRK_HWThreadComponent : public InstanceInstanceAssociation {
+class VRK_HWThreadComponent : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
 public:
     VRK_HWThreadComponent(Logger& logger, const std::string& nameSpace, VRK_ProcessorCore* core,
                           VRK_HardwareThread* thread);

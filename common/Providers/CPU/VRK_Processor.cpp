@@ -29,10 +29,20 @@ VRK_Processor::~VRK_Processor() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiName VRK_Processor::getClassName() { return CmpiCpp::CmpiName(className); }
 
+bool VRK_Processor::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    if (!(path.getClassName() == CmpiCpp::CmpiName(className))) return true;
+    try {
+        return path.getKey("DeviceID").str() == deviceId(_record);
+    } catch (const CmpiCpp::CmpiStatus&) {
+        return false;  // no such key
+    }
+}
+
 CmpiCpp::CmpiObjectPath VRK_Processor::getPath() {
-    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
+    const std::string host = VRKUtil::getHostName();
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
-    path.addKey("SystemName", VRKUtil::getHostName());
+    path.addKey("SystemName", host);
     path.addKey("CreationClassName", className);
     path.addKey("DeviceID", deviceId(_record));
     return path;

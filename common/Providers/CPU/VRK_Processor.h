@@ -8,10 +8,11 @@
 #include "CPUMRADataObject.h"
 #include "CmpiManagedInstance.h"
 #include "Logger.h"
+#include "QuickEndAssociation.h"
 
 namespace VRK {
 
-class VRK_Processor : public CmpiManagedInstance {
+class VRK_Processor : public CmpiManagedInstance, public cpu::QuickPathTest {
 public:
     VRK_Processor(Logger& logger, const std::string& nameSpace, const CPUMRADataObject& record);
     ~VRK_Processor() override;
@@ -21,6 +22,8 @@ public:
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;
     CmpiCpp::CmpiName getClassName() override;
+    // Compares the DeviceID key alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
 
     const CPUMRADataObject& record() const { return _record; }
     // Whether the worker has sent this processor's status event (set once,

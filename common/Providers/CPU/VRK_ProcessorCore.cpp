@@ -21,13 +21,25 @@ VRK_ProcessorCore::~VRK_ProcessorCore() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiName VRK_ProcessorCore::getClassName() { return CmpiCpp::CmpiName(className); }
 
-CmpiCpp::CmpiObjectPath VRK_ProcessorCore::getPath() {
+std::string VRK_ProcessorCore::_instanceId() const {
     unsigned int processor = 0;
     _record.getProcNumber(processor);
+    return "QZX:" + className + " Proc:" + std::to_string(processor) + " Core:" + std::to_string(_core);
+}
+
+CmpiCpp::CmpiObjectPath VRK_ProcessorCore::getPath() {
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
-    path.addKey("InstanceID",
-                "QZX:" + className + " Proc:" + std::to_string(processor) + " Core:" + std::to_string(_core));
+    path.addKey("InstanceID", _instanceId());
     return path;
+}
+
+bool VRK_ProcessorCore::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    if (!(path.getClassName() == CmpiCpp::CmpiName(className))) return true;
+    try {
+        return path.getKey("InstanceID").str() == _instanceId();
+    } catch (const CmpiCpp::CmpiStatus&) {
+        return false;  // no such key
+    }
 }
 
 CmpiCpp::CmpiInstance VRK_ProcessorCore::getInstance() {

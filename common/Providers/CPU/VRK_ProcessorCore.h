@@ -9,10 +9,11 @@
 #include "CPUMRADataObject.h"
 #include "CmpiManagedInstance.h"
 #include "Logger.h"
+#include "QuickEndAssociation.h"
 
 namespace VRK {
 
-class VRK_ProcessorCore : public CmpiManagedInstance {
+class VRK_ProcessorCore : public CmpiManagedInstance, public cpu::QuickPathTest {
 public:
     VRK_ProcessorCore(Logger& logger, const std::string& nameSpace, const CPUMRADataObject& record, int core);
     ~VRK_ProcessorCore() override;
@@ -21,8 +22,12 @@ public:
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;
     CmpiCpp::CmpiName getClassName() override;
+    // Compares the InstanceID key alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
 
 private:
+    std::string _instanceId() const;
+
     std::string _nameSpace;
     Logger _logger;
     CPUMRADataObject _record;

@@ -6,7 +6,9 @@ VRK_ProcessorElementCapabilities::VRK_ProcessorElementCapabilities(Logger& logge
                                                                    const std::string& nameSpace,
                                                                    VRK_Processor* processor,
                                                                    VRK_ProcessorCapabilities* capabilities)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_ProcessorElementCapabilities", "ManagedElement",
-                                  processor, "Capabilities", capabilities) {}
+    : QuickEndAssociation(logger, nameSpace, "VRK_ProcessorElementCapabilities", "ManagedElement", processor,
+                          "Capabilities", capabilities) {
+    quickEnds({processor});
+}
 
 }  // namespace VRK

@@ -4,7 +4,9 @@ namespace VRK {
 
 VRK_RealizesProcessor::VRK_RealizesProcessor(Logger& logger, const std::string& nameSpace,
                                              VRK_Processor* processor, VRK_ProcessorChip* chip)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_RealizesProcessor", "Antecedent", chip, "Dependent",
-                                  processor) {}
+    : QuickEndAssociation(logger, nameSpace, "VRK_RealizesProcessor", "Antecedent", chip, "Dependent",
+                          processor) {
+    quickEnds({processor});
+}
 
 }  // namespace VRK

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "AssociationPatterns.h"
+#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 #include "VRK_ProcessorChip.h"
 
 namespace VRK {
 
-class VRK_RealizesProcessor : public InstanceInstanceAssociation {
+class VRK_RealizesProcessor : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
 public:
     VRK_RealizesProcessor(Logger& logger, const std::string& nameSpace, VRK_Processor* processor,
                           VRK_ProcessorChip* chip);

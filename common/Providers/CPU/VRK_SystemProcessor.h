@@ -5,11 +5,12 @@
 #include <string>
 
 #include "AssociationPatterns.h"
+#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 
 namespace VRK {
 
-class VRK_SystemProcessor : public PathInstanceAssociation {
+class VRK_SystemProcessor : public cpu::QuickEndAssociation<PathInstanceAssociation> {
 public:
     VRK_SystemProcessor(Logger& logger, const std::string& nameSpace, VRK_Processor* processor,
                         const CmpiCpp::CmpiObjectPath& computerSystem);

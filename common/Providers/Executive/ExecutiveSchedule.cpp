@@ -1,7 +1,5 @@
 #include "ExecutiveSchedule.h"
 
-#include <chrono>
-
 #include "SystemInfo.h"
 
 namespace VRK {
@@ -27,14 +25,31 @@ bool ExecutiveTicks::hostCheckDue() const {
     return (t <= 1200 && since > 30) || (t > 1200 && since > 300);
 }
 
+unsigned long long nextTickDeadline(unsigned long long previous, unsigned long long now) {
+    unsigned long long next = previous + kTickMicroseconds;
+    return next + kTickMicroseconds <= now ? now : next;
+}
+
 ExecutiveEnd runExecutiveTicks(ExecutiveTickSteps& steps, ExecutiveTicks& ticks, const Logger& logger) {
+    VRK::sys::SleepInterrupt never;
+    return runExecutiveTicks(steps, ticks, logger, never);
+}
+
+ExecutiveEnd runExecutiveTicks(ExecutiveTickSteps& steps, ExecutiveTicks& ticks, const Logger& logger,
+                               VRK::sys::SleepInterrupt& wake) {
     bool subscribed = false;
+    unsigned long long deadline = VRK::sys::clock().monotonicMicroseconds() + kTickMicroseconds;
     for (;;) {
-        VRK::sys::sleepFor(std::chrono::milliseconds(1000));
-        ticks.advance();
+        // Woken early only to stop: the tick is not counted then.
+        if (VRK::sys::clock().sleepUntil(deadline, wake)) ticks.advance();
         if (steps.stopRequested()) {
             logger.info("executive shutdown detected, exiting thread");
             return ExecutiveEnd::Stopped;
+        }
+        if (wake.interrupted()) {
+            // Interrupted without a stop: wait out the same deadline.
+            wake.clear();
+            continue;
         }
         if (!steps.hasWorkers() && !steps.findWorkers()) {
             logger.error("_findWorkers::failed with an error");
@@ -49,6 +64,7 @@ ExecutiveEnd runExecutiveTicks(ExecutiveTickSteps& steps, ExecutiveTicks& ticks,
             steps.checkHostName();
         }
         steps.runWorkers();
+        deadline = nextTickDeadline(deadline, VRK::sys::clock().monotonicMicroseconds());
     }
 }
 

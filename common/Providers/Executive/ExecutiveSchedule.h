@@ -9,6 +9,7 @@
 
 #include "ExecutiveWorker.h"
 #include "Logger.h"
+#include "SystemInfo.h"
 
 namespace VRK {
 
@@ -60,7 +61,19 @@ public:
 
 enum class ExecutiveEnd { Stopped, DiscoveryFailed };
 
-// Ticks until the stop flag is seen or discovery fails.
+// One tick a second, against deadlines: tick n falls n seconds after the
+// start whatever the work of the ticks before took.  A tick whose work ran
+// past the next deadline is followed at once by the next; when the work
+// overran a whole tick or more, the ticks missed are dropped and the count
+// goes on from then.
+constexpr unsigned long long kTickMicroseconds = 1000000ULL;
+// The deadline of the tick after the one due at `previous`, at monotonic time `now`.
+unsigned long long nextTickDeadline(unsigned long long previous, unsigned long long now);
+
+// Ticks until the stop flag is seen or discovery fails.  The sleep between
+// ticks ends early when `wake` is interrupted (the stop then takes effect).
+ExecutiveEnd runExecutiveTicks(ExecutiveTickSteps& steps, ExecutiveTicks& ticks, const Logger& logger,
+                               VRK::sys::SleepInterrupt& wake);
 ExecutiveEnd runExecutiveTicks(ExecutiveTickSteps& steps, ExecutiveTicks& ticks, const Logger& logger);
 
 }  // namespace VRK

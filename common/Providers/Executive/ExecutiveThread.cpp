@@ -1,6 +1,7 @@
 // The executive thread: attach, then tick once a second until stopped.
 #include <exception>
 
+#include "AttachedThreads.h"
 #include "ExecutiveBroker.h"
 #include "SystemInfo.h"
 #include "VRKExecutiveProvider.h"
@@ -25,7 +26,7 @@ void VRKExecutiveProvider::_runThread() {
     _setStartupStatus("OK");
     _logger.info("executive thread started");
     const CMPIBroker* broker = VRKUtil::getBroker();
-    if (executive::attachThread(broker, _threadContext->toCMPI()) != 0) {
+    if (threads::attachThread(broker, _threadContext->toCMPI()) != 0) {
         // Status first, so whoever sees the log line also sees the status.
         _setStartupStatus("CMPI attach thread failure at initialization, exiting pthread");
         _logger.error("CMPI attach thread failure, exiting thread");
@@ -35,7 +36,7 @@ void VRKExecutiveProvider::_runThread() {
     _methodPath.reset(new CmpiCpp::CmpiObjectPath(CmpiCpp::makeCmpiObjectPath(cmpiBroker, "", "")));
     _inArgs.reset(new CmpiCpp::CmpiArgs(CmpiCpp::makeCmpiArgs(cmpiBroker)));
     _outArgs.reset(new CmpiCpp::CmpiArgs(CmpiCpp::makeCmpiArgs(cmpiBroker)));
-    runExecutiveTicks(*this, _ticks, _logger);
+    runExecutiveTicks(*this, _ticks, _logger, _wake);
 }
 
 bool VRKExecutiveProvider::stopRequested() { return _stop.load(); }

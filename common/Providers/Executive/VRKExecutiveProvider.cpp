@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "AttachedThreads.h"
 #include "ExecutiveBroker.h"
 #include "VRKUtil.h"
 #include "VRK_ExecutiveStatus.h"
@@ -64,13 +65,13 @@ void VRKExecutiveProvider::start(const CmpiCpp::CmpiContext& context) {
         return;
     }
     const CMPIBroker* broker = VRKUtil::getBroker();
-    CMPIContext* prepared = executive::prepareThreadContext(broker, context.toCMPI());
+    CMPIContext* prepared = threads::prepareThreadContext(broker, context.toCMPI());
     if (!prepared) {
         _logger.error("CMPI prepare attach thread gave no context, executive not started");
         return;
     }
     _threadContext.reset(new CmpiCpp::CmpiContext(prepared));
-    executive::markExecutiveContext(prepared);
+    threads::markExecutiveContext(prepared);
     int rc = pthread_create(&_thread, nullptr, &VRKExecutiveProvider::_executiveThread, this);
     if (rc != 0) {
         _logger.error("pthread create error return code: %d", rc);
@@ -90,6 +91,7 @@ void VRKExecutiveProvider::stop() {
     }
     _logger.info("waiting for executive thread to stop...");
     _stop.store(true);
+    _wake.interrupt();
     if (_onExecutiveThread()) {
         // Asked from inside one of the thread's own calls (a restart carried
         // out on this thread): the thread ends at its next tick and is

@@ -90,6 +90,8 @@ private:
     pthread_t _thread{};
     bool _joined = true;
     std::atomic<bool> _stop{false};
+    // Ends the thread's sleep between ticks when it is stopped.
+    VRK::sys::SleepInterrupt _wake;
 
     // Written by the executive thread, read by status requests.
     mutable std::mutex _statusMutex;

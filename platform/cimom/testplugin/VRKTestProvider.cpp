@@ -137,26 +137,41 @@ std::vector<Object> objectsOf(const std::string& cls) {
 
 bool isAssociation(const Object& o) { return !o.role1.empty(); }
 
+// Every object this plug-in makes for one result is given back as soon as
+// it has been copied into what holds it, or delivered: an enumeration of
+// many objects then holds one at a time, whatever the object manager
+// frees at the end of the call.
+template <class T>
+void give(T* object) {
+    if (object) object->ft->release(object);
+}
+
+// Stores a reference (the setter copies it) and gives the path back.
+template <class Set>
+void setRef(Set&& set, CMPIObjectPath* ref) {
+    CMPIValue v;
+    v.ref = ref;
+    set(&v);
+    give(ref);
+}
+
 CMPIObjectPath* pathOf(const Object& o) {
     if (!isAssociation(o)) return path(o.cls, o.name);
     CMPIObjectPath* op = mb()->eft->newObjectPath(mb(), kNs, o.cls.c_str(), nullptr);
-    CMPIValue v;
-    v.ref = path(o.end1cls, o.end1);
-    op->ft->addKey(op, o.role1.c_str(), &v, CMPI_ref);
-    v.ref = path(o.end2cls, o.end2);
-    op->ft->addKey(op, o.role2.c_str(), &v, CMPI_ref);
+    setRef([&](CMPIValue* v) { op->ft->addKey(op, o.role1.c_str(), v, CMPI_ref); }, path(o.end1cls, o.end1));
+    setRef([&](CMPIValue* v) { op->ft->addKey(op, o.role2.c_str(), v, CMPI_ref); }, path(o.end2cls, o.end2));
     return op;
 }
 
 CMPIInstance* instanceOf(const Object& o) {
     CMPIObjectPath* op = pathOf(o);
     CMPIInstance* inst = mb()->eft->newInstance(mb(), op, nullptr);
+    give(op);
     if (isAssociation(o)) {
-        CMPIValue v;
-        v.ref = path(o.end1cls, o.end1);
-        inst->ft->setProperty(inst, o.role1.c_str(), &v, CMPI_ref);
-        v.ref = path(o.end2cls, o.end2);
-        inst->ft->setProperty(inst, o.role2.c_str(), &v, CMPI_ref);
+        setRef([&](CMPIValue* v) { inst->ft->setProperty(inst, o.role1.c_str(), v, CMPI_ref); },
+               path(o.end1cls, o.end1));
+        setRef([&](CMPIValue* v) { inst->ft->setProperty(inst, o.role2.c_str(), v, CMPI_ref); },
+               path(o.end2cls, o.end2));
         return inst;
     }
     setString(inst, "CreationClassName", o.cls);
@@ -181,8 +196,10 @@ CMPIInstance* instanceOf(const Object& o) {
         ar->ft->setElementAt(ar, 2, &e, CMPI_uint16);
         v.array = ar;
         inst->ft->setProperty(inst, "Values", &v, CMPI_uint16A);
+        give(ar);
         v.dateTime = mb()->eft->newDateTimeFromBinary(mb(), 1000000ull * i, 0, nullptr);
         inst->ft->setProperty(inst, "Started", &v, CMPI_dateTime);
+        give(v.dateTime);
     }
     return inst;
 }
@@ -208,7 +225,11 @@ CMPIStatus cleanupI(CMPIInstanceMI*, const CMPIContext*, CMPIBoolean terminating
 }
 
 CMPIStatus enumNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op) {
-    for (const Object& o : objectsOf(className(op))) rslt->ft->returnObjectPath(rslt, pathOf(o));
+    for (const Object& o : objectsOf(className(op))) {
+        CMPIObjectPath* p = pathOf(o);
+        rslt->ft->returnObjectPath(rslt, p);
+        give(p);
+    }
     rslt->ft->returnDone(rslt);
     return ok();
 }
@@ -217,7 +238,11 @@ CMPIStatus enumInstances(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* 
                          const char**) {
     std::unique_lock<std::mutex> containers(g_containerMutex, std::defer_lock);
     if (same(className(op), "VRKTest_Container")) containers.lock();
-    for (const Object& o : objectsOf(className(op))) rslt->ft->returnInstance(rslt, instanceOf(o));
+    for (const Object& o : objectsOf(className(op))) {
+        CMPIInstance* inst = instanceOf(o);
+        rslt->ft->returnInstance(rslt, inst);
+        give(inst);
+    }
     rslt->ft->returnDone(rslt);
     return ok();
 }

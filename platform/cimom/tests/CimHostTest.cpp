@@ -47,15 +47,13 @@ protected:
     // Runs cimhost with the host's classes and the test plug-in registered,
     // and no other plug-in of the build.
     Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
-        return run(" --registrations " + quote(std::string(VRK_SOURCE_DIR) + "/platform/cimom") +
-                       " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"),
-                   args, input);
+        return run(" --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"), args, input);
     }
     // Runs cimhost with the plug-ins of the build, as a person does.
     Outcome suite(const std::vector<std::string>& args) { return run("", args, ""); }
 
     Outcome run(const std::string& registrations, const std::vector<std::string>& args, const std::string& input) {
-        std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + registrations;
+        std::string cmd = env_ + quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + registrations;
         for (const std::string& a : args) cmd += " " + quote(a);
         if (!input.empty()) {
             std::ofstream(dir_ / "stdin") << input;
@@ -75,6 +73,7 @@ protected:
     }
 
     fs::path dir_;
+    std::string env_;  // "NAME=value " words put before the program
 };
 
 const char* kElement1 = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
@@ -279,4 +278,99 @@ TEST_F(CimHost, IncludedFlagOfTheManagementProcessorIsModifiedByItsPrintedPath) 
     const std::string store = slurp(fs::path(srv) / "etc/cim/VRKMPLite.txt");
     EXPECT_EQ(store.substr(store.size() - 4), " 0\r\n") << store;
     EXPECT_EQ(suite({"--root", srv, "sim", "get", "bmc.romvars.ZKHVM3"}).out, "fe\n");
+}
+
+namespace {
+
+// Lines of `text` that contain `needle`.
+std::size_t linesWith(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) n += line.find(needle) != std::string::npos;
+    return n;
+}
+
+bool hasControlBytes(const std::string& text) {
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f) return true;
+    return false;
+}
+
+}  // namespace
+
+// Text from the hardware whatever its bytes: printed as valid JSON (bad bytes
+// as U+FFFD) and as text with control bytes escaped, and no request fails
+// for it.
+TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    // A byte that is no UTF-8 in the SMBIOS product name.
+    Outcome plain = suite({"--root", srv, "--json", "ei", "root/qzx:VRK_ComputerSystem"});
+    ASSERT_EQ(plain.rc, 0) << plain.err;
+    const std::string model = lines(plain.out).at(0)["properties"]["Model"]["value"];
+    ASSERT_GT(model.size(), 3u);
+    std::string expectedModel = model;
+    expectedModel.replace(2, 1, "\xEF\xBF\xBD");
+    {
+        const fs::path table = fs::path(srv) / "vmfs/devices/char/mem/smbios";
+        std::string bytes = slurp(table);
+        std::size_t at = bytes.find(model);
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 2] = '\xFF';
+        std::ofstream(table, std::ios::binary) << bytes;
+    }
+    ASSERT_EQ(suite({"--root", srv, "sim", "set", "server.hostname", "host\xC3"}).rc, 0);
+    ASSERT_EQ(suite({"--root", srv, "sim", "set", "mp.processors.0.hostName", "\"mp\\u0007bell\\u001b[0m\""}).rc, 0);
+
+    for (const char* cls : {"VRK_ComputerSystem", "VRK_ManagementProcessor"}) {
+        Outcome js = suite({"--root", srv, "--json", "ei", std::string("root/qzx:") + cls});
+        ASSERT_EQ(js.rc, 0) << cls << ": " << js.err;
+        std::vector<json> got = lines(js.out);
+        ASSERT_EQ(got.size(), 1u) << cls;
+        Outcome text = suite({"--root", srv, "ei", std::string("root/qzx:") + cls});
+        ASSERT_EQ(text.rc, 0) << cls << ": " << text.err;
+        EXPECT_FALSE(hasControlBytes(text.out)) << text.out;
+        if (std::string(cls) == "VRK_ComputerSystem") {
+            EXPECT_EQ(got[0]["properties"]["Model"]["value"], expectedModel);
+            EXPECT_EQ(got[0]["properties"]["Name"]["value"], "host\xEF\xBF\xBD");
+            EXPECT_NE(text.out.find("Model = \"" + expectedModel + "\";"), std::string::npos) << text.out;
+        } else {
+            EXPECT_EQ(got[0]["properties"]["HostName"]["value"], "mp\abell\x1b[0m");
+            EXPECT_NE(text.out.find("HostName = \"mp\\x07bell\\x1b[0m\";"), std::string::npos) << text.out;
+        }
+    }
+}
+
+// A simulated-server file that does not parse: one error line naming the
+// file and the position, and what does not read it keeps working.
+TEST_F(CimHost, CorruptSimulatedServerFileIsOneErrorLine) {
+    env_ = "VRK_LOG=stderr ";
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    std::ofstream(fs::path(srv) / "sim/faults.json") << "{\"host.deliverIndication\": ";
+    Outcome cs = suite({"--root", srv, "ein", "root/qzx:VRK_ComputerSystem"});
+    EXPECT_EQ(cs.rc, 0) << cs.err;
+    EXPECT_EQ(linesWith(cs.out, "VRK_ComputerSystem"), 1u);
+    EXPECT_EQ(linesWith(cs.err, "faults.json is not valid JSON: "), 1u) << cs.err;
+    EXPECT_EQ(linesWith(cs.err, "line 1, column 28"), 1u) << cs.err;
+    fs::remove(fs::path(srv) / "sim/faults.json");
+
+    std::ofstream(fs::path(srv) / "sim/rkl.json") << "[\n\x01";
+    Outcome mp = suite({"--root", srv, "ein", "root/qzx:VRK_ManagementProcessor"});
+    EXPECT_EQ(mp.rc, 0) << mp.err;
+    EXPECT_EQ(linesWith(mp.out, "VRK_ManagementProcessor"), 1u);
+    Outcome get = suite({"--root", srv, "sim", "get", "rkl.entries"});
+    EXPECT_EQ(get.rc, 1);
+    EXPECT_NE(get.err.find("rkl.json is not valid JSON: "), std::string::npos) << get.err;
+    EXPECT_NE(get.err.find("line 2, column 1"), std::string::npos) << get.err;
+    EXPECT_EQ(suite({"--root", srv, "sim", "set", "rkl.entries", "[]"}).rc, 1);
+    EXPECT_EQ(slurp(fs::path(srv) / "sim/rkl.json"), "[\n\x01");
+    fs::remove(fs::path(srv) / "sim/rkl.json");
+
+    std::ofstream(fs::path(srv) / "sim/server.conf", std::ios::app) << "\x7f\x01 not a setting\n";
+    Outcome conf = suite({"--root", srv, "ein", "root/qzx:VRK_ComputerSystem"});
+    EXPECT_EQ(conf.rc, 0) << conf.err;
+    EXPECT_EQ(linesWith(conf.out, "VRK_ComputerSystem"), 1u);
+    EXPECT_EQ(linesWith(conf.err, "sim/server.conf: line "), 1u) << conf.err;
 }

@@ -34,8 +34,7 @@ protected:
 
     static HostConfig testConfig() {
         HostConfig c;
-        c.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                              std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"};
+        c.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"};
         return c;
     }
 

@@ -309,6 +309,27 @@ TEST_F(HostFixture, ShutdownCleansEveryFaceOnceAndUnloads) {
     EXPECT_EQ(host->recorder().byOp("dlclose").size(), 1u);
 }
 
+// The recorder is a ring of the latest records; with no room it keeps
+// nothing and the requests still work.
+TEST_F(HostFixture, TheRecorderKeepsTheLatestRecordsOnly) {
+    HostConfig c = testConfig();
+    c.recordLimit = 3;
+    start(c);
+    Path element = path("root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"");
+    for (int i = 0; i < 5; ++i) host->getInstance(element.get());
+    auto kept = host->recorder().records();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept.back().op, "getInstance");
+    EXPECT_EQ(kept.back().rc, 0);
+    EXPECT_EQ(kept[0].seq + 2, kept[2].seq);
+    EXPECT_GT(host->recorder().dropped(), 0u);
+
+    c.recordLimit = 0;
+    start(c);
+    EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_Element").get()).size(), 4u);
+    EXPECT_TRUE(host->recorder().records().empty());
+}
+
 TEST_F(HostFixture, IdleUnloadAndReloadAskTheFacesAfresh) {
     host->enumerateInstances(path("root/qzx:VRKTest_Container").get());
     EXPECT_TRUE(host->unloadProvider("VRKTest"));
@@ -464,6 +485,48 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
     undeclared.declareRestart = false;
     start(undeclared);
     EXPECT_FALSE(VRK_CMPI_providerRestartDeclared(host->broker()));
+}
+
+// Nothing the host throws reaches a plug-in through a broker function: it
+// is answered as a failure status, on the caller's thread and on a hand-off
+// worker alike.
+TEST_F(HostFixture, BrokerFunctionsAnswerHostFailuresWithAStatus) {
+    // A listener that cannot take the indication fails the delivery.
+    host->setIndicationListener([](const DeliveredIndication&) { throw std::runtime_error("cannot print"); });
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(host->failedDeliveries(), 1u);
+    auto failed = host->recorder().records([](const Record& r) { return r.message.find("not handed on") != std::string::npos; });
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].rc, CMPI_RC_ERR_FAILED);
+    host->setIndicationListener({});
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32, 0u);
+    EXPECT_EQ(host->failedDeliveries(), 1u);
+
+    // A fault whose data the host cannot read makes the host throw inside
+    // the up-call.
+    vrksim::Fault unreadable;
+    unreadable.rc = CMPI_RC_ERR_FAILED;
+    unreadable.data = {{"after", "two"}};
+    vrksim::setFault("host.upcall.enumerate[root/qzx:VRKTest_Container]", unreadable);
+    for (bool handOff : {false, true}) {
+        SCOPED_TRACE(handOff ? "handed off" : "on the caller's thread");
+        HostConfig c = testConfig();
+        if (handOff) c.handOffLimit = std::chrono::milliseconds(5000);
+        start(c);
+        EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr); }),
+                  CMPI_RC_ERR_FAILED);
+        const CMPIBroker* b = host->broker();
+        VRK::cmpi::Arena arena;
+        VRK::cmpi::ArenaScope scope(arena);
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        EXPECT_EQ(b->bft->enumerateInstances(b, nullptr, path("root/qzx:VRKTest_Container").get(), nullptr, &st),
+                  nullptr);
+        EXPECT_EQ(st.rc, CMPI_RC_ERR_FAILED);
+        EXPECT_NE(VRK::cmpi::statusMessage(st).find("host error in enumerateInstances"), std::string::npos)
+            << VRK::cmpi::statusMessage(st);
+        // The host still answers what does not meet the fault.
+        EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_Element").get()).size(), 4u);
+    }
 }
 
 TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {

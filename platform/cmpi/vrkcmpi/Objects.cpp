@@ -673,10 +673,25 @@ ResultObj* Rs(const CMPIResult* r) { return static_cast<ResultObj*>(const_cast<C
 
 CMPIStatus resReturnData(const CMPIResult* rslt, const CMPIValue* value, const CMPIType type) {
     if (!rslt) return fail(CMPI_RC_ERR_INVALID_HANDLE);
+    ResultObj* r = Rs(rslt);
+    if (r->sink) {
+        CMPIData d{};
+        d.type = type;
+        d.state = value ? CMPI_goodValue : CMPI_nullValue;
+        if (value) d.value = *value;
+        try {
+            r->sink(d);
+        } catch (...) {
+            return fail(CMPI_RC_ERR_FAILED);
+        }
+        ++r->delivered;
+        return ok();
+    }
     CMPIData d;
     CMPIrc rc = CMPI_RC_OK;
     if (!storeValue(value, type, d, &rc)) return fail(rc);
-    Rs(rslt)->items.push_back(d);
+    r->items.push_back(d);
+    ++r->delivered;
     return ok();
 }
 CMPIStatus resReturnInstance(const CMPIResult* rslt, const CMPIInstance* inst) {
@@ -782,6 +797,9 @@ CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items, CMPIrc endCo
 // ---- Result -------------------------------------------------------------------------
 
 Result::Result() : _result(new detail::ResultObj()) {}
+Result::Result(Sink sink) : _result(new detail::ResultObj()) {
+    static_cast<detail::ResultObj*>(_result)->sink = std::move(sink);
+}
 Result::~Result() { delete static_cast<detail::ResultObj*>(_result); }
 
 std::vector<CMPIData> Result::items() const { return static_cast<detail::ResultObj*>(_result)->items; }
@@ -800,13 +818,14 @@ std::vector<const CMPIObjectPath*> Result::paths() const {
     return out;
 }
 
-std::size_t Result::size() const { return static_cast<detail::ResultObj*>(_result)->items.size(); }
+std::size_t Result::size() const { return static_cast<detail::ResultObj*>(_result)->delivered; }
 bool Result::done() const { return static_cast<detail::ResultObj*>(_result)->done; }
 
 void Result::clear() {
     auto* r = static_cast<detail::ResultObj*>(_result);
     for (CMPIData& d : r->items) detail::freeData(d);
     r->items.clear();
+    r->delivered = 0;
     r->done = false;
 }
 

@@ -177,6 +177,8 @@ struct ContextObj : CMPIContext, Arena::Node {
 
 struct ResultObj : CMPIResult, Arena::Node {
     std::vector<CMPIData> items;
+    std::function<void(const CMPIData&)> sink;   // set: items are handed on, not kept
+    std::size_t delivered = 0;
     bool done = false;
     ResultObj();
     ~ResultObj() override;

@@ -165,10 +165,17 @@ bool parseDateTime(const std::string& text, CMPIUint64& microseconds, bool& inte
 
 // ---- Results ---------------------------------------------------------------
 
-// A CMPIResult that keeps deep copies of what a provider delivers.
+// A CMPIResult that keeps deep copies of what a provider delivers, or
+// hands each item to a sink as it comes and keeps nothing.
 class Result {
 public:
+    // Called with every item delivered; the item is the provider's and
+    // valid during the call only.  A sink that throws makes that delivery
+    // fail with CMPI_RC_ERR_FAILED.
+    using Sink = std::function<void(const CMPIData&)>;
+
     Result();
+    explicit Result(Sink sink);
     ~Result();
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
@@ -180,6 +187,7 @@ public:
     std::vector<CMPIData> items() const;
     std::vector<const CMPIInstance*> instances() const;
     std::vector<const CMPIObjectPath*> paths() const;
+    // Items delivered (with a sink: handed on) so far.
     std::size_t size() const;
     bool done() const;
     void clear();

@@ -128,7 +128,7 @@ TEST_F(Inventory, PartitionableSlotCoordinates) {
     VRK::sys::setRoot(server("partitionable"));
     PCIMRI pci(logger);
     EXPECT_TRUE(pci.isPartitionable());
-    ASSERT_EQ(8u, pci.pciDevices.size());  // 7 listed + the second port of bus 05
+    ASSERT_EQ(9u, pci.pciDevices.size());  // 8 listed + the second port of bus 05
     struct Case {
         int bus, fn, enclosure, blade, rootComplex, rootPort, slot;
     } cases[] = {

@@ -355,3 +355,24 @@ TEST(CPUClasses, LocationsNeedTheBmcButTheirNamesDoNot) {
     EXPECT_EQ(session.enumerate("VRK_ProcessorCapabilities")[0].text("VirtualizationTechnologyStatus"),
               "false");
 }
+
+// Each association answers for its own processor and core only.
+TEST(CPUClasses, AssociationsAnswerOnlyForTheirOwnEnds) {
+    CPUSession session("partitionable");
+    const auto cores = session.associatorNames(session.processorPath(2), "VRK_ProcessorCoreComponent");
+    ASSERT_EQ(cores.size(), 24u);
+    for (const std::string& core : cores) EXPECT_NE(core.find("Proc:2%20Core:"), std::string::npos) << core;
+    CmpiCpp::CmpiObjectPath core = session.path("VRK_ProcessorCore");
+    core.addKey("InstanceID", "QZX:VRK_ProcessorCore Proc:3 Core:7");
+    const auto threads = session.associatorNames(core, "VRK_HWThreadComponent");
+    ASSERT_EQ(threads.size(), 2u);
+    for (const std::string& t : threads)
+        EXPECT_NE(t.find("Proc:3%20Core:7%20Thread:"), std::string::npos) << t;
+    EXPECT_EQ(session.associatorNames(core, "VRK_ProcessorCoreComponent").size(), 1u);
+    core.addKey("InstanceID", "QZX:VRK_ProcessorCore Proc:3 Core:25");
+    EXPECT_TRUE(session.associatorNames(core).empty());
+    CmpiCpp::CmpiObjectPath keyless = session.path("VRK_Processor");
+    EXPECT_TRUE(session.associatorNames(keyless).empty());
+    const auto members = session.associatorNames(session.collectionPath(), "VRK_MemberOfProcessorCollection");
+    EXPECT_EQ(members.size(), 3u);
+}

@@ -71,8 +71,7 @@ protected:
 
     static vrkcimom::HostConfig config() {
         vrkcimom::HostConfig c;
-        c.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                              std::string(VRK_BUILD_DIR) + "/lib/cimom-exectest"};
+        c.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-exectest"};
         return c;
     }
 

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "CimPropertyTable.h"
 #include "ExecutiveHostFixture.h"
 
@@ -193,6 +196,20 @@ TEST_F(ExecutiveHostTest, APluginStartedUnderAnotherHostNameAlsoAsksForARestart)
     ticks(31);
     EXPECT_TRUE(log_.contains("Provider reports different hostname"));
     EXPECT_EQ(restartCalls(), 1u);
+}
+
+// On the real clock, a shutdown while the thread sleeps between ticks
+// returns at once instead of at the end of the tick.
+TEST_F(ExecutiveHostTest, ShutdownEndsTheSleepBetweenTicks) {
+    VRK::sys::setClock(nullptr);
+    startHost();
+    ASSERT_TRUE(host->startSuite());
+    ASSERT_TRUE(log_.waitFor("executive thread started", std::chrono::seconds(10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into its first sleep
+    auto started = std::chrono::steady_clock::now();
+    host->shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_TRUE(log_.contains("executive shutdown detected, exiting thread"));
 }
 
 TEST_F(ExecutiveHostTest, WithoutTheDeclaredEntryNoRestartIsRequested) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,4 +135,46 @@ TEST_F(ExecutiveScheduleTest, DiscoveryFailureEndsTheThread) {
     EXPECT_EQ(VRK::runExecutiveTicks(steps, ticks, logger_), VRK::ExecutiveEnd::DiscoveryFailed);
     EXPECT_EQ(ticks.tickCount(), 1u);
     EXPECT_TRUE(log.contains("_findWorkers::failed with an error"));
+}
+
+// Ticks keep to whole seconds from the start while their work takes time;
+// a tick whose work overran the next deadline is followed at once, and one
+// that overran a whole tick drops the ticks it missed.
+TEST_F(ExecutiveScheduleTest, TicksKeepTheirPeriodAgainstDeadlines) {
+    struct TimedSteps : FakeSteps {
+        TimedSteps(VRK::ExecutiveTicks& t, vrktest::FastClock& c) : FakeSteps(t, {}, 1000000, 8), clock(c) {}
+        void runWorkers() override {
+            at.push_back(clock.nowMicroseconds() - start);
+            unsigned long long work = 400000;               // 0.4 s every tick
+            if (ticks.tickCount() == 3) work = 1400000;     // past tick 4's deadline
+            if (ticks.tickCount() == 5) work = 2500000;     // past tick 6's and 7's
+            clock.advanceMicroseconds(work);
+        }
+        vrktest::FastClock& clock;
+        unsigned long long start = clock.nowMicroseconds();
+        std::vector<unsigned long long> at;
+    };
+    VRK::ExecutiveTicks ticks;
+    TimedSteps steps(ticks, clock_);
+    VRK::runExecutiveTicks(steps, ticks, logger_);
+    EXPECT_EQ(steps.at, (std::vector<unsigned long long>{1000000, 2000000, 3000000, 4400000, 5000000, 7500000,
+                                                         8500000, 9500000}));
+}
+
+// An interrupted sleep ends the run at once, without counting a tick.
+TEST_F(ExecutiveScheduleTest, AnInterruptionEndsTheSleepAndTheRun) {
+    VRK::sys::setClock(nullptr);  // the real clock: a tick would take a second
+    VRK::ExecutiveTicks ticks;
+    struct Steps : FakeSteps {
+        using FakeSteps::FakeSteps;
+        std::atomic<bool> stop{false};
+        bool stopRequested() override { return stop.load(); }
+    } steps(ticks, {}, 1000000, 0);
+    VRK::sys::SleepInterrupt wake;
+    steps.stop.store(true);
+    wake.interrupt();
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(VRK::runExecutiveTicks(steps, ticks, logger_, wake), VRK::ExecutiveEnd::Stopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_EQ(ticks.tickCount(), 0u);
 }

@@ -93,7 +93,7 @@ TEST_F(ExecutiveThreadsTest, ARestartCarriedOutForTheExecutiveThreadCompletes) {
     EXPECT_TRUE(log_.contains("excutive thread has stopped"));
 }
 
-TEST_F(ExecutiveThreadsTest, ACleanupFromInsideAWorkerCallEndsTheThreadAtTheNextTick) {
+TEST_F(ExecutiveThreadsTest, ACleanupFromInsideAWorkerCallEndsTheThreadAfterThatTick) {
     startHost();
     hookBroker = host->broker();
     vrkFixturePerformWorkHook = [](const char* provider) {
@@ -104,10 +104,12 @@ TEST_F(ExecutiveThreadsTest, ACleanupFromInsideAWorkerCallEndsTheThreadAtTheNext
         mi->ft->cleanup(mi, VRK::cmpi::newContext(), true);
     };
     startSuite();
-    ticks(1);  // FixC is called on tick 1; its call stops the executive
+    // FixC is called on tick 1; its call stops the executive, which ends
+    // after the rest of that tick without sleeping again.
+    clock_.tick(1, std::chrono::milliseconds(0));
+    ASSERT_TRUE(log_.waitFor("executive shutdown detected, exiting thread", std::chrono::seconds(10)));
     EXPECT_TRUE(log_.contains("waiting for executive thread to stop..."));
     clock_.release();
-    ASSERT_TRUE(log_.waitFor("executive shutdown detected, exiting thread", std::chrono::seconds(10)));
     host->shutdown();
     EXPECT_EQ(vrksim::calls("fixture.PerformWork").size(), 2u);  // FixC and FixD on tick 1 only
 }

@@ -1,0 +1,38 @@
+// The job thread's work, behind one seam: the download of the package, then
+// (when it worked) the flash step.  The product's body cannot download yet
+// and ends every job with 500 "Failed to setup for download"; tests install
+// a body of their own.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Logger.h"
+
+namespace VRK {
+namespace wz {
+
+class JobWork {
+public:
+    virtual ~JobWork() = default;
+    // Fetches `uri` into `packageFile` (a mapped path).  `stop` turns true
+    // when the job is asked to stop; the transfer then ends early.  Code 0
+    // and "OK" when the package is there, 500 and the reason otherwise.
+    virtual void download(Logger& logger, const std::string& uri, const std::string& packageFile,
+                          const std::atomic<bool>& stop, int& code, std::string& text) = 0;
+    // Unpacks and flashes the package; 0 and "OK", or 1 to 7 and the reason.
+    virtual void flash(Logger& logger, const std::string& uri, const std::string& packageFile,
+                       const std::string& unpackDir, const std::vector<std::string>& options, int& code,
+                       std::string& text) = 0;
+};
+
+// The body in force (shared by every job; a job keeps the one it started with).
+std::shared_ptr<JobWork> jobWork();
+// Replaces it; null restores the product's body.  Exported: a test finds it
+// in the plug-in the host loaded.
+__attribute__((visibility("default"))) void setJobWork(std::shared_ptr<JobWork> work);
+
+}  // namespace wz
+}  // namespace VRK

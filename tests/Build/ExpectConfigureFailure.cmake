@@ -1,0 +1,22 @@
+# cmake -DCASE=... -DHELPERS=... -DFIXTURE=... -DWORK=... -DGENERATOR=... -P ExpectConfigureFailure.cmake
+# Configures the fixture project for one case; passes when the configure
+# fails and its message names the missing item.
+set(_expected_library "VRKAbsentLibrary")
+set(_expected_registration "VRKAbsentPlugin")
+set(_expected_dependency "VRKAbsentTool")
+set(_expected ${_expected_${CASE}})
+if(NOT _expected)
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${FIXTURE} -B ${WORK} -G ${GENERATOR} -DVRK_HELPERS=${HELPERS} -DCASE=${CASE}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(_rc EQUAL 0)
+  message(FATAL_ERROR "configure succeeded although ${_expected} is missing:\n${_out}${_err}")
+endif()
+string(FIND "${_err}" "${_expected}" _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "configure failed without naming ${_expected}:\n${_err}")
+endif()
