@@ -48,8 +48,7 @@ struct Suite {
         vrksim::set("host.classes.root/qzx:VRK_ComputerSystem",
                     json{{"keys", {"CreationClassName", "Name"}}, {"instances", json::array()}});
         HostConfig config;
-        config.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                                   std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba-test"};
+        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba"};
         host = std::make_unique<Host>(config);
         ports = makePath(host->broker(), parsePath("root/qzx:VRK_FCHBAFCPort"));
         statistics = makePath(host->broker(), parsePath("root/qzx:VRK_FCHBAFCPortStatistics"));

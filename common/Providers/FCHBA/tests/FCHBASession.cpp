@@ -61,10 +61,8 @@ void FCHBASession::start() {
     if (_host) return;
     vrkcimom::HostConfig config;
     config.handOffLimit = _options.handOffLimit;
-    config.registrationDirs = {std::string(VRK_SOURCE_DIR) + "/platform/cimom",
-                               std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba-test"};
-    if (_options.ipEndpoints)
-        config.registrationDirs.push_back(std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba-ethernet");
+    config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba" +
+                               (_options.ipEndpoints ? "-ethernet" : "")};
     _host.emplace(config);
 }
 
