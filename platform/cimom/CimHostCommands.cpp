@@ -11,8 +11,10 @@
 #include "CimNames.h"
 #include "CimValue.h"
 #include "Host.h"
+#include "Logger.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
+#include "SimulatedClock.h"
 #include "SystemInfo.h"
 #include "Utf8Text.h"
 
@@ -168,50 +170,147 @@ struct CimHostSession::Impl {
         }
     }
 
-    // Streams straight to stdout: a person watches it as it happens.
+    // A change to the simulated server made at a second of a run.
+    struct TimedChange {
+        unsigned long long second;
+        std::string key, value;
+    };
+
+    static std::vector<TimedChange> timedChanges(const Command& c) {
+        std::vector<TimedChange> out;
+        for (const std::string& a : c.args) {
+            std::size_t colon = a.find(':'), eq = a.find('=');
+            out.push_back({std::stoull(a.substr(0, colon)), a.substr(colon + 1, eq - colon - 1), a.substr(eq + 1)});
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const TimedChange& x, const TimedChange& y) { return x.second < y.second; });
+        return out;
+    }
+
+    void applyChange(const TimedChange& change) {
+        try {
+            vrksim::set(change.key, vrksim::parseValue(change.value));
+        } catch (const std::exception& e) {
+            throw CommandError("run: cannot set " + change.key + " at second " + std::to_string(change.second) +
+                               ": " + e.what());
+        }
+        std::lock_guard<std::mutex> lock(printMutex);
+        if (options.json)
+            std::cout << jsonText(json{{"change", {{"second", change.second}, {"key", change.key},
+                                                   {"value", vrksim::parseValue(change.value)}}}})
+                      << "\n" << std::flush;
+        else
+            std::cout << "change at second " << change.second << ": " << change.key << " = " << change.value << "\n"
+                      << std::flush;
+    }
+
+    // Starts the suite, prints every indication and every trap as it comes
+    // (straight to stdout: a person watches it as it happens), makes the
+    // timed changes and shuts the suite down.  --seconds runs on the real
+    // clock; --simulated-seconds on a simulated one whose time moves only
+    // with the suite's sleeps, so the run takes as long as its work.
     void run(const Command& c) {
+        const bool simulated = c.hasOption("--simulated-seconds");
+        const unsigned long long seconds = std::stoull(c.option(simulated ? "--simulated-seconds" : "--seconds", "10"));
+        const std::vector<TimedChange> changes = timedChanges(c);
         Host& h = theHost();
-        int seconds = std::stoi(c.option("--seconds", "10"));
-        h.setIndicationListener([this](const DeliveredIndication& d) {
+
+        std::unique_ptr<SimulatedClock> clock;
+        // However the run ends, the suite stops before the clock goes.
+        struct ClockInstalled {
+            Host& host;
+            SimulatedClock* clock = nullptr;
+            ~ClockInstalled() {
+                if (!clock) return;
+                clock->release();
+                host.shutdown();
+                Logger::setTimeSource(nullptr);
+                VRK::sys::setClock(nullptr);
+            }
+        } installed{h};
+        if (simulated) {
+            clock = std::make_unique<SimulatedClock>(VRK::sys::clock().nowMicroseconds());
+            VRK::sys::setClock(clock.get());
+            Logger::setTimeSource([] { return VRK::sys::clock().nowMicroseconds(); });
+            installed.clock = clock.get();
+        }
+        const unsigned long long start = VRK::sys::clock().monotonicMicroseconds();
+        const auto realStart = std::chrono::steady_clock::now();
+        auto secondNow = [&]() -> unsigned long long {
+            if (simulated) return (VRK::sys::clock().monotonicMicroseconds() - start) / 1000000ULL;
+            return static_cast<unsigned long long>(
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - realStart)
+                    .count());
+        };
+
+        h.setIndicationListener([this, secondNow](const DeliveredIndication& d) {
             std::lock_guard<std::mutex> lock(printMutex);
             if (options.json) {
-                json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns}, {"from", d.caller}};
+                json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns},
+                             {"from", d.caller}, {"second", secondNow()}};
                 std::cout << jsonText(line) << "\n" << std::flush;
             } else {
-                std::cout << "indication in " << d.ns << " from " << d.caller << ":\n"
+                std::cout << "indication at second " << secondNow() << " in " << d.ns << " from " << d.caller
+                          << ":\n"
                           << instanceToMof(d.instance.get()) << std::flush;
             }
         });
         // Traps handed to the management processor, as its stand-in receives them.
         std::size_t traps = 0;
-        smif::setTrapListener([this, &traps](const smif::RecordedTrap& t) {
+        smif::setTrapListener([this, &traps, secondNow](const smif::RecordedTrap& t) {
             std::lock_guard<std::mutex> lock(printMutex);
             ++traps;
             if (options.json) {
                 json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
                                        {"specific", t.specificTrap}, {"bindings", t.recordCount},
-                                       {"errorCode", t.errorCode}}}};
+                                       {"errorCode", t.errorCode}}},
+                             {"second", secondNow()}};
                 std::cout << jsonText(line) << "\n" << std::flush;
             } else {
-                std::cout << "trap " << t.specificTrap << " enterprise " << smif::oidText(t.enterprise) << " with "
-                          << t.recordCount << " bindings\n"
+                std::cout << "trap " << t.specificTrap << " at second " << secondNow() << " enterprise "
+                          << smif::oidText(t.enterprise) << " with " << t.recordCount << " bindings\n"
                           << std::flush;
             }
         });
         const std::size_t failedBefore = h.failedDeliveries();
-        if (!h.startSuite()) {
+        const bool ticking = h.startSuite();
+        if (!ticking) {
             std::lock_guard<std::mutex> lock(printMutex);
             std::cerr << "cimhost: run: no executive is registered, so nothing does periodic work\n";
         }
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        // Without a ticking thread simulated time has nothing to wait for.
+        const std::chrono::milliseconds idle(ticking ? 10000 : 0);
+        auto waitUntilSecond = [&](unsigned long long second) {
+            if (simulated) clock->runTo(start + second * 1000000ULL, idle);
+            else std::this_thread::sleep_until(realStart + std::chrono::seconds(second));
+        };
+        std::string failure;
+        for (const TimedChange& change : changes) {
+            if (change.second > seconds) break;
+            waitUntilSecond(change.second);
+            try {
+                applyChange(change);
+            } catch (const CommandError& e) {
+                failure = e.what();
+                break;
+            }
+        }
+        if (failure.empty()) waitUntilSecond(seconds);
+        if (clock) clock->release();
         h.shutdown();
         h.setIndicationListener({});
         smif::setTrapListener({});
+        if (clock) {
+            Logger::setTimeSource(nullptr);
+            VRK::sys::setClock(nullptr);
+            installed.clock = nullptr;
+        }
         const std::size_t failed = h.failedDeliveries() - failedBefore;
         if (!options.json)
             std::cout << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
-                      << " seconds\n";
+                      << (simulated ? " simulated" : "") << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
+        if (!failure.empty()) throw CommandError(failure);
         if (failed > 0) throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
     }
 

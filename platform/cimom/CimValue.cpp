@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "CimNames.h"
 #include "Utf8Text.h"
+#include "vrkcmpi/VrkCmpi.h"
 
 namespace vrkcimom {
 
@@ -106,6 +108,10 @@ std::optional<CMPIType> typeFromName(const std::string& name) {
 
 namespace {
 
+// A real32 as the JSON number that prints as the float's shortest text
+// (0.1, not the 0.10000000149011612 of its double).
+json real32Json(float v) { return std::strtod(VRK::cmpi::realText(v).c_str(), nullptr); }
+
 // A scalar as JSON; the caller has handled null and arrays.
 json scalarJson(CMPIType type, const CMPIValue& v) {
     switch (type) {
@@ -119,7 +125,7 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     case CMPI_sint16: return v.sint16;
     case CMPI_sint32: return v.sint32;
     case CMPI_sint64: return v.sint64;
-    case CMPI_real32: return v.real32;
+    case CMPI_real32: return real32Json(v.real32);
     case CMPI_real64: return v.real64;
     case CMPI_string: return utf8Text(str(v.string));
     case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
@@ -244,11 +250,18 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
     case CMPI_sint64: out.sint64 = checkedInteger<CMPISint64>(text, tn); return;
     case CMPI_real32:
     case CMPI_real64: {
+        // A finite number in the type's range (no NaN or infinity, which
+        // the JSON form cannot carry); a tiny value may round to zero.
         char* end = nullptr;
-        double d = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end) badValue("\"" + text + "\" is not a " + tn + " value");
-        if (type == CMPI_real32) out.real32 = static_cast<float>(d);
-        else out.real64 = d;
+        bool finite;
+        if (type == CMPI_real32) {
+            out.real32 = std::strtof(text.c_str(), &end);
+            finite = std::isfinite(out.real32);
+        } else {
+            out.real64 = std::strtod(text.c_str(), &end);
+            finite = std::isfinite(out.real64);
+        }
+        if (text.empty() || *end || !finite) badValue("\"" + text + "\" is not a " + tn + " value");
         return;
     }
     case CMPI_string:
@@ -510,6 +523,9 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
         } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
             k.kind = KeySpec::Kind::Signed;
             k.text = jsonText(scalarJson(d.type, d.value));
+        } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
+            k.kind = KeySpec::Kind::Real;
+            k.text = jsonText(scalarJson(d.type, d.value));
         } else {
             json j = scalarJson(d.type, d.value);
             k.text = j.is_string() ? j.get<std::string>() : jsonText(j);
@@ -546,6 +562,7 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
         case KeySpec::Kind::Boolean: t = CMPI_boolean; v.boolean = k.text == "true"; break;
         case KeySpec::Kind::Unsigned: t = CMPI_uint64; v.uint64 = checkedInteger<CMPIUint64>(k.text, "uint64"); break;
         case KeySpec::Kind::Signed: t = CMPI_sint64; v.sint64 = checkedInteger<CMPISint64>(k.text, "sint64"); break;
+        case KeySpec::Kind::Real: t = CMPI_real64; v.real64 = std::strtod(k.text.c_str(), nullptr); break;
         }
         CMPIStatus st = op->ft->addKey(op.get(), k.name.c_str(), &v, t);
         if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot add key " + k.name + ": " + statusText(st));

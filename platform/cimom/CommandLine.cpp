@@ -27,7 +27,8 @@ const std::vector<VerbSpec>& verbs() {
         {"mi", 2, -1, {}, "mi PATH NAME=VALUE..."},
         {"cm", 2, -1, {}, "cm PATH METHOD [ARG=VALUE...]"},
         {"classes", 0, 0, {}, "classes"},
-        {"run", 0, 0, {"--seconds"}, "run --seconds N"},
+        {"run", 0, -1, {"--seconds", "--simulated-seconds"},
+         "run --seconds N | --simulated-seconds N [SECOND:KEY=VALUE...]"},
         {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
         {"init", 1, 2, {}, "init DIR [SERVER]"},
         {"repo", 0, 0, {}, "repo"},
@@ -37,6 +38,11 @@ const std::vector<VerbSpec>& verbs() {
         {"disable", 1, 1, {}, "disable PROVIDER"},
     };
     return table;
+}
+
+// A count of seconds as run takes it: digits only, at most 999999.
+bool wholeSeconds(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() <= 6;
 }
 
 const VerbSpec* findVerb(const std::string& verb) {
@@ -93,9 +99,19 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
             throw UsageError(prefix + "sim set: the value holds a line break");
     }
     if (c.verb == "run") {
-        std::string s = c.option("--seconds", "10");
-        if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 6)
-            throw UsageError(prefix + "--seconds needs a whole number of seconds");
+        if (c.hasOption("--seconds") && c.hasOption("--simulated-seconds"))
+            throw UsageError(prefix + "run takes --seconds or --simulated-seconds, not both");
+        const char* which = c.hasOption("--simulated-seconds") ? "--simulated-seconds" : "--seconds";
+        std::string s = c.option(which, "10");
+        if (!wholeSeconds(s)) throw UsageError(prefix + which + " needs a whole number of seconds");
+        for (const std::string& a : c.args) {
+            std::size_t colon = a.find(':'), eq = a.find('=');
+            if (colon == std::string::npos || eq == std::string::npos || eq < colon + 2 ||
+                !wholeSeconds(a.substr(0, colon)))
+                throw UsageError(prefix + "expected SECOND:KEY=VALUE, got \"" + a + "\"");
+            if (a.find_first_of("\r\n") != std::string::npos)
+                throw UsageError(prefix + "run: the value of \"" + a.substr(0, eq) + "\" holds a line break");
+        }
     }
     if (c.verb == "mi")
         for (std::size_t i = 1; i < c.args.size(); ++i)

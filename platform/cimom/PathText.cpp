@@ -1,6 +1,8 @@
 #include "PathText.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace vrkcimom {
 namespace {
@@ -139,10 +141,23 @@ private:
         }
         std::size_t i = (!v.empty() && v[0] == '-') ? 1 : 0;
         if (i == v.size()) fail("key " + k.name + " has no value (quote text values)");
+        bool integer = true;
         for (std::size_t j = i; j < v.size(); ++j)
-            if (!std::isdigit(static_cast<unsigned char>(v[j])))
-                fail("unquoted value \"" + v + "\" of key " + k.name + " is not a number or boolean");
-        k.kind = i ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
+            if (!std::isdigit(static_cast<unsigned char>(v[j]))) integer = false;
+        if (integer) {
+            k.kind = i ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
+            return;
+        }
+        if (!isReal(v)) fail("unquoted value \"" + v + "\" of key " + k.name + " is not a number or boolean");
+        k.kind = KeySpec::Kind::Real;
+    }
+
+    // A finite real in decimal: digits, a point, an exponent.
+    static bool isReal(const std::string& v) {
+        if (v.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+        char* end = nullptr;
+        double d = std::strtod(v.c_str(), &end);
+        return *end == '\0' && std::isfinite(d);
     }
 
     static bool looksLikeReference(const std::string& v) {

@@ -92,6 +92,12 @@ Logger::Logger(const std::string& name) : _source(name) {}
 
 void Logger::appendLogSource(const std::string& text) { _source += text; }
 
+namespace {
+std::atomic<Logger::TimeSource> g_timeSource{nullptr};
+}  // namespace
+
+void Logger::setTimeSource(TimeSource source) { g_timeSource.store(source); }
+
 bool Logger::takes(Level level) {
     Sink& s = sink();
     int lowest = s.lowestTaken.load();
@@ -123,7 +129,13 @@ void Logger::write(Level level, const std::string& text) const {
         case Destination::File: {
             FILE* out = s.destination == Destination::File ? s.file : stderr;
             struct timeval tv;
-            gettimeofday(&tv, nullptr);
+            if (TimeSource source = g_timeSource.load()) {
+                unsigned long long us = source();
+                tv.tv_sec = static_cast<time_t>(us / 1000000ULL);
+                tv.tv_usec = static_cast<suseconds_t>(us % 1000000ULL);
+            } else {
+                gettimeofday(&tv, nullptr);
+            }
             struct tm tmv;
             gmtime_r(&tv.tv_sec, &tmv);
             char stamp[32];

@@ -36,6 +36,11 @@ public:
     // every level).  The printf-style calls format nothing otherwise.
     static bool takes(Level level);
 
+    // What stamps each line written to stderr or a file: microseconds since
+    // 1970, the time of day when null (a simulated run stamps its own time).
+    using TimeSource = unsigned long long (*)();
+    static void setTimeSource(TimeSource source);
+
 private:
     std::string _source;
 };

@@ -51,19 +51,19 @@ VRKCPUProvider::VRKCPUProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC);
+    _physlocReady = VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC) == 0;
     try {
         _cmpiManagedInstanceFactory();
     } catch (...) {
         _collection.clear();
-        VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
+        if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
         throw;
     }
 }
 
 VRKCPUProvider::~VRKCPUProvider() {
     _logger.info("dxtor()");
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
+    if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
 }
 
 void VRKCPUProvider::_cmpiManagedInstanceFactory() {

@@ -32,6 +32,9 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
+    // Whether the physical-location service gave its BMC reference at
+    // construction (the destructor gives it back).
+    bool _physlocReady = false;
     // Serialises whole worker runs ("PerformWork" may also come from a
     // client), so a status event is never sent twice.
     std::mutex _workerMutex;

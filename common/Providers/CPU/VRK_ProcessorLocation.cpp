@@ -67,12 +67,11 @@ CmpiCpp::CmpiObjectPath VRK_ProcessorLocation::getPath() {
 
 CmpiCpp::CmpiInstance VRK_ProcessorLocation::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    std::string position;
-    _physicalPosition(position);
+    const CmpiCpp::CmpiObjectPath path = getPath();
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, path);
     const std::string where = cpu::locationText(_record);
-    instance.addProperty("Name", _uniqueName());
-    instance.addProperty("PhysicalPosition", position);
+    instance.addProperty("Name", path.getKey("Name"));
+    instance.addProperty("PhysicalPosition", path.getKey("PhysicalPosition"));
     instance.addProperty("Caption", "Processor in " + where);
     instance.addProperty("ElementName", "Processor in " + where);
     instance.addProperty("ElementLocationTag", where);

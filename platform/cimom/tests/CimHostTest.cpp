@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -373,4 +376,46 @@ TEST_F(CimHost, CorruptSimulatedServerFileIsOneErrorLine) {
     EXPECT_EQ(conf.rc, 0) << conf.err;
     EXPECT_EQ(linesWith(conf.out, "VRK_ComputerSystem"), 1u);
     EXPECT_EQ(linesWith(conf.err, "sim/server.conf: line "), 1u) << conf.err;
+}
+
+// A run on the simulated clock takes as long as its work, not its seconds:
+// the executive keeps its schedule in simulated time (the base server's
+// calls 30 and 60 seconds after the start, as the log's times show), and a
+// timed change is made at its second.
+TEST_F(CimHost, ASimulatedRunKeepsTheScheduleAndMakesItsChangeOnTime) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    env_ = "VRK_LOG=stderr VRK_LOG_LEVEL=info ";
+    auto started = std::chrono::steady_clock::now();
+    Outcome run = suite({"--root", srv, "run", "--simulated-seconds", "61", "5:testplugin.count=7"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_NE(run.out.find("change at second 5: testplugin.count = 7\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("traps in 61 simulated seconds\n"), std::string::npos) << run.out;
+
+    // "2026-01-01T00:00:00.000Z INFO VRKExecutive: ..." -> milliseconds since 1970.
+    auto stamp = [](const std::string& line) -> long long {
+        std::tm t{};
+        int ms = 0;
+        if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                        &t.tm_min, &t.tm_sec, &ms) != 7)
+            return -1;
+        t.tm_year -= 1900;
+        t.tm_mon -= 1;
+        return static_cast<long long>(timegm(&t)) * 1000 + ms;
+    };
+    long long start = -1;
+    std::vector<long long> baseServer;
+    std::stringstream err(run.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.find("VRKExecutive: executive started") != std::string::npos) start = stamp(line);
+        if (line.find("VRKExecutive: success VRKBaseServer:") != std::string::npos) baseServer.push_back(stamp(line));
+    }
+    ASSERT_GE(start, 0) << run.err;
+    ASSERT_EQ(baseServer.size(), 2u) << run.err;
+    EXPECT_EQ(baseServer[0] - start, 30000);
+    EXPECT_EQ(baseServer[1] - start, 60000);
+
+    env_.clear();
+    EXPECT_EQ(suite({"--root", srv, "sim", "get", "testplugin.count"}).out, "7\n");
 }

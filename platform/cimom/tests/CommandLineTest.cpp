@@ -36,6 +36,10 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"sim", "get"},
         {"sim", "put", "k", "v"},
         {"run", "--seconds", "ten"},
+        {"run", "--seconds", "1", "--simulated-seconds", "2"},
+        {"run", "--simulated-seconds", "9", "4"},                 // a change needs SECOND:KEY=VALUE
+        {"run", "--simulated-seconds", "9", "x:a=b"},
+        {"run", "--simulated-seconds", "9", "4:=b"},
         {"--script", "f", "ei", "a:b"},
     };
     for (const auto& argv : bad) EXPECT_THROW(parseCommandLine(argv), UsageError) << ::testing::PrintToString(argv);

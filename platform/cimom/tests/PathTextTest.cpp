@@ -8,11 +8,12 @@ TEST(PathText, ParsesKeysOfEveryKindAndPrintsThemBack) {
     std::string text =
         "root/interop:CIM_IndicationSubscription."
         "Filter=\"root/interop:CIM_IndicationFilter.Name=\\\"vrk\\\",SystemName=\\\"a\\\\\\\\b\\\"\","
-        "Count=42,Delta=-3,On=true,Text=\"say \\\"hi\\\"\",Id=\"QZX:VRK_PCIDevice:0000:01:02.3\"";
+        "Count=42,Delta=-3,On=true,Text=\"say \\\"hi\\\"\",Id=\"QZX:VRK_PCIDevice:0000:01:02.3\","
+        "Ratio=0.5,Tiny=-2.5e-300";
     PathSpec p = parsePath(text);
     EXPECT_EQ(p.ns, "root/interop");
     EXPECT_EQ(p.cls, "CIM_IndicationSubscription");
-    ASSERT_EQ(p.keys.size(), 6u);
+    ASSERT_EQ(p.keys.size(), 8u);
     ASSERT_EQ(p.keys[0].kind, KeySpec::Kind::Reference);
     EXPECT_EQ(p.keys[0].ref->cls, "CIM_IndicationFilter");
     EXPECT_EQ(p.keys[0].ref->keys[1].text, "a\\b");
@@ -22,6 +23,8 @@ TEST(PathText, ParsesKeysOfEveryKindAndPrintsThemBack) {
     EXPECT_EQ(p.keys[4].text, "say \"hi\"");
     // A text that is not a whole path with keys stays a string.
     EXPECT_EQ(p.keys[5].kind, KeySpec::Kind::String);
+    EXPECT_EQ(p.keys[6].kind, KeySpec::Kind::Real);
+    EXPECT_EQ(p.keys[7].kind, KeySpec::Kind::Real);
     EXPECT_EQ(formatPath(p), text);
     EXPECT_EQ(formatPath(parsePath("root/qzx:VRK_AutoStart")), "root/qzx:VRK_AutoStart");
 }
@@ -65,6 +68,9 @@ TEST(PathText, RefusesMalformedPathsWithTheReason) {
         {"root/qzx:A.Name", "expected = after key Name"},
         {"root/qzx:A.Name=\"x", "unterminated quoted value"},
         {"root/qzx:A.Name=x", "is not a number or boolean"},
+        {"root/qzx:A.Ratio=1.5.2", "is not a number or boolean"},
+        {"root/qzx:A.Ratio=1e999", "is not a number or boolean"},
+        {"root/qzx:A.Ratio=nan", "is not a number or boolean"},
         {"root/qzx:A.Name=\"x\"Tag=\"1\"", "expected , between keys"},
         {"root/qzx:A.Name=\"x\",Name=\"y\"", "key Name given twice"},
         {"root/qzx:A B", "unexpected"},

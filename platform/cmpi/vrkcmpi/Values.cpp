@@ -2,6 +2,7 @@
 // release, comparison and text.
 #include <strings.h>
 
+#include <charconv>
 #include <cstdio>
 
 #include "Objects.h"
@@ -231,6 +232,20 @@ bool sameValue(const CMPIData& a, const CMPIData& b) {
 
 }  // namespace detail
 
+namespace {
+
+template <class Real>
+std::string shortestText(Real v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+}  // namespace
+
+std::string realText(float v) { return shortestText(v); }
+std::string realText(double v) { return shortestText(v); }
+
 std::string text(const CMPIString* s) {
     if (!s || !s->ft || !s->ft->getCharPtr) return "";
     const char* p = s->ft->getCharPtr(s, nullptr);
@@ -264,8 +279,8 @@ std::string valueText(const CMPIData& d) {
     case CMPI_sint16: return std::to_string(d.value.sint16);
     case CMPI_sint32: return std::to_string(d.value.sint32);
     case CMPI_sint64: return std::to_string(d.value.sint64);
-    case CMPI_real32: std::snprintf(buf, sizeof buf, "%.9g", double(d.value.real32)); return buf;
-    case CMPI_real64: std::snprintf(buf, sizeof buf, "%.17g", d.value.real64); return buf;
+    case CMPI_real32: return VRK::cmpi::realText(d.value.real32);
+    case CMPI_real64: return VRK::cmpi::realText(d.value.real64);
     case CMPI_ref: return pathText(d.value.ref);
     case CMPI_dateTime: {
         const CMPIDateTime* dt = d.value.dateTime;

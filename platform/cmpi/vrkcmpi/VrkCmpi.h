@@ -155,6 +155,9 @@ std::string pathText(const CMPIObjectPath* path);
 // "true"/"false", references as pathText, date-times in CIM form, arrays
 // as "{a,b}", null as "NULL".
 std::string valueText(const CMPIData& data);
+// The shortest text that reads back to the same real ("0.1", "1e-05").
+std::string realText(float v);
+std::string realText(double v);
 
 // CIM datetime text (DSP0004): "yyyymmddHHMMSS.mmmmmm+000" for a point in
 // time (given in UTC), "ddddddddHHMMSS.mmmmmm:000" for an interval.

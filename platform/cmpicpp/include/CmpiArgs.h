@@ -37,6 +37,8 @@ public:
     void setArg(const CmpiName& name, unsigned int value);
     void setArg(const CmpiName& name, int value);
     void setArg(const CmpiName& name, unsigned long long value);
+    void setArg(const CmpiName& name, float value);
+    void setArg(const CmpiName& name, double value);
     void setArg(const CmpiName& name, const CmpiDateTime& value);
     void setArg(const CmpiName& name, const CmpiObjectPath& value);
     void setArg(const CmpiName& name, const CmpiArray& value);

@@ -29,7 +29,8 @@ public:
 
     // A value whose type differs from the element type throws
     // CMPI_RC_ERR_TYPE_MISMATCH, except that integers are converted to an
-    // integer element type when they fit.
+    // integer element type when they fit, and reals to a real element type
+    // when the value is kept exactly (a real32 always fits a real64 array).
     void setElementAt(unsigned int index, const std::string& value);
     void setElementAt(unsigned int index, const char* value);
     void setElementAt(unsigned int index, bool value);
@@ -38,6 +39,8 @@ public:
     void setElementAt(unsigned int index, unsigned int value);
     void setElementAt(unsigned int index, int value);
     void setElementAt(unsigned int index, unsigned long long value);
+    void setElementAt(unsigned int index, float value);
+    void setElementAt(unsigned int index, double value);
     void setElementAt(unsigned int index, const CmpiObjectPath& value);
     void setElementAt(unsigned int index, const CmpiDateTime& value);
     void setElementAt(unsigned int index, const CmpiInstance& value);

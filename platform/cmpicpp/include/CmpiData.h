@@ -4,7 +4,8 @@
 // Conversions check the CIM type: converting to another type throws
 // CmpiStatus CMPI_RC_ERR_TYPE_MISMATCH (13); converting a null value throws
 // CMPI_RC_ERR_INVALID_DATA_TYPE (61).  Unsigned integers widen (a uint8 reads
-// as unsigned int), signed ones likewise; nothing narrows.
+// as unsigned int), signed ones likewise, and a real32 reads as double;
+// nothing narrows.
 #pragma once
 
 #include <cmpift.h>
@@ -38,6 +39,8 @@ public:
     explicit CmpiData(unsigned int value);        // uint32
     explicit CmpiData(int value);                 // sint32
     explicit CmpiData(unsigned long long value);  // uint64
+    explicit CmpiData(float value);               // real32
+    explicit CmpiData(double value);              // real64
     CmpiData(const CmpiInstance& value);          // instance
     CmpiData(const CmpiObjectPath& value);        // reference
     CmpiData(const CmpiArray& value);             // array of the array's type
@@ -58,13 +61,15 @@ public:
     operator unsigned int() const;
     operator int() const;
     operator unsigned long long() const;
+    operator float() const;
+    operator double() const;
     operator CmpiInstance() const;
     operator CmpiObjectPath() const;
     operator CmpiArray() const;
     operator CmpiDateTime() const;
 
-    // The value as text, whatever its type: strings as they are, numbers in
-    // decimal, booleans "true"/"false", references as CmpiObjectPath::str,
+    // The value as text, whatever its type: strings as they are, integers in
+    // decimal, reals in the shortest form that reads back to the same value, booleans "true"/"false", references as CmpiObjectPath::str,
     // date-times in CIM form, arrays as "{a,b}"; "" for a null value.
     std::string str() const;
 

@@ -32,6 +32,8 @@ public:
     void addProperty(const CmpiName& name, unsigned int value);               // uint32
     void addProperty(const CmpiName& name, int value);                        // sint32
     void addProperty(const CmpiName& name, unsigned long long value);         // uint64
+    void addProperty(const CmpiName& name, float value);                      // real32
+    void addProperty(const CmpiName& name, double value);                     // real64
     void addProperty(const CmpiName& name, const CmpiDateTime& value);        // datetime
     void addProperty(const CmpiName& name, const CmpiObjectPath& value);      // reference
     void addProperty(const CmpiName& name, const CmpiArray& value);           // the array's type

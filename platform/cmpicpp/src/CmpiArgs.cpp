@@ -63,6 +63,8 @@ void CmpiArgs::setArg(const CmpiName& name, unsigned short value) { set(name, de
 void CmpiArgs::setArg(const CmpiName& name, unsigned int value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, int value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, unsigned long long value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, float value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, double value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, const CmpiDateTime& value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, const CmpiObjectPath& value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, const CmpiArray& value) { set(name, detail::asData(detail::typed(value))); }

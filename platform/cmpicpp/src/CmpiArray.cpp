@@ -94,6 +94,15 @@ detail::TypedValue integerAs(CMPIType element, __int128 v, const detail::TypedVa
     return given;
 }
 
+// A real goes in as the array's real element type when that keeps the value
+// exactly; otherwise as given (refused as above).
+detail::TypedValue realAs(CMPIType element, double v, const detail::TypedValue& given) {
+    if (element == CMPI_real64) return detail::typed(v);
+    if (element == CMPI_real32 && static_cast<double>(static_cast<float>(v)) == v)
+        return detail::typed(static_cast<float>(v));
+    return given;
+}
+
 }  // namespace
 
 void CmpiArray::setInteger(unsigned int index, long long value, bool isUnsigned, unsigned long long uvalue) {
@@ -111,6 +120,12 @@ void CmpiArray::setElementAt(unsigned int index, unsigned int value) { setIntege
 void CmpiArray::setElementAt(unsigned int index, int value) { setInteger(index, value, false, 0); }
 void CmpiArray::setElementAt(unsigned int index, unsigned long long value) {
     setInteger(index, static_cast<long long>(value), true, value);
+}
+void CmpiArray::setElementAt(unsigned int index, float value) {
+    store(_h, index, realAs(getType(), value, detail::typed(value)));
+}
+void CmpiArray::setElementAt(unsigned int index, double value) {
+    store(_h, index, realAs(getType(), value, detail::typed(value)));
 }
 void CmpiArray::setElementAt(unsigned int index, const CmpiObjectPath& value) {
     store(_h, index, detail::typed(value));

@@ -1,7 +1,5 @@
 #include "CmpiData.h"
 
-#include <cstdio>
-
 #include "CmpiArray.h"
 #include "CmpiDateTime.h"
 #include "CmpiInstance.h"
@@ -62,6 +60,8 @@ CmpiData::CmpiData(unsigned short value) : _data(detail::asData(detail::typed(va
 CmpiData::CmpiData(unsigned int value) : _data(detail::asData(detail::typed(value))) {}
 CmpiData::CmpiData(int value) : _data(detail::asData(detail::typed(value))) {}
 CmpiData::CmpiData(unsigned long long value) : _data(detail::asData(detail::typed(value))) {}
+CmpiData::CmpiData(float value) : _data(detail::asData(detail::typed(value))) {}
+CmpiData::CmpiData(double value) : _data(detail::asData(detail::typed(value))) {}
 CmpiData::CmpiData(const CmpiInstance& value) { hold(value, _data, _owner); }
 CmpiData::CmpiData(const CmpiObjectPath& value) { hold(value, _data, _owner); }
 CmpiData::CmpiData(const CmpiArray& value) { hold(value, _data, _owner); }
@@ -134,6 +134,20 @@ CmpiData::operator unsigned long long() const {
     }
 }
 
+CmpiData::operator float() const {
+    if (_data.type != CMPI_real32) mismatch("a real32", _data.type);
+    needValue(*this);
+    return _data.value.real32;
+}
+
+CmpiData::operator double() const {
+    switch (_data.type) {
+    case CMPI_real32: needValue(*this); return _data.value.real32;
+    case CMPI_real64: needValue(*this); return _data.value.real64;
+    default: mismatch("a real64", _data.type);
+    }
+}
+
 CmpiData::operator CmpiInstance() const {
     if (_data.type != CMPI_instance) mismatch("an instance", _data.type);
     needValue(*this);
@@ -170,7 +184,6 @@ std::string CmpiData::str() const {
         }
         return out + "}";
     }
-    char buf[64];
     switch (_data.type) {
     case CMPI_string: return detail::textOf(_data.value.string);
     case CMPI_chars: return _data.value.chars ? _data.value.chars : "";
@@ -184,8 +197,8 @@ std::string CmpiData::str() const {
     case CMPI_sint16: return std::to_string(_data.value.sint16);
     case CMPI_sint32: return std::to_string(_data.value.sint32);
     case CMPI_sint64: return std::to_string(_data.value.sint64);
-    case CMPI_real32: std::snprintf(buf, sizeof buf, "%.9g", double(_data.value.real32)); return buf;
-    case CMPI_real64: std::snprintf(buf, sizeof buf, "%.17g", _data.value.real64); return buf;
+    case CMPI_real32: return detail::realText(_data.value.real32);
+    case CMPI_real64: return detail::realText(_data.value.real64);
     case CMPI_ref: {
         const CMPIObjectPath* op = _data.value.ref;
         return detail::textOf(op->ft->toString(op, nullptr));

@@ -39,6 +39,8 @@ void CmpiInstance::addProperty(const CmpiName& name, int value) { set(name, deta
 void CmpiInstance::addProperty(const CmpiName& name, unsigned long long value) {
     set(name, detail::asData(detail::typed(value)));
 }
+void CmpiInstance::addProperty(const CmpiName& name, float value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(const CmpiName& name, double value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiInstance::addProperty(const CmpiName& name, const CmpiDateTime& value) {
     set(name, detail::asData(detail::typed(value)));
 }

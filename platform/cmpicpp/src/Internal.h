@@ -80,11 +80,17 @@ TypedValue typed(unsigned short v);
 TypedValue typed(unsigned int v);
 TypedValue typed(int v);
 TypedValue typed(unsigned long long v);
+TypedValue typed(float v);
+TypedValue typed(double v);
 TypedValue typed(const CmpiObjectPath& v);
 TypedValue typed(const CmpiDateTime& v);
 TypedValue typed(const CmpiArray& v);
 TypedValue typed(const CmpiInstance& v);
 TypedValue typed(const CmpiData& v);
+
+// The shortest text that reads back to the same value ("0.1", "1e-05").
+std::string realText(float v);
+std::string realText(double v);
 
 // A copy of a C value whose encapsulated object (if any) is a private
 // clone, for values the object manager keeps (method results).

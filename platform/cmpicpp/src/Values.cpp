@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "Internal.h"
 
 namespace CmpiCpp {
@@ -69,6 +71,16 @@ TypedValue typed(unsigned long long v) {
     t.value.uint64 = v;
     return t;
 }
+TypedValue typed(float v) {
+    TypedValue t = make(CMPI_real32);
+    t.value.real32 = v;
+    return t;
+}
+TypedValue typed(double v) {
+    TypedValue t = make(CMPI_real64);
+    t.value.real64 = v;
+    return t;
+}
 TypedValue typed(const CmpiObjectPath& v) { return object(CMPI_ref, const_cast<CMPIObjectPath*>(v.toCMPI())); }
 TypedValue typed(const CmpiDateTime& v) { return object(CMPI_dateTime, const_cast<CMPIDateTime*>(v.toCMPI())); }
 TypedValue typed(const CmpiInstance& v) { return object(CMPI_instance, const_cast<CMPIInstance*>(v.toCMPI())); }
@@ -84,6 +96,20 @@ TypedValue typed(const CmpiData& v) {
     t.null = v.isNull();
     return t;
 }
+
+namespace {
+
+template <class Real>
+std::string shortestText(Real v) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+}  // namespace
+
+std::string realText(float v) { return shortestText(v); }
+std::string realText(double v) { return shortestText(v); }
 
 CmpiData ownedCopy(const CMPIData& d) {
     if ((d.state & CMPI_nullValue) || d.type == CMPI_null) return CmpiData(d);

@@ -48,6 +48,8 @@ TEST_F(CmpiValues, AddPropertyOverloadSetsCimType) {
         {"U32", [&] { inst.addProperty("U32", 4000000000u); }, CMPI_uint32, "4000000000"},
         {"S32", [&] { inst.addProperty("S32", -5); }, CMPI_sint32, "-5"},
         {"U64", [&] { inst.addProperty("U64", 18446744073709551615ull); }, CMPI_uint64, "18446744073709551615"},
+        {"R32", [&] { inst.addProperty("R32", 0.1f); }, CMPI_real32, "0.1"},
+        {"R64", [&] { inst.addProperty("R64", -2.5e-300); }, CMPI_real64, "-2.5e-300"},
         {"DT", [&] { inst.addProperty("DT", makeCmpiDateTime(broker, std::time_t(0))); }, CMPI_dateTime,
          "19700101000000.000000+000"},
         {"Ref",
@@ -167,6 +169,57 @@ TEST_F(CmpiValues, ArraysKeepNeverSetElementsNullAndReportTheirElementType) {
         EXPECT_EQ(codeOf(c.f), c.code);
     }
     EXPECT_EQ(static_cast<unsigned short>(options.getElementAt(0)), 4);  // refused sets changed nothing
+}
+
+TEST_F(CmpiValues, RealsKeepTheirTypeAndValueInPropertiesArgumentsAndArrays) {
+    CmpiInstance inst = makeCmpiInstance(broker, path());
+    inst.addProperty("PercentComplete", 42.7f);
+    CmpiArgs args = makeCmpiArgs(broker);
+    args.setArg("Ratio", 0.1f);
+    args.setArg("Scale", 1e300);
+    args.setArg("Nothing", CmpiData(CMPIData{CMPI_real32, CMPI_nullValue, {}}));
+
+    CmpiData percent = inst.getProperty("PercentComplete");
+    EXPECT_EQ(percent.getType(), CMPI_real32);
+    EXPECT_EQ(static_cast<float>(percent), 42.7f);
+    EXPECT_EQ(static_cast<double>(percent), static_cast<double>(42.7f));  // a real32 widens
+    CmpiData ratio = args.getArg("Ratio");
+    EXPECT_EQ(ratio.getType(), CMPI_real32);
+    EXPECT_EQ(static_cast<float>(ratio), 0.1f);
+    EXPECT_EQ(ratio.str(), "0.1");
+    EXPECT_EQ(args.getArg("Scale").getType(), CMPI_real64);
+    EXPECT_EQ(static_cast<double>(args.getArg("Scale")), 1e300);
+    EXPECT_EQ(static_cast<float>(CmpiData(2.5f)), 2.5f);
+    EXPECT_EQ(static_cast<double>(CmpiData(2.5)), 2.5);
+
+    // A real32 array takes a real64 it holds exactly; a real64 array any real32.
+    CmpiArray singles = makeCmpiArray(broker, 3, CMPI_real32);
+    singles.setElementAt(0, 1.5f);
+    singles.setElementAt(1, 0.25);
+    CmpiArray doubles = makeCmpiArray(broker, 1, CMPI_real64);
+    doubles.setElementAt(0, 0.1f);
+    EXPECT_EQ(singles.getElementAt(1).getType(), CMPI_real32);
+    EXPECT_EQ(CmpiData(singles).str(), "{1.5,0.25,}");
+    EXPECT_EQ(static_cast<double>(doubles.getElementAt(0)), static_cast<double>(0.1f));
+
+    struct Case {
+        const char* what;
+        std::function<void()> f;
+        int code;
+    };
+    const Case cases[] = {
+        {"real64 as float (no narrowing)", [&] { (void)static_cast<float>(args.getArg("Scale")); },
+         CMPI_RC_ERR_TYPE_MISMATCH},
+        {"uint32 as double", [&] { (void)static_cast<double>(CmpiData(7u)); }, CMPI_RC_ERR_TYPE_MISMATCH},
+        {"real32 as uint32", [&] { (void)static_cast<unsigned int>(ratio); }, CMPI_RC_ERR_TYPE_MISMATCH},
+        {"null real32", [&] { (void)static_cast<float>(args.getArg("Nothing")); }, CMPI_RC_ERR_INVALID_DATA_TYPE},
+        {"inexact real64 into real32", [&] { singles.setElementAt(2, 0.1); }, CMPI_RC_ERR_TYPE_MISMATCH},
+        {"integer into real32", [&] { singles.setElementAt(2, 1); }, CMPI_RC_ERR_TYPE_MISMATCH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(codeOf(c.f), c.code);
+    }
 }
 
 TEST_F(CmpiValues, Uint8ArrayHoldsBytes) {

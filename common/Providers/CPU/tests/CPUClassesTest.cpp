@@ -7,6 +7,7 @@
 #include <set>
 
 #include "CPUSession.h"
+#include "CimPropertyTable.h"
 #include "SimState.h"
 
 using namespace cpuplugin;
@@ -17,17 +18,11 @@ const std::string description =
     "Manufacturer: Intel(R) Family: Xeon 2.5GHz (x86 Family 179 Model 63 Stepping 2)";
 const std::string where = "CPUSocket=1 on System Mainboard";
 
-void expectTable(const Properties& got, const Properties& want) {
-    for (const auto& [name, value] : want) {
-        auto it = got.find(name);
-        if (it == got.end()) {
-            ADD_FAILURE() << name << " is absent";
-            continue;
-        }
-        EXPECT_EQ(it->second, value) << name;
-    }
-    for (const auto& [name, value] : got)
-        EXPECT_TRUE(want.count(name)) << "unexpected " << name << " = " << value;
+// Exactly these properties, each of its CIM type and value.
+void expectTable(const Object& object, const vrktest::CimPropertyTable& want) {
+    vrktest::expectCimProperties(object.instance(), want);
+    EXPECT_EQ(object.instance().getPropertyCount(), want.size())
+        << ::testing::PrintToString(object.properties());
 }
 
 std::string host() { return "vrk-sim-standard"; }
@@ -38,34 +33,34 @@ TEST(CPUClasses, StandardProcessor) {
     CPUSession session;
     const auto processors = session.enumerate("VRK_Processor");
     ASSERT_EQ(processors.size(), 1u);
-    expectTable(processors[0].properties(), {
-                                                {"Caption", "string Processor in " + where},
-                                                {"ElementName", "string Processor in " + where},
-                                                {"Name", "string Processor in " + where},
-                                                {"Description", "string " + description},
-                                                {"OperationalStatus", "uint16[] {2}"},
-                                                {"HealthState", "uint16 5"},
-                                                {"StatusDescriptions", "string[] {OK}"},
-                                                {"EnabledState", "uint16 2"},
-                                                {"RequestedState", "uint16 12"},
-                                                {"EnabledDefault", "uint16 2"},
-                                                {"SystemCreationClassName", "string VRK_ComputerSystem"},
-                                                {"SystemName", "string " + host()},
-                                                {"CreationClassName", "string VRK_Processor"},
-                                                {"DeviceID", "string Proc 1"},
-                                                {"CPUStatus", "uint16 1"},
-                                                {"Family", "uint16 179"},
-                                                {"MaxClockSpeed", "uint32 4800"},
-                                                {"CurrentClockSpeed", "uint32 2500"},
-                                                {"DataWidth", "uint16 64"},
-                                                {"AddressWidth", "uint16 64"},
-                                                {"ExternalBusClockSpeed", "uint32 100"},
-                                                {"Characteristics", "uint16[] {3,2}"},
-                                                {"NumberOfEnabledCores", "uint16 12"},
-                                                {"Role", "string Central Processor"},
-                                                {"Stepping", "string 2"},
-                                                {"UniqueID", "string Proc 1"},
-                                            });
+    expectTable(processors[0], {
+                                   {"Caption", CMPI_string, "Processor in " + where},
+                                   {"ElementName", CMPI_string, "Processor in " + where},
+                                   {"Name", CMPI_string, "Processor in " + where},
+                                   {"Description", CMPI_string, description},
+                                   {"OperationalStatus", CMPI_uint16A, "{2}"},
+                                   {"HealthState", CMPI_uint16, "5"},
+                                   {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                                   {"EnabledState", CMPI_uint16, "2"},
+                                   {"RequestedState", CMPI_uint16, "12"},
+                                   {"EnabledDefault", CMPI_uint16, "2"},
+                                   {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                                   {"SystemName", CMPI_string, host()},
+                                   {"CreationClassName", CMPI_string, "VRK_Processor"},
+                                   {"DeviceID", CMPI_string, "Proc 1"},
+                                   {"CPUStatus", CMPI_uint16, "1"},
+                                   {"Family", CMPI_uint16, "179"},
+                                   {"MaxClockSpeed", CMPI_uint32, "4800"},
+                                   {"CurrentClockSpeed", CMPI_uint32, "2500"},
+                                   {"DataWidth", CMPI_uint16, "64"},
+                                   {"AddressWidth", CMPI_uint16, "64"},
+                                   {"ExternalBusClockSpeed", CMPI_uint32, "100"},
+                                   {"Characteristics", CMPI_uint16A, "{3,2}"},
+                                   {"NumberOfEnabledCores", CMPI_uint16, "12"},
+                                   {"Role", CMPI_string, "Central Processor"},
+                                   {"Stepping", CMPI_string, "2"},
+                                   {"UniqueID", CMPI_string, "Proc 1"},
+                               });
     // The path a client builds finds the same instance.
     EXPECT_EQ(session.get(session.processorPath(1)).properties(), processors[0].properties());
 }
@@ -74,100 +69,98 @@ TEST(CPUClasses, StandardCollectionFirmwareChipAndCapabilities) {
     CPUSession session;
     const auto collections = session.enumerate("VRK_ProcessorCollection");
     ASSERT_EQ(collections.size(), 1u);
-    expectTable(collections[0].properties(),
-                {{"InstanceID", "string QZX:VRK_ProcessorCollection-1"},
-                 {"Caption", "string Processor Package Collection"},
-                 {"ElementName", "string VRK_ProcessorCollection"},
-                 {"Description", "string A collection of processor packages with group aggregate status"},
-                 {"GroupOperationalStatus", "uint16[] {2,2}"},
-                 {"GroupStatusDescriptions", "string[] {OK,OK}"}});
+    expectTable(collections[0], {{"InstanceID", CMPI_string, "QZX:VRK_ProcessorCollection-1"},
+                                 {"Caption", CMPI_string, "Processor Package Collection"},
+                                 {"ElementName", CMPI_string, "VRK_ProcessorCollection"},
+                                 {"Description", CMPI_string,
+                                  "A collection of processor packages with group aggregate status"},
+                                 {"GroupOperationalStatus", CMPI_uint16A, "{2,2}"},
+                                 {"GroupStatusDescriptions", CMPI_stringA, "{OK,OK}"}});
 
     const auto firmware = session.enumerate("VRK_SPSFirmware");
     ASSERT_EQ(firmware.size(), 1u);
-    expectTable(firmware[0].properties(),
-                {{"InstanceID", "string QZX:VRK_SPSFirmware:0"},
-                 {"Name", "string SPS firmware"},
-                 {"Caption", "string SPS firmware"},
-                 {"ElementName", "string SPS firmware"},
-                 {"HealthState", "uint16 5"},
-                 {"Status", "string OK"},
-                 {"OperationalStatus", "uint16[] {2}"},
-                 {"StatusDescriptions", "string[] {Status:OK}"},
-                 {"Description", "string SPS firmware. Status:OK"},
-                 {"IdentityInfoType", "string[] {CIM:SoftwareFamily,QZX:SoftwareCategory}"},
-                 {"IdentityInfoValue", "string[] {QZX:,SPS}"},
-                 {"VersionString", "string 3.1.3.21.0"},
-                 {"IsEntity", "boolean true"},
-                 {"Manufacturer", "string Korvane Enterprise Company"},
-                 {"Classifications", "uint16[] {10}"},
-                 {"ClassificationDescriptions", "string[] {SPS Firmware}"}});
+    expectTable(firmware[0], {{"InstanceID", CMPI_string, "QZX:VRK_SPSFirmware:0"},
+                              {"Name", CMPI_string, "SPS firmware"},
+                              {"Caption", CMPI_string, "SPS firmware"},
+                              {"ElementName", CMPI_string, "SPS firmware"},
+                              {"HealthState", CMPI_uint16, "5"},
+                              {"Status", CMPI_string, "OK"},
+                              {"OperationalStatus", CMPI_uint16A, "{2}"},
+                              {"StatusDescriptions", CMPI_stringA, "{Status:OK}"},
+                              {"Description", CMPI_string, "SPS firmware. Status:OK"},
+                              {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
+                              {"IdentityInfoValue", CMPI_stringA, "{QZX:,SPS}"},
+                              {"VersionString", CMPI_string, "3.1.3.21.0"},
+                              {"IsEntity", CMPI_boolean, "true"},
+                              {"Manufacturer", CMPI_string, "Korvane Enterprise Company"},
+                              {"Classifications", CMPI_uint16A, "{10}"},
+                              {"ClassificationDescriptions", CMPI_stringA, "{SPS Firmware}"}});
 
     const auto chips = session.enumerate("VRK_ProcessorChip");
     ASSERT_EQ(chips.size(), 1u);
     const std::string tag = "Intel Xeon (" + where + ")";
-    expectTable(chips[0].properties(), {{"Caption", "string Processor in " + where},
-                                        {"Name", "string Processor in " + where},
-                                        {"ElementName", "string Processor in " + where},
-                                        {"OperationalStatus", "uint16[] {2}"},
-                                        {"HealthState", "uint16 5"},
-                                        {"StatusDescriptions", "string[] {OK}"},
-                                        {"Tag", "string " + tag},
-                                        {"Manufacturer", "string Intel"},
-                                        {"Description", "string " + description},
-                                        {"Model", "string Model 63"},
-                                        {"Version", "string Model 63 Stepping 2"},
-                                        {"ProcessorChipRevision", "string Stepping 2"},
-                                        {"CreationClassName", "string VRK_ProcessorChip"},
-                                        {"PoweredOn", "boolean true"},
-                                        {"CanBeFRUed", "boolean true"},
-                                        {"RemovalConditions", "uint16 3"}});
+    expectTable(chips[0], {{"Caption", CMPI_string, "Processor in " + where},
+                           {"Name", CMPI_string, "Processor in " + where},
+                           {"ElementName", CMPI_string, "Processor in " + where},
+                           {"OperationalStatus", CMPI_uint16A, "{2}"},
+                           {"HealthState", CMPI_uint16, "5"},
+                           {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                           {"Tag", CMPI_string, tag},
+                           {"Manufacturer", CMPI_string, "Intel"},
+                           {"Description", CMPI_string, description},
+                           {"Model", CMPI_string, "Model 63"},
+                           {"Version", CMPI_string, "Model 63 Stepping 2"},
+                           {"ProcessorChipRevision", CMPI_string, "Stepping 2"},
+                           {"CreationClassName", CMPI_string, "VRK_ProcessorChip"},
+                           {"PoweredOn", CMPI_boolean, "true"},
+                           {"CanBeFRUed", CMPI_boolean, "true"},
+                           {"RemovalConditions", CMPI_uint16, "3"}});
     EXPECT_EQ(chips[0].path().getKey("Tag").str(), tag);
 
     const auto capabilities = session.enumerate("VRK_ProcessorCapabilities");
     ASSERT_EQ(capabilities.size(), 1u);
-    expectTable(capabilities[0].properties(), {{"Caption", "string Processor Capabilities"},
-                                               {"Description", "string Processor Capabilities"},
-                                               {"ElementName", "string Processor Capabilities"},
-                                               {"InstanceID", "string QZX:VRK_ProcessorCapabilities:1"},
-                                               {"NumberOfProcessorCores", "uint16 12"},
-                                               {"NumberOfHardwareThreads", "uint16 24"},
-                                               {"ElementNameEditSupported", "boolean false"},
-                                               {"VirtualizationTechnologyStatus", "boolean true"}});
+    expectTable(capabilities[0], {{"Caption", CMPI_string, "Processor Capabilities"},
+                                  {"Description", CMPI_string, "Processor Capabilities"},
+                                  {"ElementName", CMPI_string, "Processor Capabilities"},
+                                  {"InstanceID", CMPI_string, "QZX:VRK_ProcessorCapabilities:1"},
+                                  {"NumberOfProcessorCores", CMPI_uint16, "12"},
+                                  {"NumberOfHardwareThreads", CMPI_uint16, "24"},
+                                  {"ElementNameEditSupported", CMPI_boolean, "false"},
+                                  {"VirtualizationTechnologyStatus", CMPI_boolean, "true"}});
 }
 
 TEST(CPUClasses, StandardCoresThreadsCachesAndLocation) {
     CPUSession session;
     const auto cores = session.enumerate("VRK_ProcessorCore");
     ASSERT_EQ(cores.size(), 12u);
-    expectTable(cores[1].properties(), {{"Caption", "string Processor:1 Core:2"},
-                                        {"ElementName", "string Processor:1 Core:2"},
-                                        {"Name", "string Processor:1 Core:2"},
-                                        {"Description", "string " + description + " (Processor:1 Core:2)"},
-                                        {"OperationalStatus", "uint16[] {2}"},
-                                        {"HealthState", "uint16 5"},
-                                        {"StatusDescriptions", "string[] {OK}"},
-                                        {"RequestedState", "uint16 12"},
-                                        {"EnabledDefault", "uint16 2"},
-                                        {"InstanceID", "string QZX:VRK_ProcessorCore Proc:1 Core:2"},
-                                        {"EnabledState", "uint16 2"},
-                                        {"CoreEnabledState", "uint16 2"},
-                                        {"Characteristics", "uint16[] {3,2}"},
-                                        {"Bootstrap", "boolean true"}});
+    expectTable(cores[1], {{"Caption", CMPI_string, "Processor:1 Core:2"},
+                           {"ElementName", CMPI_string, "Processor:1 Core:2"},
+                           {"Name", CMPI_string, "Processor:1 Core:2"},
+                           {"Description", CMPI_string, description + " (Processor:1 Core:2)"},
+                           {"OperationalStatus", CMPI_uint16A, "{2}"},
+                           {"HealthState", CMPI_uint16, "5"},
+                           {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                           {"RequestedState", CMPI_uint16, "12"},
+                           {"EnabledDefault", CMPI_uint16, "2"},
+                           {"InstanceID", CMPI_string, "QZX:VRK_ProcessorCore Proc:1 Core:2"},
+                           {"EnabledState", CMPI_uint16, "2"},
+                           {"CoreEnabledState", CMPI_uint16, "2"},
+                           {"Characteristics", CMPI_uint16A, "{3,2}"},
+                           {"Bootstrap", CMPI_boolean, "true"}});
 
     const auto threads = session.enumerate("VRK_HardwareThread");
     ASSERT_EQ(threads.size(), 24u);
-    expectTable(threads[3].properties(),
-                {{"Caption", "string Processor:1 Core:2 Thread:2"},
-                 {"ElementName", "string Processor:1 Core:2 Thread:2"},
-                 {"Name", "string Processor:1 Core:2 Thread:2"},
-                 {"Description", "string " + description + " (Processor:1 Core:2 Thread:2)"},
-                 {"OperationalStatus", "uint16[] {2}"},
-                 {"HealthState", "uint16 5"},
-                 {"StatusDescriptions", "string[] {OK}"},
-                 {"EnabledState", "uint16 2"},
-                 {"RequestedState", "uint16 12"},
-                 {"EnabledDefault", "uint16 2"},
-                 {"InstanceID", "string QZX:VRK_HardwareThread Proc:1 Core:2 Thread:2"}});
+    expectTable(threads[3], {{"Caption", CMPI_string, "Processor:1 Core:2 Thread:2"},
+                             {"ElementName", CMPI_string, "Processor:1 Core:2 Thread:2"},
+                             {"Name", CMPI_string, "Processor:1 Core:2 Thread:2"},
+                             {"Description", CMPI_string, description + " (Processor:1 Core:2 Thread:2)"},
+                             {"OperationalStatus", CMPI_uint16A, "{2}"},
+                             {"HealthState", CMPI_uint16, "5"},
+                             {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                             {"EnabledState", CMPI_uint16, "2"},
+                             {"RequestedState", CMPI_uint16, "12"},
+                             {"EnabledDefault", CMPI_uint16, "2"},
+                             {"InstanceID", CMPI_string, "QZX:VRK_HardwareThread Proc:1 Core:2 Thread:2"}});
 
     const auto caches = session.enumerate("VRK_CacheMemory");
     ASSERT_EQ(caches.size(), 3u);
@@ -179,22 +172,22 @@ TEST(CPUClasses, StandardCoresThreadsCachesAndLocation) {
                   {"Level 3 Unified Cache", "33554432"}};
     for (int i = 0; i < 3; ++i) {
         const std::string d = wanted[i].name;
-        expectTable(caches[i].properties(), {{"Caption", "string " + d},
-                                             {"Description", "string " + d},
-                                             {"ElementName", "string " + d},
-                                             {"OperationalStatus", "uint16[] {2}"},
-                                             {"HealthState", "uint16 5"},
-                                             {"StatusDescriptions", "string[] {OK}"},
-                                             {"EnabledState", "uint16 5"},
-                                             {"RequestedState", "uint16 12"},
-                                             {"EnabledDefault", "uint16 2"},
-                                             {"SystemCreationClassName", "string VRK_ComputerSystem"},
-                                             {"SystemName", "string " + host()},
-                                             {"CreationClassName", "string VRK_CacheMemory"},
-                                             {"DeviceID", "string Proc 1 " + d},
-                                             {"BlockSize", "uint64 1"},
-                                             {"NumberOfBlocks", std::string("uint64 ") + wanted[i].blocks},
-                                             {"Primordial", "boolean false"}});
+        expectTable(caches[i], {{"Caption", CMPI_string, d},
+                                {"Description", CMPI_string, d},
+                                {"ElementName", CMPI_string, d},
+                                {"OperationalStatus", CMPI_uint16A, "{2}"},
+                                {"HealthState", CMPI_uint16, "5"},
+                                {"StatusDescriptions", CMPI_stringA, "{OK}"},
+                                {"EnabledState", CMPI_uint16, "5"},
+                                {"RequestedState", CMPI_uint16, "12"},
+                                {"EnabledDefault", CMPI_uint16, "2"},
+                                {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+                                {"SystemName", CMPI_string, host()},
+                                {"CreationClassName", CMPI_string, "VRK_CacheMemory"},
+                                {"DeviceID", CMPI_string, "Proc 1 " + d},
+                                {"BlockSize", CMPI_uint64, "1"},
+                                {"NumberOfBlocks", CMPI_uint64, wanted[i].blocks},
+                                {"Primordial", CMPI_boolean, "false"}});
     }
     const auto cacheLinks = session.enumerate("VRK_AssociatedProcessorCacheMemory");
     ASSERT_EQ(cacheLinks.size(), 3u);
@@ -215,15 +208,15 @@ TEST(CPUClasses, StandardCoresThreadsCachesAndLocation) {
 
     const auto locations = session.enumerate("VRK_ProcessorLocation");
     ASSERT_EQ(locations.size(), 1u);
-    expectTable(locations[0].properties(), {{"Name", "string QZX:VRK_ProcessorLocation:1"},
-                                            {"PhysicalPosition", "string 1"},
-                                            {"Caption", "string Processor in " + where},
-                                            {"ElementName", "string Processor in " + where},
-                                            {"ElementLocationTag", "string " + where},
-                                            {"ElementLocationTagDesc", "uint16 14"},
-                                            {"Description", "string " + description},
-                                            {"LocationInformation", "string[] {1}"},
-                                            {"LocationInfoDesc", "uint16[] {4}"}});
+    expectTable(locations[0], {{"Name", CMPI_string, "QZX:VRK_ProcessorLocation:1"},
+                               {"PhysicalPosition", CMPI_string, "1"},
+                               {"Caption", CMPI_string, "Processor in " + where},
+                               {"ElementName", CMPI_string, "Processor in " + where},
+                               {"ElementLocationTag", CMPI_string, where},
+                               {"ElementLocationTagDesc", CMPI_uint16, "14"},
+                               {"Description", CMPI_string, description},
+                               {"LocationInformation", CMPI_stringA, "{1}"},
+                               {"LocationInfoDesc", CMPI_uint16A, "{4}"}});
 }
 
 TEST(CPUClasses, PartitionableCountsAndChassis) {
