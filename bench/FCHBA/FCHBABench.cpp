@@ -45,8 +45,6 @@ struct Suite {
                                 {"ports", {port(a, 0), port(a, 1)}}});
         }
         vrksim::set("fc.adapters", adapters);
-        vrksim::set("host.classes.root/qzx:VRK_ComputerSystem",
-                    json{{"keys", {"CreationClassName", "Name"}}, {"instances", json::array()}});
         HostConfig config;
         config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba"};
         host = std::make_unique<Host>(config);

@@ -16,12 +16,12 @@ TwoEndAssociation::TwoEndAssociation(Logger& logger, const std::string& nameSpac
       _secondRole(secondRole),
       _first(first),
       _second(second) {
-    const bool constructed = _logs(AssociationLog::Construction);
-    const bool early = _logs(AssociationLog::ConstructionBeforeClassName);
-    if (constructed && early) _logger.info("cxtor()");
+    const bool construction = _logs(AssociationLog::Construction);
+    const bool beforeSuffix = _logs(AssociationLog::ConstructionBeforeSuffix);
+    if (construction && beforeSuffix) _logger.info("cxtor()");
     _logger.appendLogSource(":");
     _logger.appendLogSource(_className);
-    if (constructed && !early) _logger.info("cxtor()");
+    if (construction && !beforeSuffix) _logger.info("cxtor()");
 }
 
 TwoEndAssociation::~TwoEndAssociation() {

@@ -44,11 +44,11 @@ inline constexpr unsigned Construction = 1;
 inline constexpr unsigned PathAndInstance = 2;
 // "getAssociatedPath()" on entry of every far-end lookup.
 inline constexpr unsigned FarEnd = 4;
+// With Construction: "cxtor()" is written through the provider's log source
+// alone, before the class name is appended ("dxtor()" still carries it).
+inline constexpr unsigned ConstructionBeforeSuffix = 8;
 // Construction and all three trace lines.
 inline constexpr unsigned Traces = Construction | PathAndInstance | FarEnd;
-// With Construction: "cxtor()" is written with the given logger's source,
-// before the class name is added to it.
-inline constexpr unsigned ConstructionBeforeClassName = 8;
 }  // namespace AssociationLog
 
 // One end of a two-ended association: a managed instance held by pointer

@@ -374,6 +374,11 @@ struct CimHostSession::Impl {
         if (v == "call") return print(out, theHost().enumerateAt(c.args[0], pathArg(c.args[1]).get(), request()));
         if (v == "enable") return theHost().enableIndications(c.args[0]);
         if (v == "disable") return theHost().disableIndications(c.args[0]);
+        // Scripts: lets threads the plug-ins started work meanwhile (real time).
+        if (v == "wait") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stol(c.args[0])));
+            return;
+        }
         throw CommandError("unknown verb " + v, 2);
     }
 };

@@ -36,6 +36,7 @@ const std::vector<VerbSpec>& verbs() {
         {"call", 2, 2, {}, "call PROVIDER PATH"},
         {"enable", 1, 1, {}, "enable PROVIDER"},
         {"disable", 1, 1, {}, "disable PROVIDER"},
+        {"wait", 1, 1, {}, "wait MILLISECONDS"},
     };
     return table;
 }

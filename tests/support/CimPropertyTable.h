@@ -64,7 +64,9 @@ inline void expectCimProperties(const CmpiCpp::CmpiInstance& instance, const Cim
             ADD_FAILURE() << row.name << " missing";
         } else {
             EXPECT_EQ(cimTypeText(rowType(data)), cimTypeText(row.type)) << row.name << " CIM type";
-            if (!row.anyValue) EXPECT_EQ(data.str(), row.value) << row.name;
+            if (!row.anyValue) {
+                EXPECT_EQ(data.str(), row.value) << row.name;
+            }
         }
     }
 }

@@ -115,21 +115,20 @@ TEST(AssociationPatterns, ClassChoosesItsLogLines) {
     }
 }
 
-TEST(AssociationPatterns, ConstructionLineBeforeTheClassName) {
+TEST(AssociationPatterns, ConstructionLineBeforeTheClassSuffix) {
     TestBroker tb;
     Logger logger("VRKTest");
     const CmpiCpp::CmpiObjectPath a = fixturePath(NS, "VRK_A", "a"), b = fixturePath(NS, "VRK_B", "b");
+    using namespace VRK::AssociationLog;
     LogCapture log;
     {
-        using namespace VRK::AssociationLog;
         VRK::PathPathAssociation link(logger, NS, "VRK_AB", "Antecedent", a, "Dependent", b,
-                                      Construction | ConstructionBeforeClassName);
-        const auto lines = log.lines();
-        ASSERT_EQ(1u, lines.size());
-        EXPECT_EQ("cxtor()", lines[0].text);
-        EXPECT_EQ("VRKTest", lines[0].source);
+                                      Construction | ConstructionBeforeSuffix);
     }
-    EXPECT_TRUE(log.contains("dxtor()", "VRKTest:VRK_AB"));
+    std::vector<std::string> sources;
+    for (const LogLine& line : log.lines())
+        if (line.text == "cxtor()" || line.text == "dxtor()") sources.push_back(line.text + " " + line.source);
+    EXPECT_EQ(sources, (std::vector<std::string>{"cxtor() VRKTest", "dxtor() VRKTest:VRK_AB"}));
 }
 
 TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {

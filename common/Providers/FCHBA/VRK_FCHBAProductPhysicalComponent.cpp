@@ -8,6 +8,6 @@ VRK_FCHBAProductPhysicalComponent::VRK_FCHBAProductPhysicalComponent(Logger& log
                                                                      const AssociationEnd& package)
     : PathInstanceAssociation(logger, nameSpace, "VRK_FCHBAProductPhysicalComponent", "GroupComponent",
                               product, "PartComponent", package,
-                              AssociationLog::Construction | AssociationLog::ConstructionBeforeClassName) {}
+                              AssociationLog::Construction | AssociationLog::ConstructionBeforeSuffix) {}
 
 }  // namespace VRK

@@ -2,22 +2,23 @@
 
 #include <mutex>
 
+#include "FlashStep.h"
+#include "InstallerSettings.h"
+#include "PackageDownload.h"
+
 namespace VRK {
 namespace wz {
 namespace {
 
 class ProductJobWork : public JobWork {
 public:
-    void download(Logger& logger, const std::string&, const std::string&, const std::atomic<bool>&, int& code,
-                  std::string& text) override {
-        logger.error("ERROR: Failed to get URI curl_easy_init() failed");
-        code = 500;
-        text = "Failed to setup for download";
+    void download(Logger& logger, const std::string& uri, const std::string& packageFile,
+                  const std::atomic<bool>& stop, int& code, std::string& text) override {
+        downloadPackage(logger, uri, packageFile, stop, readInstallerSettings(logger), code, text);
     }
-    void flash(Logger&, const std::string&, const std::string&, const std::string&,
-               const std::vector<std::string>&, int& code, std::string& text) override {
-        code = 7;
-        text = "Failed to unpack";
+    void flash(Logger& logger, const std::string& uri, const std::string& packageFile, const std::string& unpackDir,
+               const std::vector<std::string>& options, int& code, std::string& text) override {
+        executeFlasher(logger, uri, packageFile, unpackDir, options, readInstallerSettings(logger), code, text);
     }
 };
 

@@ -1,7 +1,7 @@
 // The job thread's work, behind one seam: the download of the package, then
-// (when it worked) the flash step.  The product's body cannot download yet
-// and ends every job with 500 "Failed to setup for download"; tests install
-// a body of their own.
+// (when it worked) the flash step.  The product's body downloads with
+// libcurl and runs the flash step (PackageDownload.h, FlashStep.h); tests of
+// the job's life cycle install a body of their own.
 #pragma once
 
 #include <atomic>

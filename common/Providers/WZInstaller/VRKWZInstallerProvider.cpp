@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AttachedThreads.h"
+#include "FlashStep.h"
 #include "CmpiManagedInstanceAssociation.h"
 #include "LocalPaths.h"
 #include "MPMRASMIF.h"
@@ -41,6 +42,8 @@ VRKWZInstallerProvider::VRKWZInstallerProvider(const CmpiCpp::CmpiBroker& broker
     : CollectionProvider(broker, logger) {
     _heartbeatsEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
+    // Nothing a package staged before stays where the loader looks.
+    wz::clearLibraryDirectory(_logger);
     _cmpiManagedInstanceFactory();
 }
 

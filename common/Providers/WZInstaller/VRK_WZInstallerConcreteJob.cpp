@@ -22,7 +22,8 @@ namespace {
 
 const std::string className("VRK_WZInstallerConcreteJob");
 const char* const statusFilePrefix = "/var/tvx/VRKWZInstaller/QZXStatus_";
-std::atomic<long long> attachWaitMilliseconds{60000};
+// How long startJob waits for the thread to attach.
+constexpr std::chrono::seconds attachWait{60};
 
 using wz::JobControl;
 using Phase = JobControl::Phase;
@@ -106,10 +107,6 @@ bool isDirectoryNoFollow(const std::string& path) {
 }
 
 }  // namespace
-
-void VRK_WZInstallerConcreteJob::setAttachWait(std::chrono::milliseconds wait) {
-    attachWaitMilliseconds = wait.count();
-}
 
 VRK_WZInstallerConcreteJob::VRK_WZInstallerConcreteJob(Logger& logger, const std::string& nameSpace,
                                                        const std::vector<std::string>& options,
@@ -322,7 +319,11 @@ void VRK_WZInstallerConcreteJob::startJob(const CMPIContext* threadContext) {
                                wz::cancelRequestedMarker})
         wz::removeFixedFile(marker);
     _logger.info("Thread setup");
-    JobThreadArgs args{_logger, _uri, sys::mapPath(_packageFile), sys::mapPath(_unpackDir), _options, threadContext,
+    // The flash library is handed mapped paths, those in the options too.
+    std::vector<std::string> options = _options;
+    for (std::size_t i = 1; i < options.size(); ++i)
+        if (options[i - 1] == "-d" || options[i - 1] == "-u") options[i] = sys::mapPath(options[i]);
+    JobThreadArgs args{_logger, _uri, sys::mapPath(_packageFile), sys::mapPath(_unpackDir), options, threadContext,
                        _control, wz::jobWork()};
     _logger.info("Start Thread");
     try {
@@ -334,7 +335,7 @@ void VRK_WZInstallerConcreteJob::startJob(const CMPIContext* threadContext) {
     }
     std::unique_lock<std::mutex> lock(_control->mutex);
     const bool attached =
-        _control->changed.wait_for(lock, std::chrono::milliseconds(attachWaitMilliseconds.load()),
+        _control->changed.wait_for(lock, attachWait,
                                    [&] { return _control->phase != Phase::created; });
     if (!attached) {
         // Told to stop; a later worker run joins it once it has ended.

@@ -65,9 +65,6 @@ public:
     std::time_t getEndTime() const { return _endTime; }
     std::time_t getDownloadDoneTime() const { return _downloadDoneTime; }
 
-    // The attach wait (tests shorten it).
-    static void setAttachWait(std::chrono::milliseconds wait);
-
 private:
     void _clearDirectory(const std::string& dir);
     void _finish(std::uint16_t state, std::uint16_t code, const std::string& text);

@@ -98,7 +98,8 @@ TEST_F(SimulatedArray, BothDescriptionsServeTheirNodes) {
     // Every controller of both servers answers identify controller with its board id.
     for (const char* name : {"standard", "partitionable"}) {
         use(name);
-        for (const json& c : description()["controllers"]) {
+        const json controllers = description()["controllers"];  // the description itself is a temporary
+        for (const json& c : controllers) {
             Node node(c["node"].get<std::string>());
             ASSERT_GE(node.fd(), 0) << c["node"];
             test::Sent s;

@@ -40,7 +40,7 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
     std::unique_ptr<PCIDeviceMRA> mra(pciDeviceMRAFactory(logger));
     EXPECT_TRUE(capture.contains("pciDeviceMRAFactory()"));
     const auto list = devices(*mra);
-    ASSERT_EQ(22u, list.size());  // the NIC list's second port is not a function of its own
+    ASSERT_EQ(24u, list.size());  // the NIC list's second port is not a function of its own
     struct Case {
         std::size_t index;
         unsigned bus, device, function;
@@ -58,14 +58,14 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
         {9, 0, 0x1f, 2, 0x8086, 0x8d02, 0x1ef7, 0x8030, 0x01, 0x06, 0x01, 0x05,
          "Tessaly Semiconductor SATA Controller [AHCI mode](05)",
          {PCI_CAP_66MHZ, PCI_CAP_FAST_BACK_TO_BACK, PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI}, 0x88, 0},
-        {15, 4, 0, 0, 0x15b3, 0x1007, 0x1ef7, 0x22f3, 0x02, 0x00, 0x00, 0x00, "Halden Fabrics 40GbE Dual Port Adapter(00)",
+        {17, 4, 0, 0, 0x15b3, 0x1007, 0x1ef7, 0x22f3, 0x02, 0x00, 0x00, 0x00, "Halden Fabrics 40GbE Dual Port Adapter(00)",
          {PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI, PCI_CAP_VPD, PCI_CAP_PCIE, PCI_CAP_PCIE_GEN3}, 0x85, 1},
-        {17, 5, 0, 1, 0x10df, 0xe200, 0x10df, 0xe280, 0x0c, 0x04, 0x00, 0x10,
+        {19, 5, 0, 1, 0x10df, 0xe200, 0x10df, 0xe280, 0x0c, 0x04, 0x00, 0x10,
          "Corvane Storage 16Gb Fibre Channel Host Adapter(10)",
          {PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI, PCI_CAP_VPD, PCI_CAP_PCIE, PCI_CAP_PCIE_GEN3}, 0x85, 2},
-        {20, 7, 0, 0, 0x1ef7, 0x0072, 0x1ef7, 0x3040, 0x01, 0x07, 0x00, 0x03, "QZX SAS Host Bus Adapter(03)",
+        {22, 7, 0, 0, 0x1ef7, 0x0072, 0x1ef7, 0x3040, 0x01, 0x07, 0x00, 0x03, "QZX SAS Host Bus Adapter(03)",
          {PCI_CAP_66MHZ, PCI_CAP_PCIX, PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI}, 0x88, 0},
-        {21, 8, 0, 0, 0x1ef7, 0x0041, 0x1ef7, 0x0041, 0x01, 0x00, 0x00, 0x01, "QZX SCSI Storage Controller(01)",
+        {23, 8, 0, 0, 0x1ef7, 0x0041, 0x1ef7, 0x0041, 0x01, 0x00, 0x00, 0x01, "QZX SCSI Storage Controller(01)",
          {PCI_CAP_66MHZ, PCI_CAP_FAST_BACK_TO_BACK}, 0x88, 0},
     };
     for (const Case& c : cases) {
@@ -107,11 +107,11 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
         EXPECT_EQ(c.loc2, l.byte[2]);
     }
     std::string name;
-    list[15]->getVendorID(name);
+    list[17]->getVendorID(name);
     EXPECT_EQ("Halden Fabrics", name);
-    list[15]->getDeviceID(name);
+    list[17]->getDeviceID(name);
     EXPECT_EQ("40GbE Dual Port Adapter", name);
-    list[15]->getClassCode(name);
+    list[17]->getClassCode(name);
     EXPECT_EQ("Network controller", name);
 
     // The cursor: 2 past the end, again from the start on getFirstData.

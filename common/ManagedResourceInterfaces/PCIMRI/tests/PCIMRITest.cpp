@@ -27,8 +27,8 @@ protected:
 TEST_F(Inventory, StandardServerFunctionsInListOrder) {
     VRK::sys::setRoot(server("standard"));
     PCIMRI pci(logger);
-    // 22 listed functions, plus the second port of the multi-port card.
-    ASSERT_EQ(23u, pci.pciDevices.size()) << capture.dump();
+    // 24 listed functions, plus the second port of the multi-port card.
+    ASSERT_EQ(25u, pci.pciDevices.size()) << capture.dump();
     struct Case {
         std::size_t index;
         const char* address;
@@ -43,20 +43,20 @@ TEST_F(Inventory, StandardServerFunctionsInListOrder) {
          "PCI Express Root Port 8", false},
         {9, "0000:00:1f.2", "vmhba0", 0x8086, 0x8d02, 0x01, 0x06, 0x05, 0, 0, 1, "Tessaly Semiconductor",
          "SATA Controller [AHCI mode]", false},
-        {12, "0000:02:00.0", "vmnic0", 0x8086, 0x1521, 0x02, 0x00, 0x01, 0, 0, 1, "Tessaly Semiconductor",
+        {14, "0000:02:00.0", "vmnic0", 0x8086, 0x1521, 0x02, 0x00, 0x01, 0, 0, 1, "Tessaly Semiconductor",
          "Gigabit Network Connection", false},
-        {15, "0000:04:00.0", "vmnic4", 0x15B3, 0x1007, 0x02, 0x00, 0x00, 1, 0xB6, 0, "Halden Fabrics",
+        {17, "0000:04:00.0", "vmnic4", 0x15B3, 0x1007, 0x02, 0x00, 0x00, 1, 0xB6, 0, "Halden Fabrics",
          "40GbE Dual Port Adapter", false},
-        {16, "0000:04:00.0", "vmnic5", 0x15B3, 0x1007, 0x02, 0x00, 0x00, 1, 0xB6, 0, "Halden Fabrics",
+        {18, "0000:04:00.0", "vmnic5", 0x15B3, 0x1007, 0x02, 0x00, 0x00, 1, 0xB6, 0, "Halden Fabrics",
          "40GbE Dual Port Adapter", true},
-        {17, "0000:05:00.0", "vmhba2", 0x10DF, 0xe200, 0x0c, 0x04, 0x10, 2, 0xAB, 0, "Corvane Storage",
+        {19, "0000:05:00.0", "vmhba2", 0x10DF, 0xe200, 0x0c, 0x04, 0x10, 2, 0xAB, 0, "Corvane Storage",
          "16Gb Fibre Channel Host Adapter", false},
-        {18, "0000:05:00.1", "vmhba3", 0x10DF, 0xe200, 0x0c, 0x04, 0x10, 2, 0xAB, 0, "Corvane Storage",
+        {20, "0000:05:00.1", "vmhba3", 0x10DF, 0xe200, 0x0c, 0x04, 0x10, 2, 0xAB, 0, "Corvane Storage",
          "16Gb Fibre Channel Host Adapter", false},
-        {20, "0000:06:00.1", "vmnic3", 0x19A2, 0x0710, 0x02, 0x00, 0x10, 3, 0xA5, 0, "Corvane Networks",
+        {22, "0000:06:00.1", "vmnic3", 0x19A2, 0x0710, 0x02, 0x00, 0x10, 3, 0xA5, 0, "Corvane Networks",
          "10Gb Converged Network Adapter", false},
-        {21, "0000:07:00.0", "vmhba4", 0x1EF7, 0x0072, 0x01, 0x07, 0x03, 0, 0, 1, "QZX", "SAS Host Bus Adapter", false},
-        {22, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 0, 0, 1, "QZX", "SCSI Storage Controller",
+        {23, "0000:07:00.0", "vmhba4", 0x1EF7, 0x0072, 0x01, 0x07, 0x03, 0, 0, 1, "QZX", "SAS Host Bus Adapter", false},
+        {24, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 0, 0, 1, "QZX", "SCSI Storage Controller",
          false},
     };
     for (const Case& c : cases) {
@@ -83,8 +83,8 @@ TEST_F(Inventory, StandardServerFunctionsInListOrder) {
     int onDevice1c = 0;
     for (const auto& d : pci.pciDevices) onDevice1c += (d.busNum == 0 && d.deviceNum == 0x1c);
     EXPECT_EQ(8, onDevice1c);
-    EXPECT_EQ(0x1EF7, pci.pciDevices[15].subsystemVendorID);
-    EXPECT_EQ(0x22F3, pci.pciDevices[15].subsystemID);
+    EXPECT_EQ(0x1EF7, pci.pciDevices[17].subsystemVendorID);
+    EXPECT_EQ(0x22F3, pci.pciDevices[17].subsystemID);
     EXPECT_FALSE(pci.isPartitionable());
 }
 
@@ -128,7 +128,7 @@ TEST_F(Inventory, PartitionableSlotCoordinates) {
     VRK::sys::setRoot(server("partitionable"));
     PCIMRI pci(logger);
     EXPECT_TRUE(pci.isPartitionable());
-    ASSERT_EQ(9u, pci.pciDevices.size());  // 8 listed + the second port of bus 05
+    ASSERT_EQ(11u, pci.pciDevices.size());  // 10 listed + the second port of bus 05
     struct Case {
         int bus, fn, enclosure, blade, rootComplex, rootPort, slot;
     } cases[] = {

@@ -315,7 +315,8 @@ TEST_F(FCHBAClasses, AssociationsLeadToTheirEnds) {
                                           {"DeviceID", std::string(node1) + ":CVS16M2A0471:2"}}),
         "VRK_FCHBAPortControllerPCIDevice");
     ASSERT_EQ(1u, functions.size());
-    EXPECT_EQ("PCI function 0000:05:00.1", functions[0].at("ElementName"));
+    EXPECT_EQ("QZX:VRK_PCIDevice:0000:05:00.1", functions[0].at("DeviceID"));
+    EXPECT_EQ("16", functions[0].at("RevisionID")) << "the PCI plug-in's instance";
     const CmpiCpp::CmpiObjectPath system = s.first("VRK_FCHBAComputerSystem");
     const std::vector<Properties> servers = s.associators(system, "VRK_FCHBAConcreteIdentity");
     ASSERT_EQ(1u, servers.size());

@@ -15,30 +15,12 @@ namespace {
 
 json typed(const char* type, int value) { return json{{"type", type}, {"value", value}}; }
 
-// The stand-ins of other plug-ins' classes, answered by the host.
-void cannedClasses(const std::string& host, bool ipEndpoints) {
-    vrksim::set("host.classes.root/qzx:VRK_ComputerSystem",
-                json{{"keys", {"CreationClassName", "Name"}},
-                     {"instances", {{{"CreationClassName", "VRK_ComputerSystem"}, {"Name", host}}}},
-                     {"methods", {{"PostStatus", 0}}}});
-    // DeviceID as the PCI plug-in forms it ("%04x:%02x:%02d.%d").
-    json functions = json::array();
-    for (const char* address : {"0000:05:00.0", "0000:05:00.1", "0000:07:00.0"})
-        functions.push_back({{"CreationClassName", "VRK_PCIDevice"},
-                             {"SystemCreationClassName", "VRK_ComputerSystem"},
-                             {"SystemName", host},
-                             {"DeviceID", std::string("QZX:VRK_PCIDevice:") + address},
-                             {"ElementName", std::string("PCI function ") + address}});
-    vrksim::set("host.classes.root/qzx:VRK_PCIDevice",
-                json{{"keys", {"CreationClassName", "SystemCreationClassName", "SystemName", "DeviceID"}},
-                     {"instances", functions}});
-    if (ipEndpoints)
-        vrksim::set("host.classes.root/qzx:QZ_IPProtocolEndpoint",
-                    json{{"keys", {"Name"}},
-                         {"instances",
-                          {{{"Name", "vmk0"},
-                            {"ProtocolIFType", typed("uint16", 4096)},
-                            {"IPv4Address", "192.0.2.10"}}}}});
+// The Ethernet plug-in's IP endpoints, answered by the host.
+void ipEndpoints() {
+    vrksim::set("host.classes.root/qzx:QZ_IPProtocolEndpoint",
+                json{{"keys", {"Name"}},
+                     {"instances",
+                      {{{"Name", "vmk0"}, {"ProtocolIFType", typed("uint16", 4096)}, {"IPv4Address", "192.0.2.10"}}}}});
 }
 
 }  // namespace
@@ -48,7 +30,7 @@ FCHBASession::FCHBASession(const std::string& server, SessionOptions options)
     VRK::sys::setRoot(_server.root());
     vrksim::clearFaults();
     vrksim::clearCalls();
-    cannedClasses(hostName(), _options.ipEndpoints);
+    if (_options.ipEndpoints) ipEndpoints();
 }
 
 FCHBASession::~FCHBASession() {

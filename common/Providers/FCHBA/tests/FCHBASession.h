@@ -1,9 +1,8 @@
 // The Fibre Channel HBA plug-in driven through the host, in-process, on a
 // fresh working copy of a built-in simulated server.  The host reads its own
-// classes, this plug-in's and stand-ins for the classes of other plug-ins
-// that the plug-in's associations and up-calls reach: the server's
-// computer system (with "PostStatus"), the PCI functions of the adapters,
-// and, unless a test leaves them out, the IP endpoints the senders read.
+// classes, this plug-in's and those of the plug-ins its associations and
+// up-calls reach (the base server, the PCI plug-in), and, unless a test
+// leaves them out, a stand-in of the IP endpoints the senders read.
 #pragma once
 
 #include <chrono>

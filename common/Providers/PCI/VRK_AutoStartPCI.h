@@ -1,0 +1,16 @@
+// The PCI plug-in's auto-start instance: the executive calls "PerformWork"
+// on it every 30 seconds, the first time 16 seconds after it finds it.
+#pragma once
+
+#include <string>
+
+#include "VRK_AutoStart.h"
+
+namespace VRK {
+
+class VRK_AutoStartPCI : public VRK_AutoStart {
+public:
+    VRK_AutoStartPCI(Logger& logger, const std::string& nameSpace);
+};
+
+}  // namespace VRK

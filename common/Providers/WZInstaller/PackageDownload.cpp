@@ -1,0 +1,157 @@
+#include "PackageDownload.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "LogRedaction.h"
+
+namespace VRK {
+namespace wz {
+namespace {
+
+constexpr curl_off_t maxSignatureBytes = 64 * 1024;
+const char* const userAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1)";
+
+struct Transfer {
+    int fd = -1;
+    curl_off_t written = 0;
+    curl_off_t cap = 0;
+    bool overCap = false;
+    bool writeFailed = false;
+    const std::atomic<bool>* stop = nullptr;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user) {
+    Transfer& t = *static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t.written + static_cast<curl_off_t>(n) > t.cap) {
+        t.overCap = true;
+        return 0;
+    }
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(t.fd, data + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            t.writeFailed = true;
+            return 0;
+        }
+        done += static_cast<size_t>(w);
+    }
+    t.written += static_cast<curl_off_t>(n);
+    return n;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const Transfer& t = *static_cast<Transfer*>(user);
+    return t.stop && t.stop->load() ? 1 : 0;
+}
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+}
+
+// One transfer to a fresh file.  False with `text` "<libcurl text>(<code>)".
+bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl_off_t cap,
+           const std::atomic<bool>& stop, const InstallerSettings& settings, std::string& failure,
+           bool& setupFailed) {
+    setupFailed = false;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        logger.error("ERROR: Failed to get URI curl_easy_init() failed");
+        setupFailed = true;
+        failure = "Failed to setup for download";
+        return false;
+    }
+    ::unlink(file.c_str());
+    Transfer t;
+    t.cap = cap;
+    t.stop = &stop;
+    t.fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (t.fd < 0) {
+        curl_easy_cleanup(curl);
+        logger.error("ERROR: Failed to get URI open local file failed");
+        setupFailed = true;
+        failure = "Failed to save downloaded file.";
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, uri.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, cap);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 300L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+
+    CURLcode rc = curl_easy_perform(curl);
+    ::close(t.fd);
+    if (rc != CURLE_OK && t.overCap) rc = CURLE_FILESIZE_EXCEEDED;
+    if (rc == CURLE_OK) {
+        curl_easy_cleanup(curl);
+        ::chmod(file.c_str(), 0700);
+        return true;
+    }
+    long response = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
+    const std::string libcurlText = curl_easy_strerror(rc);
+    logger.error("Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: %ld",
+                 static_cast<int>(rc), libcurlText.c_str(), response);
+    failure = libcurlText + "(" + std::to_string(response) + ")";
+    curl_easy_cleanup(curl);
+    ::unlink(file.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string signatureUri(const std::string& uri) {
+    const std::size_t query = uri.find('?');
+    if (query == std::string::npos) return uri + ".sig";
+    return uri.substr(0, query) + ".sig" + uri.substr(query);
+}
+
+void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,
+                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code, std::string& text) {
+    logger.info("::_doDownload");
+    code = 0;
+    text = "OK";
+    const std::string shown = redactUriPasswords(uri);
+    logger.info("installFromURI with URI = %s to %s", shown.c_str(), packageFile.c_str());
+    globalInit();
+    std::string failure;
+    bool setupFailed = false;
+    const curl_off_t cap = static_cast<curl_off_t>(settings.maxDownloadBytes);
+    if (!fetch(logger, uri, packageFile, cap, stop, settings, failure, setupFailed)) {
+        code = 500;
+        text = setupFailed ? failure : "Failed to download file. " + failure;
+    } else if (!fetch(logger, signatureUri(uri), packageFile + ".sig", maxSignatureBytes, stop, settings, failure,
+                      setupFailed)) {
+        code = 500;
+        text = setupFailed ? failure : "Failed to download signature. " + failure;
+        ::unlink(packageFile.c_str());
+    }
+    logger.info("return from doDownload");
+}
+
+}  // namespace wz
+}  // namespace VRK

@@ -1,0 +1,25 @@
+// Fetching an update package and its detached signature over "http://"
+// (redirects may lead to "https://", never elsewhere) with libcurl.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "InstallerSettings.h"
+#include "Logger.h"
+
+namespace VRK {
+namespace wz {
+
+// Fetches `uri` into `packageFile` and the URI with ".sig" appended to its
+// path into `packageFile` + ".sig" (both mapped paths).  Code 0 and "OK"
+// when both are there; otherwise 500 with the reason, and neither file is
+// left.  A true `stop` ends the transfer early.
+void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,
+                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code, std::string& text);
+
+// The URI of the signature: ".sig" after the path, before any query.
+std::string signatureUri(const std::string& uri);
+
+}  // namespace wz
+}  // namespace VRK

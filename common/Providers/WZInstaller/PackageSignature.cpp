@@ -1,0 +1,143 @@
+#include "PackageSignature.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "SystemPaths.h"
+
+namespace VRK {
+namespace wz {
+
+const char* const trustedKeyDirectory = "/etc/cim/VRKWZInstaller/trusted/";
+
+namespace {
+
+constexpr std::size_t maxSignatureBytes = 64 * 1024;
+constexpr std::size_t chunk = 256 * 1024;
+
+struct KeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct ContextFree {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+
+bool trustworthy(const struct stat& st, bool directory) {
+    return (directory ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool acceptableKey(EVP_PKEY* key) {
+    switch (EVP_PKEY_get_base_id(key)) {
+        case EVP_PKEY_RSA:
+            return EVP_PKEY_get_bits(key) >= 2048;
+        case EVP_PKEY_EC: {
+            char group[64] = {};
+            std::size_t length = 0;
+            if (EVP_PKEY_get_group_name(key, group, sizeof group, &length) != 1) return false;
+            return std::strcmp(group, "prime256v1") == 0 || std::strcmp(group, "secp384r1") == 0 ||
+                   std::strcmp(group, "P-256") == 0 || std::strcmp(group, "P-384") == 0;
+        }
+        default:
+            return false;
+    }
+}
+
+// The trusted keys, in name order.
+std::vector<Key> trustedKeys(Logger& logger) {
+    std::vector<Key> keys;
+    const std::string dir = sys::mapPath(trustedKeyDirectory);
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) != 0 || !trustworthy(st, true)) {
+        logger.error("no trusted key directory %s", trustedKeyDirectory);
+        return keys;
+    }
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const struct dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string path = dir + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !trustworthy(st, false)) {
+            if (fd >= 0) ::close(fd);
+            logger.error("skipping trusted key %s: not a protected regular file", name.c_str());
+            continue;
+        }
+        std::FILE* f = ::fdopen(fd, "r");
+        EVP_PKEY* key = f ? PEM_read_PUBKEY(f, nullptr, nullptr, nullptr) : nullptr;
+        if (f)
+            std::fclose(f);
+        else
+            ::close(fd);
+        if (!key || !acceptableKey(key)) {
+            EVP_PKEY_free(key);
+            logger.error("skipping trusted key %s: not an RSA key of 2048 bits or more, or EC P-256/P-384",
+                         name.c_str());
+            continue;
+        }
+        keys.emplace_back(key);
+    }
+    return keys;
+}
+
+bool readSignature(const std::string& path, std::vector<unsigned char>& signature) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    signature.resize(maxSignatureBytes + 1);
+    std::size_t got = 0;
+    ssize_t n;
+    while (got < signature.size() && (n = ::read(fd, signature.data() + got, signature.size() - got)) > 0)
+        got += static_cast<std::size_t>(n);
+    ::close(fd);
+    if (got == 0 || got > maxSignatureBytes) return false;
+    signature.resize(got);
+    return true;
+}
+
+bool verifiesWith(EVP_PKEY* key, const std::string& packageFile, const std::vector<unsigned char>& signature,
+                  std::vector<unsigned char>& buffer) {
+    std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key) != 1) return false;
+    const int fd = ::open(packageFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    ssize_t n;
+    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+        if (EVP_DigestVerifyUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n)) != 1) ok = false;
+    ::close(fd);
+    if (n < 0 || !ok) return false;
+    return EVP_DigestVerifyFinal(context.get(), signature.data(), signature.size()) == 1;
+}
+
+}  // namespace
+
+bool packageSignatureVerifies(Logger& logger, const std::string& packageFile, const std::string& signatureFile) {
+    std::vector<unsigned char> signature;
+    if (!readSignature(signatureFile, signature)) {
+        logger.error("no usable signature for the package");
+        return false;
+    }
+    const std::vector<Key> keys = trustedKeys(logger);
+    std::vector<unsigned char> buffer(chunk);
+    for (const Key& key : keys)
+        if (verifiesWith(key.get(), packageFile, signature, buffer)) return true;
+    logger.error("the package's signature does not verify with any trusted key");
+    return false;
+}
+
+}  // namespace wz
+}  // namespace VRK

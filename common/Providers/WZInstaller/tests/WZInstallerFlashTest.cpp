@@ -1,0 +1,433 @@
+// The installer end to end: the real download (libcurl) from a loopback
+// server, the signature check, unpacking, the operating-system match, the
+// staged libraries and the test flash libraries, through the host.
+//
+// The loader resolves a flash library's dependency from the mapped
+// "/var/tvx/lib" only through LD_LIBRARY_PATH, which it reads when a process
+// starts: the test runs itself again in a child process with it set, on a
+// root of its own under the build directory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "Host.h"
+#include "RunProgram.h"
+#include "SimState.h"
+#include "SystemInfo.h"
+#include "SystemPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string root = VRK_BUILD_DIR "/wztest/e2e-root";
+const std::string work = VRK_BUILD_DIR "/wztest/e2e-work";
+const std::string libraries = VRK_BUILD_DIR "/wztest";
+const std::string tools = VRK_SOURCE_DIR "/common/Providers/WZInstaller/tests";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::map<std::string, std::string> propertiesOf(const CMPIInstance* raw) {
+    CmpiCpp::CmpiInstance instance(raw);
+    std::map<std::string, std::string> table;
+    for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
+        CmpiCpp::CmpiName name;
+        const CmpiCpp::CmpiData value = instance.getPropertyAt(i, &name);
+        table[name.str()] = value.str();
+    }
+    return table;
+}
+
+// The loopback server, a child of this process.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(const std::string& dir) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            ::execlp("python3", "python3", (tools + "/loopback_server.py").c_str(), dir.c_str(), "300",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string line;
+        char c;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        ::close(out[0]);
+        auto number = [&](const std::string& key) {
+            const std::size_t at = line.find("\"" + key + "\": ");
+            return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + key.size() + 4);
+        };
+        http = number("http");
+        https = number("https");
+        untrusted = number("untrusted");
+        ca = dir + "/ca.pem";
+    }
+    ~LoopbackServer() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    int http = 0, https = 0, untrusted = 0;
+    std::string ca;
+
+private:
+    pid_t _pid = -1;
+};
+
+struct Case {
+    std::string what;
+    std::vector<std::string> package;  // make_flash_package.py options after OUT BASE
+    std::string uriPath = "pkg";       // the path before the package name
+    std::string release = "5.1.0";
+    std::string settings = "";         // /etc/cim/VRKWZInstaller.conf
+    std::string state = "7";
+    std::string code = "0";
+    std::string text = "OK";           // the start of ErrorDescription
+    std::string name = "component-0001";
+    std::string query = "";            // after the package's name in the URI
+    std::vector<unsigned short> options = {4};
+    std::string ctl = "";              // more control lines for the flash library
+    bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
+    bool credentials = false, removeSignature = false, kill = false, plantLinks = false;
+};
+
+std::size_t openDescriptors() {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
+
+class InstallerFlash : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("VRK_WZ_E2E_CHILD")) return;
+        VRK::sys::setRoot(root);
+        key = work + "/key.pem";
+        otherKey = work + "/other.pem";
+        for (const std::string& k : {key, otherKey})
+            ASSERT_EQ(0, vrktest::runProgram({"openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt",
+                                              "rsa_keygen_bits:2048", "-out", k})
+                             .status);
+        trusted = VRK::sys::mapPath("/etc/cim/VRKWZInstaller/trusted");
+        fs::create_directories(trusted);
+        ASSERT_EQ(0, vrktest::runProgram({"openssl", "pkey", "-in", key, "-pubout", "-out", trusted + "/key.pem"})
+                         .status);
+        server.emplace(work + "/served");
+        ASSERT_GT(server->http, 0);
+        vrkcimom::HostConfig config;
+        config.registrationDirs = {VRK_BUILD_DIR "/lib/cimom-wzinstaller"};
+        host.emplace(config);
+    }
+    void TearDown() override {
+        host.reset();
+        server.reset();
+        VRK::sys::setRoot("");
+    }
+
+    CmpiCpp::CmpiBroker broker() const { return CmpiCpp::CmpiBroker(host->broker()); }
+
+    std::map<std::string, std::string> job(const std::string& id) {
+        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
+        for (const auto& i : host->enumerateInstances(p.toCMPI())) {
+            auto props = propertiesOf(i.get());
+            if (props["InstanceID"] == id) return props;
+        }
+        return {};
+    }
+    void performWork() {
+        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_AutoStartWZInstaller");
+        p.addKey("ProviderName", "VRKWZInstaller");
+        host->invokeMethod(p.toCMPI(), "PerformWork", CmpiCpp::makeCmpiArgs(broker()).toCMPI());
+    }
+    std::string install(const std::string& uri, const std::vector<unsigned short>& options) {
+        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
+        p.addKey("SystemCreationClassName", "VRK_ComputerSystem");
+        p.addKey("CreationClassName", "VRK_WZInstallationService");
+        p.addKey("SystemName", VRK::sys::serverConf("hostname"));
+        p.addKey("Name", "QZ Velto Component Installer");
+        CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
+        in.setArg("URI", uri);
+        CmpiCpp::CmpiArray o = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_uint16);
+        CmpiCpp::CmpiArray v = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_string);
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            o.setElementAt(static_cast<unsigned int>(i), options[i]);
+            v.setElementAt(static_cast<unsigned int>(i), std::string());
+        }
+        in.setArg("InstallOptions", o);
+        in.setArg("InstallOptionValues", v);
+        in.setArg("Reserved", "");
+        vrkcimom::MethodResult r = host->invokeMethod(p.toCMPI(), "InstallFromURI", in.toCMPI());
+        CmpiCpp::CmpiArgs out(r.out.get());
+        const std::string path = out.getArg("Job").str();
+        return path.substr(path.find("QZX:"), path.rfind('"') - path.find("QZX:"));
+    }
+
+    void run(const Case& c) {
+        SCOPED_TRACE(c.what);
+        vrksim::set("server.release", c.release);
+        std::ofstream(VRK::sys::mapPath("/etc/cim/VRKWZInstaller.conf")) << c.settings;
+        const std::string log = work + "/argv.log", status = work + "/status.log";
+        fs::remove(log);
+        fs::remove(trusted + "/key.pem.off");
+        if (c.noTrust) fs::rename(trusted + "/key.pem", work + "/key.pem.off");
+        const std::string package = work + "/served/" + c.name + ".pkg";
+        std::vector<std::string> argv = {"python3", tools + "/make_flash_package.py", package, c.name,
+                                         "--key", c.signedWithOtherKey ? otherKey : key,
+                                         "--ctl", "argvlog=" + log + "\\nstatuslog=" + status + "\\nstatus=flashed\\ndiscovery=found\\n" + c.ctl};
+        argv.insert(argv.end(), c.package.begin(), c.package.end());
+        ASSERT_EQ(0, vrktest::runProgram(argv).status);
+        if (c.tamper) std::ofstream(package, std::ios::app) << "x";
+        if (c.removeSignature) fs::remove(package + ".sig");
+        const std::string uri = std::string("http://") + (c.credentials ? "u:pw@" : "") + "127.0.0.1:" +
+                                std::to_string(server->http) + "/" + c.uriPath + "/" + c.name + ".pkg" + c.query;
+        const std::string victim = work + "/victim";
+        if (c.plantLinks) {
+            std::ofstream(victim) << "keep";
+            const std::string at = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+            fs::create_directories(fs::path(at).parent_path());
+            fs::create_symlink(victim, at);
+            fs::create_symlink(victim, at + ".sig");
+        }
+        const std::size_t descriptors = openDescriptors();
+        const std::string id = install(uri, c.options);
+        if (c.stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
+            p.addKey("InstanceID", id);
+            CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
+            in.setArg("RequestedState", static_cast<unsigned short>(c.kill ? 5 : 4));
+            host->invokeMethod(p.toCMPI(), "RequestStateChange", in.toCMPI());
+        }
+        std::map<std::string, std::string> j;
+        for (int i = 0; i < 600; ++i) {
+            performWork();
+            j = job(id);
+            if (j.count("ErrorCode")) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(c.state, j["JobState"]);
+        if (c.stop) {
+            EXPECT_EQ(descriptors, openDescriptors()) << "a descriptor was left open";
+        }
+        if (c.plantLinks) {
+            EXPECT_EQ("keep", readFile(victim));
+        }
+        EXPECT_EQ(c.code, j["ErrorCode"]);
+        EXPECT_EQ(0u, j["ErrorDescription"].find(c.text)) << j["ErrorDescription"];
+        EXPECT_EQ(c.flashes, fs::exists(log));
+        // Nothing stays staged, downloaded or unpacked.
+        EXPECT_TRUE(fs::is_empty(VRK::sys::mapPath("/var/tvx/lib")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query)));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query + ".sig")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4))));
+        if (c.noTrust) fs::rename(work + "/key.pem.off", trusted + "/key.pem");
+        lastLog = fs::exists(log) ? readFile(log) : "";
+        lastUnpack = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4));
+        lastPackage = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+    }
+
+    std::string key, otherKey, trusted, lastLog, lastUnpack, lastPackage;
+    std::optional<LoopbackServer> server;
+    std::optional<vrkcimom::Host> host;
+};
+
+}  // namespace
+
+TEST_F(InstallerFlash, EndToEnd) {
+    if (!std::getenv("VRK_WZ_E2E_CHILD")) {
+        if (!vrktest::haveProgram("python3") || !vrktest::haveProgram("openssl"))
+            GTEST_SKIP() << "python3 and openssl are needed";
+        // The loader gives up for good on a directory of LD_LIBRARY_PATH that
+        // is missing when it first looks: the root is ready before the child.
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        fs::remove_all(work, ec);
+        fs::copy(VRK_SOURCE_DIR "/sim/servers/standard", root, fs::copy_options::recursive);
+        fs::create_directories(root + "/var/tvx/lib");
+        fs::permissions(root + "/var/tvx", fs::perms::owner_all | fs::perms::group_all);
+        fs::permissions(root + "/var/tvx/lib", fs::perms::owner_all | fs::perms::group_all);
+        fs::create_directories(work + "/served");
+        const vrktest::ProgramResult r = vrktest::runProgram(
+            {"/proc/self/exe", "--gtest_filter=InstallerFlash.EndToEnd"},
+            {"VRK_WZ_E2E_CHILD=1", "LD_LIBRARY_PATH=" + root + "/var/tvx/lib", "VRK_LOG=file:" + work + ".log"});
+        EXPECT_EQ(0, r.status) << r.out;
+        EXPECT_EQ(std::string::npos, readFile(work + ".log").find(":pw@")) << "a password reached the log";
+        return;
+    }
+    const std::string ok = libraries + "/ok/flash.so", dep = libraries + "/dep/libwzflashdep.so";
+    const std::vector<std::string> good = {"--flash", ok, "--dep", dep};
+    run({"installs", good});
+    const std::string expectArgs = lastPackage + "\n-y\n" + lastUnpack + "\ndep=42\n";
+    EXPECT_EQ(expectArgs, lastLog);
+
+    Case redirected{"through redirects", good};
+    redirected.uriPath = "redirect/3/pkg";
+    run(redirected);
+    Case credentials{"with credentials", good};
+    credentials.uriPath = "auth";
+    credentials.credentials = true;
+    run(credentials);
+    Case noCredentials{"without credentials", good};
+    noCredentials.uriPath = "auth";
+    noCredentials.state = "10";
+    noCredentials.code = "500";
+    noCredentials.text = "Failed to download file. HTTP response code said error(401)";
+    noCredentials.flashes = false;
+    run(noCredentials);
+
+    struct Refusal {
+        const char* what;
+        std::vector<std::string> package;
+        std::string uriPath, release, state, code, text;
+    };
+    const std::string verify = "Failed to verify VeltoComponent signature";
+    const Refusal refusals[] = {
+        {"404", good, "missing", "5.1.0", "10", "500", "Failed to download file. HTTP response code said error(404)"},
+        {"truncated", good, "truncated", "5.1.0", "10", "500", "Failed to download file. Transferred a partial file(200)"},
+        {"file redirect", good, "redirect-file", "5.1.0", "10", "500", "Failed to download file."},
+        {"ftp redirect", good, "redirect-ftp", "5.1.0", "10", "500", "Failed to download file."},
+        {"11 redirects", good, "redirect/11/pkg", "5.1.0", "10", "500", "Failed to download file."},
+        {"empty release", good, "pkg", "", "10", "7", "Failed to validate installed OS version"},
+        {"Linux release", good, "pkg", "6.1.0-18-amd64", "10", "7", "Failed to validate installed OS version"},
+        {"release 5", good, "pkg", "5", "10", "7", "Installed OS version not supported by VeltoComponent"},
+        {"no xml", {"--flash", ok, "--dep", dep, "--no-xml"}, "pkg", "5.1.0", "10", "7", "Failed to validate supported OS version"},
+        {"major 05", {"--flash", ok, "--dep", dep, "--xml", "<supported_operating_system platform=\"vmware_esx_server\" major=\"05\" minor=\"1\" />\n"}, "pkg", "5.1.0", "10", "7", "Installed OS version not supported by VeltoComponent"},
+        {"vmcfg esxi51", {"--flash", ok, "--dep", dep, "--vmcfg", "5.1 = esxi51\\n"}, "pkg", "5.1.0", "10", "7", "Failed to find supported OS version of flasher in VeltoComponent"},
+        {"vmcfg ./../x", {"--flash", ok, "--dep", dep, "--vmcfg", "5.1 = ./../x\\n"}, "pkg", "5.1.0", "10", "7", "Failed to find supported OS version of flasher in VeltoComponent"},
+        {"no flash.so", {"--dep", dep}, "pkg", "5.1.0", "10", "7", "Failed to find flasher in VeltoComponent"},
+        {"garbage flash.so", {"--flash-bytes", "not a library", "--dep", dep}, "pkg", "5.1.0", "10", "7", "Failed to load VeltoComponent: "},
+        {"no esxi_flash", {"--flash", libraries + "/noentry/flash.so"}, "pkg", "5.1.0", "10", "7", "Failed to find flasher in VeltoComponent: "},
+        {"missing dependency", {"--flash", libraries + "/missingdep-flash/flash.so", "--dep", dep}, "pkg", "5.1.0", "10", "7", "Failed to load VeltoComponent: "},
+        {"signed ../x", {"--flash", ok, "--dep", dep, "--member", "../x=escape"}, "pkg", "5.1.0", "10", "7", "Failed to unpack"},
+    };
+    for (const Refusal& r : refusals) {
+        Case c{r.what, r.package};
+        c.uriPath = r.uriPath;
+        c.release = r.release;
+        c.state = r.state;
+        c.code = r.code;
+        c.text = r.text;
+        c.flashes = false;
+        run(c);
+    }
+    EXPECT_FALSE(fs::exists(root + "/tmp/tvx/x"));
+
+    Case sigMissing{"no signature", good};
+    sigMissing.state = "10";
+    sigMissing.code = "500";
+    sigMissing.text = "Failed to download signature. HTTP response code said error(404)";
+    sigMissing.flashes = false;
+    sigMissing.name = "unsigned-0001";
+    sigMissing.removeSignature = true;
+    run(sigMissing);
+
+    for (const char* what : {"tampered", "foreign key", "empty trust"}) {
+        Case c{what, good};
+        c.state = "10";
+        c.code = "7";
+        c.text = verify;
+        c.flashes = false;
+        c.tamper = std::string(what) == "tampered";
+        c.signedWithOtherKey = std::string(what) == "foreign key";
+        c.noTrust = std::string(what) == "empty trust";
+        run(c);
+    }
+
+    for (const auto& [control, code] : std::vector<std::pair<std::string, std::string>>{
+             {"result=3", "3"}, {"result=12", "7"}, {"result=-1", "0"}, {"throw=1", "7"}}) {
+        Case c{control, good};
+        c.ctl = control;
+        c.state = code == "0" ? "7" : "10";
+        c.code = code;
+        c.text = code == "0" ? "OK" : "Flasher returned error code: " + code;
+        run(c);
+    }
+
+    Case oversize{"oversize", good};
+    oversize.settings = "maxDownloadBytes=100\n";
+    oversize.state = "10";
+    oversize.code = "500";
+    oversize.text = "Failed to download file. Maximum file size exceeded(200)";
+    oversize.flashes = false;
+    run(oversize);
+
+    Case https{"trusted https", good};
+    https.uriPath = "to-https/" + std::to_string(server->https) + "/pkg";
+    https.settings = "caFile=" + server->ca + "\n";
+    run(https);
+    Case untrusted{"untrusted https", good};
+    untrusted.uriPath = "to-https/" + std::to_string(server->untrusted) + "/pkg";
+    untrusted.settings = "caFile=" + server->ca + "\n";
+    untrusted.state = "10";
+    untrusted.code = "500";
+    untrusted.text = "Failed to download file.";
+    untrusted.flashes = false;
+    run(untrusted);
+
+    Case discovery{"discovery", good};
+    discovery.options = {32770, 11};
+    run(discovery);
+    EXPECT_NE(std::string::npos, lastLog.find("-s\n-d\n" + root + "/var/tvx/VRKWZInstaller/QZXDiscovery_"));
+
+    // Everything after the last "/" names the local file, a query too.
+    Case longName{"a 150-character name", good};
+    longName.query = "?build=" + std::string(150 - 18 - 7, 'n');
+    run(longName);
+    EXPECT_EQ(150u, fs::path(lastPackage).filename().string().size());
+    EXPECT_EQ(0u, lastLog.find(lastPackage + "\n"));
+
+    Case stopped{"stop during a trickle", good};
+    stopped.uriPath = "trickle";
+    stopped.stop = true;
+    stopped.state = "8";
+    stopped.code = "5";
+    stopped.text = "Canceled by user";
+    stopped.flashes = false;
+    run(stopped);
+    stopped.what = "kill during a trickle";
+    stopped.kill = true;
+    stopped.state = "9";
+    run(stopped);
+
+    Case planted{"links planted at the package and its signature", good};
+    planted.plantLinks = true;
+    run(planted);
+}
+
+TEST(InstallerBuild, RunPathIsAnRpath) {
+    if (!vrktest::haveProgram("readelf")) GTEST_SKIP() << "readelf is not installed";
+    const vrktest::ProgramResult r =
+        vrktest::runProgram({"readelf", "-d", VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so"});
+    ASSERT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.out.find("(RPATH)"));
+    EXPECT_NE(std::string::npos, r.out.find("/var/tvx/lib"));
+    EXPECT_EQ(std::string::npos, r.out.find("(RUNPATH)"));
+}

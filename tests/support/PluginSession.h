@@ -1,0 +1,81 @@
+// One plug-in (and the plug-ins it names in its test registration
+// directory) driven through the host, in-process, on a fresh working copy
+// of a built-in simulated server.  The working copy is made and mapped at
+// once; the host, and with it the plug-ins, starts at the first request, so
+// a test can change the simulated server first.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "Host.h"
+#include "HostFailure.h"
+#include "WorkingCopy.h"
+
+namespace vrktest {
+
+// An instance delivered through the host (owned).
+struct CimObject {
+    vrkcimom::Instance raw;
+    CmpiCpp::CmpiInstance instance() const { return CmpiCpp::CmpiInstance(raw.get()); }
+    CmpiCpp::CmpiObjectPath path() const { return instance().getPath(); }
+    // The value text of a property (CmpiData::str), "<absent>" without it.
+    std::string text(const std::string& name) const;
+    bool has(const std::string& name) const;
+};
+
+class PluginSession {
+public:
+    // `registrations`: the test registration directory <build>/lib/<name>;
+    // `provider`: the plug-in's provider name (indication switches).
+    PluginSession(const std::string& server, const std::string& registrations, const std::string& provider);
+    ~PluginSession();
+    PluginSession(const PluginSession&) = delete;
+    PluginSession& operator=(const PluginSession&) = delete;
+
+    vrkcimom::Host& host();
+    const std::string& root() const { return _server.root(); }
+    CmpiCpp::CmpiBroker broker();
+    // The server's host name (server.conf).
+    std::string hostName() const;
+    // A root-owned flag file under the working copy.
+    void createFlagFile(const std::string& fixedPath) const;
+
+    // A key-less path of root/qzx.
+    CmpiCpp::CmpiObjectPath path(const std::string& className);
+    CmpiCpp::CmpiObjectPath computerSystemPath();
+
+    std::vector<CimObject> enumerate(const std::string& className);
+    std::vector<std::string> names(const std::string& className);
+    CimObject get(const CmpiCpp::CmpiObjectPath& path);
+    std::vector<CimObject> associators(const CmpiCpp::CmpiObjectPath& source,
+                                       const std::string& assocClass = "",
+                                       const std::string& resultClass = "");
+    std::vector<std::string> associatorNames(const CmpiCpp::CmpiObjectPath& source,
+                                             const std::string& assocClass = "",
+                                             const std::string& resultClass = "");
+    std::vector<CimObject> references(const CmpiCpp::CmpiObjectPath& source,
+                                      const std::string& resultClass = "");
+    std::vector<std::string> referenceNames(const CmpiCpp::CmpiObjectPath& source,
+                                            const std::string& resultClass = "");
+
+    // The uint32 return value of a method; 0xFFFFFFFF when it returned none.
+    unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method);
+    void enableIndications() { host().enableIndications(_provider); }
+    void disableIndications() { host().disableIndications(_provider); }
+    // The indications of one class delivered so far, in order.
+    std::vector<vrkcimom::DeliveredIndication> indications(const std::string& className);
+
+private:
+    vrkcimom::TemporaryServer _server;
+    std::string _registrations;
+    std::string _provider;
+    std::optional<vrkcimom::Host> _host;
+};
+
+// The path texts of a list of objects, in order.
+std::vector<std::string> pathTexts(const std::vector<CimObject>& objects);
+
+}  // namespace vrktest
