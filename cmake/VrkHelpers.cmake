@@ -28,6 +28,9 @@
 # so a test that calls the plug-in's classes directly compiles its sources
 # in (SOURCES ${the plug-in's sources}, LIBS ${its LIBS}).  A test program
 # whose name ends in ThreadsTest also runs under ThreadSanitizer in CI.
+# A program of the suite is a vrk_program(<name> SOURCES ... LIBS ...).
+# Libraries, plug-ins and programs declared this way install themselves
+# (cmake --install; the layout is below).
 # A header with a binary record (ioctl buffer, driver or socket record,
 # firmware structure) is added to VRK_LAYOUT_HEADERS in
 # tests/ILP32/CMakeLists.txt, so its layout is checked as 32-bit code too.
@@ -47,6 +50,44 @@ set(CMAKE_LINK_LIBRARIES_ONLY_TARGETS ON)
 add_library(VRK::dl INTERFACE IMPORTED)
 set_target_properties(VRK::dl PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
 
+# ---- installed layout (cmake --install BUILD --prefix DIR) --------------------
+# Every directory is relative to the prefix, so --prefix moves everything.
+# The helpers below install what they declare: a shared vrk_library in lib/,
+# a vrk_plugin in the provider directory with its registration and schema
+# files in the registration directory, a vrk_program in bin/.  Each finds the
+# others through a relative RPATH ($ORIGIN), so no path of the build tree
+# stays in an installed file.
+set(VRK_INSTALL_BINDIR bin)
+set(VRK_INSTALL_LIBDIR lib)
+set(VRK_INSTALL_PROVIDERDIR lib/vrk)            # the plug-ins
+set(VRK_INSTALL_REGISTRATIONDIR lib/vrk/cimom)  # their .reg and .schema files
+set(VRK_INSTALL_INCLUDEDIR include/vrk)         # headers for plug-in authors
+set(VRK_INSTALL_DATADIR opt/qze/qze-vrk)        # the suite's install directory
+set(VRK_INSTALL_SERVERSDIR share/vrk/servers)   # the built-in simulated servers
+
+# $ORIGIN-relative RPATH from installed directory <from> to lib/.
+function(_vrk_install_rpath target from)
+  file(RELATIVE_PATH _up /vrk/${from} /vrk/${VRK_INSTALL_LIBDIR})
+  string(REGEX REPLACE "/$" "" _up "${_up}")
+  if(_up STREQUAL "")
+    set(_rpath "$ORIGIN")
+  else()
+    set(_rpath "$ORIGIN/${_up}")
+  endif()
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${_rpath}")
+endfunction()
+
+# vrk_install_headers(<file>...): headers plug-in authors compile against,
+# installed side by side in include/vrk/.
+function(vrk_install_headers)
+  install(FILES ${ARGN} DESTINATION ${VRK_INSTALL_INCLUDEDIR})
+endfunction()
+
+# vrk_install_data(<file>...): data files of the suite's install directory.
+function(vrk_install_data)
+  install(FILES ${ARGN} DESTINATION ${VRK_INSTALL_DATADIR})
+endfunction()
+
 # Adds every child directory that carries a CMakeLists.txt, so a new library
 # or plug-in directory is built without editing its parent.
 macro(vrk_add_children)
@@ -59,12 +100,14 @@ macro(vrk_add_children)
   endforeach()
 endmacro()
 
-# vrk_library(<name> SOURCES ... [STATIC] [INCLUDE <dir>] [PUBLIC libs...] [PRIVATE libs...])
-# A shared library lib<name>.so in <build>/lib whose headers are the ones
-# next to its sources, or in INCLUDE (STATIC: a position-independent archive
-# linked into each user).
+# vrk_library(<name> SOURCES ... [STATIC] [INCLUDE <dir>] [PUBLIC libs...] [PRIVATE libs...]
+#             [HEADERS <file>...])
+# A shared library lib<name>.so in <build>/lib, installed in lib/, whose
+# headers are the ones next to its sources, or in INCLUDE (STATIC: a
+# position-independent archive linked into each user, not installed).
+# HEADERS are installed for plug-in authors (vrk_install_headers).
 function(vrk_library name)
-  cmake_parse_arguments(L "STATIC" "INCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(L "STATIC" "INCLUDE" "SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
   if(NOT L_SOURCES)
     message(FATAL_ERROR "vrk_library(${name}): SOURCES is required")
   endif()
@@ -79,15 +122,33 @@ function(vrk_library name)
   get_filename_component(L_INCLUDE ${L_INCLUDE} ABSOLUTE)
   target_include_directories(${name} PUBLIC ${L_INCLUDE})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+  if(NOT L_STATIC)
+    _vrk_install_rpath(${name} ${VRK_INSTALL_LIBDIR})
+    install(TARGETS ${name} LIBRARY DESTINATION ${VRK_INSTALL_LIBDIR})
+  endif()
+  if(L_HEADERS)
+    vrk_install_headers(${L_HEADERS})
+  endif()
 endfunction()
 
-# vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2] [DEPENDS targets...])
-# A GoogleTest program registered with CTest, one CTest entry per test case.
+# vrk_program(<name> SOURCES ... [LIBS ...]): a program of the suite, in
+# <build>/bin and installed in bin/.
+function(vrk_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  _vrk_install_rpath(${name} ${VRK_INSTALL_BINDIR})
+  install(TARGETS ${name} RUNTIME DESTINATION ${VRK_INSTALL_BINDIR})
+endfunction()
+
+# vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2] [DEPENDS targets...] [WHOLE])
+# A GoogleTest program registered with CTest, one CTest entry per test case
+# (WHOLE: one entry for the program, whose cases share one costly set-up).
 # A program whose name ends in ThreadsTest is labelled "threads" (CI runs
 # those under ThreadSanitizer).  DEPENDS: what the tests load or run at run
 # time (plug-ins, programs), built before them.
 function(vrk_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # Tests find the checked-in simulated servers and the built plug-ins here.
@@ -101,7 +162,12 @@ function(vrk_test name)
     list(APPEND _labels threads)
   endif()
   list(REMOVE_DUPLICATES _labels)
-  if(_labels)
+  if(T_WHOLE)
+    add_test(NAME ${name} COMMAND ${name})
+    if(_labels)
+      set_tests_properties(${name} PROPERTIES LABELS "${_labels}")
+    endif()
+  elseif(_labels)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${_labels}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
@@ -133,7 +199,8 @@ endfunction()
 # vrk_plugin_registration(<name> <regfile> <schemafile> [TEST])
 # Records the two files of <name> (a plug-in target, or "host" and other
 # lines the host serves itself) for the test registration directories, and
-# unless TEST places them in <build>/lib/cimom/.
+# unless TEST places them in <build>/lib/cimom/ and installs them in the
+# registration directory.
 function(vrk_plugin_registration name regfile schemafile)
   cmake_parse_arguments(R "TEST" "" "" ${ARGN})
   get_filename_component(_reg ${regfile} ABSOLUTE)
@@ -152,6 +219,8 @@ function(vrk_plugin_registration name regfile schemafile)
   if(NOT R_TEST)
     configure_file(${_reg} ${CMAKE_BINARY_DIR}/lib/cimom/${name}.reg COPYONLY)
     configure_file(${_schema} ${CMAKE_BINARY_DIR}/lib/cimom/${name}.schema COPYONLY)
+    install(FILES ${_reg} DESTINATION ${VRK_INSTALL_REGISTRATIONDIR} RENAME ${name}.reg)
+    install(FILES ${_schema} DESTINATION ${VRK_INSTALL_REGISTRATIONDIR} RENAME ${name}.schema)
   endif()
 endfunction()
 
@@ -199,9 +268,10 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrat
 
 # vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
 # A CMPI plug-in: a shared library lib<target>.so in <build>/lib, with its
-# registration and schema files placed where the host reads them.  TEST: a
-# plug-in only tests load; its files go only to the test registration
-# directories that name it.
+# registration and schema files placed where the host reads them; installed
+# in the provider directory, its files in the registration directory.  TEST:
+# a plug-in only tests load; its files go only to the test registration
+# directories that name it, and nothing is installed.
 function(vrk_plugin name)
   cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS" ${ARGN})
   if(NOT P_REGISTRATION OR NOT P_SCHEMA)
@@ -223,6 +293,9 @@ function(vrk_plugin name)
   set(_test)
   if(P_TEST)
     set(_test TEST)
+  else()
+    _vrk_install_rpath(${name} ${VRK_INSTALL_PROVIDERDIR})
+    install(TARGETS ${name} LIBRARY DESTINATION ${VRK_INSTALL_PROVIDERDIR})
   endif()
   vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_test})
 endfunction()

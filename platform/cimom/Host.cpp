@@ -90,9 +90,13 @@ CMPIStatus Host::Impl::status(CMPIrc rc, const std::string& message) {
 
 std::string Host::defaultRegistrationDir() {
     Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &info) && info.dli_fname)
-        return (fs::path(info.dli_fname).parent_path() / "cimom").string();
-    return "cimom";
+    if (!::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &info) || !info.dli_fname) return "cimom";
+    // The build tree keeps the lines in cimom/ beside the libraries; an
+    // installed tree in the registration directory of the provider directory.
+    const fs::path lib = fs::path(info.dli_fname).parent_path();
+    std::error_code ec;
+    if (fs::is_directory(lib / "cimom", ec)) return (lib / "cimom").string();
+    return (lib / VRK_INSTALLED_REGISTRATIONS).lexically_normal().string();
 }
 
 Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)) {

@@ -89,7 +89,8 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // <directory of libvrkcimom>/cimom: where vrk_plugin puts the lines.
+    // Where vrk_plugin puts the lines: <directory of libvrkcimom>/cimom in the
+    // build tree, <prefix>/lib/vrk/cimom in an installed tree.
     static std::string defaultRegistrationDir();
     const CMPIBroker* broker() const;
 

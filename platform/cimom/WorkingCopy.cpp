@@ -16,7 +16,7 @@ std::string builtinServersDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "vrk" / "servers";
+        fs::path installed = (exe.parent_path() / VRK_INSTALLED_SERVERS).lexically_normal();
         if (fs::is_directory(installed, ec)) return installed.string();
     }
     return VRK_SERVERS_DIR;

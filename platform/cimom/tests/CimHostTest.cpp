@@ -343,6 +343,18 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
             EXPECT_NE(text.out.find("HostName = \"mp\\x07bell\\x1b[0m\";"), std::string::npos) << text.out;
         }
     }
+
+    // The base server's first worker run sends its three start-up events,
+    // whatever the product name holds; a delivery that fails fails the run.
+    Outcome run = suite({"--root", srv, "--json", "run", "--simulated-seconds", "35"});
+    EXPECT_EQ(run.rc, 0) << run.err;
+    std::size_t indications = 0;
+    for (const json& line : lines(run.out)) indications += line.contains("indication");
+    EXPECT_EQ(indications, 3u) << run.out;
+    std::ofstream(fs::path(srv) / "sim/faults.json") << "{\"host.deliverIndication\": {\"rc\": 1}}";
+    Outcome refused = suite({"--root", srv, "--json", "run", "--simulated-seconds", "35"});
+    EXPECT_EQ(refused.rc, 1);
+    EXPECT_NE(refused.err.find("cimhost: run: 3 indication deliveries failed"), std::string::npos) << refused.err;
 }
 
 // A simulated-server file that does not parse: one error line naming the
