@@ -44,7 +44,8 @@ std::vector<int> numbers(const json& object, const char* key) {
 std::string bitmap(const std::vector<int>& drives, std::size_t bytes) {
     std::string b(bytes, '\0');
     for (int d : drives)
-        if (d >= 0 && static_cast<std::size_t>(d) < bytes * 8) b[d / 8] = static_cast<char>(b[d / 8] | (1 << (d % 8)));
+        if (d >= 0 && static_cast<std::size_t>(d) < bytes * 8)
+            b[d / 8] = static_cast<char>(b[d / 8] | (1 << (d % 8)));
     return b;
 }
 
@@ -207,7 +208,8 @@ FieldValues postedWriteStatusValues(const json& c) {
     v["totalCacheMiB"] = number(cache, "totalMiB");
     v["cacheMiB"] = number(cache, "sizeMiB");
     const std::string battery = text(cache, "battery", "ok");
-    const std::uint64_t count = battery == "absent" ? 0 : std::min<std::uint64_t>(number(cache, "batteries", 1), 15);
+    const std::uint64_t count =
+        battery == "absent" ? 0 : std::min<std::uint64_t>(number(cache, "batteries", 1), 15);
     const std::uint64_t all = (1ULL << count) - 1;
     v["batteryCount"] = count;
     v["batteriesCharged"] = battery == "ok" ? all : 0;
@@ -442,7 +444,8 @@ FieldValues eraseProgressValues(const json& c) {
 }
 
 std::uint32_t mirrorGroupsLength(const json& ld) {
-    return static_cast<std::uint32_t>(std::max<std::uint64_t>(kMirrorDataLength, number(ld, "parityDataLength")));
+    return static_cast<std::uint32_t>(
+        std::max<std::uint64_t>(kMirrorDataLength, number(ld, "parityDataLength")));
 }
 
 FieldValues mirrorGroupsValues(const json& ld) {
@@ -469,7 +472,8 @@ FieldValues mirrorGroupsValues(const json& ld) {
 
 FieldValues eventValues(const json& e) {
     FieldValues v;
-    for (const char* key : {"class", "subclass", "detail", "logicalDrive", "previousState", "newState", "spareState"})
+    for (const char* key :
+         {"class", "subclass", "detail", "logicalDrive", "previousState", "newState", "spareState"})
         v[key] = number(e, key);
     v["text"] = FieldValue::of(text(e, "text"));
     return v;
@@ -501,8 +505,8 @@ FieldValues deviceIdentificationValues(std::uint8_t peripheral, const std::strin
     v["peripheral"] = peripheral;
     v["page"] = 0x83u;
     v["pageLength"] = 20u;
-    v["codeSet"] = 1u;          // binary
-    v["designatorType"] = 3u;   // NAA, associated with the addressed unit
+    v["codeSet"] = 1u;         // binary
+    v["designatorType"] = 3u;  // NAA, associated with the addressed unit
     v["designatorLength"] = 16u;
     v["designator"] = FieldValue::of(bytesOfHex(uniqueIdHex));
     return v;

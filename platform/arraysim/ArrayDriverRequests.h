@@ -43,9 +43,10 @@ static_assert(sizeof(DriverRequest) == 84, "pass-through request");
 static_assert(offsetof(DriverRequest, lun) == 0 && offsetof(DriverRequest, cdbLength) == 8 &&
                   offsetof(DriverRequest, type) == 9 && offsetof(DriverRequest, timeout) == 10 &&
                   offsetof(DriverRequest, cdb) == 12 && offsetof(DriverRequest, scsiStatus) == 28 &&
-                  offsetof(DriverRequest, senseLength) == 29 && offsetof(DriverRequest, commandStatus) == 30 &&
-                  offsetof(DriverRequest, residual) == 32 && offsetof(DriverRequest, reserved) == 36 &&
-                  offsetof(DriverRequest, offendingSize) == 38 && offsetof(DriverRequest, offendingNumber) == 39 &&
+                  offsetof(DriverRequest, senseLength) == 29 &&
+                  offsetof(DriverRequest, commandStatus) == 30 && offsetof(DriverRequest, residual) == 32 &&
+                  offsetof(DriverRequest, reserved) == 36 && offsetof(DriverRequest, offendingSize) == 38 &&
+                  offsetof(DriverRequest, offendingNumber) == 39 &&
                   offsetof(DriverRequest, offendingValue) == 40 && offsetof(DriverRequest, sense) == 44 &&
                   offsetof(DriverRequest, bufferSize) == 76 && offsetof(DriverRequest, padding) == 78 &&
                   offsetof(DriverRequest, bufferAddress) == 80,

@@ -277,12 +277,17 @@ const std::vector<BufferLayout>& layouts() {
 
 std::uint32_t widthOf(const Field& f) {
     switch (f.type) {
-        case T::U8: return 1;
+        case T::U8:
+            return 1;
         case T::U16:
-        case T::U16BigEndian: return 2;
-        case T::U32: return 4;
-        case T::U64: return 8;
-        case T::Bytes: return f.width;
+        case T::U16BigEndian:
+            return 2;
+        case T::U32:
+            return 4;
+        case T::U64:
+            return 8;
+        case T::Bytes:
+            return f.width;
     }
     return 0;
 }
@@ -301,7 +306,8 @@ std::vector<std::string> bufferLayoutNames() {
     return names;
 }
 
-std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values, std::size_t size) {
+std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values,
+                                       std::size_t size) {
     std::vector<std::uint8_t> out(std::max<std::size_t>(size, layout.size), 0);
     for (const auto& [name, value] : values) {
         auto f = std::find_if(layout.fields.begin(), layout.fields.end(),
@@ -317,7 +323,8 @@ std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldVa
             at[0] = static_cast<std::uint8_t>(value.number >> 8);
             at[1] = static_cast<std::uint8_t>(value.number);
         } else {
-            for (std::uint32_t i = 0; i < width; ++i) at[i] = static_cast<std::uint8_t>(value.number >> (8 * i));
+            for (std::uint32_t i = 0; i < width; ++i)
+                at[i] = static_cast<std::uint8_t>(value.number >> (8 * i));
         }
     }
     out.resize(size);

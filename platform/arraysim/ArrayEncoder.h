@@ -56,6 +56,7 @@ using FieldValues = std::map<std::string, FieldValue>;
 // other byte zero (a controller asked for less than its whole answer sends
 // the start of it; beyond the layout's size come zeros).  A name the layout
 // does not have is a programming error (std::logic_error).
-std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values, std::size_t size);
+std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values,
+                                       std::size_t size);
 
 }  // namespace arraysim

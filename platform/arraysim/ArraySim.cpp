@@ -53,7 +53,8 @@ void requireOneOf(const std::string& state, std::initializer_list<const char*> a
 }
 
 void pushEvent(json& controller, json event) {
-    for (const char* key : {"class", "subclass", "detail", "logicalDrive", "previousState", "newState", "spareState"})
+    for (const char* key :
+         {"class", "subclass", "detail", "logicalDrive", "previousState", "newState", "spareState"})
         if (!event.contains(key)) event[key] = 0;
     if (!event.contains("text")) event["text"] = "";
     json& events = controller["events"];
@@ -174,7 +175,8 @@ void startRebuild(int controller, int logicalDrive, int spare) {
         ld["status"] = 5;
         ld["rebuild"] = {{"drive", spare}, {"blocksLeft", number(ld, "blocksPerDrive")}, {"percent", 0}};
         const json& failed = ld["failedDrives"];
-        json active = {{"drive", spare}, {"replaces", failed.is_array() && !failed.empty() ? failed[0] : json(0)}};
+        json active = {{"drive", spare},
+                       {"replaces", failed.is_array() && !failed.empty() ? failed[0] : json(0)}};
         if (!ld["activeSpares"].is_array()) ld["activeSpares"] = json::array();
         ld["activeSpares"].push_back(active);
         pushEvent(c, {{"class", 5},
@@ -183,7 +185,8 @@ void startRebuild(int controller, int logicalDrive, int spare) {
                       {"newState", 5},
                       {"spareState", 1},
                       {"text", "Logical drive state change"}});
-        pushEvent(c, {{"class", 5}, {"subclass", 3}, {"logicalDrive", logicalDrive}, {"text", "Rebuild started"}});
+        pushEvent(
+            c, {{"class", 5}, {"subclass", 3}, {"logicalDrive", logicalDrive}, {"text", "Rebuild started"}});
     });
 }
 
@@ -220,7 +223,8 @@ void setEnclosureState(int controller, int enclosure, const char* field, const s
     changeDescription([&](json& doc) {
         json& c = controllerAt(doc, controller);
         enclosureAt(c, enclosure)[field] = state;
-        pushEvent(c, {{"class", 0}, {"subclass", 1}, {"text", std::string("Enclosure ") + field + " " + state}});
+        pushEvent(c,
+                  {{"class", 0}, {"subclass", 1}, {"text", std::string("Enclosure ") + field + " " + state}});
     });
 }
 

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,9 +48,12 @@ void failDrive(int controller, int drive);
 void startRebuild(int controller, int logicalDrive, int spare);
 void finishRebuild(int controller, int logicalDrive);
 void setBattery(int controller, const std::string& state);  // "ok", "failed", "charging", "absent"
-void setFans(int controller, int enclosure, const std::string& state);        // "ok", "degraded", "failed", "absent"
-void setPower(int controller, int enclosure, const std::string& state);       // "redundant", "degraded", "nonRedundant"
-void setTemperature(int controller, int enclosure, const std::string& state); // "ok", "warning", "critical", "absent"
+void setFans(int controller, int enclosure,
+             const std::string& state);  // "ok", "degraded", "failed", "absent"
+void setPower(int controller, int enclosure,
+              const std::string& state);  // "redundant", "degraded", "nonRedundant"
+void setTemperature(int controller, int enclosure,
+                    const std::string& state);  // "ok", "warning", "critical", "absent"
 void queueEvent(int controller, const json& event);
 
 }  // namespace arraysim

@@ -122,7 +122,8 @@ bool allZero(const std::uint8_t* bytes, std::size_t n) {
 std::uint32_t cdbSize(const std::uint8_t* cdb) { return static_cast<std::uint32_t>(cdb[7]) << 8 | cdb[8]; }
 
 void putTotal(std::vector<std::uint8_t>& data, std::size_t at, std::uint32_t total) {
-    for (std::size_t i = 0; i < 4 && at + i < data.size(); ++i) data[at + i] = static_cast<std::uint8_t>(total >> (8 * i));
+    for (std::size_t i = 0; i < 4 && at + i < data.size(); ++i)
+        data[at + i] = static_cast<std::uint8_t>(total >> (8 * i));
 }
 
 class ArrayNode : public VRK::sys::SimulatedDevice {
@@ -142,11 +143,16 @@ public:
         }
         try {
             switch (request) {
-                case kPassThroughRequest: return passThrough(arg);
-                case kPciInfoRequest: return pciInfo(arg);
-                case kLogicalUnitRequest: return logicalUnit(arg);
-                case SG_IO: return genericInquiry(arg);
-                default: break;
+                case kPassThroughRequest:
+                    return passThrough(arg);
+                case kPciInfoRequest:
+                    return pciInfo(arg);
+                case kLogicalUnitRequest:
+                    return logicalUnit(arg);
+                case SG_IO:
+                    return genericInquiry(arg);
+                default:
+                    break;
             }
         } catch (const std::exception&) {
             errno = EIO;  // an unreadable description
@@ -181,7 +187,8 @@ private:
         const json& pci = c->value("pci", json::object());
         PciInfoBlock block{};
         block.bus = static_cast<std::uint8_t>(number(pci, "bus"));
-        block.deviceFunction = static_cast<std::uint8_t>(number(pci, "device") << 3 | (number(pci, "function") & 7));
+        block.deviceFunction =
+            static_cast<std::uint8_t>(number(pci, "device") << 3 | (number(pci, "function") & 7));
         block.domain = static_cast<std::uint16_t>(number(pci, "domain"));
         block.boardId = static_cast<std::uint32_t>(number(*c, "boardId"));
         std::memcpy(arg, &block, sizeof block);
@@ -323,15 +330,17 @@ private:
         // is the one write the controller takes in the 0x26 form).
         const bool writeForm = cdb[0] == 0x27;
         if (r.cdbLength != z->cdbLength) return invalid(a, 0);
-        if (z->direction == Direction::Write ? (direction != Direction::Write || (writeForm != (z->opcode == 0xF1)))
-                                             : (writeForm || (direction != Direction::Read &&
-                                                              !(direction == Direction::None && r.bufferSize == 0))))
+        if (z->direction == Direction::Write
+                ? (direction != Direction::Write || (writeForm != (z->opcode == 0xF1)))
+                : (writeForm ||
+                   (direction != Direction::Read && !(direction == Direction::None && r.bufferSize == 0))))
             return invalid(a, 0);
         if (z->sizeInCdb && cdbSize(cdb) != r.bufferSize) return invalid(a, 7);
 
         const int index10 = cdb[1] | cdb[9] << 8;
         a.index = -1;
-        std::optional<vrksim::Fault> fault = vrksim::checkFault("array.command[" + hexOpcode(z->opcode) + "]");
+        std::optional<vrksim::Fault> fault =
+            vrksim::checkFault("array.command[" + hexOpcode(z->opcode) + "]");
         if (fault && fault->rc != 0) throw IoctlFailure{fault->rc, fault->err ? fault->err : EIO, a};
         Answer out = answerZorc(ci, c, *z, r, index10, written);
         out.command = z->name;
@@ -356,10 +365,18 @@ private:
             a.data = answerBuffer(c, layout, index, values, size);
         };
         switch (z.opcode) {
-            case 0x11: buffer("identifyController", -1, identifyControllerValues(c)); break;
-            case 0xC1: buffer("postedWriteStatus", -1, postedWriteStatusValues(c)); break;
-            case 0x66: buffer("subsystemInfo", -1, subsystemInfoValues(c)); break;
-            case 0x64: buffer("controllerParameters", -1, controllerParametersValues(c)); break;
+            case 0x11:
+                buffer("identifyController", -1, identifyControllerValues(c));
+                break;
+            case 0xC1:
+                buffer("postedWriteStatus", -1, postedWriteStatusValues(c));
+                break;
+            case 0x66:
+                buffer("subsystemInfo", -1, subsystemInfoValues(c));
+                break;
+            case 0x64:
+                buffer("controllerParameters", -1, controllerParametersValues(c));
+                break;
             case 0x50:
             case 0x55:
             case 0x10:
@@ -389,7 +406,8 @@ private:
                 // A controller that is not SAS numbers its drives from 0x80.
                 const bool sas = c.value("sas", false);
                 if (!sas) n = (n & 0x80) ? n & ~0x80 : -1;
-                const json* d = n < 0 ? nullptr : findNumbered(c, "physicalDrives", static_cast<std::uint64_t>(n));
+                const json* d =
+                    n < 0 ? nullptr : findNumbered(c, "physicalDrives", static_cast<std::uint64_t>(n));
                 if (!d) {
                     a.commandStatus = kNoSuchUnit;
                     a.data.assign(size, 0);
@@ -437,7 +455,8 @@ private:
             case 0x99: {
                 const bool pause = z.opcode == 0x98;
                 const bool paused = pause && cdb[5] == 1;
-                changeController(ci, [&](json& ctl) { ctl["backgroundActivity"] = paused ? "paused" : "running"; });
+                changeController(
+                    ci, [&](json& ctl) { ctl["backgroundActivity"] = paused ? "paused" : "running"; });
                 a.data.assign(size, 0);
                 break;
             }
@@ -445,7 +464,8 @@ private:
                 BlinkBuffer blink{};
                 std::memcpy(&blink, written.data(), std::min(written.size(), sizeof blink));
                 json drives = json::array();
-                const std::size_t sent = written.size() > 8 ? std::min<std::size_t>(written.size() - 8, 256) : 0;
+                const std::size_t sent =
+                    written.size() > 8 ? std::min<std::size_t>(written.size() - 8, 256) : 0;
                 for (std::size_t n = 0; n < sent; ++n)
                     if (blink.drives[n]) drives.push_back(n);
                 changeController(ci, [&](json& ctl) {
@@ -482,7 +502,8 @@ private:
         a.command = "notifyOnEvent";
         a.opcode = 0xC0;
         if (r.cdbLength != 16 || direction != Direction::Read || r.cdb[7] != 0x01 ||
-            (static_cast<std::uint32_t>(r.cdb[8]) << 24 | r.cdb[9] << 16 | r.cdb[10] << 8 | r.cdb[11]) != r.bufferSize)
+            (static_cast<std::uint32_t>(r.cdb[8]) << 24 | r.cdb[9] << 16 | r.cdb[10] << 8 | r.cdb[11]) !=
+                r.bufferSize)
             return invalid(a, 0);
         json event = json::object();
         json doc;
@@ -496,8 +517,8 @@ private:
                 vrksim::store("array", doc);
             }
         }
-        a.data = answerBuffer(doc["controllers"][static_cast<std::size_t>(ci)], "event", -1, eventValues(event),
-                              r.bufferSize);
+        a.data = answerBuffer(doc["controllers"][static_cast<std::size_t>(ci)], "event", -1,
+                              eventValues(event), r.bufferSize);
         return a;
     }
 
@@ -518,8 +539,9 @@ private:
         const bool controllerLun = allZero(r.lun, 8);
         const json* ld = nullptr;
         if (!controllerLun) {
-            ld = (lun & 0xC0000000u) == 0x40000000u && allZero(r.lun + 4, 4) ? volumeByUnit(c, lun & 0x3FFFFFFFu)
-                                                                            : nullptr;
+            ld = (lun & 0xC0000000u) == 0x40000000u && allZero(r.lun + 4, 4)
+                     ? volumeByUnit(c, lun & 0x3FFFFFFFu)
+                     : nullptr;
             if (!ld) {
                 a.scsiStatus = 2;
                 a.commandStatus = kNoSuchUnit;
@@ -527,16 +549,17 @@ private:
             }
             a.index = static_cast<int>(number(*ld, "number"));
         }
-        const std::uint8_t peripheral = ld ? 0 : static_cast<std::uint8_t>(
-                                                      number(c.value("inquiry", json::object()), "deviceType", 0x0C));
+        const std::uint8_t peripheral =
+            ld ? 0
+               : static_cast<std::uint8_t>(number(c.value("inquiry", json::object()), "deviceType", 0x0C));
         if (!(cdb[1] & 1)) {
-            a.data = answerBuffer(c, "inquiry", a.index, ld ? volumeInquiryValues(c) : controllerInquiryValues(c),
-                                  r.bufferSize);
+            a.data = answerBuffer(c, "inquiry", a.index,
+                                  ld ? volumeInquiryValues(c) : controllerInquiryValues(c), r.bufferSize);
         } else if (cdb[2] == 0x83) {
             a.command = "deviceIdentification";
             const std::string id = ld ? ld->value("uniqueId", "") : c.value("uniqueId", "");
-            a.data = answerBuffer(c, "deviceIdentification", a.index, deviceIdentificationValues(peripheral, id),
-                                  r.bufferSize);
+            a.data = answerBuffer(c, "deviceIdentification", a.index,
+                                  deviceIdentificationValues(peripheral, id), r.bufferSize);
         } else {
             a.scsiStatus = 2;  // a page this controller does not have
             a.commandStatus = kInvalidCommand;

@@ -619,7 +619,7 @@ std::vector<NamedData> properties(const CMPIInstance* inst) {
         out.push_back({str(name), d});
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const NamedData& a, const NamedData& b) { return lowerName(a.name) < lowerName(b.name); });
+                     [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; });
     return out;
 }
 
@@ -659,10 +659,9 @@ json instanceToJson(const CMPIInstance* inst) {
 
 std::string instanceToMof(const CMPIInstance* inst) {
     const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
-    std::string cls = op ? pathSpec(op).cls : "";
     std::ostringstream out;
     if (op) out << "// " << pathText(op) << "\n";
-    out << "instance of " << cls << " {\n";
+    out << "instance of " << (op ? classNameOf(op) : std::string()) << " {\n";
     for (const NamedData& p : properties(inst)) out << "    " << p.name << " = " << dataToMof(p.data) << ";\n";
     out << "};\n";
     return out.str();

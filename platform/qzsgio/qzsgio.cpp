@@ -10,8 +10,8 @@
 
 extern "C" int qzsgio_do_inquiry(int fd, int page, unsigned char* buffer, int length) {
     if (!buffer || length < 0 || length > 255 || page < 0 || page > 255) return -1;
-    unsigned char cdb[6] = {0x12, static_cast<unsigned char>(page ? 1 : 0), static_cast<unsigned char>(page), 0,
-                            static_cast<unsigned char>(length), 0};
+    unsigned char cdb[6] = {0x12, static_cast<unsigned char>(page ? 1 : 0), static_cast<unsigned char>(page),
+                            0,    static_cast<unsigned char>(length),       0};
     unsigned char sense[32];
     sg_io_hdr_t h;
     std::memset(&h, 0, sizeof h);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -29,7 +30,8 @@ struct State {
     std::map<std::string, Cached> cache;   // by file path
     std::map<std::string, Fault> faults;
     std::map<std::string, int> faultCalls;
-    std::vector<Call> calls;
+    std::deque<Call> calls;   // the latest callLimit
+    std::size_t callLimit = 100000;
     std::map<std::string, long> balances;
 };
 
@@ -352,12 +354,22 @@ std::optional<Fault> checkFault(const std::string& point) {
 
 void record(const std::string& function, const std::string& args, const std::vector<unsigned char>& bytes) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    state().calls.push_back(Call{function, args, bytes});
+    State& s = state();
+    if (s.callLimit == 0) return;
+    if (s.calls.size() >= s.callLimit) s.calls.pop_front();
+    s.calls.push_back(Call{function, args, bytes});
+}
+
+void setCallLimit(std::size_t limit) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    State& s = state();
+    s.callLimit = limit;
+    while (s.calls.size() > s.callLimit) s.calls.pop_front();
 }
 
 std::vector<Call> calls(const std::string& function) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    if (function.empty()) return state().calls;
+    if (function.empty()) return std::vector<Call>(state().calls.begin(), state().calls.end());
     std::vector<Call> out;
     for (const Call& c : state().calls)
         if (c.function == function) out.push_back(c);

@@ -79,8 +79,12 @@ struct Call {
     std::string args;                 // decoded arguments, stand-in's own text
     std::vector<unsigned char> bytes; // raw request bytes where a wire format is fixed
 };
+// Keeps the call unless recording is off.  The calls are a ring of the
+// latest setCallLimit() (100,000 by default); 0 keeps none, for a
+// long-running process whose calls nobody reads (cimhost).
 void record(const std::string& function, const std::string& args,
             const std::vector<unsigned char>& bytes = {});
+void setCallLimit(std::size_t limit);
 std::vector<Call> calls(const std::string& function = "");
 std::size_t callCount(const std::string& function);
 void clearCalls();

@@ -1,8 +1,7 @@
 // The device seam's directory listing, node kinds, device kinds and file
 // reads under the path mapping.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -41,19 +40,20 @@ protected:
         char tmpl[] = "/tmp/vrk-nodes-XXXXXX";
         root_ = mkdtemp(tmpl);
         VRK::sys::setRoot(root_);
-        VRK::sys::registerDeviceKind("test", VRK::sys::DeviceKind{
-            [this] {
-                std::lock_guard<std::mutex> lock(mutex_);
-                return document_;
-            },
-            [this](const std::string& path) -> std::unique_ptr<VRK::sys::SimulatedDevice> {
-                ++opens_;
-                if (path == "/dev/gone") {
-                    errno = ENXIO;
-                    return nullptr;
-                }
-                return std::make_unique<Answer>(path);
-            }});
+        VRK::sys::registerDeviceKind(
+            "test", VRK::sys::DeviceKind{
+                        [this] {
+                            std::lock_guard<std::mutex> lock(mutex_);
+                            return document_;
+                        },
+                        [this](const std::string& path) -> std::unique_ptr<VRK::sys::SimulatedDevice> {
+                            ++opens_;
+                            if (path == "/dev/gone") {
+                                errno = ENXIO;
+                                return nullptr;
+                            }
+                            return std::make_unique<Answer>(path);
+                        }});
     }
     void TearDown() override {
         VRK::sys::registerDeviceKind("test", {});
@@ -122,11 +122,16 @@ TEST_F(DeviceNodes, KindOfEveryNodeIsReadWithoutFollowingLinks) {
         NodeKind kind;
         const char* name;
     } cases[] = {
-        {"/dev/file", NodeKind::Regular, "regular"},      {"/dev/dir", NodeKind::Directory, "directory"},
-        {"/dev/fifo", NodeKind::Fifo, "fifo"},            {"/dev/link", NodeKind::Link, "link"},
-        {"/dev/sock", NodeKind::Socket, "socket"},        {"/dev/none", NodeKind::Missing, "missing"},
-        {"/dev/tvxss/c0d0", NodeKind::Character, "char"}, {"/dev/disk0", NodeKind::Block, "block"},
-        {"/dev/qzka0", NodeKind::Regular, "regular"},     {"/dev/tvxss", NodeKind::Directory, "directory"},
+        {"/dev/file", NodeKind::Regular, "regular"},
+        {"/dev/dir", NodeKind::Directory, "directory"},
+        {"/dev/fifo", NodeKind::Fifo, "fifo"},
+        {"/dev/link", NodeKind::Link, "link"},
+        {"/dev/sock", NodeKind::Socket, "socket"},
+        {"/dev/none", NodeKind::Missing, "missing"},
+        {"/dev/tvxss/c0d0", NodeKind::Character, "char"},
+        {"/dev/disk0", NodeKind::Block, "block"},
+        {"/dev/qzka0", NodeKind::Regular, "regular"},
+        {"/dev/tvxss", NodeKind::Directory, "directory"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VRK::sys::nodeKind(c.path), c.kind) << c.path;
@@ -162,8 +167,7 @@ TEST_F(DeviceNodes, KindNodesOpenThroughTheirKindAndFollowTheDescription) {
     EXPECT_EQ(errno, ENOENT);
 
     // A test's node wins over the kind's node of the same path.
-    VRK::sys::registerSimulatedDevice("/dev/tvxss/c1d0",
-                                      [] { return std::make_unique<Answer>("scripted"); });
+    VRK::sys::registerSimulatedDevice("/dev/tvxss/c1d0", [] { return std::make_unique<Answer>("scripted"); });
     const int before = opens_;
     fd = VRK::sys::openDevice("/dev/tvxss/c1d0", O_RDWR);
     ASSERT_GE(fd, 0);

@@ -124,9 +124,9 @@ constexpr struct {
     NodeKind kind;
     const char* name;
 } kKindNames[] = {
-    {NodeKind::Character, "char"},  {NodeKind::Block, "block"}, {NodeKind::Regular, "regular"},
-    {NodeKind::Directory, "directory"}, {NodeKind::Fifo, "fifo"}, {NodeKind::Link, "link"},
-    {NodeKind::Socket, "socket"},   {NodeKind::Missing, "missing"},
+    {NodeKind::Character, "char"},      {NodeKind::Block, "block"},     {NodeKind::Regular, "regular"},
+    {NodeKind::Directory, "directory"}, {NodeKind::Fifo, "fifo"},       {NodeKind::Link, "link"},
+    {NodeKind::Socket, "socket"},       {NodeKind::Missing, "missing"},
 };
 
 }  // namespace

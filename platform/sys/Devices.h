@@ -54,8 +54,8 @@ void registerSimulatedDevice(const std::string& fixedPath, SimulatedDeviceFactor
 
 // One node of a device kind, as the simulated server describes it.
 struct SimulatedNode {
-    std::string path;                      // the fixed path ("/dev/tvxss/c0d0")
-    NodeKind kind = NodeKind::Character;   // what lstat of it answers
+    std::string path;                     // the fixed path ("/dev/tvxss/c0d0")
+    NodeKind kind = NodeKind::Character;  // what lstat of it answers
 };
 
 // A kind of simulated device, registered once by its stand-in.

@@ -7,7 +7,7 @@
 #include "AttachedThreads.h"
 #include "FlashStep.h"
 #include "CmpiManagedInstanceAssociation.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 #include "MPMRASMIF.h"
 #include "VRKUtil.h"
 #include "VRK_LumoBlobdata.h"

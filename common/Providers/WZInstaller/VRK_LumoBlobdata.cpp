@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "LocalPaths.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -25,7 +25,7 @@ VRK_LumoBlobdata::~VRK_LumoBlobdata() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName VRK_LumoBlobdata::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_LumoBlobdata::getPath() {
-    CmpiCpp::CmpiObjectPath path = localPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId);
     return path;
 }

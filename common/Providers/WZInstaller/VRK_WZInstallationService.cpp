@@ -8,7 +8,7 @@
 
 #include "CimArrays.h"
 #include "InstallerFiles.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 #include "LogRedaction.h"
 #include "VRK_WZInstallerConcreteJob.h"
 #include "VRK_WZInstallerJobHostedDependency.h"
@@ -60,7 +60,7 @@ VRK_WZInstallationService::~VRK_WZInstallationService() { _logger.info("dxtor()"
 CmpiCpp::CmpiName VRK_WZInstallationService::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_WZInstallationService::getPath() {
-    CmpiCpp::CmpiObjectPath path = localPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("SystemCreationClassName", "VRK_ComputerSystem");
     path.addKey("CreationClassName", className);
     path.addKey("SystemName", VRKUtil::getHostName());

@@ -1,7 +1,7 @@
 #include "VRK_WZInstallationServiceCapabilities.h"
 
 #include "CimArrays.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -23,7 +23,7 @@ VRK_WZInstallationServiceCapabilities::~VRK_WZInstallationServiceCapabilities() 
 CmpiCpp::CmpiName VRK_WZInstallationServiceCapabilities::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_WZInstallationServiceCapabilities::getPath() {
-    CmpiCpp::CmpiObjectPath path = localPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId);
     return path;
 }

@@ -10,7 +10,7 @@
 #include "AttachedThreads.h"
 #include "CimArrays.h"
 #include "InstallerFiles.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 #include "LogRedaction.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
@@ -162,7 +162,7 @@ VRK_WZInstallerConcreteJob::~VRK_WZInstallerConcreteJob() {
 CmpiCpp::CmpiName VRK_WZInstallerConcreteJob::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_WZInstallerConcreteJob::getPath() {
-    CmpiCpp::CmpiObjectPath path = localPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", "QZX:" + std::to_string(_jobId));
     return path;
 }

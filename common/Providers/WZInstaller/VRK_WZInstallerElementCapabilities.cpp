@@ -1,7 +1,7 @@
 #include "VRK_WZInstallerElementCapabilities.h"
 
 #include "CimArrays.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 
 namespace VRK {
 

@@ -1,7 +1,7 @@
 #include "VRK_WZInstallerIndication.h"
 
 #include "FrameworkNames.h"
-#include "LocalPaths.h"
+#include "LocalPath.h"
 #include "QZAlertIndication.h"
 
 namespace VRK {

@@ -46,9 +46,9 @@ TEST(ArrayEncoder, FieldsOfEveryLayoutFitAndNeverOverlap) {
         std::vector<int> owner(layout->size, -1);
         for (std::size_t i = 0; i < layout->fields.size(); ++i) {
             const Field& f = layout->fields[i];
-            const std::uint32_t width = f.type == FieldType::U8    ? 1
-                                        : f.type == FieldType::U32 ? 4
-                                        : f.type == FieldType::U64 ? 8
+            const std::uint32_t width = f.type == FieldType::U8      ? 1
+                                        : f.type == FieldType::U32   ? 4
+                                        : f.type == FieldType::U64   ? 8
                                         : f.type == FieldType::Bytes ? f.width
                                                                      : 2;
             ASSERT_LE(f.offset + width, layout->size) << name << "." << f.name;
@@ -78,15 +78,16 @@ TEST(ArrayEncoder, GoldenBuffersMatchByteForByte) {
     EXPECT_EQ(answerBuffer(controller, "logicalDriveStatus", 0, logicalDriveStatusValues(status), 1536),
               golden("logical-drive-status.txt"));
 
-    const json drive = json::parse(R"({"number": 4, "blockSize": 512, "totalBlocks": 1000, "reservedBlocks": 16,
+    const json drive =
+        json::parse(R"({"number": 4, "blockSize": 512, "totalBlocks": 1000, "reservedBlocks": 16,
         "vendor": "QZ", "model": "KVS", "serialNumber": "K1", "firmware": "QZD4", "inService": true,
         "port": "2I", "box": 1, "bay": 5, "rpm": 10000, "interface": "sas", "linkRate": 10,
         "paths": [{"port": "2I", "box": 1, "active": true}, {"port": "1I", "box": 1, "failed": true}],
         "ssd": {"endurance": 250, "powerOnHours": 9120},
         "carrier": {"authentication": 1, "authenticated": true, "applicationFirmware": 5, "bootFirmware": 2},
         "erase": {"capabilities": 7}, "encrypted": true})");
-    EXPECT_EQ(answerBuffer(controller, "identifyPhysicalDevice", 4, identifyPhysicalDeviceValues(controller, drive),
-                           2048),
+    EXPECT_EQ(answerBuffer(controller, "identifyPhysicalDevice", 4,
+                           identifyPhysicalDeviceValues(controller, drive), 2048),
               golden("identify-physical-device.txt"));
 
     const json enclosure = json::parse(R"({"boxIndex": 1, "boxNumber": 2, "bays": 12, "vendor": "QZ",
@@ -119,7 +120,8 @@ std::vector<std::uint8_t> answerFor(const std::string& command, const json& entr
     if (command == "senseConfiguration") v = senseConfigurationValues(entry);
     if (command == "identifyLogicalDrive") v = identifyLogicalDriveValues(entry);
     if (command == "logicalDriveStatus") v = logicalDriveStatusValues(entry);
-    if (command == "identifyPhysicalDevice") v = identifyPhysicalDeviceValues(entry.value("controller", json::object()), entry);
+    if (command == "identifyPhysicalDevice")
+        v = identifyPhysicalDeviceValues(entry.value("controller", json::object()), entry);
     if (command == "statistics") v = statisticsValues(entry);
     if (command == "busParameters") v = busParametersValues(entry);
     if (command == "eraseProgress") v = eraseProgressValues(entry);
@@ -138,7 +140,8 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         {"identifyController", R"({"physicalDrives": [{"number": 130}]})", 156, "0004"},
         {"identifyController", R"({"physicalDrives": [{"number": 130}]})", 162, "8001"},
         {"identifyController", R"({"physicalDrives": [{"number": 130}]})", 384 + 16, "04"},
-        {"identifyController", R"({"physicalDrives": [{"number": 130}]})", 54, "00000000000000000000000000000000"},
+        {"identifyController", R"({"physicalDrives": [{"number": 130}]})", 54,
+         "00000000000000000000000000000000"},
         {"identifyController", R"({"features": {"dualParityBits": 192}})", 117, "c0"},
         {"identifyController", R"({"features": {"volumeTypeOther": true}})", 124, "80"},
         {"identifyController", R"({"encryption": {"supported": true, "flags": "0x81"}})", 126, "01"},
@@ -155,17 +158,20 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         {"postedWriteStatus", R"({"cache": {"splitReadSize": 300, "splitWriteSize": 1700}})", 4, "2c01a406"},
         {"postedWriteStatus", R"({"cache": {"present": false}})", 8, "01"},
         {"postedWriteStatus", R"({"cache": {"status": "ok"}})", 32, "01000000"},
-        {"postedWriteStatus", R"({"cache": {"status": "temporarilyDisabled", "stateCode": 24}})", 32, "02000000"},
+        {"postedWriteStatus", R"({"cache": {"status": "temporarilyDisabled", "stateCode": 24}})", 32,
+         "02000000"},
         {"postedWriteStatus", R"({"cache": {"status": "temporarilyDisabled", "stateCode": 24}})", 36, "1800"},
         {"postedWriteStatus", R"({"cache": {"status": "permanentlyDisabled"}})", 32, "04000000"},
-        {"postedWriteStatus", R"({"cache": {"status": "notConfigured", "stateFlags": 2048}})", 32, "00080000"},
+        {"postedWriteStatus", R"({"cache": {"status": "notConfigured", "stateFlags": 2048}})", 32,
+         "00080000"},
         {"postedWriteStatus", R"({"features": {"capacitorBackup": true}})", 32, "01000100"},
         {"postedWriteStatus", R"({"cache": {"battery": "ok", "batteries": 2}})", 40, "02000300"},
         {"postedWriteStatus", R"({"cache": {"battery": "failed", "batteries": 2}})", 40, "02000000"},
         {"postedWriteStatus", R"({"cache": {"battery": "failed", "batteries": 2}})", 208, "0300"},
         {"postedWriteStatus", R"({"cache": {"battery": "charging"}})", 40, "01000000"},
         {"postedWriteStatus", R"({"cache": {"battery": "absent"}})", 40, "0000"},
-        {"postedWriteStatus", R"({"cache": {"parityReadErrors": 7, "parityWriteErrors": 9}})", 44, "07000900"},
+        {"postedWriteStatus", R"({"cache": {"parityReadErrors": 7, "parityWriteErrors": 9}})", 44,
+         "07000900"},
         {"postedWriteStatus", R"({"cache": {"boardPresent": false}})", 210, "00"},
         {"postedWriteStatus", R"({"cache": {"readPercent": 25, "writePercent": 75}})", 224, "194b"},
         {"postedWriteStatus", R"({"logicalDrives": [{"number": 5, "cacheEnabled": false}]})", 0, "20000000"},
@@ -189,7 +195,8 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         {"senseConfiguration", R"({"blocksPerDrive": 5000000000})", 242, "00f2052a01000000"},
         {"senseConfiguration", R"({"dataDrives": [0, 1, 9], "spareDrives": [127]})", 98, "0302"},
         {"senseConfiguration", R"({"dataDrives": [0, 1, 9], "spareDrives": [127]})", 129, "80"},
-        {"senseConfiguration", R"({"volumeType": "cache", "cacheState": 4, "relatedLun": 2})", 268, "0104000200"},
+        {"senseConfiguration", R"({"volumeType": "cache", "cacheState": 4, "relatedLun": 2})", 268,
+         "0104000200"},
         {"senseConfiguration", R"({"volumeType": "data"})", 268, "02"},
         {"identifyLogicalDrive", R"({"blockSize": 4096, "totalBlocks": 70000})", 0, "0010701101"},
         {"identifyLogicalDrive", R"({"totalBlocks": 7000000000})", 2, "ffffffff"},
@@ -213,7 +220,8 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         {"logicalDriveStatus", R"({"extendedStatus": true})", 1018, "0004"},
         {"logicalDriveStatus", R"({"extendedStatus": true})", 1020, "000b0000"},
         {"logicalDriveStatus", R"({"extendedStatus": true, "failedDrives": [200]})", 1536 + 25, "01"},
-        {"logicalDriveStatus", R"({"extendedStatus": true, "rebuild": {"drive": 2, "percent": 40}})", 1016, "0007"},
+        {"logicalDriveStatus", R"({"extendedStatus": true, "rebuild": {"drive": 2, "percent": 40}})", 1016,
+         "0007"},
         {"logicalDriveStatus", R"({"extendedStatus": true, "rebuild": {"drive": 2, "percent": 40}})", 1792,
          "646428646464"},
         {"logicalDriveStatus", R"({"statusLength": 4000})", 1020, "a00f0000"},
@@ -247,10 +255,12 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         {"mirrorGroups", R"({})", 512, "0c0200040c0a000000020000"},
         {"mirrorGroups", R"({"parityDataLength": 6000})", 516, "70170000"},
         {"event", R"({"class": 6, "subclass": 1, "detail": 3})", 4, "060001000300"},
-        {"inquiry", R"({"inquiry": {"deviceType": 12, "vendor": "QZ", "product": "KA214i MK9"}, "firmware": "3.22"})",
-         0, "0c000502"},
-        {"inquiry", R"({"inquiry": {"deviceType": 12, "vendor": "QZ", "product": "KA214i MK9"}, "firmware": "3.22"})",
-         8, "515a2020202020204b4132313469204d4b39202020202020332e3232"},
+        {"inquiry",
+         R"({"inquiry": {"deviceType": 12, "vendor": "QZ", "product": "KA214i MK9"}, "firmware": "3.22"})", 0,
+         "0c000502"},
+        {"inquiry",
+         R"({"inquiry": {"deviceType": 12, "vendor": "QZ", "product": "KA214i MK9"}, "firmware": "3.22"})", 8,
+         "515a2020202020204b4132313469204d4b39202020202020332e3232"},
         {"deviceIdentification", R"({"uniqueId": "60a5e17000000000000000000000c0a2"})", 0,
          "008300140103001060a5e17000000000000000000000c0a2"},
     };
@@ -263,9 +273,10 @@ TEST(ArrayEncoder, EachDescriptionFieldSetsItsOffsets) {
         const std::vector<std::uint8_t> want = hexBytes(c.bytes);
         const std::vector<std::uint8_t> got = answerFor(c.command, entry);
         ASSERT_LE(c.offset + want.size(), got.size()) << c.command << " " << c.description;
-        EXPECT_EQ(std::vector<std::uint8_t>(got.begin() + static_cast<std::ptrdiff_t>(c.offset),
-                                            got.begin() + static_cast<std::ptrdiff_t>(c.offset + want.size())),
-                  want)
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(got.begin() + static_cast<std::ptrdiff_t>(c.offset),
+                                      got.begin() + static_cast<std::ptrdiff_t>(c.offset + want.size())),
+            want)
             << c.command << " " << c.description << " at " << c.offset;
     }
 }
@@ -276,14 +287,29 @@ TEST(ArrayEncoder, StatisticsCountersSitAtTheirOffsets) {
         const char* name;
         std::size_t offset, width;
     } counters[] = {
-        {"abortedCommands", 202, 2}, {"badTargetErrors", 206, 2}, {"eccRecoveredReadErrors", 88, 8},
-        {"formatErrors", 162, 2}, {"hardReadErrors", 80, 4}, {"hardWriteErrors", 104, 4},
-        {"hardwareErrors", 200, 2}, {"hotPlugCount", 182, 4}, {"mediaFailures", 198, 2},
-        {"notReadyErrors", 166, 4}, {"otherTimeOuts", 152, 2}, {"scsiBusFaults", 178, 4},
-        {"sectorsRead", 72, 8}, {"sectorsWritten", 96, 8}, {"seekCount", 112, 8},
-        {"seekErrors", 120, 8}, {"spinUpErrors", 156, 2}, {"drqTimeOuts", 150, 2},
-        {"retryRecoveredReadErrors", 84, 4}, {"retryRecoveredWriteErrors", 108, 4},
-        {"failedReadRecovers", 158, 2}, {"failedWriteRecovers", 160, 2}, {"serviceMinutes", 68, 4},
+        {"abortedCommands", 202, 2},
+        {"badTargetErrors", 206, 2},
+        {"eccRecoveredReadErrors", 88, 8},
+        {"formatErrors", 162, 2},
+        {"hardReadErrors", 80, 4},
+        {"hardWriteErrors", 104, 4},
+        {"hardwareErrors", 200, 2},
+        {"hotPlugCount", 182, 4},
+        {"mediaFailures", 198, 2},
+        {"notReadyErrors", 166, 4},
+        {"otherTimeOuts", 152, 2},
+        {"scsiBusFaults", 178, 4},
+        {"sectorsRead", 72, 8},
+        {"sectorsWritten", 96, 8},
+        {"seekCount", 112, 8},
+        {"seekErrors", 120, 8},
+        {"spinUpErrors", 156, 2},
+        {"drqTimeOuts", 150, 2},
+        {"retryRecoveredReadErrors", 84, 4},
+        {"retryRecoveredWriteErrors", 108, 4},
+        {"failedReadRecovers", 158, 2},
+        {"failedWriteRecovers", 160, 2},
+        {"serviceMinutes", 68, 4},
     };
     for (const auto& c : counters) {
         json drive = {{"counters", {{c.name, 0x0102030405060708ULL}}}};
@@ -298,18 +324,23 @@ TEST(ArrayEncoder, OverridesRewriteRawBytesPerCommandAndPerIndex) {
     const json controller = json::parse(R"({"boardId": 1, "overrides": {
         "identifyController": [{"offset": 162, "hex": "f0ff"}, {"offset": 514, "hex": "aabbccdd"}],
         "logicalDriveStatus[2]": [{"offset": 1016, "hex": "fc05"}]}})");
-    std::vector<std::uint8_t> id = answerBuffer(controller, "identifyController", -1, identifyControllerValues(controller), 516);
+    std::vector<std::uint8_t> id =
+        answerBuffer(controller, "identifyController", -1, identifyControllerValues(controller), 516);
     EXPECT_EQ(id[162], 0xF0);
     EXPECT_EQ(id[163], 0xFF);
     EXPECT_EQ(id[514], 0xAA);
     EXPECT_EQ(id[515], 0xBB);  // cut at the end of the buffer
-    std::vector<std::uint8_t> other = answerBuffer(controller, "logicalDriveStatus", 1, logicalDriveStatusValues({}), 1536);
-    std::vector<std::uint8_t> two = answerBuffer(controller, "logicalDriveStatus", 2, logicalDriveStatusValues({}), 1536);
+    std::vector<std::uint8_t> other =
+        answerBuffer(controller, "logicalDriveStatus", 1, logicalDriveStatusValues({}), 1536);
+    std::vector<std::uint8_t> two =
+        answerBuffer(controller, "logicalDriveStatus", 2, logicalDriveStatusValues({}), 1536);
     EXPECT_EQ(other[1016], 0);
     EXPECT_EQ(two[1016], 0xFC);
     EXPECT_EQ(two[1017], 0x05);
     // A shorter request gets the start of the buffer.
-    EXPECT_EQ(answerBuffer(controller, "identifyController", -1, identifyControllerValues(controller), 30).size(), 30u);
+    EXPECT_EQ(
+        answerBuffer(controller, "identifyController", -1, identifyControllerValues(controller), 30).size(),
+        30u);
 }
 
 }  // namespace

@@ -35,8 +35,16 @@ inline Sent send(int fd, std::vector<std::uint8_t> cdb, Direction direction, voi
 
 // The ZORC 10-byte read form: opcode, index, buffer size.
 inline std::vector<std::uint8_t> zorc10(std::uint8_t opcode, int index, std::uint16_t size) {
-    return {0x26, static_cast<std::uint8_t>(index), 0, 0, 0, 0, opcode, static_cast<std::uint8_t>(size >> 8),
-            static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(index >> 8)};
+    return {0x26,
+            static_cast<std::uint8_t>(index),
+            0,
+            0,
+            0,
+            0,
+            opcode,
+            static_cast<std::uint8_t>(size >> 8),
+            static_cast<std::uint8_t>(size),
+            static_cast<std::uint8_t>(index >> 8)};
 }
 
 // A 16-byte ZORC read form with the given bytes 1-15.

@@ -1,8 +1,7 @@
 // The simulated controller's INQUIRY and device identification answers, as
 // Debian's sg3-utils decode them from hexadecimal input.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -43,12 +42,14 @@ TEST(SgUtilsCompare, InquiryAndDeviceIdentificationDecodeAsTheDescriptionSays) {
     for (const json& ld : controller["logicalDrives"]) {
         const std::uint32_t unit = 0x40000000u | ld["unitId"].get<std::uint32_t>();
         const std::uint8_t lun[8] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8),
-                                     static_cast<std::uint8_t>(unit >> 16), static_cast<std::uint8_t>(unit >> 24)};
+                                     static_cast<std::uint8_t>(unit >> 16),
+                                     static_cast<std::uint8_t>(unit >> 24)};
         test::send(fd, {0x12, 1, 0x83, 0, 64, 0}, Direction::Read, vpd.data(), 64, lun);
         auto decoded = vrktest::runProgram({"sg_vpd", "--inhex=" + hexFile(server.dir(), "vpd.hex", vpd)});
         ASSERT_EQ(decoded.status, 0) << decoded.out;
         EXPECT_NE(decoded.out.find("designator type: NAA"), std::string::npos) << decoded.out;
-        EXPECT_NE(decoded.out.find("0x" + ld["uniqueId"].get<std::string>()), std::string::npos) << decoded.out;
+        EXPECT_NE(decoded.out.find("0x" + ld["uniqueId"].get<std::string>()), std::string::npos)
+            << decoded.out;
     }
     VRK::sys::closeDevice(fd);
 

@@ -1,8 +1,7 @@
 // Threads commanding one simulated controller on descriptors of their own
 // while another thread changes its state (run under ThreadSanitizer).
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
@@ -29,9 +28,11 @@ TEST(SimulatedArrayThreads, CommandsOnSeparateDescriptorsWhileTheStateChanges) {
             std::vector<std::uint8_t> buffer(2048);
             const auto notify = test::zorc16({0xD0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0x02, 0x00}, 0xC0);
             for (int i = 0; i < 60; ++i) {
-                if (test::send(fd, test::zorc10(0x11, 0, 516), Direction::Read, buffer.data(), 516).request.commandStatus)
+                if (test::send(fd, test::zorc10(0x11, 0, 516), Direction::Read, buffer.data(), 516)
+                        .request.commandStatus)
                     ++failures;
-                if (test::send(fd, test::zorc10(0x12, 0, 1536), Direction::Read, buffer.data(), 1536).request.commandStatus)
+                if (test::send(fd, test::zorc10(0x12, 0, 1536), Direction::Read, buffer.data(), 1536)
+                        .request.commandStatus)
                     ++failures;
                 test::send(fd, notify, Direction::Read, buffer.data(), 512);
                 if (buffer[4] | buffer[6] | buffer[8]) ++events;  // class, subclass, detail
