@@ -54,6 +54,7 @@ struct CimHostSession::Impl {
             HostConfig c;
             c.registrationDirs = options.registrations;
             c.principal = options.principal;
+            c.recordLimit = 0;   // nobody reads the record of a command-line run
             host = std::make_unique<Host>(c);
         }
         return *host;

@@ -13,6 +13,7 @@
 #include "CimHostCommands.h"
 #include "CommandLine.h"
 #include "OutputSpool.h"
+#include "SimState.h"
 #include "SystemPaths.h"
 #include "WorkingCopy.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::setenv("VRK_ROOT", root.c_str(), 1);
+    vrksim::setCallLimit(0);   // nobody reads the stand-ins' call records of a command-line run
     VRK::sys::setRoot(root);
 
     int rc = 0;

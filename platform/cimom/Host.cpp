@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <set>
 
 #include "CannedClasses.h"
 #include "CimNames.h"
@@ -109,6 +110,7 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
         schema.loadDirectory(d);
     }
     schema.check(registrations);
+    schema.link();
 
     repository = std::make_unique<Repository>(*this);
     canned = std::make_unique<CannedClasses>(*this);
@@ -176,6 +178,28 @@ bool Host::classIsA(const std::string& ns, const std::string& cls, const std::st
 void Host::removeClass(const std::string& ns, const std::string& cls) {
     std::unique_lock<std::shared_mutex> lock(impl_->schemaMutex);
     impl_->schema.remove(ns, cls);
+    std::lock_guard<std::mutex> targets(impl_->enumerationTargetsMutex);
+    impl_->enumerationTargets.clear();
+}
+
+std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns, const std::string& cls) {
+    {
+        std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
+        auto it = enumerationTargets.find(NamePairView(ns, cls));
+        if (it != enumerationTargets.end()) return it->second;
+    }
+    std::vector<const Registration*> targets;
+    {
+        std::shared_lock<std::shared_mutex> lock(schemaMutex);
+        std::vector<std::string> classes = schema.selfAndSubclasses(ns, cls);
+        std::set<std::string, NameLess> below(classes.begin(), classes.end());
+        for (const Registration& r : registrations.all())
+            if ((r.faces & FaceInstance) && sameName(r.ns, ns) && (below.count(r.cls) || sameName(r.cls, cls)))
+                targets.push_back(&r);
+    }
+    std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
+    enumerationTargets.emplace(NamePair(ns, cls), targets);
+    return targets;
 }
 
 bool Host::Impl::knownNamespace(const std::string& ns) const {
@@ -700,9 +724,7 @@ CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, con
     if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
     // Every registered class at or below the requested one, each provider
     // asked with the path of the class it is registered for.
-    std::vector<const Registration*> targets;
-    for (const Registration& r : registrations.all())
-        if ((r.faces & FaceInstance) && sameName(r.ns, ns) && isA(ns, r.cls, cls)) targets.push_back(&r);
+    std::vector<const Registration*> targets = enumerationTargetsOf(ns, cls);
     if (targets.empty()) return failure(CMPI_RC_ERR_INVALID_CLASS, "no provider for " + ns + ":" + cls);
     for (const Registration* r : targets) {
         PluginUnit* u = unitOf.at(r);
@@ -813,7 +835,7 @@ CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance
                                     const std::string& principal, VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "createInstance", op, nullptr, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.create(ctx, out.get(), op, inst); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.create(ctx, out.get(), op, inst); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
         });
@@ -824,7 +846,7 @@ CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance
                                     VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "modifyInstance", op, props, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.modify(ctx, out.get(), op, inst); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.modify(ctx, out.get(), op, inst); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->modifyInstance(mi, ctx, out.get(), op, inst, props);
         });
@@ -834,7 +856,7 @@ CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext*
                                     const std::string& principal, VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "deleteInstance", op, nullptr, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.remove(ctx, out.get(), op); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.remove(ctx, out.get(), op); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) { return mi->ft->deleteInstance(mi, ctx, out.get(), op); });
 }
 

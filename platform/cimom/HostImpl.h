@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "CimNames.h"
 #include "Host.h"
 #include "HostProvider.h"
 #include "SimState.h"
@@ -65,6 +66,12 @@ struct Host::Impl {
     RegistrationTable registrations;
     Schema schema;
     mutable std::shared_mutex schemaMutex;
+    // The registrations a deep enumeration of (namespace, class) asks, in
+    // registration order: worked out once per class, forgotten when the
+    // schema changes.
+    std::map<NamePair, std::vector<const Registration*>, NamePairLess> enumerationTargets;
+    std::mutex enumerationTargetsMutex;
+    std::vector<const Registration*> enumerationTargetsOf(const std::string& ns, const std::string& cls);
     std::vector<std::unique_ptr<PluginUnit>> units;          // registration order
     std::map<std::string, PluginUnit*> unitByKey;
     std::map<const Registration*, PluginUnit*> unitOf;

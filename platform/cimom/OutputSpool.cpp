@@ -1,44 +1,54 @@
 #include "OutputSpool.h"
 
-#include <string>
+#include <memory>
 
 namespace vrkcimom {
 
-OutputSpool::OutputSpool() : std::ostream(this), _file(std::tmpfile()), _buffer(1 << 16) {
-    if (!_file) _failed = true;
-    setp(_buffer.data(), _buffer.data() + _buffer.size());
-}
+OutputSpool::OutputSpool() : std::ostream(this) {}
 
 OutputSpool::~OutputSpool() {
     if (_file) std::fclose(_file);
 }
 
-bool OutputSpool::drain() {
-    std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-    if (n && (!_file || std::fwrite(pbase(), 1, n, _file) != n)) _failed = true;
-    setp(_buffer.data(), _buffer.data() + _buffer.size());
-    return !_failed;
+// Moves what memory holds to the temporary file, made on first need.
+bool OutputSpool::spill() {
+    if (_failed) return false;
+    if (!_file) _file = std::tmpfile();
+    if (!_file || std::fwrite(_memory.data(), 1, _memory.size(), _file) != _memory.size()) {
+        _failed = true;
+        return false;
+    }
+    _memory.clear();
+    return true;
+}
+
+std::streamsize OutputSpool::xsputn(const char* s, std::streamsize n) {
+    _memory.append(s, static_cast<std::size_t>(n));
+    if (_memory.size() > kMemoryLimit && !spill()) return 0;
+    return n;
 }
 
 int OutputSpool::overflow(int c) {
-    if (!drain()) return std::char_traits<char>::eof();
-    if (c != std::char_traits<char>::eof()) {
-        *pptr() = static_cast<char>(c);
-        pbump(1);
-    }
-    return std::char_traits<char>::not_eof(c);
+    if (c == std::char_traits<char>::eof()) return std::char_traits<char>::not_eof(c);
+    char ch = static_cast<char>(c);
+    return xsputn(&ch, 1) == 1 ? c : std::char_traits<char>::eof();
 }
 
-int OutputSpool::sync() { return drain() ? 0 : -1; }
-
 bool OutputSpool::copyTo(std::FILE* to) {
-    if (!drain() || std::fflush(_file) != 0) return false;
-    std::rewind(_file);
-    std::vector<char> chunk(1 << 16);
-    std::size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), _file)) > 0)
-        if (std::fwrite(chunk.data(), 1, n, to) != n) return false;
-    return !std::ferror(_file) && std::fflush(to) == 0;
+    if (_failed) return false;
+    if (_file) {
+        if (!spill() || std::fflush(_file) != 0) return false;
+        std::rewind(_file);
+        constexpr std::size_t kChunk = 1 << 16;
+        std::unique_ptr<char[]> chunk(new char[kChunk]);
+        std::size_t n;
+        while ((n = std::fread(chunk.get(), 1, kChunk, _file)) > 0)
+            if (std::fwrite(chunk.get(), 1, n, to) != n) return false;
+        if (std::ferror(_file)) return false;
+    } else if (!_memory.empty() && std::fwrite(_memory.data(), 1, _memory.size(), to) != _memory.size()) {
+        return false;
+    }
+    return std::fflush(to) == 0;
 }
 
 }  // namespace vrkcimom

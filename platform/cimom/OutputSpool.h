@@ -1,17 +1,20 @@
-// The output of one cimhost verb, held in an unnamed temporary file until
-// the verb has succeeded, so that a failure never leaves half an answer on
-// stdout while a large answer is not held in memory.
+// The output of one cimhost verb, held until the verb has succeeded, so
+// that a failure never leaves half an answer on stdout.  An answer is kept
+// in memory up to a limit; a larger one goes on in an unnamed temporary
+// file, so a large answer is not held in memory.
 #pragma once
 
 #include <cstdio>
 #include <ostream>
 #include <streambuf>
-#include <vector>
+#include <string>
 
 namespace vrkcimom {
 
 class OutputSpool : private std::streambuf, public std::ostream {
 public:
+    static constexpr std::size_t kMemoryLimit = 1 << 20;
+
     OutputSpool();
     ~OutputSpool() override;
     OutputSpool(const OutputSpool&) = delete;
@@ -23,11 +26,11 @@ public:
 
 private:
     int overflow(int c) override;
-    int sync() override;
-    bool drain();
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    bool spill();
 
-    std::FILE* _file;
-    std::vector<char> _buffer;
+    std::string _memory;
+    std::FILE* _file = nullptr;
     bool _failed = false;
 };
 

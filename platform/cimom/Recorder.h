@@ -1,6 +1,6 @@
 // What the host saw: plug-in loads, entry-point calls, requests into
 // providers, up-calls, clean-ups, thread services, context reads, restart
-// calls and repository changes.  Tests query it; `cimhost` can dump it.
+// calls and repository changes.  Tests query it; `cimhost` keeps none.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -6,11 +6,6 @@
 #include "Registration.h"
 
 namespace vrkcimom {
-namespace {
-
-std::string key(const std::string& ns, const std::string& cls) { return lowerName(ns) + ":" + lowerName(cls); }
-
-}  // namespace
 
 void Schema::parse(const std::string& text, const std::string& origin) {
     forEachConfigLine(text, origin, [&](const std::vector<std::string>& words, const std::string& where) {
@@ -28,8 +23,7 @@ void Schema::loadDirectory(const std::string& dir) {
 void Schema::add(const std::string& ns, const std::string& cls, const std::string& super,
                  const std::string& origin) {
     if (sameName(cls, super)) throw ConfigError(origin + ": " + cls + " is its own superclass");
-    std::string k = key(ns, cls);
-    auto it = index_.find(k);
+    auto it = index_.find(NamePairView(ns, cls));
     if (it != index_.end()) {
         const Entry& old = entries_[it->second];
         if (!sameName(old.super, super))
@@ -38,30 +32,46 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
                               " at " + old.origin);
         return;
     }
-    index_.emplace(k, entries_.size());
+    index_.emplace(NamePair(ns, cls), entries_.size());
+    ++namespaces_[ns];
     entries_.push_back(Entry{ns, cls, super, origin});
+    linked_ = false;
+}
+
+void Schema::link() {
+    parents_.assign(entries_.size(), -1);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].super.empty()) continue;
+        if (const Entry* p = findEntry(entries_[i].ns, entries_[i].super)) parents_[i] = p - entries_.data();
+    }
+    linked_ = true;
 }
 
 void Schema::remove(const std::string& ns, const std::string& cls) {
-    auto it = index_.find(key(ns, cls));
+    auto it = index_.find(NamePairView(ns, cls));
     if (it == index_.end()) return;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(key(entries_[i].ns, entries_[i].cls), i);
+    reindex();
+    if (linked_) link();
 }
 
-const Schema::Entry* Schema::findEntry(const std::string& ns, const std::string& cls) const {
-    auto it = index_.find(key(ns, cls));
+void Schema::reindex() {
+    index_.clear();
+    namespaces_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        index_.emplace(NamePair(entries_[i].ns, entries_[i].cls), i);
+        ++namespaces_[entries_[i].ns];
+    }
+}
+
+const Schema::Entry* Schema::findEntry(std::string_view ns, std::string_view cls) const {
+    auto it = index_.find(NamePairView(ns, cls));
     return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
 bool Schema::has(const std::string& ns, const std::string& cls) const { return findEntry(ns, cls) != nullptr; }
 
-bool Schema::hasNamespace(const std::string& ns) const {
-    for (const Entry& e : entries_)
-        if (sameName(e.ns, ns)) return true;
-    return false;
-}
+bool Schema::hasNamespace(const std::string& ns) const { return namespaces_.count(ns) != 0; }
 
 std::optional<std::string> Schema::spelling(const std::string& ns, const std::string& cls) const {
     const Entry* e = findEntry(ns, cls);
@@ -76,13 +86,26 @@ std::optional<std::string> Schema::superclass(const std::string& ns, const std::
 }
 
 bool Schema::isA(const std::string& ns, const std::string& cls, const std::string& type) const {
-    std::string current = cls;
+    if (linked_) {
+        const Entry* from = findEntry(ns, cls);
+        const Entry* to = from ? findEntry(ns, type) : nullptr;
+        if (!from || !to) return sameName(cls, type);
+        long target = to - entries_.data();
+        long current = from - entries_.data();
+        // The schema is checked free of cycles; the bound guards an unchecked one.
+        for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
+            if (current == target) return true;
+            current = parents_[static_cast<std::size_t>(current)];
+        }
+        return false;
+    }
+    const std::string* current = &cls;
     // The schema is checked free of cycles; the bound guards an unchecked one.
     for (std::size_t steps = 0; steps <= entries_.size(); ++steps) {
-        if (sameName(current, type)) return true;
-        const Entry* e = findEntry(ns, current);
+        if (sameName(*current, type)) return true;
+        const Entry* e = findEntry(ns, *current);
         if (!e || e->super.empty()) return false;
-        current = e->super;
+        current = &e->super;
     }
     return false;
 }
@@ -91,6 +114,22 @@ std::vector<std::string> Schema::selfAndSubclasses(const std::string& ns, const 
     std::vector<std::string> out;
     const Entry* self = findEntry(ns, cls);
     if (self) out.push_back(self->cls);
+    if (linked_) {
+        if (!self) return out;
+        const long target = self - entries_.data();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (static_cast<long>(i) == target) continue;
+            long current = parents_[i];
+            for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
+                if (current == target) {
+                    out.push_back(entries_[i].cls);
+                    break;
+                }
+                current = parents_[static_cast<std::size_t>(current)];
+            }
+        }
+        return out;
+    }
     for (const Entry& e : entries_)
         if (&e != self && sameName(e.ns, ns) && isA(ns, e.cls, cls)) out.push_back(e.cls);
     return out;

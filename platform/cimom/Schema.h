@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "CimNames.h"
+
 namespace vrkcimom {
 
 class RegistrationTable;
@@ -41,14 +43,22 @@ public:
     // Throws ConfigError for a cycle, a superclass that is not listed, or a
     // registered class missing from the schema.
     void check(const RegistrationTable& registrations) const;
+    // Resolves every superclass to its entry once the schema is loaded, so
+    // that isA walks entries instead of looking names up (a later add()
+    // falls back to the look-ups until the next link()).
+    void link();
 
 private:
     struct Entry {
         std::string ns, cls, super, origin;
     };
-    const Entry* findEntry(const std::string& ns, const std::string& cls) const;
-    std::vector<Entry> entries_;                  // schema order
-    std::map<std::string, std::size_t> index_;    // lower(ns):lower(class)
+    const Entry* findEntry(std::string_view ns, std::string_view cls) const;
+    void reindex();
+    std::vector<long> parents_;   // entry of each entry's superclass, -1 for none
+    bool linked_ = false;
+    std::vector<Entry> entries_;                               // schema order
+    std::map<NamePair, std::size_t, NamePairLess> index_;      // (namespace, class)
+    std::map<std::string, std::size_t, NameLess> namespaces_;  // classes per namespace
 };
 
 }  // namespace vrkcimom

@@ -147,3 +147,17 @@ TEST_F(SimStateTest, RecordingAndBalance) {
     vrksim::countClose("bmc.session");
     EXPECT_EQ(vrksim::balance("bmc.session") - before, 1);
 }
+
+// The call records are a ring of the latest; with no room none are kept.
+TEST_F(SimStateTest, CallRecordsKeepTheLatestOnly) {
+    vrksim::setCallLimit(2);
+    for (const char* args : {"a", "b", "c"}) vrksim::record("ring.call", args);
+    auto kept = vrksim::calls("ring.call");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].args, "b");
+    EXPECT_EQ(kept[1].args, "c");
+    vrksim::setCallLimit(0);
+    vrksim::record("ring.call", "d");
+    EXPECT_TRUE(vrksim::calls("ring.call").empty());
+    vrksim::setCallLimit(100000);
+}

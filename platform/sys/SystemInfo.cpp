@@ -1,5 +1,6 @@
 #include "SystemInfo.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/utsname.h>
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <mutex>
 #include <thread>
 
@@ -54,10 +56,13 @@ public:
 namespace {
 
 // server.conf as last read, with what identifies that version of the file:
-// it is read again only when the root or the file changed.
+// it is read again only when the root or the file changed.  The file is kept
+// open, so that most checks are an fstat: a file changed in place shows new
+// times or size, one replaced (renamed over) or removed no links.
 struct ServerConfCache {
     std::mutex mutex;
     std::string path;
+    int fd = -1;
     bool present = false;
     dev_t device = 0;
     ino_t inode = 0;
@@ -77,13 +82,18 @@ bool sameTime(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+bool sameVersion(const ServerConfCache& c, const struct stat& st) {
+    return st.st_nlink > 0 && st.st_dev == c.device && st.st_ino == c.inode && st.st_size == c.size &&
+           sameTime(st.st_mtim, c.modified) && sameTime(st.st_ctim, c.changed);
+}
+
 void refreshServerConf(ServerConfCache& c, const std::string& path) {
     struct stat st;
-    bool present = ::stat(path.c_str(), &st) == 0;
-    if (path == c.path && present == c.present &&
-        (!present || (st.st_dev == c.device && st.st_ino == c.inode && st.st_size == c.size &&
-                      sameTime(st.st_mtim, c.modified) && sameTime(st.st_ctim, c.changed))))
-        return;
+    if (path == c.path && c.fd >= 0 && ::fstat(c.fd, &st) == 0 && sameVersion(c, st)) return;
+    if (c.fd >= 0) ::close(c.fd);
+    c.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool present = c.fd >= 0 && ::fstat(c.fd, &st) == 0;
+    if (path == c.path && !present && !c.present) return;   // still absent
     c.path = path;
     c.present = present;
     c.values.clear();
@@ -94,7 +104,15 @@ void refreshServerConf(ServerConfCache& c, const std::string& path) {
     c.modified = st.st_mtim;
     c.changed = st.st_ctim;
     ++c.loads;
-    std::ifstream in(path);
+    std::string text;
+    char chunk[4096];
+    ssize_t n;
+    off_t at = 0;
+    while ((n = ::pread(c.fd, chunk, sizeof chunk, at)) > 0) {
+        text.append(chunk, static_cast<std::size_t>(n));
+        at += n;
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
