@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "CimPropertyTable.h"
+#include "LogCapture.h"
 #include "PowerSession.h"
 #include "SimState.h"
 
@@ -418,4 +421,62 @@ TEST(PowerClasses, BadRequests) {
     EXPECT_EQ(failureCode([&] { s.host().createInstance(supply.raw.get()); }), CMPI_RC_ERR_NOT_SUPPORTED);
     EXPECT_EQ(failureCode([&] { s.host().deleteInstance(supply.path().toCMPI()); }),
               CMPI_RC_ERR_NOT_SUPPORTED);
+}
+
+TEST(PowerClasses, WhatTheFactoryMakesOfTheLists) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::size_t collections, firmware, setsOfSupply1;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no supply and no group", [] { vrksim::store("power", vrksim::json::object()); }, 0, 0, 0,
+         "failed to _powerSupplyMRA::getFirstData()"},
+        {"no firmware version", [] { vrksim::set("power.subsystem.firmware", ""); }, 1, 0, 1, nullptr},
+        {"the subsystem list fails",
+         [] {
+             vrksim::Fault f;
+             f.rc = 3;
+             vrksim::setFault("power.subsystem.getFirstData", f);
+         },
+         1, 0, 1, "failed to _powerSupplySubsystemMRA::getFirstData()"},
+        {"two groups with one id",
+         [] {
+             vrksim::json doc = vrksim::load("power");
+             doc["groups"].push_back(doc["groups"][0]);
+             vrksim::store("power", doc);
+         },
+         1, 1, 2, nullptr},
+        {"a failing next group",
+         [] {
+             vrksim::json doc = vrksim::load("power");
+             doc["groups"].push_back(doc["groups"][0]);
+             vrksim::store("power", doc);
+             vrksim::Fault f;
+             f.rc = 5;
+             vrksim::setFault("power.groups.getNextData", f);
+         },
+         1, 1, 1, "failed to _powerSupplyMRARedundancy::getNextData()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerSession s;
+        c.prepare();
+        LogCapture log;
+        EXPECT_EQ(s.names("VRK_PowerCollection").size(), c.collections);
+        EXPECT_EQ(s.names("VRK_HostedPowerCollection").size(), c.collections);
+        EXPECT_EQ(std::filesystem::exists(s.root() + "/etc/cim/VRKPowerSupply.txt"), c.collections != 0);
+        EXPECT_EQ(s.names("VRK_PowerControllerFirmware").size(), c.firmware);
+        EXPECT_EQ(s.names("VRK_PowerControllerInstalledFirmwareIdentity").size(), c.firmware);
+        if (c.collections) {
+            const CimObject supply = s.enumerate("VRK_PowerSupply").at(0);
+            EXPECT_EQ(s.associatorNames(supply.path(), "VRK_MemberOfPowerRedundancy").size(),
+                      c.setsOfSupply1);
+        }
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line)) << log.dump();
+        }
+        vrksim::clearFaults();
+    }
 }
