@@ -1,0 +1,141 @@
+// The instance factory: per controller of the data layer, the snapshot the
+// change detection compares with later, then the controller-level
+// instances, the pools, the SAS ports, the enclosure, drive and volume
+// passes, the cache-volume links and the flat views; last the one
+// consolidated-status collection.
+#include <vector>
+
+#include "InternalKelvoArrayControllerMRA.h"
+#include "KelvoArrayKeys.h"
+#include "KelvoArrayNames.h"
+#include "VRKKelvoArrayProvider.h"
+#include "VRKUtil.h"
+#include "VRK_KAArrayController.h"
+#include "VRK_KAArrayControllerLocation.h"
+#include "VRK_KAArrayControllerPhysicalPackage.h"
+#include "VRK_KAArrayControllerPhysicalPackageArrayController.h"
+#include "VRK_KAArrayControllerPhysicalPackageArrayControllerLocation.h"
+#include "VRK_KAArraySystem.h"
+#include "VRK_KAArraySystemArrayController.h"
+#include "VRK_KAArraySystemDAPort.h"
+#include "VRK_KAArraySystemFirmware.h"
+#include "VRK_KAArraySystemLocation.h"
+#include "VRK_KAArraySystemPortController.h"
+#include "VRK_KAArraySystemSCSIProtocolController.h"
+#include "VRK_KAArraySystemSCSIProtocolEndpoint.h"
+#include "VRK_KAComputerSystemArraySystem.h"
+#include "VRK_KAComputerSystemPortController.h"
+#include "VRK_KADAPort.h"
+#include "VRK_KADAPortSCSIProtocolEndpoint.h"
+#include "VRK_KAFirmware.h"
+#include "VRK_KAFirmwareArraySystem.h"
+#include "VRK_KAPhysicalPackage.h"
+#include "VRK_KAPhysicalPackageArrayControllerPhysicalPackage.h"
+#include "VRK_KAPhysicalPackageArraySystem.h"
+#include "VRK_KAPhysicalPackageArraySystemLocation.h"
+#include "VRK_KAPhysicalPackagePortController.h"
+#include "VRK_KAPortController.h"
+#include "VRK_KAPortControllerPCIDevice.h"
+#include "VRK_KAProduct.h"
+#include "VRK_KAProductPhysicalPackage.h"
+#include "VRK_KASCSIProtocolController.h"
+#include "VRK_KASCSIProtocolEndpoint.h"
+#include "VRK_KASCSIProtocolEndpointSCSIProtocolController.h"
+
+namespace VRK {
+
+namespace {
+
+// Stores on the controller the snapshot its change detection starts from:
+// each drive's paths, each volume's members, the drive, volume and
+// enclosure lists, the record and the consumed counts.
+void seedSnapshot(const Logger& logger, KelvoArrayController* controller) {
+    std::vector<KelvoArrayPhysicalDisk> physicals = controller->getAllPhysicalDisks();
+    std::vector<KelvoArrayLogicalDisk> logicals = controller->getAllLogicalDisks();
+    logger.info("all logicals right after getFirst: %d", static_cast<int>(logicals.size()));
+    logger.info("all physicals right after getFirst: %d", static_cast<int>(physicals.size()));
+    for (std::size_t j = 0; j < physicals.size(); ++j) {
+        std::vector<KelvoArrayPhysicalPath> paths = physicals[j].getPaths();
+        logger.info("previous paths for physical right after getFirst %d: %d", static_cast<int>(j),
+                    static_cast<int>(paths.size()));
+        physicals[j].setLastAllPhysicalPaths(paths);
+    }
+    controller->setLastAllPhysicalDisks(physicals);
+    for (std::size_t k = 0; k < logicals.size(); ++k) {
+        logger.info("previous physicals for logical right after getFirst %d: %d", static_cast<int>(k),
+                    static_cast<int>(logicals[k].getLastAllPhysicalDisks().size()));
+        std::vector<KelvoArrayPhysicalDisk> members = logicals[k].logicalToAllPhysicals(physicals);
+        logicals[k].setLastAllPhysicalDisks(members);
+    }
+    controller->setLastLogicalDisks(logicals);
+    std::vector<KelvoArrayEnclosure> enclosures = controller->getAllEnclosures();
+    for (std::size_t l = 0; l < enclosures.size(); ++l) {
+        std::vector<KelvoArrayPhysicalPath> paths = enclosures[l].getPaths();
+        logger.info("previous paths for enclosure right after getFirst %d: %d", static_cast<int>(l),
+                    static_cast<int>(paths.size()));
+        enclosures[l].setLastAllPhysicalPaths(paths);
+    }
+    controller->setLastAllEnclosures(enclosures);
+    controller->setConsumedDiskVectorCount(controller->getDiskVectorCount());
+    controller->setLastKAData(controller->getKAData());
+    controller->setConsumedControllerDataCount(controller->getControllerDataCount());
+}
+
+}  // namespace
+
+void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
+    _logger.info("_cmpiManagedInstanceFactory");
+    const std::string ns = kelvoarray::NameSpace;
+    std::vector<VRK_KAArraySystem*> arraySystems;
+    const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
+
+    KelvoArrayController* controller = _controllerMRA->getFirstData();
+    if (!controller) _logger.error("failed to _internalKAControllerMRA::getFirstData()");
+    for (int n = 1; controller; controller = _controllerMRA->getNextData(controller), ++n) {
+        seedSnapshot(_logger, controller);
+        auto add = [this](auto* instance) {
+            _collection.createInstance(instance);
+            return instance;
+        };
+
+        auto* arraySystem = add(new VRK_KAArraySystem(_logger, ns, n, controller));
+        arraySystems.push_back(arraySystem);
+        add(new VRK_KAComputerSystemArraySystem(_logger, ns, computerSystem, arraySystem));
+        auto* package = add(new VRK_KAPhysicalPackage(_logger, ns, n, controller));
+        add(new VRK_KAPhysicalPackageArraySystem(_logger, ns, package, arraySystem));
+        auto* firmware = add(new VRK_KAFirmware(_logger, ns, n, controller));
+        add(new VRK_KAFirmwareArraySystem(_logger, ns, firmware, arraySystem));
+        add(new VRK_KAArraySystemFirmware(_logger, ns, arraySystem, firmware));
+        auto* portController = add(new VRK_KAPortController(_logger, ns, n, controller));
+        add(new VRK_KAPortControllerPCIDevice(_logger, ns, controllerPCIDevicePath(controller->getKAData()),
+                                              portController));
+        add(new VRK_KAArraySystemPortController(_logger, ns, arraySystem, portController));
+        add(new VRK_KAPhysicalPackagePortController(_logger, ns, package, portController));
+        add(new VRK_KAComputerSystemPortController(_logger, ns, computerSystem, portController));
+        auto* product = add(new VRK_KAProduct(_logger, ns, n, controller));
+        add(new VRK_KAProductPhysicalPackage(_logger, ns, product, package));
+        auto* systemLocation = add(new VRK_KAArraySystemLocation(_logger, ns, n, controller));
+        add(new VRK_KAPhysicalPackageArraySystemLocation(_logger, ns, package, systemLocation));
+        auto* arrayController = add(new VRK_KAArrayController(_logger, ns, n, controller));
+        add(new VRK_KAArraySystemArrayController(_logger, ns, arraySystem, arrayController));
+        auto* controllerPackage = add(new VRK_KAArrayControllerPhysicalPackage(_logger, ns, n, controller));
+        add(new VRK_KAArrayControllerPhysicalPackageArrayController(_logger, ns, controllerPackage,
+                                                                   arrayController));
+        add(new VRK_KAPhysicalPackageArrayControllerPhysicalPackage(_logger, ns, package, controllerPackage));
+        auto* controllerLocation = add(new VRK_KAArrayControllerLocation(_logger, ns, n, controller));
+        add(new VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(_logger, ns, controllerPackage,
+                                                                           controllerLocation));
+        auto* daPort = add(new VRK_KADAPort(_logger, ns, n, controller));
+        add(new VRK_KAArraySystemDAPort(_logger, ns, arraySystem, daPort));
+        auto* endpoint = add(new VRK_KASCSIProtocolEndpoint(_logger, ns, n, controller));
+        add(new VRK_KAArraySystemSCSIProtocolEndpoint(_logger, ns, arraySystem, endpoint));
+        add(new VRK_KADAPortSCSIProtocolEndpoint(_logger, ns, daPort, endpoint));
+        auto* protocolController = add(new VRK_KASCSIProtocolController(_logger, ns, n, controller));
+        add(new VRK_KAArraySystemSCSIProtocolController(_logger, ns, arraySystem, protocolController));
+        add(new VRK_KASCSIProtocolEndpointSCSIProtocolController(_logger, ns, endpoint, protocolController));
+
+        _createViewClassInstances(n, controller);
+    }
+}
+
+}  // namespace VRK
