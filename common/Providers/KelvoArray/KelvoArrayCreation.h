@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "KelvoArrayOXUArray.h"
+#include "KelvoArrayPhysicalDisk.h"
 #include "KelvoArrayPhysicalPath.h"
 
 namespace VRK {
@@ -40,5 +42,8 @@ struct StoragePoolEntry {
 };
 
 using Instances = std::vector<CmpiManagedInstance*>;
+
+// Gives the array the drives of configuration 2 (data) and 3 (spare).
+void setArrayDrives(KelvoArrayOXUArray& array, const std::vector<KelvoArrayPhysicalDisk>& disks);
 
 }  // namespace VRK

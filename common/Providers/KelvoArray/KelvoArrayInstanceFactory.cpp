@@ -41,6 +41,17 @@
 #include "VRK_KASCSIProtocolController.h"
 #include "VRK_KASCSIProtocolEndpoint.h"
 #include "VRK_KASCSIProtocolEndpointSCSIProtocolController.h"
+#include "VRK_KAArraySystemPrimordialPool.h"
+#include "VRK_KAArraySystemStoragePool.h"
+#include "VRK_KAPrimordialPool.h"
+#include "VRK_KAPrimordialPoolStorageCapabilities.h"
+#include "VRK_KAPrimordialPoolStoragePool.h"
+#include "VRK_KAStorageCapabilities.h"
+#include "VRK_KAStorageGroupHostedCollection.h"
+#include "VRK_KAStoragePool.h"
+#include "VRK_KAStoragePoolStorageCapabilities.h"
+#include "VRK_KAStorageSpecificCollection.h"
+#include "VRK_KAStorageSpecificCollectionArraySystem.h"
 
 namespace VRK {
 
@@ -83,10 +94,21 @@ void seedSnapshot(const Logger& logger, KelvoArrayController* controller) {
 
 }  // namespace
 
+void setArrayDrives(KelvoArrayOXUArray& array, const std::vector<KelvoArrayPhysicalDisk>& disks) {
+    std::vector<KelvoArrayPhysicalDisk> data, spares;
+    for (const KelvoArrayPhysicalDisk& disk : disks) {
+        if (disk.getConfiguration() == KA_DISK_CONFIG_DATA) data.push_back(disk);
+        if (disk.getConfiguration() == KA_DISK_CONFIG_SPARE) spares.push_back(disk);
+    }
+    array.setLastDataDisks(data);
+    array.setLastSpareDisks(spares);
+}
+
 void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");
     const std::string ns = kelvoarray::NameSpace;
     std::vector<VRK_KAArraySystem*> arraySystems;
+    std::vector<DriveCagePath> driveCagePaths;
     const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
 
     KelvoArrayController* controller = _controllerMRA->getFirstData();
@@ -133,9 +155,65 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         auto* protocolController = add(new VRK_KASCSIProtocolController(_logger, ns, n, controller));
         add(new VRK_KAArraySystemSCSIProtocolController(_logger, ns, arraySystem, protocolController));
         add(new VRK_KASCSIProtocolEndpointSCSIProtocolController(_logger, ns, endpoint, protocolController));
+        auto* primordialPool = add(new VRK_KAPrimordialPool(_logger, ns, n, controller));
+        KelvoArrayOXUArray array(_logger);
+        array.setArrayID("");
+        auto* controllerCapabilities = add(new VRK_KAStorageCapabilities(_logger, ns, n, &array, controller));
+        add(new VRK_KAPrimordialPoolStorageCapabilities(_logger, ns, primordialPool, controllerCapabilities));
+        add(new VRK_KAArraySystemPrimordialPool(_logger, ns, arraySystem, primordialPool));
+
+        // The pools: one array "1" of every data and spare drive.
+        array.setArrayID("1");
+        std::vector<KelvoArrayOXUArray> arrays{array};
+        std::vector<StoragePoolEntry> storagePools;
+        const std::vector<KelvoArrayPhysicalDisk> physicals = controller->getLastAllPhysicalDisks();
+        for (KelvoArrayOXUArray& a : arrays) {
+            setArrayDrives(a, physicals);
+            auto* pool = add(new VRK_KAStoragePool(_logger, ns, n, &a, controller));
+            auto* capabilities = add(new VRK_KAStorageCapabilities(_logger, ns, n, &a, controller));
+            add(new VRK_KAStoragePoolStorageCapabilities(_logger, ns, pool, capabilities));
+            add(new VRK_KAArraySystemStoragePool(_logger, ns, arraySystem, pool));
+            add(new VRK_KAPrimordialPoolStoragePool(_logger, ns, primordialPool, pool, controller));
+            storagePools.push_back({a.getArrayID(), pool});
+        }
+
+        std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
+        std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
+        Instances newInstances;
+        _logger.info("before _createAllPhysicalDiskInstances");
+        _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
+        _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
+        _createAllPhysicalDiskInstances(n, controller, physicals, arraySystem, storagePools, arrays, driveCagePaths,
+                                        initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, newInstances);
+        _logger.info("after _createAllPhysicalDiskInstances");
+        _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
+        _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
+        _insert(newInstances);
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
+
+        std::vector<KelvoArrayLogicalDisk> logicals;
+        controller->getLastLogicalDisks(logicals);
+        _logger.info("before _createAllLogicalDiskInstances");
+        _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
+        _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
+        _createAllLogicalDiskInstances(n, controller, logicals, arraySystem, protocolController, storagePools,
+                                       spareDiskPaths, nonSpareDiskPaths, newInstances);
+        _logger.info("after _createAllLogicalDiskInstances");
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
+        _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
+        _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
+        _insert(newInstances);
 
         _createViewClassInstances(n, controller);
     }
+
+    if (arraySystems.empty()) return;
+    auto* collection = new VRK_KAStorageSpecificCollection(_logger, ns);
+    _collection.createInstance(collection);
+    _collection.createInstance(new VRK_KAStorageGroupHostedCollection(_logger, ns, computerSystem, collection));
+    for (VRK_KAArraySystem* arraySystem : arraySystems)
+        _collection.createInstance(new VRK_KAStorageSpecificCollectionArraySystem(_logger, ns, collection, arraySystem));
 }
 
 }  // namespace VRK

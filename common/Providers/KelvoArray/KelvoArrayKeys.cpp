@@ -99,12 +99,15 @@ std::string controllerPackageName(const KelvoArrayControllerData& record) {
     return prefix + VRKPhysloc::physlocToHWLocation(location);
 }
 
+std::string modelSerialKey(const std::string& model, const std::string& serial, const std::string& blankKey) {
+    const std::string s = removeWhitespace(serial);
+    return s.empty() ? blankKey : removeWhitespace(model) + "-" + s;
+}
+
 std::string diskDriveKey(const KelvoArrayPhysicalDisk& disk, int controllerNumber) {
-    const std::string serial = removeWhitespace(disk.getSerialNumber());
-    if (serial.empty())
-        return decimal(controllerNumber) + "-" + decimal(disk.getEnclosureBoxNumber()) + ":" +
-               decimal(disk.getBay());
-    return removeWhitespace(disk.getModel()) + "-" + serial;
+    return modelSerialKey(disk.getModel(), disk.getSerialNumber(),
+                          decimal(controllerNumber) + "-" + decimal(disk.getEnclosureBoxNumber()) + ":" +
+                              decimal(disk.getBay()));
 }
 
 std::string controllerPCIDeviceID(const KelvoArrayControllerData& record) {

@@ -48,6 +48,10 @@ std::string controllerLocationName(const KelvoArrayControllerData& record);
 // packages, product, ports and endpoint.
 std::string controllerPackageName(const KelvoArrayControllerData& record);
 
+// removeWhitespace(model) "-" removeWhitespace(serial), or `blankKey` when
+// the serial number holds nothing but white space: the drive keys of every
+// drive class.
+std::string modelSerialKey(const std::string& model, const std::string& serial, const std::string& blankKey);
 // The drive key: model and serial number without white space joined by
 // "-", or "n-<enclosure box number>:<bay>" when the serial number is blank.
 std::string diskDriveKey(const KelvoArrayPhysicalDisk& disk, int controllerNumber);

@@ -17,12 +17,18 @@
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "KelvoArrayCreation.h"
+#include "KelvoArrayLogicalDisk.h"
+#include "KelvoArrayOXUArray.h"
+#include "KelvoArrayPhysicalDisk.h"
 #include "Logger.h"
 
 class InternalKelvoArrayControllerMRA;
 class KelvoArrayController;
 
 namespace VRK {
+
+class VRK_KAArraySystem;
+class VRK_KASCSIProtocolController;
 
 class VRKKelvoArrayProvider : public CollectionProvider {
 public:
@@ -44,7 +50,26 @@ protected:
 
 private:
     void _cmpiManagedInstanceFactory();
+    void _createAllPhysicalDiskInstances(int n, KelvoArrayController* controller,
+                                         std::vector<KelvoArrayPhysicalDisk> disks, VRK_KAArraySystem* arraySystem,
+                                         std::vector<StoragePoolEntry> storagePools,
+                                         std::vector<KelvoArrayOXUArray> arrays,
+                                         std::vector<DriveCagePath> driveCagePaths,
+                                         std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints,
+                                         std::vector<DiskPath>& spareDiskPaths,
+                                         std::vector<DiskPath>& nonSpareDiskPaths, Instances& newInstances);
+    void _createAllLogicalDiskInstances(int n, KelvoArrayController* controller,
+                                        std::vector<KelvoArrayLogicalDisk> volumes, VRK_KAArraySystem* arraySystem,
+                                        VRK_KASCSIProtocolController* protocolController,
+                                        std::vector<StoragePoolEntry> storagePools,
+                                        std::vector<DiskPath> spareDiskPaths, std::vector<DiskPath> nonSpareDiskPaths,
+                                        Instances& newInstances);
+    // Hands the instances to the collection, in order, and empties the list.
+    void _insert(Instances& instances);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // The array systems, the consolidated-status collection and the
+    // redundancy sets recompute their status (under the provider mutex).
+    void _rollUpStatus(const CmpiCpp::CmpiContext& context);
     unsigned int _invokeExtrinsicMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
                                         const CmpiCpp::CmpiArgs& inArgs);
     void _createViewClassInstances(int controllerNumber, KelvoArrayController* controller);
