@@ -27,23 +27,36 @@ bool sharedRow(int status, DriveStatus& out) {
                        {"Physical Disk has failed.", "Physical Disk has had a failure on all of its paths."});
             return true;
         case 32773:
-            out = make(5, {2, 32773}, {"Physical Disk is operating properly", "Physical Disk data is being rebuilt."});
+            out = make(5, {2, 32773},
+                       {"Physical Disk is operating properly", "Physical Disk data is being rebuilt."});
             return true;
-        case 1: out = make(5, {2}, {"Physical Disk is operating properly"}); return true;
-        case 2: out = make(10, {5}, {"Physical Disk is predicted to fail."}); return true;
-        case 3: out = make(25, {6}, {"Physical Disk has failed."}); return true;
-        default: return false;
+        case 1:
+            out = make(5, {2}, {"Physical Disk is operating properly"});
+            return true;
+        case 2:
+            out = make(10, {5}, {"Physical Disk is predicted to fail."});
+            return true;
+        case 3:
+            out = make(25, {6}, {"Physical Disk has failed."});
+            return true;
+        default:
+            return false;
     }
 }
 
 // The second description of the degraded rows 32768 to 32772.
 const char* degradedText(int status) {
     switch (status) {
-        case 32768: return "Physical Disk has secure erase queued.";
-        case 32769: return "Physical Disk has secure erase in progress.";
-        case 32770: return "Physical Disk has completed secure erase.";
-        case 32771: return "Physical Disk has had a failure on one of its paths.";
-        default: return unknownExtended;
+        case 32768:
+            return "Physical Disk has secure erase queued.";
+        case 32769:
+            return "Physical Disk has secure erase in progress.";
+        case 32770:
+            return "Physical Disk has completed secure erase.";
+        case 32771:
+            return "Physical Disk has had a failure on one of its paths.";
+        default:
+            return unknownExtended;
     }
 }
 
@@ -60,7 +73,8 @@ DriveStatus diskDriveStatus(int status, bool gasGauge, bool carrierCheck) {
     DriveStatus s;
     if (status >= 32768 && status <= 32772) return make(10, {3, status}, {degraded, degradedText(status)});
     if (status == 32774 && gasGauge)
-        return make(10, {5, 32774}, {"Physical Disk is predicted to fail.", "A Solid State wear out has occurred."});
+        return make(10, {5, 32774},
+                    {"Physical Disk is predicted to fail.", "A Solid State wear out has occurred."});
     if (status == 32775 && carrierCheck)
         return make(10, {3, 32775},
                     {"Physical Disk has Degraded.",

@@ -9,7 +9,8 @@ namespace kelvoarray {
 ElementSoftwareIdentity::ElementSoftwareIdentity(Logger& logger, const std::string& nameSpace,
                                                  const char* className, CmpiManagedInstance* element,
                                                  CmpiManagedInstance* firmware)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", element, "Antecedent", firmware) {}
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", element, "Antecedent",
+                                  firmware) {}
 
 CmpiCpp::CmpiInstance ElementSoftwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();

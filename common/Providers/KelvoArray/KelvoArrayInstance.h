@@ -43,8 +43,8 @@ public:
     KelvoArrayController* getController() const { return _controller; }
 
 protected:
-    ControllerInstance(Logger& logger, const std::string& nameSpace, const char* className, int controllerNumber,
-                       KelvoArrayController* controller);
+    ControllerInstance(Logger& logger, const std::string& nameSpace, const char* className,
+                       int controllerNumber, KelvoArrayController* controller);
 
     // A copy of the controller record the change detection stored last.
     KelvoArrayControllerData lastRecord() const;

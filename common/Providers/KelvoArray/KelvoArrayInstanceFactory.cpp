@@ -19,39 +19,50 @@
 #include "VRK_KAArraySystemArrayController.h"
 #include "VRK_KAArraySystemDAPort.h"
 #include "VRK_KAArraySystemFirmware.h"
+#include "VRK_KAArraySystemISASPort.h"
+#include "VRK_KAArraySystemISASSCSIProtocolEndpoint.h"
 #include "VRK_KAArraySystemLocation.h"
 #include "VRK_KAArraySystemPortController.h"
+#include "VRK_KAArraySystemPrimordialPool.h"
 #include "VRK_KAArraySystemSCSIProtocolController.h"
 #include "VRK_KAArraySystemSCSIProtocolEndpoint.h"
+#include "VRK_KAArraySystemStoragePool.h"
+#include "VRK_KACacheVolumeStorageVolume.h"
 #include "VRK_KAComputerSystemArraySystem.h"
 #include "VRK_KAComputerSystemPortController.h"
 #include "VRK_KADAPort.h"
 #include "VRK_KADAPortSCSIProtocolEndpoint.h"
+#include "VRK_KAElementSoftwareIdentityDriver.h"
 #include "VRK_KAFirmware.h"
 #include "VRK_KAFirmwareArraySystem.h"
+#include "VRK_KAISASPort.h"
+#include "VRK_KAISASPortISASSCSIProtocolEndpoint.h"
+#include "VRK_KAISASSCSIProtocolEndpoint.h"
+#include "VRK_KAInstalledSoftwareIdentityDriver.h"
 #include "VRK_KAPhysicalPackage.h"
 #include "VRK_KAPhysicalPackageArrayControllerPhysicalPackage.h"
 #include "VRK_KAPhysicalPackageArraySystem.h"
 #include "VRK_KAPhysicalPackageArraySystemLocation.h"
 #include "VRK_KAPhysicalPackagePortController.h"
 #include "VRK_KAPortController.h"
+#include "VRK_KAPortControllerISASPort.h"
 #include "VRK_KAPortControllerPCIDevice.h"
+#include "VRK_KAPrimordialPool.h"
+#include "VRK_KAPrimordialPoolStorageCapabilities.h"
+#include "VRK_KAPrimordialPoolStoragePool.h"
 #include "VRK_KAProduct.h"
 #include "VRK_KAProductPhysicalPackage.h"
 #include "VRK_KASCSIProtocolController.h"
 #include "VRK_KASCSIProtocolEndpoint.h"
 #include "VRK_KASCSIProtocolEndpointSCSIProtocolController.h"
-#include "VRK_KAArraySystemPrimordialPool.h"
-#include "VRK_KAArraySystemStoragePool.h"
-#include "VRK_KAPrimordialPool.h"
-#include "VRK_KAPrimordialPoolStorageCapabilities.h"
-#include "VRK_KAPrimordialPoolStoragePool.h"
+#include "VRK_KASoftwareIdentityDriver.h"
 #include "VRK_KAStorageCapabilities.h"
 #include "VRK_KAStorageGroupHostedCollection.h"
 #include "VRK_KAStoragePool.h"
 #include "VRK_KAStoragePoolStorageCapabilities.h"
 #include "VRK_KAStorageSpecificCollection.h"
 #include "VRK_KAStorageSpecificCollectionArraySystem.h"
+#include "VRK_KAStorageVolume.h"
 
 namespace VRK {
 
@@ -123,14 +134,17 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         auto* arraySystem = add(new VRK_KAArraySystem(_logger, ns, n, controller));
         arraySystems.push_back(arraySystem);
         add(new VRK_KAComputerSystemArraySystem(_logger, ns, computerSystem, arraySystem));
+        KelvoArrayControllerData record = controller->getKAData();
+        auto* driver = add(new VRK_KASoftwareIdentityDriver(_logger, ns, n, record));
+        add(new VRK_KAInstalledSoftwareIdentityDriver(_logger, ns, arraySystem, driver));
+        add(new VRK_KAElementSoftwareIdentityDriver(_logger, ns, driver, arraySystem));
         auto* package = add(new VRK_KAPhysicalPackage(_logger, ns, n, controller));
         add(new VRK_KAPhysicalPackageArraySystem(_logger, ns, package, arraySystem));
         auto* firmware = add(new VRK_KAFirmware(_logger, ns, n, controller));
         add(new VRK_KAFirmwareArraySystem(_logger, ns, firmware, arraySystem));
         add(new VRK_KAArraySystemFirmware(_logger, ns, arraySystem, firmware));
         auto* portController = add(new VRK_KAPortController(_logger, ns, n, controller));
-        add(new VRK_KAPortControllerPCIDevice(_logger, ns, controllerPCIDevicePath(controller->getKAData()),
-                                              portController));
+        add(new VRK_KAPortControllerPCIDevice(_logger, ns, controllerPCIDevicePath(record), portController));
         add(new VRK_KAArraySystemPortController(_logger, ns, arraySystem, portController));
         add(new VRK_KAPhysicalPackagePortController(_logger, ns, package, portController));
         add(new VRK_KAComputerSystemPortController(_logger, ns, computerSystem, portController));
@@ -142,11 +156,11 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         add(new VRK_KAArraySystemArrayController(_logger, ns, arraySystem, arrayController));
         auto* controllerPackage = add(new VRK_KAArrayControllerPhysicalPackage(_logger, ns, n, controller));
         add(new VRK_KAArrayControllerPhysicalPackageArrayController(_logger, ns, controllerPackage,
-                                                                   arrayController));
+                                                                    arrayController));
         add(new VRK_KAPhysicalPackageArrayControllerPhysicalPackage(_logger, ns, package, controllerPackage));
         auto* controllerLocation = add(new VRK_KAArrayControllerLocation(_logger, ns, n, controller));
         add(new VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(_logger, ns, controllerPackage,
-                                                                           controllerLocation));
+                                                                            controllerLocation));
         auto* daPort = add(new VRK_KADAPort(_logger, ns, n, controller));
         add(new VRK_KAArraySystemDAPort(_logger, ns, arraySystem, daPort));
         auto* endpoint = add(new VRK_KASCSIProtocolEndpoint(_logger, ns, n, controller));
@@ -178,13 +192,33 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         }
 
         std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
+        std::vector<std::string> ports;
+        if (record.getKAPorts(ports) == 0)
+            for (const std::string& name : ports) {
+                auto* port = add(new VRK_KAISASPort(_logger, ns, n, controller, name));
+                add(new VRK_KAArraySystemISASPort(_logger, ns, arraySystem, port));
+                auto* initiator = add(new VRK_KAISASSCSIProtocolEndpoint(_logger, ns, n, controller, name));
+                initiatorEndpoints.push_back(initiator);
+                add(new VRK_KAArraySystemISASSCSIProtocolEndpoint(_logger, ns, arraySystem, initiator));
+                add(new VRK_KAISASPortISASSCSIProtocolEndpoint(_logger, ns, port, initiator));
+                add(new VRK_KAPortControllerISASPort(_logger, ns, portController, port));
+            }
+
         std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
         Instances newInstances;
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
+        _logger.info("before _createAllEnclosureInstances");
+        _createAllEnclosureInstances(n, controller, arraySystem, package, controller->getLastAllEnclosures(),
+                                     driveCagePaths, newInstances);
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
+        _insert(newInstances);
+        _logger.info("managedInstances size %d:", static_cast<int>(newInstances.size()));
         _logger.info("before _createAllPhysicalDiskInstances");
         _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
         _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
-        _createAllPhysicalDiskInstances(n, controller, physicals, arraySystem, storagePools, arrays, driveCagePaths,
-                                        initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, newInstances);
+        _createAllPhysicalDiskInstances(n, controller, physicals, arraySystem, storagePools, arrays,
+                                        driveCagePaths, initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths,
+                                        newInstances);
         _logger.info("after _createAllPhysicalDiskInstances");
         _logger.info("spare disk path size: %d", static_cast<int>(spareDiskPaths.size()));
         _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
@@ -205,15 +239,29 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         _logger.info("non spare disk path size: %d", static_cast<int>(nonSpareDiskPaths.size()));
         _insert(newInstances);
 
+        // A data volume and its cache volume; the association owns the two
+        // volume objects it is made with.
+        for (KelvoArrayLogicalDisk& data : logicals) {
+            if (data.getLogicalVolumeType() != KA_VOLUME_TYPE_DATA) continue;
+            for (KelvoArrayLogicalDisk& cache : logicals)
+                if (cache.getLogicalVolumeType() == KA_VOLUME_TYPE_CACHE &&
+                    data.getRelatedLUN() == cache.getLogicalVolumeNumber())
+                    add(new VRK_KACacheVolumeStorageVolume(
+                        _logger, ns, new VRK_KAStorageVolume(_logger, ns, n, &cache, controller),
+                        new VRK_KAStorageVolume(_logger, ns, n, &data, controller)));
+        }
+
         _createViewClassInstances(n, controller);
     }
 
     if (arraySystems.empty()) return;
     auto* collection = new VRK_KAStorageSpecificCollection(_logger, ns);
     _collection.createInstance(collection);
-    _collection.createInstance(new VRK_KAStorageGroupHostedCollection(_logger, ns, computerSystem, collection));
+    _collection.createInstance(
+        new VRK_KAStorageGroupHostedCollection(_logger, ns, computerSystem, collection));
     for (VRK_KAArraySystem* arraySystem : arraySystems)
-        _collection.createInstance(new VRK_KAStorageSpecificCollectionArraySystem(_logger, ns, collection, arraySystem));
+        _collection.createInstance(
+            new VRK_KAStorageSpecificCollectionArraySystem(_logger, ns, collection, arraySystem));
 }
 
 }  // namespace VRK

@@ -115,8 +115,8 @@ std::string controllerPCIDeviceID(const KelvoArrayControllerData& record) {
     std::string address = "NO PCI DATA";
     if (record.getPCIInfo(pci) == 0) {
         char text[64];
-        std::snprintf(text, sizeof text, "%04x:%02x:%02d.%d", pci.segment, unsigned{pci.bus},
-                      int{pci.device}, int{pci.function});
+        std::snprintf(text, sizeof text, "%04x:%02x:%02d.%d", pci.segment, unsigned{pci.bus}, int{pci.device},
+                      int{pci.function});
         address = text;
     }
     return std::string("QZX:") + PCIDeviceClassName + ":" + address;

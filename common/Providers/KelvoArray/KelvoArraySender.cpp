@@ -138,7 +138,8 @@ void setControllerFields(QZAlertIndication& indication, const std::string& locat
                          const std::string& firmwareVersion, const std::string& manufacturer,
                          const std::string& serialNumber, const std::string& model) {
     if (!location.empty()) indication.setHWLogicalLocation(location);
-    if (!firmwareVersion.empty()) indication.setHWFirmwareVersion("Kelvo Array Controller:" + firmwareVersion);
+    if (!firmwareVersion.empty())
+        indication.setHWFirmwareVersion("Kelvo Array Controller:" + firmwareVersion);
     if (!manufacturer.empty()) indication.setHWManufacturer(manufacturer);
     if (!serialNumber.empty()) indication.setHWSerialNumber("Kelvo Array Controller:" + serialNumber);
     if (!model.empty()) indication.setDeviceModel(model);
@@ -154,8 +155,9 @@ void addControllerVariables(CmpiCpp::CmpiInstance& instance, const Logger& logge
     instance.addProperty("VariableNames",
                          stringArray(broker, {"FailureDescription", "CacheSizeTotal", "CacheSerialNumber"}));
     instance.addProperty("VariableTypes", uint16Array(broker, {1, 5, 1}));
-    instance.addProperty("VariableValues", stringArray(broker, {failureDescription, std::to_string(cacheSizeBytes),
-                                                                cacheSerialNumber}));
+    instance.addProperty(
+        "VariableValues",
+        stringArray(broker, {failureDescription, std::to_string(cacheSizeBytes), cacheSerialNumber}));
 }
 
 }  // namespace kelvoarray

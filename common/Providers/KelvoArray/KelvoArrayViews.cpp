@@ -52,9 +52,8 @@ void VRKKelvoArrayProvider::_updateViewClassInstances() {
     for (QZVC_KAController* view : rescan) {
         const std::size_t drives = view->getController()->getAllPhysicalDisks().size();
         for (unsigned int j = 0; j < drives; ++j)
-            _collection.createInstance(new QZVC_KAStorageExtent(_logger, kelvoarray::ViewNameSpace,
-                                                                view->getControllerNumber(), j,
-                                                                view->getController()));
+            _collection.createInstance(new QZVC_KAStorageExtent(
+                _logger, kelvoarray::ViewNameSpace, view->getControllerNumber(), j, view->getController()));
     }
     _collection.cleanup();
 }

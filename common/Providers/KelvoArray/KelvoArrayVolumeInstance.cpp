@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "CmpiCpp.h"
-
 #include "KelvoArrayController.h"
 
 namespace VRK {

@@ -25,7 +25,8 @@ void VRKKelvoArrayProvider::_rollUpStatus(const CmpiCpp::CmpiContext& ctx) {
             arraySystems.push_back(system);
         }
     for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection = dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
+        if (auto* collection =
+                dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
             collection->manageDynamic(enabled, ctx, arraySystems);
     for (unsigned int i = 0; i < _collection.size(); ++i)
         if (auto* set = dynamic_cast<VRK_KAStorageRedundancySet*>(_collection.getManagedInstance(i)))
@@ -37,7 +38,8 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     if (indicationsEnabled() && _heartBeatEnabled) {
         _logger.info("Send heartbeat indication");
         VRK_KelvoArrayIndication sender(_logger, kelvoarray::NameSpace);
-        sender.sendIndication(VRK_KelvoArrayIndication::HeartBeat, 0, 0, "", "", "", "", "", "", 0, "", "", ctx);
+        sender.sendIndication(VRK_KelvoArrayIndication::HeartBeat, 0, 0, "", "", "", "", "", "", 0, "", "",
+                              ctx);
     }
     bool locked = false;
     try {
@@ -49,7 +51,8 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
         _updateViewClassInstances();
         // The worker is the only writer of the collection.
         for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* collection = dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
+            if (auto* collection =
+                    dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
                 VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     } catch (...) {
         _logger.info("caught exception in manageDynamic");

@@ -38,10 +38,17 @@ QZVC_KABattery::Health QZVC_KABattery::_getHealthState() {
     if (record.getBatteryStatus(status) == 0) {
         _logger.info("Battery status %d", static_cast<int>(status));
         switch (status) {
-            case KA_BATTERY_OK: health = {5, 3}; break;
-            case KA_BATTERY_FAILED: health = {20, 2}; break;
-            case KA_BATTERY_NOT_FULLY_CHARGED: health = {10, 11}; break;
-            default: break;
+            case KA_BATTERY_OK:
+                health = {5, 3};
+                break;
+            case KA_BATTERY_FAILED:
+                health = {20, 2};
+                break;
+            case KA_BATTERY_NOT_FULLY_CHARGED:
+                health = {10, 11};
+                break;
+            default:
+                break;
         }
     }
     _logger.info("Battery health state %d", int{health.healthState});

@@ -49,10 +49,18 @@ unsigned short QZVC_KAController::_getHealthState(const KelvoArrayControllerData
     _logger.info("controller operational status %d", static_cast<int>(status));
     unsigned short health = 0;
     switch (status) {
-        case KA_OPSTATUS_OK: health = 5; break;
-        case KA_OPSTATUS_DEGRADED: health = 10; break;
-        case KA_OPSTATUS_ERROR: health = 20; break;
-        default: health = 0; break;
+        case KA_OPSTATUS_OK:
+            health = 5;
+            break;
+        case KA_OPSTATUS_DEGRADED:
+            health = 10;
+            break;
+        case KA_OPSTATUS_ERROR:
+            health = 20;
+            break;
+        default:
+            health = 0;
+            break;
     }
     _logger.info("controller health state %d", int{health});
     return health;

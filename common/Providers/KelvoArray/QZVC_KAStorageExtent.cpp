@@ -41,8 +41,8 @@ int QZVC_KAStorageExtent::_getPhysicalDisk(KelvoArrayPhysicalDisk& out) {
 void QZVC_KAStorageExtent::_setDeviceID() {
     KelvoArrayPhysicalDisk disk;
     if (_getPhysicalDisk(disk) == 0)
-        _deviceId =
-            className + "-" + removeWhitespace(disk.getModel()) + "-" + removeWhitespace(disk.getSerialNumber());
+        _deviceId = className + "-" + removeWhitespace(disk.getModel()) + "-" +
+                    removeWhitespace(disk.getSerialNumber());
     else
         _deviceId = "Disk " + std::to_string(_driveIndex + 1) + "on QZKA" + std::to_string(_controllerNumber);
 }
@@ -50,10 +50,14 @@ void QZVC_KAStorageExtent::_setDeviceID() {
 unsigned short QZVC_KAStorageExtent::_getHealthState(KelvoArrayPhysicalDiskStatusEnum status) {
     _logger.info("QZVC_KAStorageExtent::_getHealthState");
     switch (status) {
-        case KA_DISK_STATUS_OK: return 5;
-        case KA_DISK_STATUS_PREDICTIVE_FAILURE: return 10;
-        case KA_DISK_STATUS_ERROR: return 20;
-        default: return 0;
+        case KA_DISK_STATUS_OK:
+            return 5;
+        case KA_DISK_STATUS_PREDICTIVE_FAILURE:
+            return 10;
+        case KA_DISK_STATUS_ERROR:
+            return 20;
+        default:
+            return 0;
     }
 }
 
@@ -81,7 +85,8 @@ CmpiCpp::CmpiInstance QZVC_KAStorageExtent::getInstance() {
                 std::to_string(disk.getBay()) + " : " +
                 std::to_string(kelvoarray::viewGigabytes(disk.getTotalBlocks(), disk.getBlockSize())) + "GB";
         const KelvoArrayPhysicalDiskConfigEnum config = disk.getConfiguration();
-        if (config == KA_DISK_CONFIG_UNCONFIGURED || config == KA_DISK_CONFIG_DATA || config == KA_DISK_CONFIG_SPARE)
+        if (config == KA_DISK_CONFIG_UNCONFIGURED || config == KA_DISK_CONFIG_DATA ||
+            config == KA_DISK_CONFIG_SPARE)
             text += std::string(" : ") + KelvoArrayPhysicalDisk::diskConfigToStr(config) + " Disk";
         if (status == KA_DISK_STATUS_PREDICTIVE_FAILURE)
             text += " : Predictive Failure";

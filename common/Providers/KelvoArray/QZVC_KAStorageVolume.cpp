@@ -86,8 +86,8 @@ CmpiCpp::CmpiInstance QZVC_KAStorageVolume::getInstance() {
     const CmpiCpp::CmpiObjectPath path = getPath();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), path);
     kelvoarray::addViewDeviceKeys(instance, path, className, _deviceId);
-    std::string text = "Logical Volume " + std::to_string(_volumeIndex + 1) + " on QZKA" +
-                       std::to_string(_controllerNumber);
+    std::string text =
+        "Logical Volume " + std::to_string(_volumeIndex + 1) + " on QZKA" + std::to_string(_controllerNumber);
     KelvoArrayLogicalDisk volume;
     if (_getLogicalDisk(volume) == 0) {
         const KelvoArrayLogicalDiskStatusEnum status = volume.getStatus();
@@ -95,7 +95,8 @@ CmpiCpp::CmpiInstance QZVC_KAStorageVolume::getInstance() {
         instance.addProperty("BlockSize", kelvoarray::viewBlockSize(volume.getBlockSize()));
         instance.addProperty("NumberOfBlocks", static_cast<unsigned long long>(volume.getTotalBlocks()));
         text += std::string(" : ") + KelvoArrayLogicalDisk::toleranceToStr(volume.getTolerance()) + " : " +
-                std::to_string(kelvoarray::viewGigabytes(volume.getTotalBlocks(), volume.getBlockSize())) + "GB";
+                std::to_string(kelvoarray::viewGigabytes(volume.getTotalBlocks(), volume.getBlockSize())) +
+                "GB";
         for (std::size_t i = 0; i < _memberDisks.size(); ++i)
             text += (i == 0 ? " : Disk " : ",") + std::to_string(_memberDisks[i] + 1);
         if (hasStatusText(status)) text += std::string(" : ") + KelvoArrayLogicalDisk::statusToStr(status);

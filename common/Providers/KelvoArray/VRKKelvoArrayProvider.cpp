@@ -44,7 +44,9 @@ VRKKelvoArrayProvider::VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, 
     VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     try {
         _controllerMRA = internalKelvoArrayControllerMRAFactory(_logger);
-        if (!_controllerMRA) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED, "the array-controller data layer could not be made");
+        if (!_controllerMRA)
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED,
+                                      "the array-controller data layer could not be made");
         _cmpiManagedInstanceFactory();
     } catch (...) {
         _collection.clear();
@@ -76,8 +78,10 @@ unsigned int VRKKelvoArrayProvider::performWork(const CmpiCpp::CmpiContext& cont
     return _backgroundWorker(context);
 }
 
-void VRKKelvoArrayProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
-                                              const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+void VRKKelvoArrayProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&,
+                                              const CmpiCpp::CmpiObjectPath& path,
+                                              const CmpiCpp::CmpiName& method,
+                                              const CmpiCpp::CmpiArgs& inArgs,
                                               CmpiCpp::CmpiMethodResult& result) {
     result.deliver(_invokeExtrinsicMethod(path, method, inArgs));
 }

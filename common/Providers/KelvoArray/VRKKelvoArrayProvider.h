@@ -17,6 +17,7 @@
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "KelvoArrayCreation.h"
+#include "KelvoArrayEnclosure.h"
 #include "KelvoArrayLogicalDisk.h"
 #include "KelvoArrayOXUArray.h"
 #include "KelvoArrayPhysicalDisk.h"
@@ -28,6 +29,7 @@ class KelvoArrayController;
 namespace VRK {
 
 class VRK_KAArraySystem;
+class VRK_KAPhysicalPackage;
 class VRK_KASCSIProtocolController;
 
 class VRKKelvoArrayProvider : public CollectionProvider {
@@ -50,8 +52,12 @@ protected:
 
 private:
     void _cmpiManagedInstanceFactory();
+    void _createAllEnclosureInstances(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
+                                      VRK_KAPhysicalPackage* package, std::vector<KelvoArrayEnclosure> enclosures,
+                                      std::vector<DriveCagePath>& driveCagePaths, Instances& newInstances);
     void _createAllPhysicalDiskInstances(int n, KelvoArrayController* controller,
-                                         std::vector<KelvoArrayPhysicalDisk> disks, VRK_KAArraySystem* arraySystem,
+                                         std::vector<KelvoArrayPhysicalDisk> disks,
+                                         VRK_KAArraySystem* arraySystem,
                                          std::vector<StoragePoolEntry> storagePools,
                                          std::vector<KelvoArrayOXUArray> arrays,
                                          std::vector<DriveCagePath> driveCagePaths,
@@ -59,11 +65,12 @@ private:
                                          std::vector<DiskPath>& spareDiskPaths,
                                          std::vector<DiskPath>& nonSpareDiskPaths, Instances& newInstances);
     void _createAllLogicalDiskInstances(int n, KelvoArrayController* controller,
-                                        std::vector<KelvoArrayLogicalDisk> volumes, VRK_KAArraySystem* arraySystem,
+                                        std::vector<KelvoArrayLogicalDisk> volumes,
+                                        VRK_KAArraySystem* arraySystem,
                                         VRK_KASCSIProtocolController* protocolController,
                                         std::vector<StoragePoolEntry> storagePools,
-                                        std::vector<DiskPath> spareDiskPaths, std::vector<DiskPath> nonSpareDiskPaths,
-                                        Instances& newInstances);
+                                        std::vector<DiskPath> spareDiskPaths,
+                                        std::vector<DiskPath> nonSpareDiskPaths, Instances& newInstances);
     // Hands the instances to the collection, in order, and empties the list.
     void _insert(Instances& instances);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);

@@ -21,10 +21,14 @@ struct StatusRow {
 
 StatusRow statusOf(controllerOperationalStatusEnum status) {
     switch (status) {
-        case KA_OPSTATUS_OK: return {2, 5, "Array controller is operating properly"};
-        case KA_OPSTATUS_DEGRADED: return {3, 10, "Array controller Degraded"};
-        case KA_OPSTATUS_ERROR: return {6, 20, "Array controller Failed"};
-        default: return {0, 0, "Array controller Unknown"};
+        case KA_OPSTATUS_OK:
+            return {2, 5, "Array controller is operating properly"};
+        case KA_OPSTATUS_DEGRADED:
+            return {3, 10, "Array controller Degraded"};
+        case KA_OPSTATUS_ERROR:
+            return {6, 20, "Array controller Failed"};
+        default:
+            return {0, 0, "Array controller Unknown"};
     }
 }
 

@@ -22,7 +22,8 @@ std::string textForm(const physloc_t& location) {
 }  // namespace
 
 VRK_KAArrayControllerLocation::VRK_KAArrayControllerLocation(Logger& logger, const std::string& nameSpace,
-                                                             int controllerNumber, KelvoArrayController* controller)
+                                                             int controllerNumber,
+                                                             KelvoArrayController* controller)
     : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAArrayControllerLocation::getPath() {
@@ -61,11 +62,13 @@ CmpiCpp::CmpiInstance VRK_KAArrayControllerLocation::getInstance() {
     std::vector<unsigned short> codes;
     if (VRKPhysloc::createLocationInfoVectors(position, &texts, &codes) != 0) {
         _logger.error("lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
-        throw CmpiCpp::CmpiStatus(100, "lengths do not match for index arrays LocationInfo and LocationInfoDesc.");
+        throw CmpiCpp::CmpiStatus(100,
+                                  "lengths do not match for index arrays LocationInfo and LocationInfoDesc.");
     }
     const CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("LocationInformation", stringArray(broker, texts));
-    instance.addProperty("LocationInfoDesc", uint16Array(broker, std::vector<int>(codes.begin(), codes.end())));
+    instance.addProperty("LocationInfoDesc",
+                         uint16Array(broker, std::vector<int>(codes.begin(), codes.end())));
     return instance;
 }
 

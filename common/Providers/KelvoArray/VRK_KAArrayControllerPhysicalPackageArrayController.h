@@ -12,7 +12,9 @@ class VRK_KAArrayControllerPhysicalPackage;
 
 class VRK_KAArrayControllerPhysicalPackageArrayController : public InstanceInstanceAssociation {
 public:
-    VRK_KAArrayControllerPhysicalPackageArrayController(Logger& logger, const std::string& nameSpace, VRK_KAArrayControllerPhysicalPackage* package, VRK_KAArrayController* arrayController);
+    VRK_KAArrayControllerPhysicalPackageArrayController(Logger& logger, const std::string& nameSpace,
+                                                        VRK_KAArrayControllerPhysicalPackage* package,
+                                                        VRK_KAArrayController* arrayController);
 };
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KAArrayControllerPhysicalPackage;
 
 class VRK_KAArrayControllerPhysicalPackageArrayControllerLocation : public InstanceInstanceAssociation {
 public:
-    VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(Logger& logger, const std::string& nameSpace, VRK_KAArrayControllerPhysicalPackage* package, VRK_KAArrayControllerLocation* location);
+    VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(Logger& logger, const std::string& nameSpace,
+                                                                VRK_KAArrayControllerPhysicalPackage* package,
+                                                                VRK_KAArrayControllerLocation* location);
 };
 
 }  // namespace VRK

@@ -60,10 +60,20 @@ CmpiCpp::CmpiInstance VRK_KAArraySystem::getInstance() {
     int opStatus = 0;
     unsigned short health = 0;
     switch (_arrayStatus) {
-        case 2: opStatus = 2; health = 5; break;
-        case 3: opStatus = 3; health = 10; break;
-        case 6: opStatus = 6; health = 20; break;
-        default: break;
+        case 2:
+            opStatus = 2;
+            health = 5;
+            break;
+        case 3:
+            opStatus = 3;
+            health = 10;
+            break;
+        case 6:
+            opStatus = 6;
+            health = 20;
+            break;
+        default:
+            break;
     }
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("ElementName", controllerLocationName(record));

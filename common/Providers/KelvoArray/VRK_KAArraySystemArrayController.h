@@ -12,7 +12,8 @@ class VRK_KAArraySystem;
 
 class VRK_KAArraySystemArrayController : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemArrayController(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAArrayController* arrayController);
+    VRK_KAArraySystemArrayController(Logger& logger, const std::string& nameSpace,
+                                     VRK_KAArraySystem* arraySystem, VRK_KAArrayController* arrayController);
 };
 
 }  // namespace VRK

@@ -9,7 +9,9 @@ namespace {
 const char className[] = "VRK_KAArraySystemDAPort";
 }
 
-VRK_KAArraySystemDAPort::VRK_KAArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KADAPort* port)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem, "PartComponent", port) {}
+VRK_KAArraySystemDAPort::VRK_KAArraySystemDAPort(Logger& logger, const std::string& nameSpace,
+                                                 VRK_KAArraySystem* arraySystem, VRK_KADAPort* port)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem,
+                                  "PartComponent", port) {}
 
 }  // namespace VRK

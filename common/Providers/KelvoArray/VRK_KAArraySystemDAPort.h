@@ -12,7 +12,8 @@ class VRK_KADAPort;
 
 class VRK_KAArraySystemDAPort : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KADAPort* port);
+    VRK_KAArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+                            VRK_KADAPort* port);
 };
 
 }  // namespace VRK

@@ -9,7 +9,9 @@ namespace {
 const char className[] = "VRK_KAArraySystemDiskDrive";
 }
 
-VRK_KAArraySystemDiskDrive::VRK_KAArraySystemDiskDrive(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KADiskDrive* drive)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem, "PartComponent", drive) {}
+VRK_KAArraySystemDiskDrive::VRK_KAArraySystemDiskDrive(Logger& logger, const std::string& nameSpace,
+                                                       VRK_KAArraySystem* arraySystem, VRK_KADiskDrive* drive)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem,
+                                  "PartComponent", drive) {}
 
 }  // namespace VRK

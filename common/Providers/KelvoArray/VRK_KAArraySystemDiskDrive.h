@@ -12,7 +12,8 @@ class VRK_KADiskDrive;
 
 class VRK_KAArraySystemDiskDrive : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemDiskDrive(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KADiskDrive* drive);
+    VRK_KAArraySystemDiskDrive(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+                               VRK_KADiskDrive* drive);
 };
 
 }  // namespace VRK

@@ -9,7 +9,9 @@ namespace {
 const char className[] = "VRK_KAArraySystemFirmware";
 }
 
-VRK_KAArraySystemFirmware::VRK_KAArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAFirmware* firmware)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "System", arraySystem, "InstalledSoftware", firmware) {}
+VRK_KAArraySystemFirmware::VRK_KAArraySystemFirmware(Logger& logger, const std::string& nameSpace,
+                                                     VRK_KAArraySystem* arraySystem, VRK_KAFirmware* firmware)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "System", arraySystem, "InstalledSoftware",
+                                  firmware) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAFirmware;
 
 class VRK_KAArraySystemFirmware : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAFirmware* firmware);
+    VRK_KAArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+                              VRK_KAFirmware* firmware);
 };
 
 }  // namespace VRK

@@ -43,20 +43,23 @@ CmpiCpp::CmpiInstance VRK_KAArraySystemLocation::getInstance() {
     instance.addProperty("Description", name);
     instance.addProperty("ElementName", name);
     instance.addProperty("ElementLocationTag", VRKPhysloc::physlocToHWLocation(location));
-    instance.addProperty("ElementLocationTagDesc", static_cast<unsigned short>(physlocIsNull(location) ? 3 : 23));
+    instance.addProperty("ElementLocationTagDesc",
+                         static_cast<unsigned short>(physlocIsNull(location) ? 3 : 23));
 
     std::vector<std::string> texts;
     std::vector<unsigned short> codes;
     if (VRKPhysloc::createLocationInfoVectors(location, &texts, &codes, false) != 0) {
         _logger.error("lengths do not match for indexed arrays locationInfo and LocationInfoDesc.");
-        throw CmpiCpp::CmpiStatus(100, "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
+        throw CmpiCpp::CmpiStatus(
+            100, "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
     }
     if (!texts.empty()) {
         codes[0] = 3;
         if (locationKind(location) != 5) texts[0] = "0";
     }
     const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("LocationInfoDesc", uint16Array(broker, std::vector<int>(codes.begin(), codes.end())));
+    instance.addProperty("LocationInfoDesc",
+                         uint16Array(broker, std::vector<int>(codes.begin(), codes.end())));
     instance.addProperty("LocationInformation", stringArray(broker, texts));
     return instance;
 }

@@ -12,7 +12,8 @@ class VRK_KAPortController;
 
 class VRK_KAArraySystemPortController : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemPortController(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAPortController* portController);
+    VRK_KAArraySystemPortController(Logger& logger, const std::string& nameSpace,
+                                    VRK_KAArraySystem* arraySystem, VRK_KAPortController* portController);
 };
 
 }  // namespace VRK

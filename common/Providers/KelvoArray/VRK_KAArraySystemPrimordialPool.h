@@ -12,7 +12,8 @@ class VRK_KAPrimordialPool;
 
 class VRK_KAArraySystemPrimordialPool : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemPrimordialPool(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAPrimordialPool* pool);
+    VRK_KAArraySystemPrimordialPool(Logger& logger, const std::string& nameSpace,
+                                    VRK_KAArraySystem* arraySystem, VRK_KAPrimordialPool* pool);
 };
 
 }  // namespace VRK

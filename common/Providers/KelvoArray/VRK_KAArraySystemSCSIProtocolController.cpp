@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAArraySystemSCSIProtocolController";
 }
 
-VRK_KAArraySystemSCSIProtocolController::VRK_KAArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KASCSIProtocolController* protocolController)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem, "PartComponent", protocolController) {}
+VRK_KAArraySystemSCSIProtocolController::VRK_KAArraySystemSCSIProtocolController(
+    Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+    VRK_KASCSIProtocolController* protocolController)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem,
+                                  "PartComponent", protocolController) {}
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KASCSIProtocolController;
 
 class VRK_KAArraySystemSCSIProtocolController : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KASCSIProtocolController* protocolController);
+    VRK_KAArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                            VRK_KAArraySystem* arraySystem,
+                                            VRK_KASCSIProtocolController* protocolController);
 };
 
 }  // namespace VRK

@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAArraySystemSCSIProtocolEndpoint";
 }
 
-VRK_KAArraySystemSCSIProtocolEndpoint::VRK_KAArraySystemSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KASCSIProtocolEndpoint* endpoint)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Antecedent", arraySystem, "Dependent", endpoint) {}
+VRK_KAArraySystemSCSIProtocolEndpoint::VRK_KAArraySystemSCSIProtocolEndpoint(
+    Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+    VRK_KASCSIProtocolEndpoint* endpoint)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Antecedent", arraySystem, "Dependent",
+                                  endpoint) {}
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KASCSIProtocolEndpoint;
 
 class VRK_KAArraySystemSCSIProtocolEndpoint : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KASCSIProtocolEndpoint* endpoint);
+    VRK_KAArraySystemSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace,
+                                          VRK_KAArraySystem* arraySystem,
+                                          VRK_KASCSIProtocolEndpoint* endpoint);
 };
 
 }  // namespace VRK

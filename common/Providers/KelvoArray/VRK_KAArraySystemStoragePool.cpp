@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAArraySystemStoragePool";
 }
 
-VRK_KAArraySystemStoragePool::VRK_KAArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAStoragePool* pool)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem, "PartComponent", pool) {}
+VRK_KAArraySystemStoragePool::VRK_KAArraySystemStoragePool(Logger& logger, const std::string& nameSpace,
+                                                           VRK_KAArraySystem* arraySystem,
+                                                           VRK_KAStoragePool* pool)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", arraySystem,
+                                  "PartComponent", pool) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAStoragePool;
 
 class VRK_KAArraySystemStoragePool : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAStoragePool* pool);
+    VRK_KAArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem,
+                                 VRK_KAStoragePool* pool);
 };
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAStorageVolume;
 
 class VRK_KAArraySystemStorageVolume : public InstanceInstanceAssociation {
 public:
-    VRK_KAArraySystemStorageVolume(Logger& logger, const std::string& nameSpace, VRK_KAArraySystem* arraySystem, VRK_KAStorageVolume* volume);
+    VRK_KAArraySystemStorageVolume(Logger& logger, const std::string& nameSpace,
+                                   VRK_KAArraySystem* arraySystem, VRK_KAStorageVolume* volume);
 };
 
 }  // namespace VRK

@@ -8,7 +8,10 @@ namespace {
 const char className[] = "VRK_KAComputerSystemArraySystem";
 }
 
-VRK_KAComputerSystemArraySystem::VRK_KAComputerSystemArraySystem(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAArraySystem* arraySystem)
-    : PathInstanceAssociation(logger, nameSpace, className, "GroupComponent", computerSystem, "PartComponent", arraySystem) {}
+VRK_KAComputerSystemArraySystem::VRK_KAComputerSystemArraySystem(
+    Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem,
+    VRK_KAArraySystem* arraySystem)
+    : PathInstanceAssociation(logger, nameSpace, className, "GroupComponent", computerSystem, "PartComponent",
+                              arraySystem) {}
 
 }  // namespace VRK

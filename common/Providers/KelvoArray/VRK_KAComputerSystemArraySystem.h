@@ -11,7 +11,9 @@ class VRK_KAArraySystem;
 
 class VRK_KAComputerSystemArraySystem : public PathInstanceAssociation {
 public:
-    VRK_KAComputerSystemArraySystem(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAArraySystem* arraySystem);
+    VRK_KAComputerSystemArraySystem(Logger& logger, const std::string& nameSpace,
+                                    const CmpiCpp::CmpiObjectPath& computerSystem,
+                                    VRK_KAArraySystem* arraySystem);
 };
 
 }  // namespace VRK

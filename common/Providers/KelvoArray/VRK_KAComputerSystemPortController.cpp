@@ -8,7 +8,10 @@ namespace {
 const char className[] = "VRK_KAComputerSystemPortController";
 }
 
-VRK_KAComputerSystemPortController::VRK_KAComputerSystemPortController(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAPortController* portController)
-    : PathInstanceAssociation(logger, nameSpace, className, "GroupComponent", computerSystem, "PartComponent", portController) {}
+VRK_KAComputerSystemPortController::VRK_KAComputerSystemPortController(
+    Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem,
+    VRK_KAPortController* portController)
+    : PathInstanceAssociation(logger, nameSpace, className, "GroupComponent", computerSystem, "PartComponent",
+                              portController) {}
 
 }  // namespace VRK

@@ -11,7 +11,9 @@ class VRK_KAPortController;
 
 class VRK_KAComputerSystemPortController : public PathInstanceAssociation {
 public:
-    VRK_KAComputerSystemPortController(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAPortController* portController);
+    VRK_KAComputerSystemPortController(Logger& logger, const std::string& nameSpace,
+                                       const CmpiCpp::CmpiObjectPath& computerSystem,
+                                       VRK_KAPortController* portController);
 };
 
 }  // namespace VRK

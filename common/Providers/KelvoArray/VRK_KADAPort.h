@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_KADAPort : public kelvoarray::ControllerInstance {
 public:
-    VRK_KADAPort(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayController* controller);
+    VRK_KADAPort(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                 KelvoArrayController* controller);
 
     // Keys CreationClassName, SystemCreationClassName, SystemName, DeviceID.
     CmpiCpp::CmpiObjectPath getPath() override;

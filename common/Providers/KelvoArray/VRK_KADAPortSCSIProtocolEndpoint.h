@@ -12,7 +12,8 @@ class VRK_KASCSIProtocolEndpoint;
 
 class VRK_KADAPortSCSIProtocolEndpoint : public InstanceInstanceAssociation {
 public:
-    VRK_KADAPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_KADAPort* port, VRK_KASCSIProtocolEndpoint* endpoint);
+    VRK_KADAPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_KADAPort* port,
+                                     VRK_KASCSIProtocolEndpoint* endpoint);
 };
 
 }  // namespace VRK

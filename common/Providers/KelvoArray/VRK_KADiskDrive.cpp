@@ -10,7 +10,8 @@
 namespace VRK {
 
 namespace {
-const char notFound[] = "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
+const char notFound[] =
+    "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
 const char identifyNotFound[] =
     "invokeMethod,findPhysicalDiskInVector could not find drive based on serial # or location";
 
@@ -46,8 +47,9 @@ CmpiCpp::CmpiInstance VRK_KADiskDrive::getInstance() {
     const unsigned long long powerOnHours = d.getTotalPowerOnHours();
     if (d.getSupportsGasGauge()) {
         instance.addProperty("SSDTotalPowerOnHours", powerOnHours);
-        instance.addProperty("SSDPercentageEnduranceUsed",
-                             static_cast<unsigned long long>(static_cast<long long>(d.getPercentEnduranceUsed())));
+        instance.addProperty(
+            "SSDPercentageEnduranceUsed",
+            static_cast<unsigned long long>(static_cast<long long>(d.getPercentEnduranceUsed())));
         instance.addProperty("SSDLifeRemaining",
                              static_cast<unsigned long long>(static_cast<long long>(d.getLifeRemaining())));
         instance.addProperty("SSDWearStatus", u16(d.getSSDWearStatus()));
@@ -65,7 +67,8 @@ CmpiCpp::CmpiInstance VRK_KADiskDrive::getInstance() {
         const KelvoArrayPhysicalDiskAuthStatusEnum auth = d.getKelvoCarrierAuthStatus();
         instance.addProperty("KelvoDriveCarrierAuthStatus", u16(auth));
         if (auth == KA_CARRIER_AUTH_OTHER)
-            instance.addProperty("OtherKelvoDriveCarrierAuthStatus", KelvoArrayPhysicalDisk::getKelvoCarrierOtherAuthStatus());
+            instance.addProperty("OtherKelvoDriveCarrierAuthStatus",
+                                 KelvoArrayPhysicalDisk::getKelvoCarrierOtherAuthStatus());
     }
     return instance;
 }
@@ -80,7 +83,9 @@ unsigned int VRK_KADiskDrive::invokeMethod(const CmpiCpp::CmpiName& method, cons
             _logger.error("%s", identifyNotFound);
             throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED, identifyNotFound);
         }
-        return _controller->identifyPhysicalDisks(std::vector<KelvoArrayPhysicalDisk>{disk}, duration) < 0 ? 2 : 0;
+        return _controller->identifyPhysicalDisks(std::vector<KelvoArrayPhysicalDisk>{disk}, duration) < 0
+                   ? 2
+                   : 0;
     } catch (...) {
         _logger.warn(":invokeMethod Identify, failed to extract Duration arg");
         return 17;

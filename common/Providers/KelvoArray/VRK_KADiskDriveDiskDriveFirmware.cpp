@@ -9,7 +9,8 @@ namespace {
 const char className[] = "VRK_KADiskDriveDiskDriveFirmware";
 }
 
-VRK_KADiskDriveDiskDriveFirmware::VRK_KADiskDriveDiskDriveFirmware(Logger& logger, const std::string& nameSpace,
+VRK_KADiskDriveDiskDriveFirmware::VRK_KADiskDriveDiskDriveFirmware(Logger& logger,
+                                                                   const std::string& nameSpace,
                                                                    VRK_KADiskDrive* drive,
                                                                    VRK_KADiskDriveFirmware* firmware)
     : ElementSoftwareIdentity(logger, nameSpace, className, drive, firmware) {}

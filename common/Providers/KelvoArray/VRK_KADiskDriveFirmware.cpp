@@ -56,7 +56,8 @@ CmpiCpp::CmpiInstance VRK_KADiskDriveFirmware::getInstance() {
     const std::string model = d.getModel();
     instance.addProperty("TargetTypes", stringArray(broker, {model}));
     if (!model.empty()) {
-        instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+        instance.addProperty("IdentityInfoType",
+                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
         instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
     }
     return instance;

@@ -9,8 +9,8 @@ namespace VRK {
 
 class VRK_KADiskDriveFirmware : public kelvoarray::DriveInstance {
 public:
-    VRK_KADiskDriveFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayPhysicalDisk* disk,
-       KelvoArrayController* controller);
+    VRK_KADiskDriveFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                            KelvoArrayPhysicalDisk* disk, KelvoArrayController* controller);
 
     // Key InstanceID "QZX:VRK_KADiskDriveFirmware-" and the serial number withoutn    // white space.
     CmpiCpp::CmpiObjectPath getPath() override;

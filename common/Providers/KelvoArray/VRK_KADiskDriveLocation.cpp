@@ -6,7 +6,8 @@ namespace VRK {
 
 namespace {
 const char className[] = "VRK_KADiskDriveLocation";
-const char notFound[] = "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
+const char notFound[] =
+    "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
 }  // namespace
 
 VRK_KADiskDriveLocation::VRK_KADiskDriveLocation(Logger& logger, const std::string& nameSpace,

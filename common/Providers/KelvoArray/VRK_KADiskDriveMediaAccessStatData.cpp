@@ -9,7 +9,11 @@ namespace {
 const char className[] = "VRK_KADiskDriveMediaAccessStatData";
 }
 
-VRK_KADiskDriveMediaAccessStatData::VRK_KADiskDriveMediaAccessStatData(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive, VRK_KAMediaAccessStatData* statistics)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", drive, "Stats", statistics) {}
+VRK_KADiskDriveMediaAccessStatData::VRK_KADiskDriveMediaAccessStatData(Logger& logger,
+                                                                       const std::string& nameSpace,
+                                                                       VRK_KADiskDrive* drive,
+                                                                       VRK_KAMediaAccessStatData* statistics)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", drive, "Stats",
+                                  statistics) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAMediaAccessStatData;
 
 class VRK_KADiskDriveMediaAccessStatData : public InstanceInstanceAssociation {
 public:
-    VRK_KADiskDriveMediaAccessStatData(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive, VRK_KAMediaAccessStatData* statistics);
+    VRK_KADiskDriveMediaAccessStatData(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive,
+                                       VRK_KAMediaAccessStatData* statistics);
 };
 
 }  // namespace VRK

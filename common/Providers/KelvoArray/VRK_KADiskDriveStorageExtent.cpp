@@ -9,7 +9,9 @@ namespace {
 const char className[] = "VRK_KADiskDriveStorageExtent";
 }
 
-VRK_KADiskDriveStorageExtent::VRK_KADiskDriveStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive, VRK_KAStorageExtent* extent)
+VRK_KADiskDriveStorageExtent::VRK_KADiskDriveStorageExtent(Logger& logger, const std::string& nameSpace,
+                                                           VRK_KADiskDrive* drive,
+                                                           VRK_KAStorageExtent* extent)
     : InstanceInstanceAssociation(logger, nameSpace, className, "Antecedent", drive, "Dependent", extent) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAStorageExtent;
 
 class VRK_KADiskDriveStorageExtent : public InstanceInstanceAssociation {
 public:
-    VRK_KADiskDriveStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive, VRK_KAStorageExtent* extent);
+    VRK_KADiskDriveStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KADiskDrive* drive,
+                                 VRK_KAStorageExtent* extent);
 };
 
 }  // namespace VRK

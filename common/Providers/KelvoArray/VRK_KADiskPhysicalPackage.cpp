@@ -4,7 +4,8 @@ namespace VRK {
 
 namespace {
 const char className[] = "VRK_KADiskPhysicalPackage";
-const char notFound[] = "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
+const char notFound[] =
+    "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
 }  // namespace
 
 VRK_KADiskPhysicalPackage::VRK_KADiskPhysicalPackage(Logger& logger, const std::string& nameSpace,

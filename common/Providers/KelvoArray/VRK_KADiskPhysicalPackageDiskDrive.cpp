@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KADiskPhysicalPackageDiskDrive";
 }
 
-VRK_KADiskPhysicalPackageDiskDrive::VRK_KADiskPhysicalPackageDiskDrive(Logger& logger, const std::string& nameSpace, VRK_KADiskPhysicalPackage* package, VRK_KADiskDrive* drive)
+VRK_KADiskPhysicalPackageDiskDrive::VRK_KADiskPhysicalPackageDiskDrive(Logger& logger,
+                                                                       const std::string& nameSpace,
+                                                                       VRK_KADiskPhysicalPackage* package,
+                                                                       VRK_KADiskDrive* drive)
     : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", drive, "Antecedent", package) {}
 
 }  // namespace VRK

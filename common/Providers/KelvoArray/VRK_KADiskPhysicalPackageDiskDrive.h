@@ -12,7 +12,8 @@ class VRK_KADiskPhysicalPackage;
 
 class VRK_KADiskPhysicalPackageDiskDrive : public InstanceInstanceAssociation {
 public:
-    VRK_KADiskPhysicalPackageDiskDrive(Logger& logger, const std::string& nameSpace, VRK_KADiskPhysicalPackage* package, VRK_KADiskDrive* drive);
+    VRK_KADiskPhysicalPackageDiskDrive(Logger& logger, const std::string& nameSpace,
+                                       VRK_KADiskPhysicalPackage* package, VRK_KADiskDrive* drive);
 };
 
 }  // namespace VRK

@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KADiskPhysicalPackageDiskDriveLocation";
 }
 
-VRK_KADiskPhysicalPackageDiskDriveLocation::VRK_KADiskPhysicalPackageDiskDriveLocation(Logger& logger, const std::string& nameSpace, VRK_KADiskPhysicalPackage* package, VRK_KADiskDriveLocation* location)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "PhysicalLocation", location, "Element", package) {}
+VRK_KADiskPhysicalPackageDiskDriveLocation::VRK_KADiskPhysicalPackageDiskDriveLocation(
+    Logger& logger, const std::string& nameSpace, VRK_KADiskPhysicalPackage* package,
+    VRK_KADiskDriveLocation* location)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "PhysicalLocation", location, "Element",
+                                  package) {}
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KADiskPhysicalPackage;
 
 class VRK_KADiskPhysicalPackageDiskDriveLocation : public InstanceInstanceAssociation {
 public:
-    VRK_KADiskPhysicalPackageDiskDriveLocation(Logger& logger, const std::string& nameSpace, VRK_KADiskPhysicalPackage* package, VRK_KADiskDriveLocation* location);
+    VRK_KADiskPhysicalPackageDiskDriveLocation(Logger& logger, const std::string& nameSpace,
+                                               VRK_KADiskPhysicalPackage* package,
+                                               VRK_KADiskDriveLocation* location);
 };
 
 }  // namespace VRK

@@ -54,7 +54,8 @@ CmpiCpp::CmpiInstance VRK_KAFirmware::getInstance() {
     if (record.getModel(text) == 0) {
         instance.addProperty("ElementName", text);
         instance.addProperty("TargetTypes", stringArray(broker, {text}));
-        instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+        instance.addProperty("IdentityInfoType",
+                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
         instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + text, "Storage Controller"}));
     }
     return instance;

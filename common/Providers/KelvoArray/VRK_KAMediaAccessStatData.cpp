@@ -8,7 +8,8 @@ namespace VRK {
 
 namespace {
 const char className[] = "VRK_KAMediaAccessStatData";
-const char notFound[] = "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
+const char notFound[] =
+    "getInstance,findPhysicalDiskInVector could not find drive based on serial # or location";
 const uint64_t notReported = ~uint64_t{0};
 }  // namespace
 

@@ -33,8 +33,8 @@ CmpiCpp::CmpiObjectPath controllerPackagePath(CmpiCpp::CmpiObjectPath path, cons
 
 }  // namespace kelvoarray
 
-VRK_KAPhysicalPackage::VRK_KAPhysicalPackage(Logger& logger, const std::string& nameSpace, int controllerNumber,
-                                             KelvoArrayController* controller)
+VRK_KAPhysicalPackage::VRK_KAPhysicalPackage(Logger& logger, const std::string& nameSpace,
+                                             int controllerNumber, KelvoArrayController* controller)
     : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAPhysicalPackage::getPath() {

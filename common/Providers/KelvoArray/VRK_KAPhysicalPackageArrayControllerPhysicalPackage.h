@@ -12,7 +12,9 @@ class VRK_KAPhysicalPackage;
 
 class VRK_KAPhysicalPackageArrayControllerPhysicalPackage : public InstanceInstanceAssociation {
 public:
-    VRK_KAPhysicalPackageArrayControllerPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAArrayControllerPhysicalPackage* controllerPackage);
+    VRK_KAPhysicalPackageArrayControllerPhysicalPackage(
+        Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package,
+        VRK_KAArrayControllerPhysicalPackage* controllerPackage);
 };
 
 }  // namespace VRK

@@ -9,7 +9,11 @@ namespace {
 const char className[] = "VRK_KAPhysicalPackageArraySystem";
 }
 
-VRK_KAPhysicalPackageArraySystem::VRK_KAPhysicalPackageArraySystem(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAArraySystem* arraySystem)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", arraySystem, "Antecedent", package) {}
+VRK_KAPhysicalPackageArraySystem::VRK_KAPhysicalPackageArraySystem(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   VRK_KAPhysicalPackage* package,
+                                                                   VRK_KAArraySystem* arraySystem)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", arraySystem, "Antecedent",
+                                  package) {}
 
 }  // namespace VRK

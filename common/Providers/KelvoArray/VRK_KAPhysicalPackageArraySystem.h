@@ -12,7 +12,8 @@ class VRK_KAPhysicalPackage;
 
 class VRK_KAPhysicalPackageArraySystem : public InstanceInstanceAssociation {
 public:
-    VRK_KAPhysicalPackageArraySystem(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAArraySystem* arraySystem);
+    VRK_KAPhysicalPackageArraySystem(Logger& logger, const std::string& nameSpace,
+                                     VRK_KAPhysicalPackage* package, VRK_KAArraySystem* arraySystem);
 };
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KAPhysicalPackage;
 
 class VRK_KAPhysicalPackageArraySystemLocation : public InstanceInstanceAssociation {
 public:
-    VRK_KAPhysicalPackageArraySystemLocation(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAArraySystemLocation* location);
+    VRK_KAPhysicalPackageArraySystemLocation(Logger& logger, const std::string& nameSpace,
+                                             VRK_KAPhysicalPackage* package,
+                                             VRK_KAArraySystemLocation* location);
 };
 
 }  // namespace VRK

@@ -9,7 +9,11 @@ namespace {
 const char className[] = "VRK_KAPhysicalPackagePortController";
 }
 
-VRK_KAPhysicalPackagePortController::VRK_KAPhysicalPackagePortController(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAPortController* portController)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", portController, "Antecedent", package) {}
+VRK_KAPhysicalPackagePortController::VRK_KAPhysicalPackagePortController(Logger& logger,
+                                                                         const std::string& nameSpace,
+                                                                         VRK_KAPhysicalPackage* package,
+                                                                         VRK_KAPortController* portController)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Dependent", portController, "Antecedent",
+                                  package) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAPortController;
 
 class VRK_KAPhysicalPackagePortController : public InstanceInstanceAssociation {
 public:
-    VRK_KAPhysicalPackagePortController(Logger& logger, const std::string& nameSpace, VRK_KAPhysicalPackage* package, VRK_KAPortController* portController);
+    VRK_KAPhysicalPackagePortController(Logger& logger, const std::string& nameSpace,
+                                        VRK_KAPhysicalPackage* package, VRK_KAPortController* portController);
 };
 
 }  // namespace VRK

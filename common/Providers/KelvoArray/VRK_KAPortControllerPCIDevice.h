@@ -13,7 +13,8 @@ class VRK_KAPortController;
 class VRK_KAPortControllerPCIDevice : public PathInstanceAssociation {
 public:
     VRK_KAPortControllerPCIDevice(Logger& logger, const std::string& nameSpace,
-                                  const CmpiCpp::CmpiObjectPath& pciDevice, VRK_KAPortController* portController);
+                                  const CmpiCpp::CmpiObjectPath& pciDevice,
+                                  VRK_KAPortController* portController);
 };
 
 }  // namespace VRK

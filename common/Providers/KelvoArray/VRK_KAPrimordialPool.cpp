@@ -28,10 +28,12 @@ CmpiCpp::CmpiInstance VRK_KAPrimordialPool::getInstance() {
     instance.addProperty("ElementName", controllerLocationName(record) + ": Primordial Pool");
     std::string serial;
     if (record.getControllerSerialNumber(serial) == 0) instance.addProperty("PoolID", serial);
-    instance.addProperty("TotalManagedSpace",
-                         static_cast<unsigned long long>(kelvoarray::totalBytes(_controller->getLastAllPhysicalDisks())));
-    instance.addProperty("RemainingManagedSpace",
-                         static_cast<unsigned long long>(kelvoarray::remainingBytes(_controller->getAllPhysicalDisks())));
+    instance.addProperty(
+        "TotalManagedSpace",
+        static_cast<unsigned long long>(kelvoarray::totalBytes(_controller->getLastAllPhysicalDisks())));
+    instance.addProperty(
+        "RemainingManagedSpace",
+        static_cast<unsigned long long>(kelvoarray::remainingBytes(_controller->getAllPhysicalDisks())));
     return instance;
 }
 

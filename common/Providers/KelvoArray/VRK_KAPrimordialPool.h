@@ -10,7 +10,8 @@ namespace VRK {
 
 class VRK_KAPrimordialPool : public kelvoarray::ControllerInstance {
 public:
-    VRK_KAPrimordialPool(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayController* controller);
+    VRK_KAPrimordialPool(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                         KelvoArrayController* controller);
 
     // Key InstanceID "VRK_KAPrimordialPool-<n>".
     CmpiCpp::CmpiObjectPath getPath() override;

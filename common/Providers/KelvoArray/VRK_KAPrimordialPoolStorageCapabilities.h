@@ -12,7 +12,9 @@ class VRK_KAStorageCapabilities;
 
 class VRK_KAPrimordialPoolStorageCapabilities : public InstanceInstanceAssociation {
 public:
-    VRK_KAPrimordialPoolStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_KAPrimordialPool* pool, VRK_KAStorageCapabilities* capabilities);
+    VRK_KAPrimordialPoolStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                            VRK_KAPrimordialPool* pool,
+                                            VRK_KAStorageCapabilities* capabilities);
 };
 
 }  // namespace VRK

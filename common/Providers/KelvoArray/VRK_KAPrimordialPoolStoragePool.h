@@ -15,8 +15,9 @@ class VRK_KAStoragePool;
 
 class VRK_KAPrimordialPoolStoragePool : public InstanceInstanceAssociation {
 public:
-    VRK_KAPrimordialPoolStoragePool(Logger& logger, const std::string& nameSpace, VRK_KAPrimordialPool* primordial,
-                                    VRK_KAStoragePool* pool, KelvoArrayController* controller);
+    VRK_KAPrimordialPoolStoragePool(Logger& logger, const std::string& nameSpace,
+                                    VRK_KAPrimordialPool* primordial, VRK_KAStoragePool* pool,
+                                    KelvoArrayController* controller);
 
     // Adds "SpaceConsumed": the stored drives' total less remaining bytes.
     CmpiCpp::CmpiInstance getInstance() override;

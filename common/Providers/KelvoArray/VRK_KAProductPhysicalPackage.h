@@ -12,7 +12,8 @@ class VRK_KAProduct;
 
 class VRK_KAProductPhysicalPackage : public InstanceInstanceAssociation {
 public:
-    VRK_KAProductPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_KAProduct* product, VRK_KAPhysicalPackage* package);
+    VRK_KAProductPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_KAProduct* product,
+                                 VRK_KAPhysicalPackage* package);
 };
 
 }  // namespace VRK

@@ -11,7 +11,8 @@ const char className[] = "VRK_KASCSIProtocolController";
 }
 
 VRK_KASCSIProtocolController::VRK_KASCSIProtocolController(Logger& logger, const std::string& nameSpace,
-                                                           int controllerNumber, KelvoArrayController* controller)
+                                                           int controllerNumber,
+                                                           KelvoArrayController* controller)
     : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
 
 CmpiCpp::CmpiObjectPath VRK_KASCSIProtocolController::getPath() { return controllerDevicePath("DeviceID"); }

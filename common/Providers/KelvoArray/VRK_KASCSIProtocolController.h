@@ -10,7 +10,8 @@ namespace VRK {
 
 class VRK_KASCSIProtocolController : public kelvoarray::ControllerInstance {
 public:
-    VRK_KASCSIProtocolController(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayController* controller);
+    VRK_KASCSIProtocolController(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                                 KelvoArrayController* controller);
 
     // Keys CreationClassName, SystemCreationClassName, SystemName, DeviceID.
     CmpiCpp::CmpiObjectPath getPath() override;

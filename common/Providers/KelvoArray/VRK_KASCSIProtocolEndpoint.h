@@ -10,7 +10,8 @@ namespace VRK {
 
 class VRK_KASCSIProtocolEndpoint : public kelvoarray::ControllerInstance {
 public:
-    VRK_KASCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayController* controller);
+    VRK_KASCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                               KelvoArrayController* controller);
 
     // Keys CreationClassName, SystemCreationClassName, SystemName, Name.
     CmpiCpp::CmpiObjectPath getPath() override;

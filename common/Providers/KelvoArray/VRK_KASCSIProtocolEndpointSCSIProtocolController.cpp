@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KASCSIProtocolEndpointSCSIProtocolController";
 }
 
-VRK_KASCSIProtocolEndpointSCSIProtocolController::VRK_KASCSIProtocolEndpointSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_KASCSIProtocolEndpoint* endpoint, VRK_KASCSIProtocolController* protocolController)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "AvailableSAP", endpoint, "ManagedElement", protocolController) {}
+VRK_KASCSIProtocolEndpointSCSIProtocolController::VRK_KASCSIProtocolEndpointSCSIProtocolController(
+    Logger& logger, const std::string& nameSpace, VRK_KASCSIProtocolEndpoint* endpoint,
+    VRK_KASCSIProtocolController* protocolController)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "AvailableSAP", endpoint, "ManagedElement",
+                                  protocolController) {}
 
 }  // namespace VRK

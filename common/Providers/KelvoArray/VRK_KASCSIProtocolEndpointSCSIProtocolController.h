@@ -12,7 +12,9 @@ class VRK_KASCSIProtocolEndpoint;
 
 class VRK_KASCSIProtocolEndpointSCSIProtocolController : public InstanceInstanceAssociation {
 public:
-    VRK_KASCSIProtocolEndpointSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_KASCSIProtocolEndpoint* endpoint, VRK_KASCSIProtocolController* protocolController);
+    VRK_KASCSIProtocolEndpointSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                                     VRK_KASCSIProtocolEndpoint* endpoint,
+                                                     VRK_KASCSIProtocolController* protocolController);
 };
 
 }  // namespace VRK

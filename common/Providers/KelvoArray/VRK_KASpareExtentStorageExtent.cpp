@@ -8,7 +8,9 @@ namespace {
 const char className[] = "VRK_KASpareExtentStorageExtent";
 }
 
-VRK_KASpareExtentStorageExtent::VRK_KASpareExtentStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStorageExtent* spare, VRK_KAStorageExtent* replaced)
+VRK_KASpareExtentStorageExtent::VRK_KASpareExtentStorageExtent(Logger& logger, const std::string& nameSpace,
+                                                               VRK_KAStorageExtent* spare,
+                                                               VRK_KAStorageExtent* replaced)
     : InstanceInstanceAssociation(logger, nameSpace, className, "Antecedent", spare, "Dependent", replaced) {}
 
 }  // namespace VRK

@@ -11,7 +11,8 @@ class VRK_KAStorageExtent;
 
 class VRK_KASpareExtentStorageExtent : public InstanceInstanceAssociation {
 public:
-    VRK_KASpareExtentStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStorageExtent* spare, VRK_KAStorageExtent* replaced);
+    VRK_KASpareExtentStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStorageExtent* spare,
+                                   VRK_KAStorageExtent* replaced);
 };
 
 }  // namespace VRK

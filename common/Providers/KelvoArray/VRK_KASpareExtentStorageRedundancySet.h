@@ -12,7 +12,9 @@ class VRK_KAStorageRedundancySet;
 
 class VRK_KASpareExtentStorageRedundancySet : public InstanceInstanceAssociation {
 public:
-    VRK_KASpareExtentStorageRedundancySet(Logger& logger, const std::string& nameSpace, VRK_KAStorageExtent* spare, VRK_KAStorageRedundancySet* redundancySet);
+    VRK_KASpareExtentStorageRedundancySet(Logger& logger, const std::string& nameSpace,
+                                          VRK_KAStorageExtent* spare,
+                                          VRK_KAStorageRedundancySet* redundancySet);
 };
 
 }  // namespace VRK

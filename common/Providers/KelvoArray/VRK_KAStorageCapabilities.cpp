@@ -13,7 +13,8 @@ unsigned short u16(int value) { return static_cast<unsigned short>(value); }
 VRK_KAStorageCapabilities::VRK_KAStorageCapabilities(Logger& logger, const std::string& nameSpace,
                                                      int controllerNumber, KelvoArrayOXUArray* array,
                                                      KelvoArrayController* controller)
-    : ControllerInstance(logger, nameSpace, className, controllerNumber, controller), _arrayID(array->getArrayID()) {}
+    : ControllerInstance(logger, nameSpace, className, controllerNumber, controller),
+      _arrayID(array->getArrayID()) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAStorageCapabilities::getPath() {
     std::string id = std::string(className) + "-" + std::to_string(_controllerNumber);

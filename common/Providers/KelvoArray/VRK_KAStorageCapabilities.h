@@ -11,8 +11,8 @@ namespace VRK {
 
 class VRK_KAStorageCapabilities : public kelvoarray::ControllerInstance {
 public:
-    VRK_KAStorageCapabilities(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayOXUArray* array,
-                              KelvoArrayController* controller);
+    VRK_KAStorageCapabilities(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                              KelvoArrayOXUArray* array, KelvoArrayController* controller);
 
     // Key InstanceID "VRK_KAStorageCapabilities-<n>", and "-<array>" for a
     // non-empty array identifier.

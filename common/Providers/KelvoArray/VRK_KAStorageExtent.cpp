@@ -8,7 +8,8 @@ namespace VRK {
 
 namespace {
 const char className[] = "VRK_KAStorageExtent";
-const char notFound[] = "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
+const char notFound[] =
+    "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
 }  // namespace
 
 VRK_KAStorageExtent::VRK_KAStorageExtent(Logger& logger, const std::string& nameSpace, int controllerNumber,

@@ -12,7 +12,8 @@ class VRK_KAStorageVolume;
 
 class VRK_KAStorageExtentStorageVolume : public InstanceInstanceAssociation {
 public:
-    VRK_KAStorageExtentStorageVolume(Logger& logger, const std::string& nameSpace, VRK_KAStorageExtent* extent, VRK_KAStorageVolume* volume);
+    VRK_KAStorageExtentStorageVolume(Logger& logger, const std::string& nameSpace,
+                                     VRK_KAStorageExtent* extent, VRK_KAStorageVolume* volume);
 };
 
 }  // namespace VRK

@@ -8,7 +8,10 @@ namespace {
 const char className[] = "VRK_KAStorageGroupHostedCollection";
 }
 
-VRK_KAStorageGroupHostedCollection::VRK_KAStorageGroupHostedCollection(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAStorageSpecificCollection* collection)
-    : PathInstanceAssociation(logger, nameSpace, className, "Antecedent", computerSystem, "Dependent", collection) {}
+VRK_KAStorageGroupHostedCollection::VRK_KAStorageGroupHostedCollection(
+    Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem,
+    VRK_KAStorageSpecificCollection* collection)
+    : PathInstanceAssociation(logger, nameSpace, className, "Antecedent", computerSystem, "Dependent",
+                              collection) {}
 
 }  // namespace VRK

@@ -11,7 +11,9 @@ class VRK_KAStorageSpecificCollection;
 
 class VRK_KAStorageGroupHostedCollection : public PathInstanceAssociation {
 public:
-    VRK_KAStorageGroupHostedCollection(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& computerSystem, VRK_KAStorageSpecificCollection* collection);
+    VRK_KAStorageGroupHostedCollection(Logger& logger, const std::string& nameSpace,
+                                       const CmpiCpp::CmpiObjectPath& computerSystem,
+                                       VRK_KAStorageSpecificCollection* collection);
 };
 
 }  // namespace VRK

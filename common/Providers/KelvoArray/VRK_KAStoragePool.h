@@ -11,8 +11,8 @@ namespace VRK {
 
 class VRK_KAStoragePool : public kelvoarray::ControllerInstance {
 public:
-    VRK_KAStoragePool(Logger& logger, const std::string& nameSpace, int controllerNumber, KelvoArrayOXUArray* array,
-                      KelvoArrayController* controller);
+    VRK_KAStoragePool(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                      KelvoArrayOXUArray* array, KelvoArrayController* controller);
 
     // Key InstanceID "VRK_KAStoragePool-<n>-<array>".
     CmpiCpp::CmpiObjectPath getPath() override;

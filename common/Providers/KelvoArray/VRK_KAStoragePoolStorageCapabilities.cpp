@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAStoragePoolStorageCapabilities";
 }
 
-VRK_KAStoragePoolStorageCapabilities::VRK_KAStoragePoolStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_KAStoragePool* pool, VRK_KAStorageCapabilities* capabilities)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", pool, "Capabilities", capabilities) {}
+VRK_KAStoragePoolStorageCapabilities::VRK_KAStoragePoolStorageCapabilities(
+    Logger& logger, const std::string& nameSpace, VRK_KAStoragePool* pool,
+    VRK_KAStorageCapabilities* capabilities)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", pool, "Capabilities",
+                                  capabilities) {}
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAStoragePool;
 
 class VRK_KAStoragePoolStorageCapabilities : public InstanceInstanceAssociation {
 public:
-    VRK_KAStoragePoolStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_KAStoragePool* pool, VRK_KAStorageCapabilities* capabilities);
+    VRK_KAStoragePoolStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                         VRK_KAStoragePool* pool, VRK_KAStorageCapabilities* capabilities);
 };
 
 }  // namespace VRK

@@ -12,7 +12,8 @@ class VRK_KAStoragePool;
 
 class VRK_KAStoragePoolStorageExtent : public InstanceInstanceAssociation {
 public:
-    VRK_KAStoragePoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStoragePool* pool, VRK_KAStorageExtent* extent);
+    VRK_KAStoragePoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStoragePool* pool,
+                                   VRK_KAStorageExtent* extent);
 };
 
 }  // namespace VRK

@@ -39,7 +39,8 @@ void VRK_KAStorageRedundancySet::manageDynamic(bool indicationsEnabled, CmpiCpp:
     const int status = findVolume(volume) && volume.getAtLeastOneSpareAvailable() ? 2 : 4;
     if (status == _redundancyStatus) return;
     _logger.info("Redundancy State change, Old: %d New: %d", _redundancyStatus, status);
-    if (indicationsEnabled) _logger.info("Send Redundancy State change, Old: %d New: %d", _redundancyStatus, status);
+    if (indicationsEnabled)
+        _logger.info("Send Redundancy State change, Old: %d New: %d", _redundancyStatus, status);
     _redundancyStatus = status;
 }
 

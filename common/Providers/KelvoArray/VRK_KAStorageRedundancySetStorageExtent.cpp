@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAStorageRedundancySetStorageExtent";
 }
 
-VRK_KAStorageRedundancySetStorageExtent::VRK_KAStorageRedundancySetStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStorageRedundancySet* redundancySet, VRK_KAStorageExtent* member)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Collection", redundancySet, "Member", member) {}
+VRK_KAStorageRedundancySetStorageExtent::VRK_KAStorageRedundancySetStorageExtent(
+    Logger& logger, const std::string& nameSpace, VRK_KAStorageRedundancySet* redundancySet,
+    VRK_KAStorageExtent* member)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Collection", redundancySet, "Member",
+                                  member) {}
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KAStorageRedundancySet;
 
 class VRK_KAStorageRedundancySetStorageExtent : public InstanceInstanceAssociation {
 public:
-    VRK_KAStorageRedundancySetStorageExtent(Logger& logger, const std::string& nameSpace, VRK_KAStorageRedundancySet* redundancySet, VRK_KAStorageExtent* member);
+    VRK_KAStorageRedundancySetStorageExtent(Logger& logger, const std::string& nameSpace,
+                                            VRK_KAStorageRedundancySet* redundancySet,
+                                            VRK_KAStorageExtent* member);
 };
 
 }  // namespace VRK

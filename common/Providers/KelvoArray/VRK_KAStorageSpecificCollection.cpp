@@ -27,19 +27,27 @@ CmpiCpp::CmpiInstance VRK_KAStorageSpecificCollection::getInstance() {
     int status = 0;
     const char* text = "Strorage Array status is Unknown";
     switch (_consolidatedStatus) {
-        case 2: status = 2; text = "Storage Arrays are operating properly"; break;
+        case 2:
+            status = 2;
+            text = "Storage Arrays are operating properly";
+            break;
         case 3:
             status = 3;
-            text = "One or more of the Array Controllers are not OK but not failed, one or more of the Storage "
-                   "Enclosures are not OK but not failed, one or more of the physical drives are not OK or one or "
-                   "more of the logical drives are not OK but not failed";
+            text =
+                "One or more of the Array Controllers are not OK but not failed, one or more of the Storage "
+                "Enclosures are not OK but not failed, one or more of the physical drives are not OK or one "
+                "or "
+                "more of the logical drives are not OK but not failed";
             break;
         case 6:
             status = 6;
-            text = "One or more of the Array Controllers have failed, one or more of the Storage Enclosures have "
-                   "failed, one or more of the logical drives have failed";
+            text =
+                "One or more of the Array Controllers have failed, one or more of the Storage Enclosures "
+                "have "
+                "failed, one or more of the logical drives have failed";
             break;
-        default: break;
+        default:
+            break;
     }
     const CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("InstanceID", path.getKey("InstanceID"));
@@ -63,7 +71,8 @@ void VRK_KAStorageSpecificCollection::manageDynamic(bool indicationsEnabled, con
     if (static_cast<int>(worst) == _consolidatedStatus) return;
     if (_firstChange) {
         _logger.info("Controller Operational Status bad, %d", static_cast<int>(worst));
-        if (indicationsEnabled) _logger.info("Send Controller Operational Status bad, %d", static_cast<int>(worst));
+        if (indicationsEnabled)
+            _logger.info("Send Controller Operational Status bad, %d", static_cast<int>(worst));
         _firstChange = false;
     } else {
         _logger.info("Controller Operational Status change, Old: %d New: %d", _consolidatedStatus,

@@ -9,7 +9,10 @@ namespace {
 const char className[] = "VRK_KAStorageSpecificCollectionArraySystem";
 }
 
-VRK_KAStorageSpecificCollectionArraySystem::VRK_KAStorageSpecificCollectionArraySystem(Logger& logger, const std::string& nameSpace, VRK_KAStorageSpecificCollection* collection, VRK_KAArraySystem* arraySystem)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Member", arraySystem, "Collection", collection) {}
+VRK_KAStorageSpecificCollectionArraySystem::VRK_KAStorageSpecificCollectionArraySystem(
+    Logger& logger, const std::string& nameSpace, VRK_KAStorageSpecificCollection* collection,
+    VRK_KAArraySystem* arraySystem)
+    : InstanceInstanceAssociation(logger, nameSpace, className, "Member", arraySystem, "Collection",
+                                  collection) {}
 
 }  // namespace VRK

@@ -12,7 +12,9 @@ class VRK_KAStorageSpecificCollection;
 
 class VRK_KAStorageSpecificCollectionArraySystem : public InstanceInstanceAssociation {
 public:
-    VRK_KAStorageSpecificCollectionArraySystem(Logger& logger, const std::string& nameSpace, VRK_KAStorageSpecificCollection* collection, VRK_KAArraySystem* arraySystem);
+    VRK_KAStorageSpecificCollectionArraySystem(Logger& logger, const std::string& nameSpace,
+                                               VRK_KAStorageSpecificCollection* collection,
+                                               VRK_KAArraySystem* arraySystem);
 };
 
 }  // namespace VRK

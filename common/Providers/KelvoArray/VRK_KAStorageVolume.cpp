@@ -20,14 +20,17 @@ struct VolumeStatus {
 };
 
 VolumeStatus statusOf(int status) {
-    const std::string extended = std::string("Logical Disk Extended Status: ") +
-                                 KelvoArrayLogicalDisk::statusToStr(static_cast<KelvoArrayLogicalDiskStatusEnum>(status));
+    const std::string extended =
+        std::string("Logical Disk Extended Status: ") +
+        KelvoArrayLogicalDisk::statusToStr(static_cast<KelvoArrayLogicalDiskStatusEnum>(status));
     const int low = static_cast<uint16_t>(status);
-    if (status == 4 || status == 32782 || status == 32784) return {25, {6, low}, {"Logical Disk has failed.", extended}};
+    if (status == 4 || status == 32782 || status == 32784)
+        return {25, {6, low}, {"Logical Disk has failed.", extended}};
     if ((status >= 32768 && status <= 32781) || status == 32785 || status == 32786 ||
         (status >= 32789 && status <= 32792))
         return {10, {3, low}, {"Logical Disk is degraded", extended}};
-    if (status == 2 || status == 32787 || status == 32788) return {5, {2}, {"Logical Disk is operating properly"}};
+    if (status == 2 || status == 32787 || status == 32788)
+        return {5, {2}, {"Logical Disk is operating properly"}};
     if (status == 3) return {25, {6}, {"Logical Disk has failed."}};
     return {0, {0}, {"Logical Disk Unknown"}};
 }
@@ -70,8 +73,9 @@ CmpiCpp::CmpiInstance VRK_KAStorageVolume::getInstance() {
     instance.addProperty("NumberOfBlocks", static_cast<unsigned long long>(v.getTotalBlocks()));
     instance.addProperty("IsBasedOnUnderlyingRedundancy", false);
     instance.addProperty("FaultTolerance", u16(tolerance));
-    instance.addProperty("ElementName", "Logical Volume " + std::to_string(v.getLogicalVolumeNumber() + 1u) + " (" +
-                                            KelvoArrayLogicalDisk::toleranceToStr(v.getTolerance()) + ")");
+    instance.addProperty("ElementName", "Logical Volume " + std::to_string(v.getLogicalVolumeNumber() + 1u) +
+                                            " (" + KelvoArrayLogicalDisk::toleranceToStr(v.getTolerance()) +
+                                            ")");
     instance.addProperty("NoSinglePointOfFailure", tolerance >= 2);
     const kelvoarray::Redundancy redundancy = kelvoarray::redundancyOf(tolerance, 11);
     if (redundancy.known) {
@@ -108,7 +112,8 @@ CmpiCpp::CmpiInstance VRK_KAStorageVolume::getInstance() {
     return instance;
 }
 
-unsigned int VRK_KAStorageVolume::invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& args) {
+unsigned int VRK_KAStorageVolume::invokeMethod(const CmpiCpp::CmpiName& method,
+                                               const CmpiCpp::CmpiArgs& args) {
     if (!kelvoarray::isIdentify(method)) return 17;
     try {
         unsigned int duration = 0;

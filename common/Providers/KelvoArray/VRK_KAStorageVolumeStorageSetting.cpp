@@ -9,10 +9,12 @@ namespace {
 const char className[] = "VRK_KAStorageVolumeStorageSetting";
 }
 
-VRK_KAStorageVolumeStorageSetting::VRK_KAStorageVolumeStorageSetting(Logger& logger, const std::string& nameSpace,
+VRK_KAStorageVolumeStorageSetting::VRK_KAStorageVolumeStorageSetting(Logger& logger,
+                                                                     const std::string& nameSpace,
                                                                      VRK_KAStorageVolume* volume,
                                                                      VRK_KAStorageSetting* setting)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", volume, "SettingData", setting) {}
+    : InstanceInstanceAssociation(logger, nameSpace, className, "ManagedElement", volume, "SettingData",
+                                  setting) {}
 
 CmpiCpp::CmpiInstance VRK_KAStorageVolumeStorageSetting::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();

@@ -13,8 +13,8 @@ class VRK_KAStorageVolume;
 
 class VRK_KAStorageVolumeStorageSetting : public InstanceInstanceAssociation {
 public:
-    VRK_KAStorageVolumeStorageSetting(Logger& logger, const std::string& nameSpace, VRK_KAStorageVolume* volume,
-                                      VRK_KAStorageSetting* setting);
+    VRK_KAStorageVolumeStorageSetting(Logger& logger, const std::string& nameSpace,
+                                      VRK_KAStorageVolume* volume, VRK_KAStorageSetting* setting);
 
     // Adds "IsCurrent" 1 and "IsDefault" 1.
     CmpiCpp::CmpiInstance getInstance() override;
