@@ -78,9 +78,9 @@ const TypeNameEntry kTypeNames[] = {
 
 bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
 
-std::string dateText(const CMPIDateTime* dt) {
-    if (!dt) return "";
-    CMPIString* s = dt->ft->getStringFormat(dt, nullptr);
+std::string dateText(const CMPIDateTime* dateTime) {
+    if (!dateTime) return "";
+    CMPIString* s = dateTime->ft->getStringFormat(dateTime, nullptr);
     std::string out = str(s);
     return out;
 }
@@ -152,10 +152,10 @@ std::string scalarMof(CMPIType type, const CMPIValue& v) {
 }
 
 template <class Fn>
-void forEachElement(const CMPIArray* ar, Fn&& fn) {
-    if (!ar) return;
-    CMPICount n = ar->ft->getSize(ar, nullptr);
-    for (CMPICount i = 0; i < n; ++i) fn(ar->ft->getElementAt(ar, i, nullptr));
+void forEachElement(const CMPIArray* array, Fn&& fn) {
+    if (!array) return;
+    CMPICount n = array->ft->getSize(array, nullptr);
+    for (CMPICount i = 0; i < n; ++i) fn(array->ft->getElementAt(array, i, nullptr));
 }
 
 }  // namespace
@@ -232,22 +232,22 @@ T checkedInteger(const std::string& text, const std::string& typeName) {
 // Fills `out` from a text in scalar type `type`; objects it makes are owned
 // by the caller (released through releaseScalar).
 void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& text, CMPIValue& out) {
-    std::string tn = typeName(type);
+    std::string typeText = typeName(type);
     switch (type) {
     case CMPI_boolean:
         if (sameName(text, "true")) out.boolean = 1;
         else if (sameName(text, "false")) out.boolean = 0;
         else badValue("\"" + text + "\" is not a boolean value (true or false)");
         return;
-    case CMPI_char16: out.char16 = checkedInteger<CMPIUint16>(text, tn); return;
-    case CMPI_uint8: out.uint8 = checkedInteger<CMPIUint8>(text, tn); return;
-    case CMPI_uint16: out.uint16 = checkedInteger<CMPIUint16>(text, tn); return;
-    case CMPI_uint32: out.uint32 = checkedInteger<CMPIUint32>(text, tn); return;
-    case CMPI_uint64: out.uint64 = checkedInteger<CMPIUint64>(text, tn); return;
-    case CMPI_sint8: out.sint8 = checkedInteger<CMPISint8>(text, tn); return;
-    case CMPI_sint16: out.sint16 = checkedInteger<CMPISint16>(text, tn); return;
-    case CMPI_sint32: out.sint32 = checkedInteger<CMPISint32>(text, tn); return;
-    case CMPI_sint64: out.sint64 = checkedInteger<CMPISint64>(text, tn); return;
+    case CMPI_char16: out.char16 = checkedInteger<CMPIUint16>(text, typeText); return;
+    case CMPI_uint8: out.uint8 = checkedInteger<CMPIUint8>(text, typeText); return;
+    case CMPI_uint16: out.uint16 = checkedInteger<CMPIUint16>(text, typeText); return;
+    case CMPI_uint32: out.uint32 = checkedInteger<CMPIUint32>(text, typeText); return;
+    case CMPI_uint64: out.uint64 = checkedInteger<CMPIUint64>(text, typeText); return;
+    case CMPI_sint8: out.sint8 = checkedInteger<CMPISint8>(text, typeText); return;
+    case CMPI_sint16: out.sint16 = checkedInteger<CMPISint16>(text, typeText); return;
+    case CMPI_sint32: out.sint32 = checkedInteger<CMPISint32>(text, typeText); return;
+    case CMPI_sint64: out.sint64 = checkedInteger<CMPISint64>(text, typeText); return;
     case CMPI_real32:
     case CMPI_real64: {
         // A finite number in the type's range (no NaN or infinity, which
@@ -261,7 +261,7 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
             out.real64 = std::strtod(text.c_str(), &end);
             finite = std::isfinite(out.real64);
         }
-        if (text.empty() || *end || !finite) badValue("\"" + text + "\" is not a " + tn + " value");
+        if (text.empty() || *end || !finite) badValue("\"" + text + "\" is not a " + typeText + " value");
         return;
     }
     case CMPI_string:
@@ -282,7 +282,7 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
         out.ref = makePath(broker, spec).release();
         return;
     }
-    default: badValue("values of type " + tn + " cannot be given");
+    default: badValue("values of type " + typeText + " cannot be given");
     }
 }
 
@@ -396,21 +396,21 @@ namespace {
 // Builds an array value of element type `base` from optional texts.
 CMPIArray* makeArray(const CMPIBroker* broker, CMPIType base, const std::vector<std::optional<std::string>>& items) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
-    CMPIArray* ar = broker->eft->newArray(broker, static_cast<CMPICount>(items.size()), base, &rc);
-    if (!ar) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
+    CMPIArray* array = broker->eft->newArray(broker, static_cast<CMPICount>(items.size()), base, &rc);
+    if (!array) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) continue;   // left null
         CMPIValue v{};
         try {
             scalarFromText(broker, base, *items[i], v);
         } catch (...) {
-            ar->ft->release(ar);
+            array->ft->release(array);
             throw;
         }
-        ar->ft->setElementAt(ar, static_cast<CMPICount>(i), &v, base);
+        array->ft->setElementAt(array, static_cast<CMPICount>(i), &v, base);
         releaseScalar(base, v);
     }
-    return ar;
+    return array;
 }
 
 }  // namespace
@@ -574,12 +574,12 @@ namespace {
 
 bool sameSpec(const PathSpec& a, const PathSpec& b) {
     if (!sameName(a.ns, b.ns) || !sameName(a.cls, b.cls) || a.keys.size() != b.keys.size()) return false;
-    for (const KeySpec& ka : a.keys) {
-        auto it = std::find_if(b.keys.begin(), b.keys.end(), [&](const KeySpec& kb) { return sameName(ka.name, kb.name); });
+    for (const KeySpec& keyOfA : a.keys) {
+        auto it = std::find_if(b.keys.begin(), b.keys.end(), [&](const KeySpec& keyOfB) { return sameName(keyOfA.name, keyOfB.name); });
         if (it == b.keys.end()) return false;
-        bool aRef = ka.kind == KeySpec::Kind::Reference, bRef = it->kind == KeySpec::Kind::Reference;
+        bool aRef = keyOfA.kind == KeySpec::Kind::Reference, bRef = it->kind == KeySpec::Kind::Reference;
         if (aRef != bRef) return false;
-        if (aRef ? !sameSpec(*ka.ref, *it->ref) : ka.text != it->text) return false;
+        if (aRef ? !sameSpec(*keyOfA.ref, *it->ref) : keyOfA.text != it->text) return false;
     }
     return true;
 }

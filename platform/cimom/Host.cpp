@@ -835,7 +835,7 @@ CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance
                                     const std::string& principal, VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "createInstance", op, nullptr, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.create(ctx, out.get(), op, inst); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.create(ctx, out.get(), op, inst); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
         });
@@ -846,7 +846,7 @@ CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance
                                     VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "modifyInstance", op, props, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.modify(ctx, out.get(), op, inst); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.modify(ctx, out.get(), op, inst); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->modifyInstance(mi, ctx, out.get(), op, inst, props);
         });
@@ -856,7 +856,7 @@ CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext*
                                     const std::string& principal, VRK::cmpi::Result& out) {
     return routeInstanceChange(
         "deleteInstance", op, nullptr, parent, principal,
-        [&](HostProvider& hp, const CMPIContext* ctx) { hp.remove(ctx, out.get(), op); },
+        [&](HostProvider& provider, const CMPIContext* ctx) { provider.remove(ctx, out.get(), op); },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) { return mi->ft->deleteInstance(mi, ctx, out.get(), op); });
 }
 

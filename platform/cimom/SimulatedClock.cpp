@@ -23,10 +23,10 @@ void SimulatedClock::sleepFor(std::chrono::milliseconds duration) {
 bool SimulatedClock::sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) {
     std::unique_lock<std::mutex> lock(_mutex);
     while (deadline > _limit && !_released && !interrupt.interrupted()) {
-        auto me = _waiting.insert(deadline);
+        auto mine = _waiting.insert(deadline);
         _changed.notify_all();
         _changed.wait(lock);
-        _waiting.erase(me);
+        _waiting.erase(mine);
     }
     _lastUse = std::chrono::steady_clock::now();
     if (interrupt.interrupted()) return false;

@@ -60,13 +60,12 @@ private:
     CmpiBroker _broker;
 };
 
-RealsProvider* gProvider = nullptr;
-
+// One provider for both faces, kept until the plug-in is unloaded.
 RealsProvider* provider(const CMPIBroker* broker, const char* name) {
     if (!name || CmpiName(name) != "VRKRealValues") return nullptr;
-    if (!gProvider) gProvider = new RealsProvider(CmpiBroker(broker));
-    gProvider->incRefcount();
-    return gProvider;
+    static RealsProvider one{CmpiBroker(broker)};
+    one.incRefcount();
+    return &one;
 }
 
 }  // namespace

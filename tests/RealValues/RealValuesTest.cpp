@@ -46,7 +46,7 @@ protected:
         vrkcimom::Path op = vrkcimom::makePath(host.broker(), vrkcimom::parsePath(path));
         std::vector<vrkcimom::Instance> found = host.enumerateInstances(op.get());
         EXPECT_EQ(found.size(), 1u);
-        return CmpiCpp::CmpiInstance(found.at(0)->ft->clone(found.at(0).get(), nullptr));
+        return CmpiCpp::CmpiInstance::adopt(found.at(0)->ft->clone(found.at(0).get(), nullptr));
     }
 
     // cimhost on this server with these registrations; its output lines.

@@ -37,7 +37,7 @@ TEST(VRKUtilPlatform, ServerSystemIdIsScannedUntilFoundThenKept) {
 TEST(VRKUtilPlatform, ServerGenerationFromTheProductName) {
     Logger logger("test");
     LogCapture log;
-    VRK::sys::setRoot(server("standard"));  // "RS360 Gen9"
+    VRK::sys::setRoot(server("standard"));  // "Genvera RX36 Mk9"
     EXPECT_TRUE(VRKUtil::isMk9Server(logger));
     VRK::sys::setRoot("");
     {

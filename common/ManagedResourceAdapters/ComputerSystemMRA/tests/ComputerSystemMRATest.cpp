@@ -40,7 +40,7 @@ protected:
 
 TEST_F(ComputerSystemMRATest, TextsOfBothReferenceServers) {
     const TextCase cases[] = {
-        {"product name", &ComputerSystemMRADataObject::getSystemProductName, "RS360 Gen9",
+        {"product name", &ComputerSystemMRADataObject::getSystemProductName, "Genvera RX36 Mk9",
          "PX16 Partitionable Server"},
         {"manufacturer", &ComputerSystemMRADataObject::getManufacturer, "QZX", "QZX"},
         {"serial", &ComputerSystemMRADataObject::getSystemSerialNumber, "VRT0000001", "QZXPX160001"},
@@ -50,14 +50,14 @@ TEST_F(ComputerSystemMRATest, TextsOfBothReferenceServers) {
         {"virtual uuid", &ComputerSystemMRADataObject::getSystemVirtualUUID,
          "30373139-3635-5A43-4A35-343031414243", ""},
         {"version", &ComputerSystemMRADataObject::getSystemHWVersion, "B", "1"},
-        {"sku", &ComputerSystemMRADataObject::getSystemSKUNumber, "780001-S01", "PX16-SKU-0001"},
-        {"product id", &ComputerSystemMRADataObject::getSystemProductID, "780001-B21", "PX16-BASE"},
+        {"sku", &ComputerSystemMRADataObject::getSystemSKUNumber, "QZS-36190-01", "PX16-SKU-0001"},
+        {"product id", &ComputerSystemMRADataObject::getSystemProductID, "QZP-36190-A", "PX16-BASE"},
         {"asset tag", &ComputerSystemMRADataObject::getSystemAssetTag, "RACK-7\\x1B", "not set"},
         {"chassis text", static_cast<int (ComputerSystemMRADataObject::*)(std::string&)>(
                              &ComputerSystemMRADataObject::getChassisType),
          "Rack Mount Chassis", "Blade Enclosure"},
         {"bios date", &ComputerSystemMRADataObject::getBiosReleaseDate, "2015.12.27", "1917.03.14"},
-        {"mac", &ComputerSystemMRADataObject::getSystemMACAddress, "3c:a8:2a:0b:1c:2d", "3c:a8:2a:0b:9e:01"},
+        {"mac", &ComputerSystemMRADataObject::getSystemMACAddress, "02:5a:4b:0b:1c:2d", "06:5a:4b:0b:9e:01"},
         {"partition", &ComputerSystemMRADataObject::getPartitionNumber, "", "1"},
         {"solution", &ComputerSystemMRADataObject::getSolutionName, "Nubrix Gridmont v2.1.3", ""},
         {"os name", &ComputerSystemMRADataObject::getHostOSName, "VMkernel", "VMkernel"},

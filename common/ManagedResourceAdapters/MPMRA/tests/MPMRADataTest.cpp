@@ -50,7 +50,7 @@ TEST_F(MPDataTest, RecordOfTheStandardServer) {
         {&MPMRADataObject::getMPIPv4Addr, "192.0.2.10"},
         {&MPMRADataObject::getMPIPv4SubnetMask, "255.255.255.0"},
         {&MPMRADataObject::getMPIPv4GatewayAddr, "192.0.2.1"},
-        {&MPMRADataObject::getMPPermanentAddr, "3c:a8:2a:0b:1c:2e"},
+        {&MPMRADataObject::getMPPermanentAddr, "02:5a:4b:0b:1c:2e"},
         {&MPMRADataObject::getMPIPv6Addr, "2001:db8::10"},
         {&MPMRADataObject::getMPIPv6GatewayAddr, "2001:db8::1"},
         {&MPMRADataObject::getMPURL, "https://192.0.2.10"},

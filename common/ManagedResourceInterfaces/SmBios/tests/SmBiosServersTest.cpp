@@ -48,11 +48,11 @@ TEST_F(ServerTable, StandardIdentityRecords) {
     ASSERT_NE(nullptr, sys);
     EXPECT_EQ(0x0100, sys->handle);
     EXPECT_EQ("QZX", sys->Manufacturer);
-    EXPECT_EQ("RS360 Gen9", sys->ProductName);
+    EXPECT_EQ("Genvera RX36 Mk9", sys->ProductName);
     EXPECT_EQ("B", sys->Version);
     EXPECT_EQ("QZX5401ABC", sys->SerialNumber);
     EXPECT_EQ("30373139-3635-5a43-4a35-343031414243", sys->UUID);
-    EXPECT_EQ("780001-S01", sys->SKUNumber);
+    EXPECT_EQ("QZS-36190-01", sys->SKUNumber);
     EXPECT_EQ("RackServer", sys->Family);  // stored with blanks around it
     EXPECT_FALSE(VRK::smbios::isPartitionableFamily(sys->Family));
 
@@ -61,13 +61,13 @@ TEST_F(ServerTable, StandardIdentityRecords) {
     EXPECT_EQ(0x17, chassis[0]->chassisType);
     EXPECT_EQ("Rack Mount Chassis", chassis[0]->typeText);
     EXPECT_EQ("RACK-7\x01" "B", chassis[0]->assetTag);  // kept as stored; the caller escapes it
-    EXPECT_EQ("780001-S01", chassis[0]->skuNumber);
+    EXPECT_EQ("QZS-36190-01", chassis[0]->skuNumber);
     EXPECT_EQ(0u, chassis[0]->oemDefined);
 
     const auto oem = all(&SmBios::getOEMStrings);
     ASSERT_EQ(1u, oem.size());
-    EXPECT_EQ((std::vector<std::string>{"PSF: Platform Specific Firmware", "Product ID: 780001-B21",
-                                        "CPN: RS360 Gen9"}),
+    EXPECT_EQ((std::vector<std::string>{"PSF: Platform Specific Firmware", "Product ID: QZP-36190-A",
+                                        "CPN: Genvera RX36 Mk9"}),
               oem[0]->strings);
 }
 

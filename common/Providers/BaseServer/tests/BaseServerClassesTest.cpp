@@ -208,7 +208,7 @@ TEST(BaseServerPropertiesTest, StandardServer) {
                                 {"IdentifyingDescriptions", CMPI_stringA,
                                  "{CIM:GUID,CIM:MAC,CIM:Model:SerialNumber,CIM:Tag,CIM:CorrelatableID,"
                                  "QZX:ProductID,QZX:VRKTarget}"},
-                                {"Model", CMPI_string, "RS360 Gen9"},
+                                {"Model", CMPI_string, "Genvera RX36 Mk9"},
                                 {"OperationalStatus", CMPI_uint16A, "{2}"},
                                 {"OperationalStatusClassNames", CMPI_stringA, "{VRK_ComputerSystem}"},
                                 {"StatusDescriptions", CMPI_stringA, "{OK}"},
@@ -244,10 +244,10 @@ TEST(BaseServerPropertiesTest, StandardServer) {
     ASSERT_EQ(chassis.size(), 1u);
     expectProperties(chassis[0], {
                                      {"Caption", CMPI_string, "Physical Package for this system"},
-                                     {"ElementName", CMPI_string, "RS360 Gen9"},
+                                     {"ElementName", CMPI_string, "Genvera RX36 Mk9"},
                                      {"Tag", CMPI_string, "1"},
                                      {"Manufacturer", CMPI_string, "QZX"},
-                                     {"Model", CMPI_string, "RS360 Gen9"},
+                                     {"Model", CMPI_string, "Genvera RX36 Mk9"},
                                      {"OperationalStatus", CMPI_uint16A, "{2}"},
                                      {"StatusDescriptions", CMPI_stringA, "{System is Functional}"},
                                      {"HealthState", CMPI_uint16, "5"},
@@ -278,9 +278,9 @@ TEST(BaseServerPropertiesTest, StandardServer) {
         cpld[0],
         {
             {"InstanceID", CMPI_string, "QZX:VRK_CPLDFirmware:0"},
-            {"Name", CMPI_string, " System Programmable Logic Device(RS360 Gen9):0"},
-            {"Description", CMPI_string, " System Programmable Logic Device(RS360 Gen9)"},
-            {"IdentityInfoValue", CMPI_stringA, "{QZX:RS360 Gen9,System Programmable Logic Device:0}"},
+            {"Name", CMPI_string, " System Programmable Logic Device(Genvera RX36 Mk9):0"},
+            {"Description", CMPI_string, " System Programmable Logic Device(Genvera RX36 Mk9)"},
+            {"IdentityInfoValue", CMPI_stringA, "{QZX:Genvera RX36 Mk9,System Programmable Logic Device:0}"},
             {"ClassificationDescriptions", CMPI_stringA, "{System Programmable Logic Device CPLD Firmware}"},
         });
 
@@ -380,7 +380,7 @@ TEST(BaseServerPropertiesTest, PropertiesWhoseDataCannotBeReadAreLeftOut) {
                              absent("SolutionName"),
                              absent("LocationIndicator"),
                              {"Name", CMPI_string, "vrk-sim-standard"},
-                             {"Model", CMPI_string, "RS360 Gen9"}});
+                             {"Model", CMPI_string, "Genvera RX36 Mk9"}});
 }
 
 TEST(BaseServerPropertiesTest, PartitionableServerDatesAndCaption) {

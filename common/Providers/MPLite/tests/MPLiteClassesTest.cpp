@@ -58,7 +58,7 @@ const vrktest::CimPropertyTable standardProcessor = {
     {"IPAddress", CMPI_string, "192.0.2.10"},
     {"IPv4Address", CMPI_string, "192.0.2.10"},
     {"IPv4SubnetMask", CMPI_string, "255.255.255.0"},
-    {"PermanentAddress", CMPI_string, "3c:a8:2a:0b:1c:2e"},
+    {"PermanentAddress", CMPI_string, "02:5a:4b:0b:1c:2e"},
     {"GatewayIPAddresses", CMPI_stringA, "{192.0.2.1,2001:db8::1}"},
     {"URL", CMPI_string, "https://192.0.2.10"},
     {"SupportedProtocols", CMPI_uint16A, "{2,7}"},
