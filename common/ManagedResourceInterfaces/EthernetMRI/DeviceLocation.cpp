@@ -79,14 +79,9 @@ physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci) {
 }
 
 bool EthernetMRI::isAdapterPartitioned(pcidev_t pci) {
-    const std::vector<PCIDevice>& devices = pciMRI->pciDevices;
-    logger.info("isAdapterPartitioned(): Total pciDeviceCount %d", static_cast<int>(devices.size()));
-    if (devices.empty()) {
-        logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
-        return false;
-    }
+    if (!inventoryHoldsDevices("isAdapterPartitioned(): Total pciDeviceCount %d")) return false;
     int functions = 0;
-    for (const PCIDevice& d : devices)
+    for (const PCIDevice& d : pciMRI->pciDevices)
         if (d.busNum == static_cast<int>(pci.bus) && d.deviceNum == static_cast<int>(pci.device)) ++functions;
     logger.info("isAdapterPartitioned(): Total Functions found %d", functions);
     if (functions != kPartitionedFunctions) return false;
@@ -147,15 +142,10 @@ int EthernetMRI::_getBrcmPartitionInfo(uint32_t deviceId, pcidev_t pci, uint32_t
         logger.info("Ethernet interface is not a Broadcom Partix Capable device.");
         return 1;
     }
-    const std::vector<PCIDevice>& devices = pciMRI->pciDevices;
-    logger.info("Total pciDeviceCount %d", static_cast<int>(devices.size()));
-    if (devices.empty()) {
-        logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
-        return 1;
-    }
+    if (!inventoryHoldsDevices("Total pciDeviceCount %d")) return 1;
     partitioned = 0;
     int functions = 0;
-    for (const PCIDevice& d : devices)
+    for (const PCIDevice& d : pciMRI->pciDevices)
         if (d.vendorID == static_cast<int>(kBroadcomVendor) && d.deviceID == static_cast<int>(deviceId) &&
             d.busNum == static_cast<int>(pci.bus) && d.deviceNum == static_cast<int>(pci.device))
             ++functions;

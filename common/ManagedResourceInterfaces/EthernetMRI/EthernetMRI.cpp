@@ -82,13 +82,8 @@ int EthernetMRI::_get_interface_list_550(std::vector<std::string>& legacy, std::
                                          std::vector<std::string>& elxnetAddresses) {
     _get_interface_list(legacy);
     logger.info("Total devname nic Count %d", static_cast<int>(legacy.size()));
-    const std::vector<PCIDevice>& devices = pciMRI->pciDevices;
-    logger.info("Total pci Device Count %d", static_cast<int>(devices.size()));
-    if (devices.empty()) {
-        logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
-        return 1;
-    }
-    for (const PCIDevice& d : devices) {
+    if (!inventoryHoldsDevices("Total pci Device Count %d")) return 1;
+    for (const PCIDevice& d : pciMRI->pciDevices) {
         if (d.devName.size() < 5 || d.devName.compare(2, 3, "nic") != 0) continue;
         if (std::find(legacy.begin(), legacy.end(), d.devName) != legacy.end()) continue;
         if (isElxnetVendor(d.vendorID)) {
@@ -180,37 +175,31 @@ net_if* EthernetMRI::_find_interface(const std::string& name) {
     return nullptr;
 }
 
-net_if* EthernetMRI::_get_link_status(const std::string& name) {
+net_if* EthernetMRI::reRead(const std::string& name, int (EthernetMRI::*elxnet)(net_if&),
+                            int (EthernetMRI::*nmlx)(net_if&), int (EthernetMRI::*legacy)(net_if&)) {
     net_if* rec = _find_interface(name);
     if (rec == nullptr) return nullptr;
     switch (familyOf(*rec)) {
-        case Family::Elxnet: _get_link_state_550(*rec); break;
-        case Family::Nmlx: _get_link_status_600(*rec); break;
-        case Family::Legacy: _get_link_status(*rec); break;
+        case Family::Elxnet: (this->*elxnet)(*rec); break;
+        case Family::Nmlx: (this->*nmlx)(*rec); break;
+        case Family::Legacy: (this->*legacy)(*rec); break;
     }
     return rec;
+}
+
+net_if* EthernetMRI::_get_link_status(const std::string& name) {
+    return reRead(name, &EthernetMRI::_get_link_state_550, &EthernetMRI::_get_link_status_600,
+                  &EthernetMRI::_get_link_status);
 }
 
 net_if* EthernetMRI::_get_eth_settings(const std::string& name) {
-    net_if* rec = _find_interface(name);
-    if (rec == nullptr) return nullptr;
-    switch (familyOf(*rec)) {
-        case Family::Elxnet: _get_link_status_550(*rec); break;
-        case Family::Nmlx: _get_link_status_600(*rec); break;
-        case Family::Legacy: _get_eth_settings(*rec); break;
-    }
-    return rec;
+    return reRead(name, &EthernetMRI::_get_link_status_550, &EthernetMRI::_get_link_status_600,
+                  &EthernetMRI::_get_eth_settings);
 }
 
 net_if* EthernetMRI::_get_eth_stats(const std::string& name) {
-    net_if* rec = _find_interface(name);
-    if (rec == nullptr) return nullptr;
-    switch (familyOf(*rec)) {
-        case Family::Elxnet: _get_eth_stats_550(*rec); break;
-        case Family::Nmlx: _get_eth_stats_600(*rec); break;
-        case Family::Legacy: _get_eth_stats(*rec); break;
-    }
-    return rec;
+    return reRead(name, &EthernetMRI::_get_eth_stats_550, &EthernetMRI::_get_eth_stats_600,
+                  &EthernetMRI::_get_eth_stats);
 }
 
 net_if* EthernetMRI::_update_network_data(const std::string& name) {
@@ -223,6 +212,13 @@ net_if* EthernetMRI::_update_network_data(const std::string& name) {
         case Family::Legacy: legacySequence(*rec); break;
     }
     return rec;
+}
+
+bool EthernetMRI::inventoryHoldsDevices(const char* countLine) {
+    const int n = static_cast<int>(pciMRI->pciDevices.size());
+    logger.info(countLine, n);
+    if (n == 0) logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
+    return n != 0;
 }
 
 void EthernetMRI::print() {}

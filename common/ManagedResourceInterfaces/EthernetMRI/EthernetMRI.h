@@ -107,6 +107,19 @@ private:
     enum class Family { Legacy, Elxnet, Nmlx };
     static Family familyOf(const net_if& rec);
     void closeDevices();
+    // The record of `name` re-read with the member of its family; null
+    // (nothing read) for a name of no record.
+    net_if* reRead(const std::string& name, int (EthernetMRI::*elxnet)(net_if&), int (EthernetMRI::*nmlx)(net_if&),
+                   int (EthernetMRI::*legacy)(net_if&));
+    // Logs the inventory's size with `countLine` ("...%d"), and the error
+    // line when it is empty: false then.
+    bool inventoryHoldsDevices(const char* countLine);
+    // Sets the record's PCI address and identity from the inventory's
+    // functions of its name (and, unless `byNameOnly`, its address text).
+    int pciInfo(net_if& rec, bool byNameOnly);
+    // One ethtool command on the record's device; a failure logs
+    // `errorLine` with the name, errno and its text.  The ioctl result.
+    int ethtoolOrLog(net_if& rec, void* command, const char* errorLine);
     void legacySequence(net_if& rec);
     void elxnetSequence(net_if& rec);
     void nmlxSequence(net_if& rec);

@@ -34,6 +34,15 @@ int EthernetMRI::ethtool(net_if& rec, void* command) {
     return VRK::sys::ioctlDevice(rec.fd, SIOCETHTOOL, &ifr);
 }
 
+int EthernetMRI::ethtoolOrLog(net_if& rec, void* command, const char* errorLine) {
+    const int rc = ethtool(rec, command);
+    if (rc < 0) {
+        const int err = errno;
+        logger.info(errorLine, rec.if_name.c_str(), err, std::strerror(err));
+    }
+    return rc;
+}
+
 int EthernetMRI::_get_socket_desc(net_if& rec) {
     logger.info("get_socket_desc()");
     logger.info("ifname is %s", rec.if_name.c_str());
@@ -51,13 +60,8 @@ int EthernetMRI::_get_driver_info(net_if& rec) {
     struct ethtool_drvinfo info;
     std::memset(&info, 0, sizeof info);
     info.cmd = ETHTOOL_GDRVINFO;
-    const int rc = ethtool(rec, &info);
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GDRVINFO ioctl to %s failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    const int rc = ethtoolOrLog(rec, &info, "ERROR: ETHTOOL_GDRVINFO ioctl to %s failed with errno %d %s\n");
+    if (rc < 0) return rc;
     rec.driver = VRK::eth::fixedText(info.driver, sizeof info.driver);
     rec.version = VRK::eth::fixedText(info.version, sizeof info.version);
     rec.fw_version = VRK::eth::fixedText(info.fw_version, sizeof info.fw_version);
@@ -77,13 +81,8 @@ int EthernetMRI::_get_link_status(net_if& rec) {
     struct ethtool_value value;
     std::memset(&value, 0, sizeof value);
     value.cmd = ETHTOOL_GLINK;
-    const int rc = ethtool(rec, &value);
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GLINK ioctl to %s  failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    const int rc = ethtoolOrLog(rec, &value, "ERROR: ETHTOOL_GLINK ioctl to %s  failed with errno %d %s\n");
+    if (rc < 0) return rc;
     rec.link_status = value.data != 0 ? net_if::LINK_UP : net_if::LINK_DOWN;
     logger.info("linkStatus from ioctl() is %d  (%s)", rec.link_status, linkStatusText(rec.link_status));
     return rc;
@@ -115,13 +114,8 @@ int EthernetMRI::_get_eth_stats(net_if& rec) {
     struct ethtool_drvinfo info;
     std::memset(&info, 0, sizeof info);
     info.cmd = ETHTOOL_GDRVINFO;
-    int rc = ethtool(rec, &info);
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GDRVINFO ioctl to %s failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    int rc = ethtoolOrLog(rec, &info, "ERROR: ETHTOOL_GDRVINFO ioctl to %s failed with errno %d %s\n");
+    if (rc < 0) return rc;
     rec.n_stats = info.n_stats;
     const uint32_t count = info.n_stats;
     std::vector<unsigned char> names, values;
@@ -139,25 +133,15 @@ int EthernetMRI::_get_eth_stats(net_if& rec) {
     strings.string_set = ETH_SS_STATS;
     strings.len = count;
     std::memcpy(names.data(), &strings, sizeof strings);
-    rc = ethtool(rec, names.data());
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GSTRINGS ioctl to %s failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    rc = ethtoolOrLog(rec, names.data(), "ERROR: ETHTOOL_GSTRINGS ioctl to %s failed with errno %d %s\n");
+    if (rc < 0) return rc;
     struct ethtool_stats stats;
     std::memset(&stats, 0, sizeof stats);
     stats.cmd = ETHTOOL_GSTATS;
     stats.n_stats = count;
     std::memcpy(values.data(), &stats, sizeof stats);
-    rc = ethtool(rec, values.data());
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GSTATS ioctl to %s failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    rc = ethtoolOrLog(rec, values.data(), "ERROR: ETHTOOL_GSTATS ioctl to %s failed with errno %d %s\n");
+    if (rc < 0) return rc;
     std::memcpy(&strings, names.data(), sizeof strings);
     std::memcpy(&stats, values.data(), sizeof stats);
     const uint32_t n = std::min({count, strings.len, stats.n_stats});
@@ -229,13 +213,8 @@ int EthernetMRI::_get_coalesce(net_if& rec) {
     struct ethtool_coalesce coalesce;
     std::memset(&coalesce, 0, sizeof coalesce);
     coalesce.cmd = ETHTOOL_GCOALESCE;
-    const int rc = ethtool(rec, &coalesce);
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR: ETHTOOL_GCOALESCE ioctl to %s  failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    const int rc = ethtoolOrLog(rec, &coalesce, "ERROR: ETHTOOL_GCOALESCE ioctl to %s  failed with errno %d %s\n");
+    if (rc < 0) return rc;
     rec.sample_interval = coalesce.rate_sample_interval;
     return rc;
 }
@@ -245,13 +224,8 @@ int EthernetMRI::_get_wol_settings(net_if& rec) {
     struct ethtool_wolinfo wol;
     std::memset(&wol, 0, sizeof wol);
     wol.cmd = ETHTOOL_GWOL;
-    const int rc = ethtool(rec, &wol);
-    if (rc < 0) {
-        const int err = errno;
-        logger.info("ERROR! ETHTOOL_GWOL ioctl to %s failed with errno %d %s\n", rec.if_name.c_str(), err,
-                    std::strerror(err));
-        return rc;
-    }
+    const int rc = ethtoolOrLog(rec, &wol, "ERROR! ETHTOOL_GWOL ioctl to %s failed with errno %d %s\n");
+    if (rc < 0) return rc;
     rec.wakeOnLanSupported = static_cast<uint8_t>(wol.supported & 0xFF);
     rec.wakeOnLanEnabled = static_cast<uint8_t>(wol.wolopts & 0xFF);
     logger.info("wolinfo.supported = %x,  pinfo->wakeOnLanSupported = %x", wol.supported, rec.wakeOnLanSupported);

@@ -44,44 +44,25 @@ void macAddresses(net_if& rec, const std::vector<unsigned char>& r) {
 
 }  // namespace
 
-int EthernetMRI::_get_eth_pci_info_550(net_if& rec) {
-    const std::vector<PCIDevice>& devices = pciMRI->pciDevices;
-    logger.info("Total pci Device Count %d", static_cast<int>(devices.size()));
-    if (devices.empty()) {
-        logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
-        return 1;
-    }
-    for (const PCIDevice& d : devices) {
-        if (d.devName != rec.if_name || d.busdevfuncStr != rec.busdevfunc) continue;
+int EthernetMRI::pciInfo(net_if& rec, bool byNameOnly) {
+    if (!inventoryHoldsDevices("Total pci Device Count %d")) return 1;
+    for (const PCIDevice& d : pciMRI->pciDevices) {
+        if (d.devName != rec.if_name || (!byNameOnly && d.busdevfuncStr != rec.busdevfunc)) continue;
         rec.pci_domain = 0;
         rec.pci_bus = d.busNum;
         rec.pci_device = d.deviceNum;
         rec.pci_function = d.functionNum;
         rec.vendor_id = static_cast<uint32_t>(d.vendorID);
         rec.device_id = static_cast<uint32_t>(d.deviceID);
+        if (byNameOnly) rec.busdevfunc = d.busdevfuncStr;
     }
     return 0;
 }
 
-int EthernetMRI::_get_eth_pci_info_600(net_if& rec) {
-    const std::vector<PCIDevice>& devices = pciMRI->pciDevices;
-    logger.info("Total pci Device Count %d", static_cast<int>(devices.size()));
-    if (devices.empty()) {
-        logger.info("ERROR finding any PCI Devices from PCIMRI!!!");
-        return 1;
-    }
-    for (const PCIDevice& d : devices) {
-        if (d.devName != rec.if_name) continue;
-        rec.pci_domain = 0;
-        rec.pci_bus = d.busNum;
-        rec.pci_device = d.deviceNum;
-        rec.pci_function = d.functionNum;
-        rec.vendor_id = static_cast<uint32_t>(d.vendorID);
-        rec.device_id = static_cast<uint32_t>(d.deviceID);
-        rec.busdevfunc = d.busdevfuncStr;
-    }
-    return 0;
-}
+// elxnet: by name and address text; nmlx4_en (two ports on one function):
+// by name, taking the address text.
+int EthernetMRI::_get_eth_pci_info_550(net_if& rec) { return pciInfo(rec, false); }
+int EthernetMRI::_get_eth_pci_info_600(net_if& rec) { return pciInfo(rec, true); }
 
 int EthernetMRI::_get_eth_stats_550(net_if& rec) { return VRK::eth::statisticsRead(NativeFamily::Elxnet, rec); }
 int EthernetMRI::_get_eth_stats_600(net_if& rec) { return VRK::eth::statisticsRead(NativeFamily::Nmlx, rec); }

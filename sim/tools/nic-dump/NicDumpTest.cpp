@@ -11,8 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunProgram.h"
-#include "TempServer.h"
+#include "ToolLines.h"
 
 namespace {
 
@@ -25,17 +24,7 @@ json document(const std::string& server, const std::string& file) {
     return json::parse(in);
 }
 
-std::vector<json> dump(const std::string& server) {
-    vrksim::TempServer copy(serverDir(server));
-    const auto r = vrktest::runProgram({std::string(VRK_BUILD_DIR) + "/bin/nic-dump", "--root", copy.dir()},
-                                       {"VRK_LOG=none"});
-    EXPECT_EQ(0, r.status) << r.out;
-    std::vector<json> lines;
-    std::istringstream in(r.out);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(json::parse(line));
-    return lines;
-}
+std::vector<json> dump(const std::string& server) { return vrktest::toolLines("nic-dump", server); }
 
 struct Expected {
     const char* name;
