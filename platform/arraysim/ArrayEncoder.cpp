@@ -309,7 +309,10 @@ std::vector<std::string> bufferLayoutNames() {
 std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values,
                                        std::size_t size) {
     std::vector<std::uint8_t> out(std::max<std::size_t>(size, layout.size), 0);
-    for (const auto& [name, value] : values) {
+    for (const auto& entry : values) {
+        // (A lambda may not capture a structured binding before C++20.)
+        const auto& name = entry.first;
+        const auto& value = entry.second;
         auto f = std::find_if(layout.fields.begin(), layout.fields.end(),
                               [&](const Field& x) { return name == x.name; });
         if (f == layout.fields.end())

@@ -36,11 +36,21 @@ Library& library() {
     return *l;
 }
 
-const char* const kCounterNames[15] = {
-    "SecondsSinceLastReset", "TxFrames",         "TxWords",          "RxFrames",
-    "RxWords",               "LIPCount",         "NOSCount",         "ErrorFrames",
-    "DumpedFrames",          "LinkFailureCount", "LossOfSyncCount",  "LossOfSignalCount",
-    "PrimitiveSeqProtocolErrCount", "InvalidTxWordCount", "InvalidCRCCount"};
+const char* const kCounterNames[15] = {"SecondsSinceLastReset",
+                                       "TxFrames",
+                                       "TxWords",
+                                       "RxFrames",
+                                       "RxWords",
+                                       "LIPCount",
+                                       "NOSCount",
+                                       "ErrorFrames",
+                                       "DumpedFrames",
+                                       "LinkFailureCount",
+                                       "LossOfSyncCount",
+                                       "LossOfSignalCount",
+                                       "PrimitiveSeqProtocolErrCount",
+                                       "InvalidTxWordCount",
+                                       "InvalidCRCCount"};
 
 std::string hex(uint32_t v) {
     char b[16];
@@ -48,7 +58,9 @@ std::string hex(uint32_t v) {
     return b;
 }
 
-void misuse(const std::string& function, const std::string& why) { vrksim::record("hbaapi.misuse", function + ": " + why); }
+void misuse(const std::string& function, const std::string& why) {
+    vrksim::record("hbaapi.misuse", function + ": " + why);
+}
 
 // A fault on the call, on the call for one adapter ("[a]") or for one port
 // ("[p]" and "[a:p]").
@@ -59,7 +71,8 @@ std::optional<vrksim::Fault> fault(const std::string& function, std::optional<st
     if (port) {
         if (auto f = vrksim::checkFault(base + "[" + std::to_string(*port) + "]")) hit = f;
         if (adapter)
-            if (auto f = vrksim::checkFault(base + "[" + std::to_string(*adapter) + ":" + std::to_string(*port) + "]"))
+            if (auto f = vrksim::checkFault(base + "[" + std::to_string(*adapter) + ":" +
+                                            std::to_string(*port) + "]"))
                 hit = f;
     } else if (adapter) {
         if (auto f = vrksim::checkFault(base + "[" + std::to_string(*adapter) + "]")) hit = f;
@@ -67,7 +80,9 @@ std::optional<vrksim::Fault> fault(const std::string& function, std::optional<st
     return hit;
 }
 
-HBA_STATUS failure(const vrksim::Fault& f) { return f.rc > 0 ? static_cast<HBA_STATUS>(f.rc) : HBA_STATUS_ERROR; }
+HBA_STATUS failure(const vrksim::Fault& f) {
+    return f.rc > 0 ? static_cast<HBA_STATUS>(f.rc) : HBA_STATUS_ERROR;
+}
 
 bool isLoaded(const char* function) {
     Library& l = library();
@@ -171,7 +186,7 @@ HBA_STATUS HBA_FreeLibrary(void) {
 HBA_UINT32 HBA_GetNumberOfAdapters(void) {
     vrksim::record("hbaapi.HBA_GetNumberOfAdapters", "");
     if (!isLoaded("HBA_GetNumberOfAdapters")) return 0;
-    return static_cast<HBA_UINT32>(fcsim::adapters().size());
+    return static_cast<HBA_UINT32>(fcsim::adapters()->size());
 }
 
 HBA_STATUS HBA_GetAdapterName(HBA_UINT32 adapterIndex, char* adapterName) {
@@ -179,7 +194,8 @@ HBA_STATUS HBA_GetAdapterName(HBA_UINT32 adapterIndex, char* adapterName) {
     if (!isLoaded("HBA_GetAdapterName")) return HBA_STATUS_ERROR;
     callHook("HBA_GetAdapterName", adapterIndex);
     if (auto f = fault("HBA_GetAdapterName", adapterIndex)) return failure(*f);
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     if (adapterIndex >= all.size()) return HBA_STATUS_ERROR_ILLEGAL_INDEX;
     if (adapterName == nullptr) return HBA_STATUS_ERROR_ARG;
     textOf(all[adapterIndex], "name", adapterName, HBA_ADAPTER_NAME_SIZE);
@@ -190,9 +206,11 @@ HBA_HANDLE HBA_OpenAdapter(char* adapterName) {
     const std::string name = adapterName != nullptr ? adapterName : "";
     vrksim::record("hbaapi.HBA_OpenAdapter", name);
     if (!isLoaded("HBA_OpenAdapter")) return 0;
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     std::size_t index = 0;
-    while (index < all.size() && fcsim::text(all[index], "name").substr(0, HBA_ADAPTER_NAME_SIZE) != name) ++index;
+    while (index < all.size() && fcsim::text(all[index], "name").substr(0, HBA_ADAPTER_NAME_SIZE) != name)
+        ++index;
     if (index == all.size()) return 0;
     callHook("HBA_OpenAdapter", index);
     if (fault("HBA_OpenAdapter", index)) return 0;
@@ -224,7 +242,8 @@ HBA_STATUS HBA_GetAdapterAttributes(HBA_HANDLE handle, HBA_ADAPTERATTRIBUTES* at
     if (!index) return HBA_STATUS_ERROR_INVALID_HANDLE;
     callHook("HBA_GetAdapterAttributes", *index);
     if (auto f = fault("HBA_GetAdapterAttributes", *index)) return failure(*f);
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     if (*index >= all.size() || attributes == nullptr) return HBA_STATUS_ERROR_ARG;
     const json& a = all[*index];
     std::memset(attributes, 0, sizeof *attributes);
@@ -246,13 +265,15 @@ HBA_STATUS HBA_GetAdapterAttributes(HBA_HANDLE handle, HBA_ADAPTERATTRIBUTES* at
     return HBA_STATUS_OK;
 }
 
-HBA_STATUS HBA_GetAdapterPortAttributes(HBA_HANDLE handle, HBA_UINT32 portIndex, HBA_PORTATTRIBUTES* attributes) {
+HBA_STATUS HBA_GetAdapterPortAttributes(HBA_HANDLE handle, HBA_UINT32 portIndex,
+                                        HBA_PORTATTRIBUTES* attributes) {
     vrksim::record("hbaapi.HBA_GetAdapterPortAttributes", hex(handle) + " " + std::to_string(portIndex));
     auto index = adapterOf("HBA_GetAdapterPortAttributes", handle);
     if (!index) return HBA_STATUS_ERROR_INVALID_HANDLE;
     callHook("HBA_GetAdapterPortAttributes", *index);
     if (auto f = fault("HBA_GetAdapterPortAttributes", *index, portIndex)) return failure(*f);
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     if (*index >= all.size() || attributes == nullptr) return HBA_STATUS_ERROR_ARG;
     const json p = portOf(all[*index], portIndex);
     if (!p.is_object()) return HBA_STATUS_ERROR_ILLEGAL_INDEX;
@@ -279,7 +300,8 @@ HBA_STATUS HBA_GetPortStatistics(HBA_HANDLE handle, HBA_UINT32 portIndex, HBA_PO
     if (!index) return HBA_STATUS_ERROR_INVALID_HANDLE;
     callHook("HBA_GetPortStatistics", *index);
     if (auto f = fault("HBA_GetPortStatistics", *index, portIndex)) return failure(*f);
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     if (*index >= all.size() || statistics == nullptr) return HBA_STATUS_ERROR_ARG;
     const json p = portOf(all[*index], portIndex);
     if (!p.is_object()) return HBA_STATUS_ERROR_ILLEGAL_INDEX;
@@ -296,11 +318,13 @@ char* HBA_GetLibraryPath(HBA_UINT32 adapterIndex, char* libraryPath) {
     if (!isLoaded("HBA_GetLibraryPath")) return nullptr;
     callHook("HBA_GetLibraryPath", adapterIndex);
     if (fault("HBA_GetLibraryPath", adapterIndex)) return nullptr;
-    const json all = fcsim::adapters();
+    const auto held = fcsim::adapters();
+    const json& all = *held;
     if (adapterIndex >= all.size() || libraryPath == nullptr) return nullptr;
     auto path = fcsim::libraryPath(all[adapterIndex]);
     if (!path) return nullptr;
-    fcsim::copyText(libraryPath, HBA_LIBRARY_PATH_SIZE, *path, fcsim::unterminated(all[adapterIndex], "libraryPath"));
+    fcsim::copyText(libraryPath, HBA_LIBRARY_PATH_SIZE, *path,
+                    fcsim::unterminated(all[adapterIndex], "libraryPath"));
     return libraryPath;
 }
 

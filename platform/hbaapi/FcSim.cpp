@@ -1,15 +1,41 @@
 #include "FcSim.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace fcsim {
 
-json adapters() {
-    json doc = vrksim::load("fc");
-    auto it = doc.find("adapters");
-    return it != doc.end() && it->is_array() ? *it : json::array();
+std::shared_ptr<const json> adapters() {
+    struct Cache {
+        std::mutex mutex;
+        std::string path;
+        struct stat seen {};
+        bool present = false;
+        std::shared_ptr<const json> adapters;
+    };
+    static Cache* cache = new Cache;  // outlives every caller's static destructors
+    const std::string path = vrksim::root() + "/sim/fc.json";
+    struct stat st {};
+    const bool present = ::stat(path.c_str(), &st) == 0;
+    std::lock_guard<std::mutex> lock(cache->mutex);
+    const bool same = cache->adapters && cache->path == path && cache->present == present &&
+                      (!present || (cache->seen.st_ino == st.st_ino && cache->seen.st_size == st.st_size &&
+                                    cache->seen.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+                                    cache->seen.st_mtim.tv_nsec == st.st_mtim.tv_nsec));
+    if (!same) {
+        const json doc = vrksim::load("fc");
+        auto it = doc.find("adapters");
+        cache->adapters =
+            std::make_shared<const json>(it != doc.end() && it->is_array() ? *it : json::array());
+        cache->path = path;
+        cache->present = present;
+        cache->seen = st;
+    }
+    return cache->adapters;
 }
 
 int64_t number(const json& object, const char* member, int64_t fallback) {
@@ -47,7 +73,8 @@ std::optional<PciAddress> pciAddress(const json& adapter) {
     const std::string s = text(adapter, "pci");
     unsigned segment = 0, bus = 0, device = 0, function = 0;
     char tail = 0;
-    if (std::sscanf(s.c_str(), "%4x:%2x:%2x.%1x%c", &segment, &bus, &device, &function, &tail) != 4) return std::nullopt;
+    if (std::sscanf(s.c_str(), "%4x:%2x:%2x.%1x%c", &segment, &bus, &device, &function, &tail) != 4)
+        return std::nullopt;
     if (segment > 0xFF || device > 31 || function > 7) return std::nullopt;
     PciAddress a;
     a.segment = static_cast<uint8_t>(segment);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,9 @@ namespace fcsim {
 
 using vrksim::json;
 
-// The "adapters" array of the document (empty when absent).
-json adapters();
+// The "adapters" array of the document (empty when absent).  The parsed
+// document is kept while the file stays the same, so a call costs one stat.
+std::shared_ptr<const json> adapters();
 
 // A member that holds a number or a "0x..." / decimal text; `fallback` when
 // absent or of another form.

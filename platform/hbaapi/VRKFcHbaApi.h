@@ -47,14 +47,14 @@ typedef HBA_UINT32 HBA_COS;
 #define HBA_PORTTYPE_UNKNOWN 1
 #define HBA_PORTTYPE_OTHER 2
 #define HBA_PORTTYPE_NOTPRESENT 3
-#define HBA_PORTTYPE_NPORT 5     /* fabric */
-#define HBA_PORTTYPE_NLPORT 6    /* public loop */
+#define HBA_PORTTYPE_NPORT 5  /* fabric */
+#define HBA_PORTTYPE_NLPORT 6 /* public loop */
 #define HBA_PORTTYPE_FLPORT 7
-#define HBA_PORTTYPE_FPORT 8     /* fabric port */
-#define HBA_PORTTYPE_EPORT 9     /* fabric expansion port */
-#define HBA_PORTTYPE_GPORT 10    /* generic fabric port */
-#define HBA_PORTTYPE_LPORT 20    /* private loop */
-#define HBA_PORTTYPE_PTP 21      /* point to point */
+#define HBA_PORTTYPE_FPORT 8  /* fabric port */
+#define HBA_PORTTYPE_EPORT 9  /* fabric expansion port */
+#define HBA_PORTTYPE_GPORT 10 /* generic fabric port */
+#define HBA_PORTTYPE_LPORT 20 /* private loop */
+#define HBA_PORTTYPE_PTP 21   /* point to point */
 
 /* ---- port states --------------------------------------------------------- */
 #define HBA_PORTSTATE_UNKNOWN 1
@@ -157,7 +157,8 @@ HBA_STATUS HBA_GetAdapterName(HBA_UINT32 adapterIndex, char* adapterName);
 HBA_HANDLE HBA_OpenAdapter(char* adapterName);
 void HBA_CloseAdapter(HBA_HANDLE handle);
 HBA_STATUS HBA_GetAdapterAttributes(HBA_HANDLE handle, HBA_ADAPTERATTRIBUTES* attributes);
-HBA_STATUS HBA_GetAdapterPortAttributes(HBA_HANDLE handle, HBA_UINT32 portIndex, HBA_PORTATTRIBUTES* attributes);
+HBA_STATUS HBA_GetAdapterPortAttributes(HBA_HANDLE handle, HBA_UINT32 portIndex,
+                                        HBA_PORTATTRIBUTES* attributes);
 HBA_STATUS HBA_GetPortStatistics(HBA_HANDLE handle, HBA_UINT32 portIndex, HBA_PORTSTATISTICS* statistics);
 /* The zero-terminated file path of the vendor library that serves adapter
  * `adapterIndex`, written into a buffer of HBA_LIBRARY_PATH_SIZE bytes; the

@@ -21,13 +21,13 @@ namespace {
 struct Cached {
     struct timespec mtime {};
     off_t size = -1;
-    json doc;
-    std::string error;  // set when the file is not valid JSON
+    std::shared_ptr<const json> doc;  // shared with the readers of one version
+    std::string error;                // set when the file is not valid JSON
 };
 
 struct State {
     std::mutex mutex;
-    std::map<std::string, Cached> cache;   // by file path
+    std::map<std::string, Cached> cache;  // by file path
     std::map<std::string, Fault> faults;
     std::map<std::string, int> faultCalls;
     std::deque<Call> calls;   // the latest callLimit
@@ -55,23 +55,28 @@ std::string parseErrorText(const std::string& path, const json::exception& e) {
 // that is not valid JSON is reported once (until it changes) and reads as
 // an empty document, so what does not use it keeps working; `strict`
 // throws instead, for whoever is about to change or show the file.
-json loadLocked(State& s, const std::string& path, bool strict = false) {
+std::shared_ptr<const json> emptyDocument() {
+    static const std::shared_ptr<const json> empty = std::make_shared<const json>(json::object());
+    return empty;
+}
+
+std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool strict = false) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         s.cache.erase(path);
-        return json::object();
+        return emptyDocument();
     }
     auto it = s.cache.find(path);
-    if (it == s.cache.end() || it->second.size != st.st_size || it->second.mtime.tv_sec != st.st_mtim.tv_sec ||
-        it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+    if (it == s.cache.end() || !it->second.doc || it->second.size != st.st_size ||
+        it->second.mtime.tv_sec != st.st_mtim.tv_sec || it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
         Cached c;
         c.mtime = st.st_mtim;
         c.size = st.st_size;
         std::ifstream in(path);
         try {
-            c.doc = json::parse(in);
+            c.doc = std::make_shared<const json>(json::parse(in));
         } catch (const json::exception& e) {
-            c.doc = json::object();
+            c.doc = emptyDocument();
             c.error = parseErrorText(path, e);
             Logger("vrksim").error("%s", c.error.c_str());
         }
@@ -132,7 +137,6 @@ bool isIndex(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
-
 // server.conf is plain "key=value" text so the lowest seams can read it.
 std::string serverConfPath() { return root() + "/sim/server.conf"; }
 
@@ -162,14 +166,15 @@ std::vector<std::pair<std::string, std::string>> readServerConf() {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     Cached& seen = s.cache[path];
-    if (seen.size == st.st_size && seen.mtime.tv_sec == st.st_mtim.tv_sec && seen.mtime.tv_nsec == st.st_mtim.tv_nsec)
+    if (seen.size == st.st_size && seen.mtime.tv_sec == st.st_mtim.tv_sec &&
+        seen.mtime.tv_nsec == st.st_mtim.tv_nsec)
         return entries;
     seen.size = st.st_size;
     seen.mtime = st.st_mtim;
     std::string lines;
     for (int n : bad) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
-    Logger("vrksim").error("simulated server file %s: line %s is not a NAME=value setting; ignored", path.c_str(),
-                           lines.c_str());
+    Logger("vrksim").error("simulated server file %s: line %s is not a NAME=value setting; ignored",
+                           path.c_str(), lines.c_str());
     return entries;
 }
 
@@ -183,7 +188,8 @@ void checkFiles() {
     if (DIR* d = ::opendir(dir.c_str())) {
         while (struct dirent* e = ::readdir(d)) {
             std::string name = e->d_name;
-            if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) files.push_back(dir + "/" + name);
+            if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0)
+                files.push_back(dir + "/" + name);
         }
         ::closedir(d);
     }
@@ -197,6 +203,12 @@ void checkFiles() {
 }
 
 json load(const std::string& iface) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return *loadLocked(s, ifacePath(iface));
+}
+
+std::shared_ptr<const json> view(const std::string& iface) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return loadLocked(s, ifacePath(iface));
@@ -217,13 +229,13 @@ std::optional<json> get(const std::string& key, bool strict) {
             if (e.second != "\x01" && e.first == k) return json(e.second);
         return std::nullopt;
     }
-    json doc;
+    std::shared_ptr<const json> doc;
     {
         State& s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
         doc = loadLocked(s, ifacePath(parts[0]), strict);
     }
-    const json* at = &doc;
+    const json* at = doc.get();
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_object()) {
             auto it = at->find(parts[i]);
@@ -247,7 +259,8 @@ void set(const std::string& key, const json& value) {
         std::string v = value.is_string() ? value.get<std::string>()
                                           : value.dump(-1, ' ', false, json::error_handler_t::replace);
         // server.conf holds one setting per line.
-        if (k.find('=') != std::string::npos || v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        if (k.find('=') != std::string::npos ||
+            v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
             throw std::invalid_argument("a server setting's name holds no \"=\" and its value no line break");
         auto entries = readServerConf();
         bool found = false;
@@ -267,7 +280,7 @@ void set(const std::string& key, const json& value) {
     std::lock_guard<std::mutex> lock(s.mutex);
     // A file that does not parse is not replaced by a document made of the
     // one value.
-    json doc = loadLocked(s, ifacePath(parts[0]), true);
+    json doc = *loadLocked(s, ifacePath(parts[0]), true);
     json* at = &doc;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_array() && isIndex(parts[i])) {
@@ -319,7 +332,8 @@ std::optional<Fault> checkFault(const std::string& point) {
         f = it->second;
     } else {
         // Faults listed in the server's own files.
-        json doc = loadLocked(s, ifacePath("faults"));
+        std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+        const json& doc = *faults;
         auto j = doc.find(point);
         if (j == doc.end() || !j->is_object()) return std::nullopt;
         try {
@@ -327,8 +341,8 @@ std::optional<Fault> checkFault(const std::string& point) {
             f.err = j->value("errno", 0);
             f.n = j->value("n", 0);
             std::string mode = j->value("mode", "always");
-            f.mode = mode == "once" ? Fault::Mode::Once
-                     : mode == "nth" ? Fault::Mode::Nth
+            f.mode = mode == "once"    ? Fault::Mode::Once
+                     : mode == "nth"   ? Fault::Mode::Nth
                      : mode == "after" ? Fault::Mode::After
                                        : Fault::Mode::Always;
         } catch (const json::exception& e) {
@@ -339,15 +353,18 @@ std::optional<Fault> checkFault(const std::string& point) {
         if (j->contains("data")) f.data = (*j)["data"];
     }
     switch (f.mode) {
-        case Fault::Mode::Always: return f;
+        case Fault::Mode::Always:
+            return f;
         case Fault::Mode::Once:
             if (it != s.faults.end()) {
                 s.faults.erase(it);  // set by a test: fires on the next call only
                 return f;
             }
             return call == 1 ? std::optional<Fault>(f) : std::nullopt;
-        case Fault::Mode::Nth: return call == f.n ? std::optional<Fault>(f) : std::nullopt;
-        case Fault::Mode::After: return call > f.n ? std::optional<Fault>(f) : std::nullopt;
+        case Fault::Mode::Nth:
+            return call == f.n ? std::optional<Fault>(f) : std::nullopt;
+        case Fault::Mode::After:
+            return call > f.n ? std::optional<Fault>(f) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ void checkFiles();
 // naming the file and the position, until the file changes) and reads as an
 // empty object, so the stand-ins that do not use it keep working.
 json load(const std::string& iface);
+// The same document without a copy: it stays as read while the caller holds
+// it (a later change of the file gives later callers a new document).
+std::shared_ptr<const json> view(const std::string& iface);
 // Replaces the document of one interface (written to a new file and renamed
 // into place, so a reader sees the old or the new document, never a part).
 // Text that is not valid UTF-8 is written with U+FFFD in place of the bad

@@ -22,8 +22,8 @@ extern "C" {
  * failure.  `value` receives a number of the library's own.  `message`
  * (TOLVI_MESSAGE_SIZE bytes) receives a zero-terminated text on success and
  * on failure.  A null path fails. */
-int getTolviPCIInfo(const char* libraryPath, uint16_t vendorHandle, uint32_t* value, uint8_t* bus, uint8_t* devfn,
-                    uint8_t* segment, char* message);
+int getTolviPCIInfo(const char* libraryPath, uint16_t vendorHandle, uint32_t* value, uint8_t* bus,
+                    uint8_t* devfn, uint8_t* segment, char* message);
 
 #ifdef __cplusplus
 }  // extern "C"

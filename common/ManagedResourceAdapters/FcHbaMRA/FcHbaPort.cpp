@@ -72,32 +72,53 @@ std::string FcHbaPort::fabricNametoString() const { return fchba::wwnText(_fabri
 
 std::string FcHbaPort::getPortTypeStr() const {
     switch (_portType) {
-        case HBA_PORTTYPE_UNKNOWN: return "Unknown";
-        case HBA_PORTTYPE_OTHER: return "Other";
-        case HBA_PORTTYPE_NOTPRESENT: return "Not Present";
-        case HBA_PORTTYPE_NPORT: return "Fabric";
-        case HBA_PORTTYPE_NLPORT: return "Public Loop";
-        case HBA_PORTTYPE_FLPORT: return "FL Port";
-        case HBA_PORTTYPE_FPORT: return "Fabric Port";
-        case HBA_PORTTYPE_EPORT: return "Fabric expansion port";
-        case HBA_PORTTYPE_GPORT: return "Generic Fabric Port";
-        case HBA_PORTTYPE_LPORT: return "Private Loop";
-        case HBA_PORTTYPE_PTP: return "Point to Point";
-        default: return "Unknown";
+        case HBA_PORTTYPE_UNKNOWN:
+            return "Unknown";
+        case HBA_PORTTYPE_OTHER:
+            return "Other";
+        case HBA_PORTTYPE_NOTPRESENT:
+            return "Not Present";
+        case HBA_PORTTYPE_NPORT:
+            return "Fabric";
+        case HBA_PORTTYPE_NLPORT:
+            return "Public Loop";
+        case HBA_PORTTYPE_FLPORT:
+            return "FL Port";
+        case HBA_PORTTYPE_FPORT:
+            return "Fabric Port";
+        case HBA_PORTTYPE_EPORT:
+            return "Fabric expansion port";
+        case HBA_PORTTYPE_GPORT:
+            return "Generic Fabric Port";
+        case HBA_PORTTYPE_LPORT:
+            return "Private Loop";
+        case HBA_PORTTYPE_PTP:
+            return "Point to Point";
+        default:
+            return "Unknown";
     }
 }
 
 std::string FcHbaPort::getPortStateStr() const {
     switch (_portState) {
-        case HBA_PORTSTATE_UNKNOWN: return "Unknown";
-        case HBA_PORTSTATE_ONLINE: return "Online";
-        case HBA_PORTSTATE_OFFLINE: return "Offline";
-        case HBA_PORTSTATE_BYPASSED: return "Bypassed";
-        case HBA_PORTSTATE_DIAGNOSTICS: return "Diagnostics Mode";
-        case HBA_PORTSTATE_LINKDOWN: return "Link Down";
-        case HBA_PORTSTATE_ERROR: return "Error";
-        case HBA_PORTSTATE_LOOPBACK: return "Loopback";
-        default: return "Unknown";
+        case HBA_PORTSTATE_UNKNOWN:
+            return "Unknown";
+        case HBA_PORTSTATE_ONLINE:
+            return "Online";
+        case HBA_PORTSTATE_OFFLINE:
+            return "Offline";
+        case HBA_PORTSTATE_BYPASSED:
+            return "Bypassed";
+        case HBA_PORTSTATE_DIAGNOSTICS:
+            return "Diagnostics Mode";
+        case HBA_PORTSTATE_LINKDOWN:
+            return "Link Down";
+        case HBA_PORTSTATE_ERROR:
+            return "Error";
+        case HBA_PORTSTATE_LOOPBACK:
+            return "Loopback";
+        default:
+            return "Unknown";
     }
 }
 
@@ -106,9 +127,12 @@ std::string FcHbaPort::FcHbaPortSpeedToStr(FcHbaPortSpeedEnum speed) const {
         uint32_t bit;
         const char* text;
     } order[] = {
-        {FC_HBA_PORT_SPEED_NOT_NEGOTIATED, "Not Negotiated"}, {FC_HBA_PORT_SPEED_16GBIT, "16 GB"},
-        {FC_HBA_PORT_SPEED_10GBIT, "10 GB"}, {FC_HBA_PORT_SPEED_8GBIT, "8 GB"},
-        {FC_HBA_PORT_SPEED_4GBIT, "4 GB"},   {FC_HBA_PORT_SPEED_2GBIT, "2 GB"},
+        {FC_HBA_PORT_SPEED_NOT_NEGOTIATED, "Not Negotiated"},
+        {FC_HBA_PORT_SPEED_16GBIT, "16 GB"},
+        {FC_HBA_PORT_SPEED_10GBIT, "10 GB"},
+        {FC_HBA_PORT_SPEED_8GBIT, "8 GB"},
+        {FC_HBA_PORT_SPEED_4GBIT, "4 GB"},
+        {FC_HBA_PORT_SPEED_2GBIT, "2 GB"},
         {FC_HBA_PORT_SPEED_1GBIT, "1 GB"},
     };
     for (const auto& o : order)

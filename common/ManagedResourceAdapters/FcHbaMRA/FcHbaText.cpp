@@ -39,7 +39,9 @@ void cleanStr(char* text, std::size_t size) {
 
 namespace fchba {
 
-std::string fieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+std::string fieldText(const char* field, std::size_t size) {
+    return std::string(field, strnlen(field, size));
+}
 
 std::string wwnText(const uint8_t (&wwn)[8], const char* separator) {
     std::string out;

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct HbaLayoutEntry {
-    std::string name;   // "HBA_PORTATTRIBUTES.PortWWN", "sizeof HBA_WWN" or a code's name
-    std::size_t offset; // offset of a field, 0 for a record or a code
-    std::size_t size;   // size of a field or record, value of a code
+    std::string name;    // "HBA_PORTATTRIBUTES.PortWWN", "sizeof HBA_WWN" or a code's name
+    std::size_t offset;  // offset of a field, 0 for a record or a code
+    std::size_t size;    // size of a field or record, value of a code
 };
 
 std::vector<HbaLayoutEntry> ourHbaLayout();

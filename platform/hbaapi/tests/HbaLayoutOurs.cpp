@@ -1,5 +1,5 @@
-#include "VRKFcHbaApi.h"
 #include "HbaLayoutMacros.h"
+#include "VRKFcHbaApi.h"
 
 std::vector<HbaLayoutEntry> ourHbaLayout() {
     return {

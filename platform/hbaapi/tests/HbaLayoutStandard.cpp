@@ -2,9 +2,11 @@
 #include "HbaLayout.h"
 
 #ifdef VRK_HAVE_STANDARD_HBAAPI
-#include <time.h>  // the header uses struct tm without including it
-
+// The header uses struct tm without including <time.h>.
+// clang-format off
+#include <time.h>
 #include <hbaapi.h>
+// clang-format on
 
 #include "HbaLayoutMacros.h"
 

@@ -7,7 +7,8 @@
 
 TEST(HbaLayout, RecordsAndCodesAgreeWithTheStandardHeader) {
     const auto standard = standardHbaLayout();
-    if (standard.empty()) GTEST_SKIP() << "the standard's hbaapi.h (Debian's libhbaapi-dev) was not found at build time";
+    if (standard.empty())
+        GTEST_SKIP() << "the standard's hbaapi.h (Debian's libhbaapi-dev) was not found at build time";
     const auto ours = ourHbaLayout();
     ASSERT_EQ(standard.size(), ours.size());
     for (std::size_t i = 0; i < ours.size(); ++i) {

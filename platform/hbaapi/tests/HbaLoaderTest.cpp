@@ -39,7 +39,8 @@ std::size_t fcHosts() {
 
 TEST(HbaLoader, LoadsAndCountsTheKernelsFibreChannelHosts) {
     void* loader = dlopen("libHBAAPI.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (loader == nullptr) GTEST_SKIP() << "Debian's HBA API loader (libhbaapi2) is not installed: " << dlerror();
+    if (loader == nullptr)
+        GTEST_SKIP() << "Debian's HBA API loader (libhbaapi2) is not installed: " << dlerror();
     if (!vendorLibraryListed()) {
         dlclose(loader);
         GTEST_SKIP() << "/etc/hba.conf lists no installed vendor library (libhbalinux2)";

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "FcHbaMRA.h"
 #include "SystemPaths.h"
@@ -49,8 +48,12 @@ json describe(const FcHbaAdapter& a) {
                              {"type", p.getPortType()},
                              {"speed", p.getPortSpeed()},
                              {"counters", counters(p)}});
-    return json{{"name", a.getName()},         {"serial", a.getSerialNumber()}, {"model", a.getModel()},
-                {"nodeWWN", a.nodeWWNtoString()}, {"pci", pci},                {"location", a.getPhyslocStr()},
+    return json{{"name", a.getName()},
+                {"serial", a.getSerialNumber()},
+                {"model", a.getModel()},
+                {"nodeWWN", a.nodeWWNtoString()},
+                {"pci", pci},
+                {"location", a.getPhyslocStr()},
                 {"ports", ports}};
 }
 

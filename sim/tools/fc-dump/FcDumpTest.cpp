@@ -2,11 +2,10 @@
 // data layer reads them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
 #include "TempServer.h"

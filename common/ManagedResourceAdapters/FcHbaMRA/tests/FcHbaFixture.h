@@ -21,10 +21,16 @@ using vrksim::json;
 inline constexpr const char* kLibrary = "/usr/lib/qzhba/libcorvane-cfc.so";
 
 inline json port(const std::string& wwn, int state = 2) {
-    return json{{"wwn", wwn},      {"fcId", "0x010a00"},   {"type", 5},
-                {"state", state},  {"speed", "0x10"},      {"supportedSpeed", "0x1a"},
-                {"maxFrameSize", 2048}, {"fabricName", "10:00:0a:52:4b:f0:00:01"},
-                {"symbolicName", "port"}, {"osDeviceName", "vmhba9"},
+    return json{{"wwn", wwn},
+                {"fcId", "0x010a00"},
+                {"type", 5},
+                {"state", state},
+                {"speed", "0x10"},
+                {"supportedSpeed", "0x1a"},
+                {"maxFrameSize", 2048},
+                {"fabricName", "10:00:0a:52:4b:f0:00:01"},
+                {"symbolicName", "port"},
+                {"osDeviceName", "vmhba9"},
                 {"counters", {{"TxFrames", 10}, {"RxFrames", 20}, {"InvalidCRCCount", 3}}}};
 }
 
@@ -57,7 +63,8 @@ protected:
 
     void adapters(json list) { vrksim::store("fc", json{{"adapters", std::move(list)}}); }
 
-    static void fault(const std::string& point, vrksim::Fault::Mode mode = vrksim::Fault::Mode::Always, int rc = 1) {
+    static void fault(const std::string& point, vrksim::Fault::Mode mode = vrksim::Fault::Mode::Always,
+                      int rc = 1) {
         vrksim::Fault f;
         f.mode = mode;
         f.rc = rc;
@@ -70,7 +77,8 @@ protected:
     static std::vector<std::string> sequence() {
         std::vector<std::string> out;
         for (const auto& c : vrksim::calls())
-            if (c.function.rfind("hbaapi.", 0) == 0 || c.function.rfind("tolvi.", 0) == 0) out.push_back(c.function);
+            if (c.function.rfind("hbaapi.", 0) == 0 || c.function.rfind("tolvi.", 0) == 0)
+                out.push_back(c.function);
         return out;
     }
     static std::string misuse() {

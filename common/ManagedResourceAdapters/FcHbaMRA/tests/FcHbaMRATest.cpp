@@ -76,7 +76,8 @@ TEST_F(FcHbaMRATest, TheStandardServersCardReadsAsTwoAdaptersOfOneSerialNumber) 
     EXPECT_TRUE(capture.contains("HBA API Library version is 2"));
     EXPECT_TRUE(capture.contains("Calling HBA_LoadLibrary()..."));
     EXPECT_TRUE(capture.contains("Found 2 Adapters"));
-    EXPECT_TRUE(capture.contains("updateAll adapterName is corvane-cfc-0, hba_handle is 0x", "Test:FcHbaMRA:FcHbaAdapter"));
+    EXPECT_TRUE(capture.contains("updateAll adapterName is corvane-cfc-0, hba_handle is 0x",
+                                 "Test:FcHbaMRA:FcHbaAdapter"));
     EXPECT_TRUE(capture.contains("tolvi access success: ", "Test:FcHbaMRA:FcHbaAdapter"));
     EXPECT_TRUE(capture.contains("cxtor()", "Test:FcHbaMRA:FcHbaAdapter:FcHbaPort"));
     EXPECT_TRUE(capture.contains("dxtor()", "Test:FcHbaMRA"));
@@ -88,7 +89,8 @@ TEST_F(FcHbaMRATest, NoLibraryOrNoAdapterYieldsNullWithStatusZero) {
         bool libraryFails;
         json list;
     } cases[] = {
-        {"library does not load", true, json::array({adapter("a", "0000:05:00.0", 1, {port("10:00:00:00:00:00:00:01")})})},
+        {"library does not load", true,
+         json::array({adapter("a", "0000:05:00.0", 1, {port("10:00:00:00:00:00:00:01")})})},
         {"no adapter", false, json::array()},
     };
     for (const auto& c : cases) {
@@ -114,14 +116,15 @@ TEST_F(FcHbaMRATest, AFirstRefreshFailingAtTheAttributesStillGivesTheAdapter) {
     FcHbaMRA reader(logger);
     const Read r = readAll(reader);
     ASSERT_EQ(2u, r.adapters.size());
-    EXPECT_EQ((std::vector<FcHbaAdapterStatusEnum>{FC_HBA_ADAPTER_OK, FC_HBA_ADAPTER_HBA_CALL_FAILED}), r.statuses);
+    EXPECT_EQ((std::vector<FcHbaAdapterStatusEnum>{FC_HBA_ADAPTER_OK, FC_HBA_ADAPTER_HBA_CALL_FAILED}),
+              r.statuses);
     EXPECT_EQ(FC_HBA_ADAPTER_HBA_CALL_FAILED, r.last) << "the end keeps the last adapter's status";
 
     const FcHbaAdapter& a = *r.adapters[1];
     EXPECT_EQ("a1", a.getName());
-    for (const std::string& text : {a.getManufacturer(), a.getSerialNumber(), a.getModel(), a.getModelDescription(),
-                                    a.getNodeSymbolicName(), a.getHardwareVersion(), a.getDriverVersion(),
-                                    a.getOptionROMVersion(), a.getFWVersion()})
+    for (const std::string& text : {a.getManufacturer(), a.getSerialNumber(), a.getModel(),
+                                    a.getModelDescription(), a.getNodeSymbolicName(), a.getHardwareVersion(),
+                                    a.getDriverVersion(), a.getOptionROMVersion(), a.getFWVersion()})
         EXPECT_EQ("Undefined", text);
     EXPECT_EQ("0000000000000000", a.nodeWWNtoString());
     EXPECT_TRUE(a.ports.empty());
@@ -146,7 +149,8 @@ TEST_F(FcHbaMRATest, NameAndOpenFailuresStopTheRefreshEarly) {
         std::vector<std::string> calls;
     } cases[] = {
         {"hbaapi.HBA_GetAdapterName", "HBA_GetAdapterName() Failed()", {"hbaapi.HBA_GetAdapterName"}},
-        {"hbaapi.HBA_OpenAdapter", "HBA_OpenAdapter() a0 Failed()",
+        {"hbaapi.HBA_OpenAdapter",
+         "HBA_OpenAdapter() a0 Failed()",
          {"hbaapi.HBA_GetAdapterName", "hbaapi.HBA_OpenAdapter"}},
     };
     for (const auto& c : cases) {
@@ -310,8 +314,9 @@ TEST_F(FcHbaMRATest, FieldsWithoutTerminatorsAreReadWithinTheirSizes) {
     const std::string longPath = "/usr/lib/qzhba/" + std::string(300, 'p');
     json a = adapter(longName, "0000:05:00.0", 1, {port("10:00:00:00:00:00:00:01")});
     a["libraryPath"] = longPath;
-    const char* texts[] = {"manufacturer", "serialNumber", "model", "modelDescription", "nodeSymbolicName",
-                           "hardwareVersion", "driverVersion", "optionROMVersion", "firmwareVersion", "driverName"};
+    const char* texts[] = {"manufacturer",     "serialNumber",    "model",         "modelDescription",
+                           "nodeSymbolicName", "hardwareVersion", "driverVersion", "optionROMVersion",
+                           "firmwareVersion",  "driverName"};
     for (const char* t : texts) a[t] = std::string(300, 'x') + t;
     a["unterminated"] = json::array({"name", "libraryPath"});
     for (const char* t : texts) a["unterminated"].push_back(t);

@@ -84,16 +84,25 @@ TEST_F(FcHbaPortTest, TypeAndStateTexts) {
     const struct {
         HBA_PORTTYPE code;
         const char* text;
-    } types[] = {{1, "Unknown"},      {2, "Other"},        {3, "Not Present"},
-                 {5, "Fabric"},       {6, "Public Loop"},  {7, "FL Port"},
-                 {8, "Fabric Port"},  {9, "Fabric expansion port"}, {10, "Generic Fabric Port"},
-                 {20, "Private Loop"}, {21, "Point to Point"}, {4, "Unknown"},
-                 {0, "Unknown"},      {22, "Unknown"}};
+    } types[] = {{1, "Unknown"},
+                 {2, "Other"},
+                 {3, "Not Present"},
+                 {5, "Fabric"},
+                 {6, "Public Loop"},
+                 {7, "FL Port"},
+                 {8, "Fabric Port"},
+                 {9, "Fabric expansion port"},
+                 {10, "Generic Fabric Port"},
+                 {20, "Private Loop"},
+                 {21, "Point to Point"},
+                 {4, "Unknown"},
+                 {0, "Unknown"},
+                 {22, "Unknown"}};
     const struct {
         HBA_PORTSTATE code;
         const char* text;
-    } states[] = {{1, "Unknown"},  {2, "Online"}, {3, "Offline"}, {4, "Bypassed"}, {5, "Diagnostics Mode"},
-                  {6, "Link Down"}, {7, "Error"}, {8, "Loopback"}, {0, "Unknown"},  {9, "Unknown"}};
+    } states[] = {{1, "Unknown"},   {2, "Online"}, {3, "Offline"},  {4, "Bypassed"}, {5, "Diagnostics Mode"},
+                  {6, "Link Down"}, {7, "Error"},  {8, "Loopback"}, {0, "Unknown"},  {9, "Unknown"}};
     FcHbaPort p(logger);
     for (const auto& t : types) {
         p.loadAttributes(attributes(t.code, 2, 0), 0);
@@ -110,11 +119,19 @@ TEST_F(FcHbaPortTest, SpeedTextIsTheFirstBitInItsOrder) {
     const struct {
         uint32_t bits;
         const char* text;
-    } cases[] = {{0x8020, "Not Negotiated"}, {0x20, "16 GB"}, {0x14, "10 GB"}, {0x18, "8 GB"}, {0x8, "4 GB"},
-                 {0x3, "2 GB"},              {0x1, "1 GB"},   {0x40, "Unknown"}, {0, "Unknown"}};
+    } cases[] = {{0x8020, "Not Negotiated"},
+                 {0x20, "16 GB"},
+                 {0x14, "10 GB"},
+                 {0x18, "8 GB"},
+                 {0x8, "4 GB"},
+                 {0x3, "2 GB"},
+                 {0x1, "1 GB"},
+                 {0x40, "Unknown"},
+                 {0, "Unknown"}};
     FcHbaPort p(logger);
     for (const auto& c : cases)
-        EXPECT_EQ(c.text, p.FcHbaPortSpeedToStr(static_cast<FcHbaPortSpeedEnum>(c.bits))) << std::hex << c.bits;
+        EXPECT_EQ(c.text, p.FcHbaPortSpeedToStr(static_cast<FcHbaPortSpeedEnum>(c.bits)))
+            << std::hex << c.bits;
 }
 
 TEST_F(FcHbaPortTest, AttributesAreTakenAsDelivered) {

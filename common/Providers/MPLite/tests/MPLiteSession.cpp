@@ -8,16 +8,6 @@
 
 namespace mptest {
 
-Properties propertiesOf(const CmpiCpp::CmpiInstance& instance) {
-    Properties table;
-    for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
-        CmpiCpp::CmpiName name;
-        CmpiCpp::CmpiData value = instance.getPropertyAt(i, &name);
-        table[name.str()] = value.str();
-    }
-    return table;
-}
-
 MPLiteSession::MPLiteSession(const std::string& server) : _server(server) {
     VRK::sys::setRoot(_server.root());
 }
@@ -134,12 +124,6 @@ std::string MPLiteSession::storeText() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> eventIds(const std::vector<Properties>& indications) {
-    std::vector<std::string> ids;
-    for (const Properties& p : indications) ids.push_back(p.at("EventID"));
-    return ids;
 }
 
 }  // namespace mptest

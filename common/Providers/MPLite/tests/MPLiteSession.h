@@ -10,14 +10,13 @@
 #include "CmpiCpp.h"
 #include "Host.h"
 #include "HostFailure.h"
+#include "InstanceProperties.h"
 #include "WorkingCopy.h"
 
 namespace mptest {
 
-// Property name -> value text (CmpiData::str).
-using Properties = std::map<std::string, std::string>;
-
-Properties propertiesOf(const CmpiCpp::CmpiInstance& instance);
+using vrktest::Properties;
+using vrktest::propertiesOf;
 
 class MPLiteSession {
 public:
@@ -70,7 +69,6 @@ private:
 
 using vrktest::failureCode;
 
-// Event ids of the delivered indications, in order.
-std::vector<std::string> eventIds(const std::vector<Properties>& indications);
+using vrktest::eventIds;
 
 }  // namespace mptest

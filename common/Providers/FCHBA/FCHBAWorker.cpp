@@ -1,0 +1,59 @@
+// One pass of the Fibre Channel HBA provider's background worker, under the
+// provider mutex: the policy-change event, the ports' link-state checks and
+// the recomputed consolidated status while indications are enabled, the
+// heart beat, and the status posted to the base server.
+#include "AutoMutex.h"
+#include "PluginGlobals.h"
+#include "VRKFCHBAProvider.h"
+#include "VRKUtil.h"
+#include "VRK_FCHBAFCPort.h"
+#include "VRK_FCHBAFCPortIndication.h"
+#include "VRK_FCHBAGroupSystemSpecificCollection.h"
+
+namespace VRK {
+
+unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& context) {
+    _logger.info("::_backgroundWorker");
+    AutoMutex lock(&_mutex);
+    VRK_FCHBAFCPortIndication sender(_logger, plugin::nameSpace);
+
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        auto* collection =
+            dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(i));
+        if (!collection || !indicationsEnabled() || !collection->policyChanged()) continue;
+        collection->clearPolicyChanged();
+        _logger.info("Creating FCIndication object");
+        _logger.info("Done creating FCIndication object");
+        FCHBAPortEvent event;
+        event.eventId = 9;
+        event.collectionElement = collection->getPath().str();
+        sender.sendIndication(event, context);
+    }
+
+    if (indicationsEnabled()) {
+        _logger.info("_readyToSendIndications is true");
+        VRK_FCHBAGroupSystemSpecificCollection* collection = nullptr;
+        for (unsigned int j = 0; j < _collection.size(); ++j) {
+            CmpiManagedInstance* instance = _collection.getManagedInstance(j);
+            if (auto* port = dynamic_cast<VRK_FCHBAFCPort*>(instance)) {
+                _logger.info("Calling FCHBAFCPort ManageDynamic");
+                port->manageDynamic(true, context);
+            }
+            if (!collection) collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(instance);
+        }
+        if (collection) _recompute(collection, false);
+        if (_heartBeatEnabled) {
+            FCHBAPortEvent event;
+            event.eventId = 100;
+            sender.sendIndication(event, context);
+        }
+    }
+
+    for (unsigned int k = 0; k < _collection.size(); ++k)
+        if (auto* collection =
+                dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(k)))
+            VRKUtil::postStatus(_logger, context, collection->getInstance());
+    return 0;
+}
+
+}  // namespace VRK

@@ -1,0 +1,129 @@
+#include "VRKFCHBAProvider.h"
+
+#include <exception>
+
+#include "AutoMutex.h"
+#include "PluginGlobals.h"
+#include "VRKEVFilters.h"
+#include "VRKPhysloc.h"
+#include "VRKUtil.h"
+#include "VRK_FCHBAFCPortGroupSystemSpecific.h"
+#include "VRK_FCHBAGroupSystemSpecificCollection.h"
+
+namespace VRK {
+
+namespace {
+const char memberClass[] = "VRK_FCHBAFCPortGroupSystemSpecific";
+}  // namespace
+
+VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+    : CollectionProvider(broker, logger) {
+    pthread_mutex_init(&_mutex, nullptr);
+    _logger.info("cxtor() loading provider");
+    _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
+    try {
+        _logger.info("calling makeDataStore...");
+        _dataStore = makeDataStore(plugin::providerName);
+        if (!_dataStore) _logger.error("unable to open datastore");
+
+        _logger.info("Getting EV");
+        _evFiltersOpen = VRKEVFilters::init() == 0;
+        const int rc = VRKEVFilters::getFcEVFilter(&_evFilter);
+        if (rc != 0) {
+            _logger.info("Getting EV for filter failed with %d", rc);
+            _evFilter.clear();
+        } else {
+            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
+            for (std::size_t i = 0; i < _evFilter.size(); ++i)
+                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
+        }
+        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
+    } catch (...) {
+        _release();
+        throw;
+    }
+    try {
+        _cmpiManagedInstanceFactory();
+    } catch (const std::exception& e) {
+        _logger.error(":_cmpiManagedInstanceFactory() has raised exception: %s", e.what());
+        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
+        _release();
+        throw std::exception();
+    } catch (...) {
+        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
+        _release();
+        throw;
+    }
+}
+
+VRKFCHBAProvider::~VRKFCHBAProvider() {
+    _logger.info("dxtor() unloading provider");
+    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
+    _release();
+}
+
+void VRKFCHBAProvider::_release() {
+    // The adapters go before the instances that read them; the data library
+    // releases the HBA library with the last one.
+    for (FcHbaAdapter* adapter : _adapters) delete adapter;
+    _adapters.clear();
+    _evFilter.clear();
+    delete _dataStore;
+    _dataStore = nullptr;
+    if (_evFiltersOpen) VRKEVFilters::close();
+    _evFiltersOpen = false;
+    pthread_mutex_destroy(&_mutex);
+}
+
+void VRKFCHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                             const char* operation, const RequestBody& body) {
+    AutoMutex lock(&_mutex);
+    CollectionProvider::serve(context, path, operation, body);
+}
+
+void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
+                                      const CmpiCpp::CmpiInstance& instance, const char** properties) {
+    _logger.info("modifyInstance()");
+    AutoMutex lock(&_mutex);
+    if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
+        !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
+        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
+                                  "only \"Included\" of VRK_FCHBAFCPortGroupSystemSpecific can be modified");
+    try {
+        CmpiCpp::CmpiObjectPath local = path;
+        local.setHost(VRKUtil::getHostName());
+        auto* member =
+            dynamic_cast<VRK_FCHBAFCPortGroupSystemSpecific*>(_collection.getManagedInstance(local));
+        _logger.info("Found VRK_FCHBAFCPortGroupSystemSpecific instance path in collection");
+        if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
+        bool changed = false;
+        const CmpiCpp::CmpiObjectPath collectionPath =
+            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
+        if (!changed) return;
+        auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(
+            _collection.getManagedInstance(collectionPath));
+        if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+        _recompute(collection, true);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
+        throw;
+    }
+}
+
+void VRKFCHBAProvider::_recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange) {
+    collection->resetStatus();
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
+}
+
+unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) {
+    return _backgroundWorker(context);
+}
+
+void VRKFCHBAProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
+                                         const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,
+                                         CmpiCpp::CmpiMethodResult& result) {
+    result.deliver(1u);
+}
+
+}  // namespace VRK

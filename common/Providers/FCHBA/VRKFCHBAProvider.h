@@ -1,0 +1,76 @@
+// The Fibre Channel HBA provider: the FC HBA computer system, per adapter its
+// port controller, package, product, location and identities, the FC ports
+// with their statistics, port groups and SCSI endpoints and controllers, and
+// the port collection with each port's writable "Included" flag.  Everything
+// is made once, in the constructor, from the adapters the Fibre Channel data
+// library reads; the instances read their adapters afresh at every request.
+// Every request and every worker pass runs under the provider mutex.
+#pragma once
+
+#include <pthread.h>
+
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "CollectionProvider.h"
+#include "DataStore.h"
+#include "FcHbaAdapter.h"
+#include "Logger.h"
+
+namespace VRK {
+
+class VRK_FCHBAComputerSystem;
+class VRK_FCHBAFCPort;
+class VRK_FCHBAGroupSystemSpecificCollection;
+class VRK_FCHBALogicalPortGroup;
+class VRK_FCHBAPortController;
+
+class VRKFCHBAProvider : public CollectionProvider {
+public:
+    VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
+    ~VRKFCHBAProvider() override;
+
+    // Only "Included" of VRK_FCHBAFCPortGroupSystemSpecific can be changed:
+    // another class is refused with 7, a path the provider does not hold
+    // with 6.
+    void modifyInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                        const CmpiCpp::CmpiInstance& instance, const char** properties) override;
+
+protected:
+    // Every request holds the provider mutex.
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
+    // Every method but "PerformWork" delivers 1.
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
+
+private:
+    void _cmpiManagedInstanceFactory();
+    VRK_FCHBAPortController* _buildAdapterInstances(FcHbaAdapter* adapter, int number,
+                                                    VRK_FCHBAComputerSystem* system);
+    void _buildIdentityInstances(FcHbaAdapter* adapter, VRK_FCHBAPortController* controller, int number,
+                                 VRK_FCHBAComputerSystem* system);
+    VRK_FCHBALogicalPortGroup* _buildLogicalPortGroup(FcHbaAdapter* adapter, VRK_FCHBAComputerSystem* system);
+    VRK_FCHBAFCPort* _buildPortInstances(FcHbaAdapter* adapter, unsigned int portIndex, int number,
+                                         VRK_FCHBAComputerSystem* system, VRK_FCHBAPortController* controller,
+                                         VRK_FCHBALogicalPortGroup* group,
+                                         VRK_FCHBAGroupSystemSpecificCollection* collection);
+    // Settles a port's flag between the data store and the ROM filter.
+    void _reconcile(VRK_FCHBAFCPort* port);
+    // resetStatus, then every instance folded into the collection's status.
+    void _recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange);
+    unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // Releases what the constructor took (also when it fails).
+    void _release();
+
+    DataStore* _dataStore = nullptr;
+    std::vector<bool> _evFilter;
+    std::vector<FcHbaAdapter*> _adapters;
+    bool _heartBeatEnabled = false;
+    bool _evFiltersOpen = false;
+    pthread_mutex_t _mutex;
+};
+
+}  // namespace VRK

@@ -1,0 +1,17 @@
+// The firmware identity of one Fibre Channel adapter.
+#pragma once
+
+#include "FCHBAAdapterView.h"
+
+namespace VRK {
+
+class VRK_FCHBAFirmwareIdentityFW : public FCHBAAdapterView {
+public:
+    VRK_FCHBAFirmwareIdentityFW(Logger& logger, const std::string& nameSpace, const int& adapterNumber,
+                                FcHbaAdapter* adapter);
+
+    CmpiCpp::CmpiObjectPath getPath() override;
+    CmpiCpp::CmpiInstance getInstance() override;
+};
+
+}  // namespace VRK

@@ -1,0 +1,52 @@
+// A power supply as a member of the power collection or of its redundancy
+// set, with the supply's "Included" flag: the flag the client sees and
+// changes, also kept in the provider's data store (under the supply's path
+// text) and in the supply's bit of the ROM inclusion flags.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AssociationPatterns.h"
+#include "DataStore.h"
+
+namespace VRK {
+
+class VRK_PowerSupply;
+
+class SupplyMember : public InstanceInstanceAssociation {
+public:
+    // Member first, then the collection or set, in both keys and properties.
+    SupplyMember(Logger& logger, const std::string& nameSpace, const std::string& className,
+                 CmpiManagedInstance* member, CmpiManagedInstance* collection);
+
+    // The two references and "Included" (true for a member that is no supply).
+    CmpiCpp::CmpiInstance getInstance() override;
+
+    // A client's change of "Included": CmpiStatus 4 for a property list
+    // that names another property first, or a value that is not boolean; an
+    // empty list changes nothing.  A change is written to the supply's ROM
+    // bit (a failing write is logged) and, where the store holds the
+    // supply, to the store.  True when the flag changed.
+    bool modifyIncluded(const CmpiCpp::CmpiInstance& request, const char** properties, DataStore* store,
+                        std::vector<bool>& romFlags);
+
+    // The supply at the member end, or null.
+    VRK_PowerSupply* supply() const;
+
+private:
+    CmpiManagedInstance* _member;
+};
+
+namespace power {
+
+// The ROM inclusion flags hold one bit for each of the first 16 supplies.
+bool hasRomBit(const std::vector<bool>& romFlags, int bit);
+
+// Start-up: the stored flag wins over the ROM bit (which is then written
+// back); a supply the store lacks is stored with its ROM bit, or as
+// included without one.
+void reconcile(Logger& logger, DataStore& store, std::vector<bool>& romFlags, VRK_PowerSupply& supply);
+
+}  // namespace power
+}  // namespace VRK

@@ -1,0 +1,346 @@
+#include "VRKPowerSupplyProvider.h"
+
+#include <optional>
+
+#include "AssociationPatterns.h"
+#include "ComputerSystemMRA.h"
+#include "PluginGlobals.h"
+#include "SupplyLocation.h"
+#include "SupplyMember.h"
+#include "VRKEVFilters.h"
+#include "VRKUtil.h"
+#include "VRK_AssociatedPowerMeter.h"
+#include "VRK_HostedPowerCollection.h"
+#include "VRK_HostedPowerRedundancySet.h"
+#include "VRK_MemberOfPowerCollection.h"
+#include "VRK_MemberOfPowerRedundancy.h"
+#include "VRK_PowerCollection.h"
+#include "VRK_PowerControllerElementFirmwareIdentity.h"
+#include "VRK_PowerControllerFirmware.h"
+#include "VRK_PowerControllerInstalledFirmwareIdentity.h"
+#include "VRK_PowerMeter.h"
+#include "VRK_PowerRedundancySet.h"
+#include "VRK_PowerSupply.h"
+#include "VRK_PowerSupplyElementLocation.h"
+#include "VRK_PowerSupplyInSlot.h"
+#include "VRK_PowerSupplyIndication.h"
+#include "VRK_PowerSupplyLocation.h"
+#include "VRK_PowerSupplyModule.h"
+#include "VRK_PowerSupplySlot.h"
+#include "VRK_RealizesPowerSupply.h"
+#include "VRK_SystemPhysicalPowerSupply.h"
+#include "VRK_SystemPowerMeter.h"
+#include "VRK_SystemPowerSupply.h"
+#include "VRK_SystemPowerSupplySlot.h"
+
+namespace VRK {
+
+namespace {
+const char memberOfCollection[] = "VRK_MemberOfPowerCollection";
+const char memberOfRedundancy[] = "VRK_MemberOfPowerRedundancy";
+const int endOfList = 2;
+
+struct Member {
+    int groupId;
+    bool visible;
+    VRK_PowerSupply* supply;
+};
+}  // namespace
+
+VRKPowerSupplyProvider::VRKPowerSupplyProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+    : CollectionProvider(broker, logger) {
+    _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
+    _logger.info("cxtor()");
+    const int rc = VRKEVFilters::init();
+    if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
+    _evFilterOpen = rc == 0;
+    try {
+        _powerSupplyMRA = powerSupplyMRAFactory(_logger);
+        _powerSupplySubsystemMRA = powerSupplySubsystemMRAFactory(_logger);
+        _powerSupplyRedundancyMRA = powerSupplyRedundancyMRAFactory(_logger);
+        _cmpiManagedInstanceFactory();
+    } catch (...) {
+        _collection.clear();
+        _release();
+        throw;
+    }
+}
+
+VRKPowerSupplyProvider::~VRKPowerSupplyProvider() {
+    _logger.info("dxtor() unloading provider");
+    _collection.clear();
+    _release();
+}
+
+void VRKPowerSupplyProvider::_release() {
+    _psEVFilter.clear();
+    _dataStore.reset();
+    delete _powerSupplyMRA;
+    _powerSupplyMRA = nullptr;
+    delete _powerSupplySubsystemMRA;
+    _powerSupplySubsystemMRA = nullptr;
+    delete _powerSupplyRedundancyMRA;
+    _powerSupplyRedundancyMRA = nullptr;
+    if (_evFilterOpen) VRKEVFilters::close();
+    _evFilterOpen = false;
+}
+
+void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
+    _logger.info("_cmpiManagedInstanceFactory");
+    const std::string& ns = plugin::nameSpace;
+    const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
+    const CmpiCpp::CmpiObjectPath chassis = VRKUtil::getChassisPath();
+    auto add = [&](CmpiManagedInstance* instance, bool visible = true) {
+        _collection.createInstance(instance);
+        instance->setVisible(visible);
+        return instance;
+    };
+    bool foundAnything = false;
+    std::vector<Member> members;
+
+    PowerSupplyMRADataObject supplyData(_logger);
+    int rc = _powerSupplyMRA ? _powerSupplyMRA->getFirstData(false, supplyData) : endOfList;
+    if (rc != 0) _logger.error("failed to _powerSupplyMRA::getFirstData()");
+    power::setMk9Server(VRKUtil::isMk9Server(_logger));
+    for (int index = 1; rc == 0; ++index) {
+        foundAnything = true;
+        bool visible = true;
+        powerSupplyStatusEnum status = PS_STATUS_OK;
+        if (supplyData.getPowerSupplyStatus(status) == 0 && status == PS_STATUS_ABSENT) {
+            _logger.info("Factory Power Supply %d invisible", index);
+            visible = false;
+        }
+        auto* module = static_cast<VRK_PowerSupplyModule*>(
+            add(new VRK_PowerSupplyModule(_logger, ns, index, supplyData), visible));
+        auto* location = static_cast<VRK_PowerSupplyLocation*>(
+            add(new VRK_PowerSupplyLocation(_logger, ns, index, supplyData), visible));
+        auto* slot =
+            static_cast<VRK_PowerSupplySlot*>(add(new VRK_PowerSupplySlot(_logger, ns, index, supplyData)));
+        int groupId = -1;
+        auto* supply = static_cast<VRK_PowerSupply*>(
+            add(new VRK_PowerSupply(_logger, ns, index, supplyData, groupId), visible));
+        members.push_back({groupId, visible, supply});
+
+        unsigned int watts = 0;
+        const bool meterVisible = visible && supplyData.getPowerSupplyTotalOutputPower(watts) == 0;
+        auto* meter = static_cast<VRK_PowerMeter*>(
+            add(new VRK_PowerMeter(_logger, ns, index, supplyData), meterVisible));
+        add(new VRK_AssociatedPowerMeter(_logger, ns, supply, meter), meterVisible);
+        add(new VRK_SystemPowerMeter(_logger, ns, meter, computerSystem), meterVisible);
+
+        add(new VRK_RealizesPowerSupply(_logger, ns, supply, module), visible);
+        add(new VRK_PowerSupplyInSlot(_logger, ns, module, slot), visible);
+        add(new VRK_PowerSupplyElementLocation(_logger, ns, location, module), visible);
+        add(new VRK_SystemPowerSupply(_logger, ns, supply, computerSystem), visible);
+        add(new VRK_SystemPhysicalPowerSupply(_logger, ns, module, chassis), visible);
+        add(new VRK_SystemPowerSupplySlot(_logger, ns, slot, chassis));
+
+        rc = _powerSupplyMRA->getNextData(false, supplyData);
+        if (rc != 0 && rc != endOfList) _logger.error("failed to _powerSupplyMRA::getNextData()");
+    }
+
+    PowerSupplyMRARedundancyDataObject groupData(_logger);
+    rc = _powerSupplyRedundancyMRA ? _powerSupplyRedundancyMRA->getFirstData(false, groupData) : endOfList;
+    if (rc != 0) _logger.error("failed to _powerSupplyRedundancyMRA::getFirstData()");
+    for (int index = 1; rc == 0; ++index) {
+        foundAnything = true;
+        auto* set = static_cast<VRK_PowerRedundancySet*>(
+            add(new VRK_PowerRedundancySet(_logger, ns, index, groupData)));
+        add(new VRK_HostedPowerRedundancySet(_logger, ns, set, computerSystem));
+        int id = 0;
+        if (groupData.getPowerSupplyRedundancyGroupId(id) == 0) {
+            for (const Member& m : members) {
+                if (m.groupId != id) continue;
+                add(new VRK_MemberOfPowerRedundancy(_logger, ns, m.supply, set), m.visible);
+                set->addMember(m.supply);
+            }
+        }
+        rc = _powerSupplyRedundancyMRA->getNextData(false, groupData);
+        if (rc != 0 && rc != endOfList) _logger.error("failed to _powerSupplyMRARedundancy::getNextData()");
+    }
+
+    _firmwareFactory(computerSystem);
+
+    if (!foundAnything) return;
+    auto* collection = static_cast<VRK_PowerCollection*>(add(new VRK_PowerCollection(_logger, ns)));
+    add(new VRK_HostedPowerCollection(_logger, ns, collection, computerSystem));
+    _logger.info("calling makeDataStore for powerCollection...");
+    _dataStore.reset(makeDataStore(plugin::providerName));
+    _logger.info("Getting EV");
+    const int ev = VRKEVFilters::getPSEVFilter(&_psEVFilter);
+    if (ev != 0) {
+        _psEVFilter.clear();
+        _logger.info("Getting EV for filter failed with %d", ev);
+    } else {
+        _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_psEVFilter.size()));
+        for (std::size_t j = 0; j < _psEVFilter.size(); ++j)
+            _logger.info("EV filter value [%d] = %d", static_cast<int>(j), _psEVFilter[j] ? 1 : 0);
+    }
+    for (const Member& m : members) {
+        add(new VRK_MemberOfPowerCollection(_logger, ns, m.supply, collection), m.visible);
+        power::reconcile(_logger, *_dataStore, _psEVFilter, *m.supply);
+    }
+    collection->updateStatusFilter(_collection, *_dataStore);
+}
+
+void VRKPowerSupplyProvider::_firmwareFactory(const CmpiCpp::CmpiObjectPath& computerSystem) {
+    const std::string& ns = plugin::nameSpace;
+    PowerSupplyMRASubsystemDataObject subsystem(_logger);
+    std::string version;
+    if (!_powerSupplySubsystemMRA || _powerSupplySubsystemMRA->getFirstData(false, subsystem) != 0) {
+        _logger.error("failed to _powerSupplySubsystemMRA::getFirstData()");
+        return;
+    }
+    if (subsystem.getPowerControllerPICFirmwareVersion(version) != 0 || version.empty()) return;
+    std::unique_ptr<ComputerSystemMRA> systems(computerSystemMRAFactory(_logger));
+    ComputerSystemMRADataObject system(_logger);
+    if (!systems || systems->getFirstData(false, system) != 0) {
+        _logger.error("failed to CS::getFirstData()");
+        return;
+    }
+    if (system.getSystemProductName(_productName) != 0) _productName.clear();
+    _productName = VRK_PowerControllerFirmware::familyName(_productName);
+    auto* firmware = new VRK_PowerControllerFirmware(_logger, ns, subsystem, _productName);
+    _collection.createInstance(firmware);
+    _collection.createInstance(
+        new VRK_PowerControllerElementFirmwareIdentity(_logger, ns, computerSystem, firmware));
+    _collection.createInstance(
+        new VRK_PowerControllerInstalledFirmwareIdentity(_logger, ns, firmware, computerSystem));
+}
+
+VRK_PowerCollection* VRKPowerSupplyProvider::_firstCollection() const {
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        if (auto* collection = dynamic_cast<VRK_PowerCollection*>(_collection.getManagedInstance(i)))
+            return collection;
+    return nullptr;
+}
+
+void VRKPowerSupplyProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
+                                            const CmpiCpp::CmpiInstance& instance, const char** properties) {
+    _logger.info("modifyInstance()");
+    std::lock_guard<std::mutex> lock(_mutex);
+    const CmpiCpp::CmpiName cls = instance.getClassName();
+    const bool ofCollection = cls == CmpiCpp::CmpiName(memberOfCollection);
+    if (!ofCollection && !(cls == CmpiCpp::CmpiName(memberOfRedundancy)))
+        throw CmpiCpp::CmpiStatus(
+            CMPI_RC_ERR_NOT_SUPPORTED,
+            "only \"Included\" of VRK_MemberOfPowerCollection and VRK_MemberOfPowerRedundancy "
+            "can be modified");
+    try {
+        CmpiCpp::CmpiObjectPath local = path;
+        local.setHost(VRKUtil::getHostName());
+        CmpiManagedInstance* found = _collection.getManagedInstance(local);
+        auto* member = dynamic_cast<SupplyMember*>(found);
+        if (!member || !found->visible() || !(found->getClassName() == cls)) {
+            _logger.warn("instance not found");
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
+        }
+        _logger.info(ofCollection ? "Found VRK_MemberOfPowerCollection instance path in collection"
+                                  : "Found VRK_MemberOfPowerRedundancy instance path in collection");
+        if (!member->modifyIncluded(instance, properties, _dataStore.get(), _psEVFilter)) return;
+        VRK_PowerCollection* collection = nullptr;
+        if (ofCollection) {
+            CmpiManagedInstance* end = _collection.getManagedInstance(member->secondEnd().path());
+            collection = dynamic_cast<VRK_PowerCollection*>(end);
+            if (!collection || !end->visible()) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+        } else {
+            _logger.info("ModifyInstance returns modified is true...");
+            collection = _firstCollection();
+            if (!collection) return;
+            _logger.info("Found powerCollection...");
+        }
+        collection->fold(_collection, true);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
+        throw;
+    }
+}
+
+void VRKPowerSupplyProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
+                                               const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,
+                                               CmpiCpp::CmpiMethodResult& result) {
+    result.deliver(1u);
+}
+
+unsigned int VRKPowerSupplyProvider::performWork(const CmpiCpp::CmpiContext& ctx) {
+    return _backgroundWorker(ctx);
+}
+
+unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _logger.info("::_backgroundWorker");
+    const bool enabled = indicationsEnabled();
+    struct Changed {
+        bool visible;
+        CmpiManagedInstance* element;
+        // The element's path, made once and only for an association that
+        // holds an end of the element's class as a path.
+        std::optional<CmpiCpp::CmpiObjectPath> cached;
+        const CmpiCpp::CmpiObjectPath& path() {
+            if (!cached) cached = element->getPath();
+            return *cached;
+        }
+    };
+    std::vector<Changed> changed;
+    VRK_PowerCollection* collection = nullptr;
+    bool policyChanged = false;
+    // The collection's list does not change after construction: walking it
+    // by index needs no lock.
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+        bool visible = instance->visible();
+        bool element = true;
+        if (auto* supply = dynamic_cast<VRK_PowerSupply*>(instance))
+            supply->manageDynamic(visible, enabled, ctx);
+        else if (auto* module = dynamic_cast<VRK_PowerSupplyModule*>(instance))
+            module->manageDynamic(visible);
+        else if (auto* meter = dynamic_cast<VRK_PowerMeter*>(instance))
+            meter->manageDynamic(visible);
+        else if (auto* location = dynamic_cast<VRK_PowerSupplyLocation*>(instance))
+            location->manageDynamic(visible);
+        else
+            element = false;
+        if (element && visible != instance->visible()) {
+            instance->setVisible(visible);
+            changed.push_back({visible, instance, std::nullopt});
+        }
+        if (auto* set = dynamic_cast<VRK_PowerRedundancySet*>(instance)) set->manageDynamic(enabled, ctx);
+        if (auto* c = dynamic_cast<VRK_PowerCollection*>(instance); c && !collection) {
+            collection = c;
+            policyChanged = c->isPolicyChanged();
+            c->clearPolicyChanged();
+        }
+    }
+    // Every association that has a changed element at one of its ends takes
+    // the element's visibility (the last matching change wins).  An end held
+    // as an instance is that element; others are asked by path.
+    for (unsigned int i = 0; i < _collection.size() && !changed.empty(); ++i) {
+        auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(_collection.getManagedInstance(i));
+        if (!association) continue;
+        auto* twoEnds = dynamic_cast<TwoEndAssociation*>(association);
+        for (Changed& c : changed) {
+            auto isElement = [&](const AssociationEnd& end) {
+                if (end.instance()) return end.instance() == c.element;
+                return end.className() == c.element->getClassName() && end.path() == c.path();
+            };
+            const bool touches = twoEnds ? isElement(twoEnds->firstEnd()) || isElement(twoEnds->secondEnd())
+                                         : !association->getAssociatedPath(c.path()).empty();
+            if (touches) association->setVisible(c.visible);
+        }
+    }
+    if (collection) collection->fold(_collection, false);
+    if (enabled) {
+        _logger.info("Creating PowerSupplyIndication object");
+        VRK_PowerSupplyIndication sender(_logger, plugin::nameSpace);
+        _logger.info("Done creating PowerSupplyIndication object");
+        if (_heartbeatEnabled) sender.sendIndication(100, 0, "", ctx, nullptr);
+        if (collection && policyChanged)
+            sender.sendIndication(201, 0, collection->getPath().str(), ctx, nullptr);
+    }
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        if (auto* c = dynamic_cast<VRK_PowerCollection*>(_collection.getManagedInstance(i)))
+            VRKUtil::postStatus(_logger, ctx, c->getInstance());
+    return 0;
+}
+
+}  // namespace VRK
