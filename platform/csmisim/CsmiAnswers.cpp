@@ -28,6 +28,17 @@ bool pciAddress(const json& adapter, unsigned& bus, unsigned& device, unsigned& 
     return std::sscanf(text(adapter, "pci").c_str(), "%x:%x:%x.%x", &segment, &bus, &device, &function) == 4;
 }
 
+// The four revisions of `key` into four fields.
+void putRevisions(const json& object, const char* key, std::uint16_t& major, std::uint16_t& minor,
+                  std::uint16_t& build, std::uint16_t& release) {
+    std::uint16_t r[4];
+    revisions(object, key, r);
+    major = r[0];
+    minor = r[1];
+    build = r[2];
+    release = r[3];
+}
+
 template <typename Buffer>
 Buffer* as(std::uint8_t* buffer) {
     return reinterpret_cast<Buffer*>(buffer);
@@ -38,12 +49,9 @@ Outcome driverInfo(const json& adapter, std::uint8_t* buffer) {
     const json driver = adapter.value("driver", json::object());
     putText(b->szName, sizeof b->szName, text(driver, "name"));
     putText(b->szDescription, sizeof b->szDescription, text(driver, "description"));
+    putRevisions(driver, "revision", b->usMajorRevision, b->usMinorRevision, b->usBuildRevision,
+                 b->usReleaseRevision);
     std::uint16_t r[4];
-    revisions(driver, "revision", r);
-    b->usMajorRevision = r[0];
-    b->usMinorRevision = r[1];
-    b->usBuildRevision = r[2];
-    b->usReleaseRevision = r[3];
     revisions(driver, "csmiRevision", r);
     b->usCsmiMajorRevision = r[0];
     b->usCsmiMinorRevision = r[1];
@@ -70,17 +78,10 @@ Outcome controllerConfig(const json& adapter, std::uint8_t* buffer) {
         b->bFunctionNumber = static_cast<std::uint8_t>(function);
     }
     putText(b->szSerialNumber, sizeof b->szSerialNumber, text(adapter, "serialNumber"));
-    std::uint16_t r[4];
-    revisions(adapter, "firmware", r);
-    b->usMajorRevision = r[0];
-    b->usMinorRevision = r[1];
-    b->usBuildRevision = r[2];
-    b->usReleaseRevision = r[3];
-    revisions(adapter, "bios", r);
-    b->usBiosMajorRevision = r[0];
-    b->usBiosMinorRevision = r[1];
-    b->usBiosBuildRevision = r[2];
-    b->usBiosReleaseRevision = r[3];
+    putRevisions(adapter, "firmware", b->usMajorRevision, b->usMinorRevision, b->usBuildRevision,
+                 b->usReleaseRevision);
+    putRevisions(adapter, "bios", b->usBiosMajorRevision, b->usBiosMinorRevision, b->usBiosBuildRevision,
+                 b->usBiosReleaseRevision);
     b->uControllerFlags = 1;  // SAS host bus adapter
     return {};
 }

@@ -57,17 +57,7 @@ TEST_F(CsmiAccess, EnumerationTable) {
         mapper_array_cnt = 0;
         csmisim::clearRequests();
         // The scratch server replaces the fixture's root for this case.
-        std::vector<vrktest::PciFunction> functions;
-        for (int i = 0; i < c.sasFunctions; ++i) {
-            vrktest::PciFunction f;
-            f.bus = 0x10 + i;
-            f.classCode = 0x01;
-            f.subClass = i % 2 ? 0x00 : 0x07;
-            functions.push_back(f);
-        }
-        vrktest::writePciFunctions(scratch, functions);
-        for (const std::string& e : c.procEntries) scratch.write("proc/mpt/" + e + "/summary", e + "\n");
-        csmisim::storeDescription(json{{"adapters", c.adapters}});
+        server(scratch, c.sasFunctions, c.procEntries, c.adapters);
         for (const std::string& f : c.faults) vrksim::setFault(f, vrksim::Fault{});
 
         EXPECT_EQ(c.expected, enumerate());

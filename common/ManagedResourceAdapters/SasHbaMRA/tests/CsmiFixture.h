@@ -64,6 +64,10 @@ protected:
     // `sasFunctions` SAS functions on buses 0x10 and up, the "/proc/mpt"
     // entries, and the adapters.
     void server(int sasFunctions, const std::vector<std::string>& procEntries, const json& adapters) {
+        server(s, sasFunctions, procEntries, adapters);
+    }
+    static void server(const vrksim::TempServer& into, int sasFunctions, const std::vector<std::string>& procEntries,
+                       const json& adapters) {
         std::vector<vrktest::PciFunction> functions;
         for (int i = 0; i < sasFunctions; ++i) {
             vrktest::PciFunction f;
@@ -72,8 +76,8 @@ protected:
             f.subClass = i % 2 ? 0x00 : 0x07;
             functions.push_back(f);
         }
-        vrktest::writePciFunctions(s, functions);
-        for (const std::string& e : procEntries) s.write("proc/mpt/" + e + "/summary", e + "\n");
+        vrktest::writePciFunctions(into, functions);
+        for (const std::string& e : procEntries) into.write("proc/mpt/" + e + "/summary", e + "\n");
         csmisim::storeDescription(json{{"adapters", adapters}});
     }
 
