@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Hex.h"
-#include "SimState.h"
+#include "JsonValues.h"
 
 namespace arraysim {
 namespace {

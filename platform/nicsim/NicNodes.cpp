@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "Devices.h"
+#include "JsonValues.h"
 #include "NicSim.h"
 
 namespace nicsim {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Hex.h"
+#include "JsonValues.h"
 
 namespace nicsim {
 
@@ -68,13 +69,11 @@ std::vector<std::pair<std::string, std::uint64_t>> counters(const json& interfac
         if (it->is_array()) {
             for (const json& pair : *it) {
                 if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) continue;
-                json holder = {{"v", pair[1]}};
-                out.emplace_back(pair[0].get<std::string>(), vrksim::number(holder, "v"));
+                out.emplace_back(pair[0].get<std::string>(), vrksim::numberValue(pair[1]));
             }
         } else if (it->is_object()) {
             for (auto c = it->begin(); c != it->end(); ++c) {
-                json holder = {{"v", c.value()}};
-                out.emplace_back(c.key(), vrksim::number(holder, "v"));
+                out.emplace_back(c.key(), vrksim::numberValue(c.value()));
             }
         }
     }

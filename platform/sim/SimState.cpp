@@ -305,26 +305,6 @@ json parseValue(const std::string& text) {
     }
 }
 
-std::uint64_t number(const json& object, const char* key, std::uint64_t fallback) {
-    if (!object.is_object()) return fallback;
-    auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    const json& v = *it;
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>();
-    if (v.is_number_integer()) return static_cast<std::uint64_t>(v.get<std::int64_t>());
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_string()) {
-        const std::string s = v.get<std::string>();
-        try {
-            std::size_t used = 0;
-            const std::uint64_t n = std::stoull(s, &used, 0);
-            if (used == s.size()) return n;
-        } catch (const std::exception&) {
-        }
-    }
-    return fallback;
-}
-
 void setFault(const std::string& point, const Fault& fault) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().faults[point] = fault;

@@ -18,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,11 +58,6 @@ void set(const std::string& key, const json& value);
 // Parses the text a person types after "sim set": JSON when it parses as
 // JSON (numbers, true/false, quoted strings, objects), else a plain string.
 json parseValue(const std::string& text);
-
-// A number member of a description: a JSON number, a boolean (1 or 0), or a
-// text in decimal or with "0x" in hexadecimal; `fallback` when the member is
-// absent or unreadable (or `object` is no object).
-std::uint64_t number(const json& object, const char* key, std::uint64_t fallback = 0);
 
 // ---- fault injection -------------------------------------------------------
 // A fault point is "interface.function" or "interface.function[key]".  Faults

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "JsonValues.h"
 #include "NicSim.h"
 #include "VmkMgmtControl.h"
 #include "vmkmgmt.h"
