@@ -273,7 +273,7 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrat
 # a plug-in only tests load; its files go only to the test registration
 # directories that name it, and nothing is installed.
 function(vrk_plugin name)
-  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS;EXPORTS" ${ARGN})
   if(NOT P_REGISTRATION OR NOT P_SCHEMA)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
@@ -289,6 +289,21 @@ function(vrk_plugin name)
   # first plug-in loaded for the life of the process: a second host in the
   # process would find that plug-in as the first host left it.
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Hidden visibility still leaves the standard library's template code
+  # exported (its namespace is declared with default visibility), so a
+  # product plug-in also links with a version script that exports the four
+  # entry points and the symbols named by EXPORTS (mangled names or
+  # patterns), nothing else.  Test plug-ins keep their default-visible
+  # controls.
+  if(NOT P_TEST)
+    set(_map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+    set(_globals _Generic_Create_InstanceMI _Generic_Create_AssociationMI _Generic_Create_MethodMI
+        _Generic_Create_IndicationMI ${P_EXPORTS})
+    list(JOIN _globals ";\n        " _globals)
+    file(CONFIGURE OUTPUT ${_map} CONTENT "{\n    global:\n        ${_globals};\n    local:\n        *;\n};\n")
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${_map}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${_map})
+  endif()
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   set(_test)
   if(P_TEST)

@@ -200,6 +200,15 @@ TEST_F(DeviceNodes, FixedFilesAreReadUnderTheMappingInBoundedLines) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Board");
     EXPECT_FALSE(VRK::sys::readFixedFile("/proc/driver/none", 5, bytes, error));
     EXPECT_NE(error.find(root_ + "/proc/driver/none"), std::string::npos) << error;
+
+    // A file far below the bound is read whole, one far above it up to the bound.
+    std::string big;
+    for (int i = 0; big.size() < 100000; ++i) big += std::to_string(i) + "\n";
+    make("/proc/driver/tvxss/big", big);
+    ASSERT_TRUE(VRK::sys::readFixedFile("/proc/driver/tvxss/big", 16 << 20, bytes, error));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), big);
+    ASSERT_TRUE(VRK::sys::readFixedFile("/proc/driver/tvxss/big", 70000, bytes, error));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), big.substr(0, 70000));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "FileRead.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,9 +21,15 @@ bool readFileBounded(const std::string& path, std::size_t maxBytes, std::vector<
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
-    out.resize(maxBytes);
+    // The buffer grows with what is read (from the file's size, when it
+    // tells one), not to the bound at once: the bound of a small file may
+    // be megabytes, which would all be zeroed for every read.
+    struct stat st;
+    const std::size_t sized = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+    out.resize(std::min(sized, maxBytes));
     std::size_t got = 0;
-    while (got < out.size()) {
+    while (got < maxBytes) {
+        if (got == out.size()) out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), maxBytes));
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

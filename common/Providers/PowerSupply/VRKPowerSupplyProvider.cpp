@@ -1,6 +1,9 @@
 #include "VRKPowerSupplyProvider.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <unordered_map>
 
 #include "AssociationPatterns.h"
 #include "ComputerSystemMRA.h"
@@ -313,20 +316,37 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     }
     // Every association that has a changed element at one of its ends takes
     // the element's visibility (the last matching change wins).  An end held
-    // as an instance is that element; others are asked by path.
+    // as an instance is looked up among the changed elements; an end held as
+    // a path is compared with the changed elements of its class.
+    std::unordered_map<const CmpiManagedInstance*, std::size_t> changedAt;
+    std::set<std::string> changedClasses;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        changedAt[changed[k].element] = k;
+        changedClasses.insert(changed[k].element->getClassName().str());
+    }
     for (unsigned int i = 0; i < _collection.size() && !changed.empty(); ++i) {
         auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(_collection.getManagedInstance(i));
         if (!association) continue;
         auto* twoEnds = dynamic_cast<TwoEndAssociation*>(association);
-        for (Changed& c : changed) {
-            auto isElement = [&](const AssociationEnd& end) {
-                if (end.instance()) return end.instance() == c.element;
-                return end.className() == c.element->getClassName() && end.path() == c.path();
-            };
-            const bool touches = twoEnds ? isElement(twoEnds->firstEnd()) || isElement(twoEnds->secondEnd())
-                                         : !association->getAssociatedPath(c.path()).empty();
-            if (touches) association->setVisible(c.visible);
+        if (!twoEnds) {
+            for (Changed& c : changed)
+                if (!association->getAssociatedPath(c.path()).empty()) association->setVisible(c.visible);
+            continue;
         }
+        long last = -1;
+        for (const AssociationEnd* end : {&twoEnds->firstEnd(), &twoEnds->secondEnd()}) {
+            if (end->instance()) {
+                auto found = changedAt.find(end->instance());
+                if (found != changedAt.end()) last = std::max(last, static_cast<long>(found->second));
+                continue;
+            }
+            const std::string endClass = end->className().str();
+            if (!changedClasses.count(endClass)) continue;
+            for (std::size_t k = 0; k < changed.size(); ++k)
+                if (changed[k].element->getClassName().str() == endClass && end->path() == changed[k].path())
+                    last = std::max(last, static_cast<long>(k));
+        }
+        if (last >= 0) association->setVisible(changed[static_cast<std::size_t>(last)].visible);
     }
     if (collection) collection->fold(_collection, false);
     if (enabled) {
