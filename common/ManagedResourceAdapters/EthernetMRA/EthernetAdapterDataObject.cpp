@@ -4,16 +4,11 @@
 
 namespace {
 
-const char* const kUnavailable = "Unavailable";
+using VRK::eth::textValue;
+const char* const kUnavailable = VRK::eth::Unavailable;
 // Room for BMC_physloc_to_str's text.
 constexpr std::size_t kLocationText = 28;
 static_assert(kLocationText > BMC_PHYSLOC_STR_MAX, "location text buffer");
-
-int text(const std::string& value, std::string& out) {
-    if (value == kUnavailable) return 1;
-    out = value;
-    return 0;
-}
 
 }  // namespace
 
@@ -36,12 +31,12 @@ EthernetAdapterDataObject::EthernetAdapterDataObject(Logger& logger) : EthernetA
 
 EthernetAdapterDataObject::~EthernetAdapterDataObject() { _logger.info("dxtor()"); }
 
-int EthernetAdapterDataObject::getModel(std::string& out) const { return text(_model, out); }
-int EthernetAdapterDataObject::getManufacturer(std::string& out) const { return text(_manufacturer, out); }
-int EthernetAdapterDataObject::getHardwareVersion(std::string& out) const { return text(_hardwareVersion, out); }
-int EthernetAdapterDataObject::getFirmwareVersion(std::string& out) const { return text(_firmwareVersion, out); }
-int EthernetAdapterDataObject::getDriverName(std::string& out) const { return text(_driverName, out); }
-int EthernetAdapterDataObject::getDriverVersion(std::string& out) const { return text(_driverVersion, out); }
+int EthernetAdapterDataObject::getModel(std::string& out) const { return textValue(_model, out); }
+int EthernetAdapterDataObject::getManufacturer(std::string& out) const { return textValue(_manufacturer, out); }
+int EthernetAdapterDataObject::getHardwareVersion(std::string& out) const { return textValue(_hardwareVersion, out); }
+int EthernetAdapterDataObject::getFirmwareVersion(std::string& out) const { return textValue(_firmwareVersion, out); }
+int EthernetAdapterDataObject::getDriverName(std::string& out) const { return textValue(_driverName, out); }
+int EthernetAdapterDataObject::getDriverVersion(std::string& out) const { return textValue(_driverVersion, out); }
 
 int EthernetAdapterDataObject::getNumberOfPorts(uint32_t& out) const {
     out = static_cast<uint32_t>(ports.size());

@@ -103,6 +103,23 @@ enum EthPortCapabilityEnum : int32_t { ETH_CAPABILITY_WAKE_ON_LAN = 3 };
 
 enum EthPortAddressOriginEnum : int32_t { ETH_ADDRESS_ORIGIN_UNKNOWN = 0 };
 
+namespace VRK {
+namespace eth {
+
+// The text of a value not read (yet).
+constexpr const char* Unavailable = "Unavailable";
+
+// A text getter's answer: 1 (out untouched) while the value is
+// "Unavailable", else 0 with the value.
+inline int textValue(const std::string& value, std::string& out) {
+    if (value == Unavailable) return 1;
+    out = value;
+    return 0;
+}
+
+}  // namespace eth
+}  // namespace VRK
+
 // Filled by the provider from its up-calls before it makes the data layer;
 // the first port whose addresses are refreshed takes the address lists.
 extern std::vector<ipv4alias_t> _ipv4Addr;

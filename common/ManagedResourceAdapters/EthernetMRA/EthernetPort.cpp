@@ -7,14 +7,9 @@
 
 namespace {
 
-const char* const kUnavailable = "Unavailable";
+using VRK::eth::textValue;
+const char* const kUnavailable = VRK::eth::Unavailable;
 constexpr uint16_t kSpeedNotKnown = 0xFFFF;
-
-int text(const std::string& value, std::string& out) {
-    if (value == kUnavailable) return 1;
-    out = value;
-    return 0;
-}
 
 }  // namespace
 
@@ -56,12 +51,12 @@ int EthernetPort::getPortStatus(VRK::operationalStatus& out) const {
 
 int EthernetPort::getOsDeviceName(std::string& out) const {
     glog.info("Getting _OSDeviceName which is %s", _OSDeviceName.c_str());
-    return text(_OSDeviceName, out);
+    return textValue(_OSDeviceName, out);
 }
 
-int EthernetPort::getPermanentAddress(std::string& out) const { return text(_permanentAddress, out); }
+int EthernetPort::getPermanentAddress(std::string& out) const { return textValue(_permanentAddress, out); }
 
-int EthernetPort::getPortPciProductStr(std::string& out) const { return text(_pciProductStr, out); }
+int EthernetPort::getPortPciProductStr(std::string& out) const { return textValue(_pciProductStr, out); }
 
 int EthernetPort::getPortSupportedSpeed(uint64_t& out) const {
     if (_supportedSpeed == 0) return 1;

@@ -16,7 +16,7 @@ constexpr std::size_t kLongestLeaseLine = 4096;
 
 }  // namespace
 
-ifconfigData::ifconfigData() : _ifLogicalName("Unavailable") { _initialize(); }
+ifconfigData::ifconfigData() : _ifLogicalName(VRK::eth::Unavailable) { _initialize(); }
 
 ifconfigData::ifconfigData(const std::string& name) : _ifLogicalName(name) { _initialize(); }
 

@@ -3,7 +3,7 @@
 #include "EthernetMRATypes.h"
 
 lspciData::lspciData(const pcidev_t& pci, Logger& logger)
-    : product("Unavailable"), vendorName("Unavailable"), revision("Unavailable"), _logger(logger), _pci(pci) {
+    : product(VRK::eth::Unavailable), vendorName(VRK::eth::Unavailable), revision(VRK::eth::Unavailable), _logger(logger), _pci(pci) {
     _logger.appendLogSource(":lspciData");
     _logger.info("cxtor()");
 }
@@ -29,5 +29,5 @@ int lspciData::refresh() {
         deviceId = static_cast<uint32_t>(d.deviceID);
         _logger.info("vendorID is 0x%04X, deviceID is 0x%04X", vendorId, deviceId);
     }
-    return product == "Unavailable" ? 1 : 0;
+    return product == VRK::eth::Unavailable ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #include "routeData.h"
 
-routeData::routeData() : _ifLogicalName("Unavailable") { glog.info("routeData _initialize"); }
+routeData::routeData() : _ifLogicalName(VRK::eth::Unavailable) { glog.info("routeData _initialize"); }
 
 void routeData::setIfLogicalName(const std::string& name) {
     _ifLogicalName = name;
