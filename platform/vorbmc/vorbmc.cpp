@@ -171,6 +171,7 @@ int BMC_open(BMC_handle* handle, int options, int client) {
     handle->productId = static_cast<uint16_t>(d.value("productId", 0u));
     handle->partitionNumber = d.value("partitionNumber", 0u);
     handle->groupAPropertyId = d.value("groupAPropertyId", 0u);
+    handle->blade = d.value("blade", false) ? 1u : 0u;
     copyText(handle->guid, sizeof handle->guid, d.value("guid", std::string()));
 
     Sessions& s = sessions();
