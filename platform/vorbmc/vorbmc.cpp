@@ -1,6 +1,7 @@
 // Stand-in of the BMC access library, driven by the simulated server's
 // sim/bmc.json (described in sim/README.md).  ROM environment variables are
 // written back into that document, so they outlive the process.
+#include "LastingObject.h"
 #include "vorbmc.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ struct Sessions {
 };
 
 Sessions& sessions() {
-    static Sessions* s = new Sessions;
+    static Sessions* s = VRK::sys::lasting(new Sessions);
     return *s;
 }
 

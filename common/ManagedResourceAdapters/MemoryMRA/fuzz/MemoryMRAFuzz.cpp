@@ -22,7 +22,6 @@
 #include "SimState.h"
 #include "SmBios.h"
 #include "SmBiosImage.h"
-#include "SystemPaths.h"
 
 namespace {
 
@@ -30,7 +29,9 @@ const std::string& root() {
     static const std::string dir = [] {
         char tmpl[] = "/tmp/vrk-memfuzz-XXXXXX";
         std::string d = mkdtemp(tmpl);
-        VRK::sys::setRoot(d);
+        // The root through the environment: this program links no copy of
+        // the path seams of its own.
+        setenv("VRK_ROOT", d.c_str(), 1);
         vrksim::store("memory", {{"romDriver", false}});
         FILE* f = std::fopen((d + "/sim/server.conf").c_str(), "w");
         if (f) {
