@@ -1,30 +1,16 @@
 #include "KelvoArrayController.h"
 
-#include <fcntl.h>
-
 #include <string>
 
 #include "Devices.h"
 #include "KelvoArrayControllerDerivation.h"
 #include "KelvoArrayEventMonitor.h"
+#include "KelvoArrayOpenNode.h"
 #include "QzZorc.h"
 
 namespace {
 
-// An open controller node that closes itself.
-class OpenNode {
-public:
-    explicit OpenNode(const char* path) : _fd(VRK::sys::openDevice(path, O_RDWR)) {}
-    ~OpenNode() {
-        if (_fd >= 0) VRK::sys::closeDevice(_fd);
-    }
-    OpenNode(const OpenNode&) = delete;
-    OpenNode& operator=(const OpenNode&) = delete;
-    int fd() const { return _fd; }
-
-private:
-    int _fd;
-};
+using OpenNode = KelvoArrayOpenNode;
 
 constexpr std::size_t kDriverTextLimit = ZORC_DRIVER_TEXT_SIZE - 1;
 

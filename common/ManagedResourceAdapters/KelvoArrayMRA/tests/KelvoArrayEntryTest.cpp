@@ -128,7 +128,7 @@ TEST_F(Entry, TheControllerTextIsTheVendorWithoutItsPaddingAndTheModel) {
         const char* text;
     };
     const Case cases[] = {
-        {"QZ      ", "Smart Array Mk9", "QZ Smart Array Mk9"},
+        {"QZ      ", "Array Mk9 400i", "QZ Array Mk9 400i"},
         {"QZ", "M", "QZ M"},
         {" QZ Labs", "M", " QZ M"},  // the first character is kept even when blank
         {"", "M", " M"},
