@@ -1,7 +1,6 @@
 #include "VRK_EthernetIndication.h"
 
 #include "EnterpriseOid.h"
-#include "EthernetText.h"
 #include "FrameworkNames.h"
 #include "LocalPath.h"
 #include "MPMRASMIF.h"

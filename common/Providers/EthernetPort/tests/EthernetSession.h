@@ -34,6 +34,9 @@ public:
     // unless another is given).
     void setIncluded(const CmpiCpp::CmpiObjectPath& member, const CmpiCpp::CmpiData& value,
                      const std::optional<std::vector<std::string>>& properties = std::vector<std::string>{"Included"});
+    void setIncluded(const CmpiCpp::CmpiObjectPath& member, bool value) {
+        setIncluded(member, CmpiCpp::CmpiData(value));
+    }
     unsigned int performWork() { return invoke(autoStartPath(), "PerformWork"); }
     // The plug-in's indications: their properties, in order.
     std::vector<CimObject> ethernetIndications();
