@@ -28,7 +28,7 @@ CmpiCpp::CmpiObjectPath EthernetSession::collectionPath() {
 
 CmpiCpp::CmpiObjectPath EthernetSession::numbered(const std::string& className, const std::string& key, int n) {
     CmpiCpp::CmpiObjectPath p = path(className);
-    if (key == "DeviceID") {
+    if (key == "DeviceID" || key == "Name") {
         p.addKey("CreationClassName", className);
         p.addKey("SystemCreationClassName", "VRK_ComputerSystem");
         p.addKey("SystemName", hostName());
