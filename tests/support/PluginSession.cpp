@@ -52,6 +52,12 @@ CmpiCpp::CmpiObjectPath PluginSession::path(const std::string& className) {
     return CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", className);
 }
 
+CmpiCpp::CmpiObjectPath PluginSession::autoStartPath(const std::string& className) {
+    CmpiCpp::CmpiObjectPath p = path(className);
+    p.addKey("ProviderName", _provider);
+    return p;
+}
+
 CmpiCpp::CmpiObjectPath PluginSession::computerSystemPath() {
     CmpiCpp::CmpiObjectPath cs = path("VRK_ComputerSystem");
     cs.addKey("CreationClassName", "VRK_ComputerSystem");
@@ -135,6 +141,12 @@ std::vector<std::string> PluginSession::eventIds(const std::string& className) {
     for (const auto& d : indications(className))
         ids.push_back(CmpiCpp::CmpiInstance(d.instance.get()).getProperty("EventID").str());
     return ids;
+}
+
+Properties PluginSession::lastIndication(const std::string& className) {
+    const auto delivered = indications(className);
+    if (delivered.empty()) return {};
+    return propertiesOf(CmpiCpp::CmpiInstance(delivered.back().instance.get()));
 }
 
 std::vector<std::pair<std::string, int>> PluginSession::postedStatuses() {

@@ -13,6 +13,7 @@
 #include "CmpiCpp.h"
 #include "Host.h"
 #include "HostFailure.h"
+#include "InstanceProperties.h"
 #include "WorkingCopy.h"
 
 namespace vrktest {
@@ -46,6 +47,9 @@ public:
 
     // A key-less path of root/qzx.
     CmpiCpp::CmpiObjectPath path(const std::string& className);
+    // The plug-in's auto-start instance of class `className` (its key, the
+    // provider name).
+    CmpiCpp::CmpiObjectPath autoStartPath(const std::string& className);
     CmpiCpp::CmpiObjectPath computerSystemPath();
 
     std::vector<CimObject> enumerate(const std::string& className);
@@ -70,6 +74,8 @@ public:
     std::vector<vrkcimom::DeliveredIndication> indications(const std::string& className);
     // The "EventID" of each of them, in order.
     std::vector<std::string> eventIds(const std::string& className);
+    // The properties of the latest of them (empty when there is none).
+    Properties lastIndication(const std::string& className);
     // (ClassName, Status) of every "PostStatus" the base server received
     // from this plug-in, in order.
     std::vector<std::pair<std::string, int>> postedStatuses();
