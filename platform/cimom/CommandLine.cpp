@@ -27,6 +27,9 @@ const std::vector<VerbSpec>& verbs() {
         {"mi", 2, -1, {}, "mi PATH NAME=VALUE..."},
         {"cm", 2, -1, {}, "cm PATH METHOD [ARG=VALUE...]"},
         {"classes", 0, 0, {}, "classes"},
+        {"gc", 1, 1, {}, "gc NAMESPACE:CLASS"},
+        {"ecn", 1, 1, {}, "ecn NAMESPACE[:CLASS]"},
+        {"serve", 0, 0, {"--port", "--users"}, "serve [--port N] [--users FILE]"},
         {"run", 0, -1, {"--seconds", "--simulated-seconds"},
          "run --seconds N | --simulated-seconds N [SECOND:KEY=VALUE...]"},
         {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
@@ -113,6 +116,11 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
             if (a.find_first_of("\r\n") != std::string::npos)
                 throw UsageError(prefix + "run: the value of \"" + a.substr(0, eq) + "\" holds a line break");
         }
+    }
+    if (c.verb == "serve" && c.hasOption("--port")) {
+        const std::string p = c.option("--port");
+        if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos || std::stoul(p) > 65535)
+            throw UsageError(prefix + "--port needs a port number (0 for a free one)");
     }
     if (c.verb == "mi")
         for (std::size_t i = 1; i < c.args.size(); ++i)
