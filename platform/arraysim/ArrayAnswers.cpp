@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Hex.h"
+#include "JsonValues.h"
 
 namespace arraysim {
 namespace {
@@ -109,20 +110,7 @@ constexpr std::uint32_t kMirrorDataLength = 2572;
 }  // namespace
 
 std::uint64_t number(const json& object, const char* key, std::uint64_t fallback) {
-    const json& v = member(object, key);
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>();
-    if (v.is_number_integer()) return static_cast<std::uint64_t>(v.get<std::int64_t>());
-    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_string()) {
-        const std::string s = v.get<std::string>();
-        try {
-            std::size_t used = 0;
-            std::uint64_t n = std::stoull(s, &used, 0);
-            if (used == s.size()) return n;
-        } catch (const std::exception&) {
-        }
-    }
-    return fallback;
+    return vrksim::number(object, key, fallback);
 }
 
 FieldValues identifyControllerValues(const json& c) {

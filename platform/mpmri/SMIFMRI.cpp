@@ -12,6 +12,7 @@
 #include "Hex.h"
 #include "SMIFCommands.h"
 #include "SMIFTrapLog.h"
+#include "SimMemory.h"
 #include "SimState.h"
 
 using vrksim::json;
@@ -138,38 +139,51 @@ void putU32(unsigned char* out, std::size_t length, std::size_t offset, uint32_t
     if (offset + 4 <= length) std::memcpy(out + offset, &value, 4);
 }
 
-std::string slotKey(uint32_t value) { return std::to_string(static_cast<int32_t>(value)); }
+// The management processor's code of a board status the model holds in the
+// ROM's terms (0, 4 and 5 installed, 2 not installed).
+uint32_t processorBoardStatus(uint32_t rom) {
+    switch (rom) {
+        case 0: return 0;
+        case 2: return 2;
+        case 4: return 3;
+        case 5: return 4;
+        default: return 1;
+    }
+}
 
 // Memory requests ("RQi$"): subsystem status, board status and module data,
-// answered from mp.json "memory".  The check words at 16, 24 and 48 are set
-// unless the scenario names one to leave zero ("badCheckField").
-bool answerMemory(const json& memory, const std::vector<unsigned char>& request, unsigned char* out,
-                  std::size_t length) {
+// answered from the simulated memory subsystem (sim/memory.json), which the
+// ROM call device answers from too.  The check words at 16, 24 and 48 are
+// set unless the scenario names one to leave zero ("mpBadCheckField").
+bool answerMemory(const std::vector<unsigned char>& request, unsigned char* out, std::size_t length) {
     if (request.size() < 52 || u32At(request, 8) != MEMORY_SIGNATURE) return false;
+    using vrksim::memory::element;
+    using vrksim::memory::number;
+    const json memory = vrksim::memory::document();
     uint32_t function = u32At(request, 28);
     for (std::size_t check : {16, 24, 48})
-        if (memory.value("badCheckField", 0u) != check) putU32(out, length, check, 1);
-    std::string board = slotKey(u32At(request, 72)) + "/" + slotKey(u32At(request, 80));
+        if (number(memory, "mpBadCheckField") != check) putU32(out, length, check, 1);
     switch (function) {
-        case MEMORY_SUBSYSTEM_STATUS: putU32(out, length, 52, memory.value("subsystemStatus", 0u)); return true;
+        case MEMORY_SUBSYSTEM_STATUS: putU32(out, length, 52, number(memory, "subsystemStatus")); return true;
         case MEMORY_BOARD_STATUS: {
-            json b = memory.value("boards", json::object()).value(board, json::object());
-            putU32(out, length, 92, b.value("status", 0u));
-            json flags = b.value("flags", json::array());
-            for (std::size_t i = 0; i < 4 && i < flags.size(); ++i) putU32(out, length, 96 + 4 * i, flags[i].get<uint32_t>());
-            putU32(out, length, 112, b.value("mirrorGroup", 0u));
+            json b = vrksim::memory::board(memory, u32At(request, 80));
+            putU32(out, length, 92, b.empty() ? 2u : processorBoardStatus(number(b, "status")));
+            for (std::size_t i = 0; i < 4; ++i) putU32(out, length, 96 + 4 * i, element(b, "flags", i));
+            putU32(out, length, 112, number(b, "mirrorGroup"));
             return true;
         }
         case MEMORY_MODULE_DATA: {
-            std::string key = board + "/" + slotKey(u32At(request, 88));
-            json m = memory.value("modules", json::object()).value(key, json::object());
-            putU32(out, length, 100, m.value("present", 0u));
-            putU32(out, length, 104, m.value("state", 0u));
-            putU32(out, length, 108, m.value("usage", 0u));
-            putU32(out, length, 112, m.value("spare", 0u));
-            json info = m.value("info", json::array());
+            // Layouts with boards send the board at 80 (0xFFFFFFFF at 72),
+            // the others the processor entry at 72.
+            const uint32_t slot72 = u32At(request, 72);
+            const uint32_t entry = slot72 == 0xFFFFFFFFu ? u32At(request, 80) : slot72;
+            json m = vrksim::memory::module(memory, entry, u32At(request, 88));
+            putU32(out, length, 100, number(m, "present"));
+            putU32(out, length, 104, number(m, "state"));
+            putU32(out, length, 108, number(m, "usage"));
+            putU32(out, length, 112, number(m, "spare"));
             const std::size_t at[] = {116, 124, 120};
-            for (std::size_t i = 0; i < 3 && i < info.size(); ++i) putU32(out, length, at[i], info[i].get<uint32_t>());
+            for (std::size_t i = 0; i < 3; ++i) putU32(out, length, at[i], element(m, "info", i));
             return true;
         }
         default: return false;
@@ -268,7 +282,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             put(a);
             return true;
         }
-        case CMD_MEMORY: return answerMemory(d.value("memory", json::object()), request, out, length);
+        case CMD_MEMORY: return answerMemory(request, out, length);
         default:
             return false;
     }

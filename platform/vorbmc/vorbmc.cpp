@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Hex.h"
+#include "SimMemory.h"
 #include "SimState.h"
 
 using vrksim::json;
@@ -320,9 +321,10 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
     // OEM SPD read: D8 07 01 <processor or board> <dimm> <offset> <count>.
     if (requestLength >= 7 && request[0] == 0xD8 && request[1] == 0x07 && request[2] == 0x01) {
         if (int rc = faultRc("bmc.BMC_CmdRsp[" + std::to_string(request[5]) + "]")) return rc;
-        std::string key = std::to_string(request[3]) + "/" + std::to_string(request[4]);
-        if (!d.contains("spd") || !d["spd"].contains(key)) return BMC_E_BAD_ARGUMENT;
-        auto spd = vrksim::fromHex(d["spd"][key].get<std::string>()).value_or(std::vector<unsigned char>{});
+        // Served from the simulated memory subsystem (sim/memory.json), which
+        // the ROM call device and the management processor answer from too.
+        const auto spd = vrksim::memory::spd(vrksim::memory::document(), request[3], request[4]);
+        if (spd.empty()) return BMC_E_BAD_ARGUMENT;
         for (int i = 0; i < request[6] && 1 + i < responseLength; ++i) {
             std::size_t at = static_cast<std::size_t>(request[5]) + static_cast<std::size_t>(i);
             response[1 + i] = at < spd.size() ? spd[at] : 0;

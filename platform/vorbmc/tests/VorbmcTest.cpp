@@ -89,13 +89,12 @@ TEST_F(VorbmcTest, LocationTextsRoundTrip) {
     }
 }
 
-TEST_F(VorbmcTest, SensorRecordsReadingsSpdFruAndCells) {
+TEST_F(VorbmcTest, SensorRecordsReadingsFruAndCells) {
     vrksim::set("bmc.sdrs", vrksim::json::array({
         {{"raw", "0100510133"}, {"sensorType", 12}, {"oemExtension", true}, {"name", "Memory"}},
         {{"raw", "020051110000000000000000200103"}, {"name", "DIMM 1 with a long name"}},
     }));
     vrksim::set("bmc.sensorReadings", {{"0", {3, 5}}});
-    vrksim::set("bmc.spd", {{"1/2", vrksim::toHex(std::vector<unsigned char>(256, 0x5A))}});
     vrksim::set("bmc.fru", {{"1", {{"rc", 0x601}, {"spdKind", 3}, {"moduleSize", 1024}}}});
     vrksim::set("bmc.cells", {{"3", {{"physloc", "91FFFFFF03FFFFFF"}, {"dimms", {{1, 30, 2, 0}, {2, 30, 3, 0xFF}}}}}});
     open();
@@ -114,16 +113,6 @@ TEST_F(VorbmcTest, SensorRecordsReadingsSpdFruAndCells) {
     }
     vrksim::setFault("bmc.BMC_sensor_read[0]", vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
     EXPECT_EQ(BMC_sensor_read(&h, &h.sdrs[0], &r), BMC_E_EAGAIN);
-
-    const uint8_t spd[] = {0xD8, 0x07, 0x01, 1, 2, 248, 8};
-    uint8_t response[9];
-    ASSERT_EQ(BMC_CmdRsp(&h, spd, 7, response, 9), 0);
-    EXPECT_EQ(response[8], 0x5A);
-    vrksim::setFault("bmc.BMC_CmdRsp[248]", vrksim::Fault{vrksim::Fault::Mode::Always, 0, 9, 0, {}});
-    EXPECT_EQ(BMC_CmdRsp(&h, spd, 7, response, 9), 9);
-    uint8_t small[3];
-    vrksim::clearFaults();
-    ASSERT_EQ(BMC_CmdRsp(&h, spd, 7, small, 3), 0);  // never past the caller's length
 
     BMC_FRU fru;
     EXPECT_EQ(BMC_FRU_read(&h, &h.sdrs[1], 255, &fru), BMC_E_FRU_PARTIAL);

@@ -311,10 +311,12 @@ TEST_F(ServerTable, PartitionableIdentityAndSockets) {
         EXPECT_EQ(populated[i], cpus[i]->populated) << i;
     }
 
+    // Twelve DIMM sockets per processor socket, numbered per processor.
     const auto loc = all(&SmBios::getQZXDIMMLocations);
-    ASSERT_EQ(8u, loc.size());
-    EXPECT_EQ(2, loc[4]->boardNumber);
-    EXPECT_EQ(3, loc[4]->processorNumber);
+    ASSERT_EQ(48u, loc.size());
+    EXPECT_EQ(0xFF, loc[29]->boardNumber);
+    EXPECT_EQ(3, loc[29]->processorNumber);
+    EXPECT_EQ(6, loc[29]->dimmNumber);
 
     const auto versions = all(&SmBios::getQZXVersionIndicator);
     ASSERT_EQ(3u, versions.size());
@@ -360,21 +362,26 @@ TEST_F(ServerTable, PartitionableCachesMemoryAndMakerRecords) {
         EXPECT_EQ(cases[i].socket, cpuInfo[i]->physSocketDesignator) << i;
     }
 
-    // One array per socket, two DIMM slots each; filled slots hold 32 GB in the extended size.
-    EXPECT_EQ(4u, all(&SmBios::getPhysMemoryArrays).size());
+    // One array per socket, twelve DIMM slots each; the sockets of the first
+    // three processors hold 32 GB in the extended size.
+    const auto arrays = all(&SmBios::getPhysMemoryArrays);
+    ASSERT_EQ(4u, arrays.size());
+    EXPECT_EQ(12, arrays[3]->numberOfMemoryDevices);
     const auto dimms = all(&SmBios::getMemoryDevices);
-    ASSERT_EQ(8u, dimms.size());
+    ASSERT_EQ(48u, dimms.size());
     for (std::size_t i = 0; i < dimms.size(); ++i) {
-        const bool filled = i % 2 == 0 && i < 6;
+        const bool filled = i < 36;
         EXPECT_EQ(filled ? 0x7FFF : 0, dimms[i]->size) << i;
         EXPECT_EQ(filled ? 32768u : 0u, dimms[i]->extSize) << i;
+        EXPECT_EQ(filled ? 26 : 2, dimms[i]->memoryType) << i;
     }
-    EXPECT_EQ("1/2/1 DIMM 1", dimms[4]->deviceLocator);
+    EXPECT_EQ("1/2/1/00A", dimms[33]->deviceLocator);
+    EXPECT_EQ("1/2/1/4", dimms[33]->bankLocator);
     const auto mapped = all(&SmBios::getMemoryDeviceMappedAddresses);
-    ASSERT_EQ(3u, mapped.size());
-    EXPECT_EQ(dimms[4]->handle, mapped[2]->memDeviceHandle);
+    ASSERT_EQ(36u, mapped.size());
+    EXPECT_EQ(dimms[33]->handle, mapped[33]->memDeviceHandle);
     const auto attrs = all(&SmBios::getQZXDIMMAttributes);
-    ASSERT_EQ(3u, attrs.size());
+    ASSERT_EQ(36u, attrs.size());
     EXPECT_EQ(2, attrs[0]->KelvoMemory);  // flags 0x05
     EXPECT_EQ(0, attrs[0]->lrDimm);       // bit 2 set, bit 3 clear
 

@@ -1,0 +1,225 @@
+// One open of a simulated SAS node: the CSMI requests and the host
+// information request on the two control nodes.  Registers the device kind
+// "sas" with the device seam when the library is loaded.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "CsmiAnswers.h"
+#include "CsmiIoctl.h"
+#include "CsmiState.h"
+#include "Devices.h"
+#include "JsonValues.h"
+#include "SimState.h"
+
+namespace csmisim {
+namespace {
+
+std::string hexCode(std::uint32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", code);
+    return text;
+}
+
+// Whether `size` (header included) is a buffer size the code takes.
+bool sizeFits(std::uint32_t code, std::uint64_t size, const std::uint8_t* buffer) {
+    auto word = [&](std::size_t at) {
+        std::uint32_t v;
+        std::memcpy(&v, buffer + at, sizeof v);
+        return static_cast<std::uint64_t>(v);
+    };
+    switch (code) {
+        case CSMI_CC_GET_DRIVER_INFO:
+            return size == sizeof(CsmiDriverInfoBuffer);
+        case CSMI_CC_GET_CNTLR_CONFIG:
+            return size == sizeof(CsmiControllerConfigBuffer);
+        case CSMI_CC_GET_CNTLR_STATUS:
+            return size == sizeof(CsmiControllerStatusBuffer);
+        case CSMI_CC_GET_RAID_INFO:
+            return size == sizeof(CsmiRaidInfoBuffer);
+        case CSMI_CC_GET_RAID_CONFIG:
+            return size >= sizeof(CsmiRaidConfigHead) && size <= 65536 &&
+                   (size - sizeof(CsmiRaidConfigHead)) % sizeof(CsmiRaidDrive) == 0;
+        case CSMI_CC_GET_PHY_INFO:
+            return size == sizeof(CsmiPhyInfoBuffer);
+        case CSMI_CC_SMP_PASSTHRU:
+            return size == sizeof(CsmiSmpPassThruBuffer);
+        case CSMI_CC_SSP_PASSTHRU:
+            return size >= CSMI_SSP_BUFFER_BYTES && size == CSMI_SSP_BUFFER_BYTES + word(88);
+        case CSMI_CC_STP_PASSTHRU:
+            return size >= CSMI_STP_BUFFER_BYTES && size == CSMI_STP_BUFFER_BYTES + word(60);
+        case CSMI_CC_GET_SATA_SIGNATURE:
+            return size == sizeof(CsmiSataSignatureBuffer);
+        case CSMI_CC_GET_SCSI_ADDRESS:
+            return size == sizeof(CsmiScsiAddressBuffer);
+        case CSMI_CC_GET_DEVICE_ADDRESS:
+            return size == sizeof(CsmiDeviceAddressBuffer);
+        case CSMI_CC_GET_CONNECTOR_INFO:
+            return size == sizeof(CsmiConnectorInfoBuffer);
+        case CSMI_CC_GET_LOCATION:
+            return size >= sizeof(CsmiLocationHead) && size <= 65536 &&
+                   (size - sizeof(CsmiLocationHead)) % sizeof(CsmiLocationIdentifier) == 0;
+        case CSMI_CC_GET_CARRIER_INFO:
+            return size == sizeof(CsmiCarrierInfoBuffer);
+        case CSMI_CC_READ_CARRIER_BUS:
+            return size == sizeof(CsmiCarrierBusBuffer);
+        default:
+            return false;
+    }
+}
+
+bool knownCode(std::uint32_t code) {
+    switch (code) {
+        case CSMI_CC_GET_DRIVER_INFO:
+        case CSMI_CC_GET_CNTLR_CONFIG:
+        case CSMI_CC_GET_CNTLR_STATUS:
+        case CSMI_CC_GET_RAID_INFO:
+        case CSMI_CC_GET_RAID_CONFIG:
+        case CSMI_CC_GET_PHY_INFO:
+        case CSMI_CC_SMP_PASSTHRU:
+        case CSMI_CC_SSP_PASSTHRU:
+        case CSMI_CC_STP_PASSTHRU:
+        case CSMI_CC_GET_SATA_SIGNATURE:
+        case CSMI_CC_GET_SCSI_ADDRESS:
+        case CSMI_CC_GET_DEVICE_ADDRESS:
+        case CSMI_CC_GET_CONNECTOR_INFO:
+        case CSMI_CC_GET_LOCATION:
+        case CSMI_CC_GET_CARRIER_INFO:
+        case CSMI_CC_READ_CARRIER_BUS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A fault point of a code, for every adapter or for one ("kind.controller").
+std::optional<vrksim::Fault> codeFault(const char* point, std::uint32_t code, int kind, std::uint32_t controller) {
+    const std::string base = std::string("csmi.") + point + "[" + hexCode(code);
+    if (auto f = vrksim::checkFault(base + ":" + std::to_string(kind) + "." + std::to_string(controller) + "]"))
+        return f;
+    return vrksim::checkFault(base + "]");
+}
+
+class SasNode : public VRK::sys::SimulatedDevice {
+public:
+    explicit SasNode(std::string path) : path_(std::move(path)), kind_(controlNodeKind(path_)) { countOpen(); }
+    ~SasNode() override { countClose(); }
+
+    void opened(int fd) override { fd_ = fd; }
+
+    int ioctl(unsigned long request, void* arg) override {
+        if (kind_ >= 0 && request == SAS_HOST_INFO_IOCTL) return hostInfo(arg);
+        if (kind_ >= 0) return csmi(static_cast<std::uint32_t>(request), static_cast<std::uint8_t*>(arg));
+        errno = ENOTTY;
+        return -1;
+    }
+
+private:
+    int refuse(Request& r, const char* why, int err) {
+        r.result = why;
+        recordRequest(std::move(r));
+        errno = err;
+        return -1;
+    }
+
+    int csmi(std::uint32_t code, std::uint8_t* buffer) {
+        CsmiHeader h;
+        std::memcpy(&h, buffer, sizeof h);
+        Request r{path_, fd_, code, h.uControllerNumber, h.uLength + 20u, "", {}};
+        const std::uint64_t size = static_cast<std::uint64_t>(h.uLength) + sizeof(CsmiHeader);
+        r.bytes.assign(buffer, buffer + std::min<std::uint64_t>(std::min<std::uint64_t>(size, kRecordedBytes),
+                                                                  sizeof(CsmiHeader)));
+        if (!knownCode(code)) return refuse(r, "unknownCode", ENOTTY);
+        if (!sizeFits(code, size, buffer)) return refuse(r, "badLength", EINVAL);
+        r.bytes.assign(buffer, buffer + std::min<std::uint64_t>(size, kRecordedBytes));
+        if (h.uTimeout != CSMI_TIMEOUT_SECONDS) return refuse(r, "badTimeout", EINVAL);
+        if (h.uReturnCode != 0) return refuse(r, "badReturnCode", EINVAL);
+        if (h.usDirection != 0) return refuse(r, "badDirection", EINVAL);
+        const std::shared_ptr<const json> doc = model();
+        const json* adapter = findAdapter(*doc, kind_, h.uControllerNumber);
+        if (!adapter) return refuse(r, "unknownController", ENODEV);
+        // A descriptor stays with the controller its first request named.
+        if (bound_ && *bound_ != h.uControllerNumber) return refuse(r, "controllerMismatch", EINVAL);
+        bound_ = h.uControllerNumber;
+        if (auto f = codeFault("ioctl", code, kind_, h.uControllerNumber)) {
+            r.result = "fault";
+            recordRequest(std::move(r));
+            errno = f->err ? f->err : EIO;
+            return f->rc;
+        }
+        Outcome o = answerCsmi(*doc, *adapter, code, buffer, static_cast<std::uint32_t>(size));
+        if (auto f = codeFault("returnCode", code, kind_, h.uControllerNumber))
+            o.returnCode = f->rc ? static_cast<std::uint32_t>(f->rc) : 1u;
+        if (o.ioctlErrno) return refuse(r, "fault", o.ioctlErrno);
+        if (auto f = codeFault("connectionStatus", code, kind_, h.uControllerNumber)) {
+            const std::size_t at = code == CSMI_CC_SMP_PASSTHRU   ? offsetof(CsmiSmpPassThruBuffer, bConnectionStatus)
+                                   : code == CSMI_CC_SSP_PASSTHRU ? offsetof(CsmiSspPassThruBuffer, bConnectionStatus)
+                                   : code == CSMI_CC_STP_PASSTHRU ? offsetof(CsmiStpPassThruBuffer, bConnectionStatus)
+                                                                  : 0;
+            if (at) buffer[at] = static_cast<std::uint8_t>(f->rc ? f->rc : 1);
+        }
+        r.result = o.returnCode ? "returnCode" : "ok";
+        recordRequest(std::move(r));
+        std::memcpy(buffer + offsetof(CsmiHeader, uReturnCode), &o.returnCode, sizeof o.returnCode);
+        return 0;
+    }
+
+    // The driver's host-information request: word 0 names the controller.
+    int hostInfo(void* arg) {
+        SasHostInfo info;
+        std::memcpy(&info, arg, sizeof info);
+        Request r{path_, fd_, SAS_HOST_INFO_IOCTL, info.uControllerNumber, sizeof info, "", {}};
+        r.bytes.assign(static_cast<std::uint8_t*>(arg), static_cast<std::uint8_t*>(arg) + sizeof info);
+        const std::shared_ptr<const json> doc = model();
+        const json* adapter = findAdapter(*doc, kind_, info.uControllerNumber);
+        if (!adapter) return refuse(r, "unknownController", ENODEV);
+        if (auto f = vrksim::checkFault("csmi.ioctl[" + hexCode(SAS_HOST_INFO_IOCTL) + "]")) {
+            r.result = "fault";
+            recordRequest(std::move(r));
+            errno = f->err ? f->err : EIO;
+            return f->rc;
+        }
+        info.usHostNumber = static_cast<std::uint16_t>(vrksim::number(*adapter, "hostNumber"));
+        std::memcpy(arg, &info, sizeof info);
+        r.result = "ok";
+        recordRequest(std::move(r));
+        return 0;
+    }
+
+    std::string path_;
+    int kind_;
+    int fd_ = -1;
+    std::optional<std::uint32_t> bound_;
+};
+
+std::vector<VRK::sys::SimulatedNode> sasNodes() {
+    const std::shared_ptr<const json> doc = model();
+    std::vector<VRK::sys::SimulatedNode> nodes;
+    bool kinds[2] = {false, false};
+    auto it = doc->find("adapters");
+    if (it != doc->end() && it->is_array())
+        for (const json& a : *it) {
+            const auto kind = vrksim::number(a, "kind", 9);
+            if (kind <= 1) kinds[kind] = true;
+        }
+    if (kinds[0]) nodes.push_back({"/dev/mptctl_sas", VRK::sys::NodeKind::Character});
+    if (kinds[1]) nodes.push_back({"/dev/mpt2ctl", VRK::sys::NodeKind::Character});
+    return nodes;
+}
+
+std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
+    if (auto f = vrksim::checkFault("csmi.open[" + path + "]")) {
+        errno = f->err ? f->err : ENOENT;
+        return nullptr;
+    }
+    return std::make_unique<SasNode>(path);
+}
+
+const bool registered = [] {
+    VRK::sys::registerDeviceKind("sas", {sasNodes, openNode});
+    return true;
+}();
+
+}  // namespace
+}  // namespace csmisim
