@@ -115,6 +115,22 @@ std::optional<std::string> char16Code(const std::optional<std::string>& text, co
     return std::to_string(code);
 }
 
+// A reference that names the server by a loopback name (what a client on
+// this machine writes: it reached the server as localhost) names this
+// server's own objects, as one that names no host does.
+bool isLoopbackName(const std::string& host) {
+    return host.empty() || sameName(host, "localhost") || host == "127.0.0.1" || host == "::1" || host == "[::1]" ||
+           sameName(host, "localhost.localdomain");
+}
+
+void ownReferences(PathSpec& spec, const std::string& hostName) {
+    for (KeySpec& k : spec.keys) {
+        if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
+        if (isLoopbackName(k.ref->host)) k.ref->host = hostName;
+        ownReferences(*k.ref, hostName);
+    }
+}
+
 class Operation {
 public:
     Operation(Host& host, const Request& r, const std::string& principal, const std::string& hostName)
@@ -143,7 +159,7 @@ private:
 
     Path path(PathSpec spec) {
         spec.ns = spec.ns.empty() ? r_.ns : spec.ns;
-        fillReferenceHosts(spec, hostName_);
+        ownReferences(spec, hostName_);
         return makePath(broker(), spec);
     }
 
@@ -184,8 +200,8 @@ private:
             for (auto& p : refs) {
                 if (!p) continue;
                 if (p->ns.empty()) p->ns = r_.ns;
-                if (p->host.empty()) p->host = hostName_;
-                fillReferenceHosts(*p, hostName_);
+                if (isLoopbackName(p->host)) p->host = hostName_;
+                ownReferences(*p, hostName_);
             }
             return Value::fromPaths(broker(), refs, w.kind == Kind::ReferenceArray);
         }
@@ -193,7 +209,7 @@ private:
             PathSpec p = w.name;
             p.ns = r_.ns;
             p.host = hostName_;
-            fillReferenceHosts(p, hostName_);
+            ownReferences(p, hostName_);
             return Value::fromPaths(broker(), {p}, false);
         }
         default: throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, what + ": classes and instances are not taken as values");

@@ -10,6 +10,7 @@
 
 #include "CimXmlServer.h"
 #include "Host.h"
+#include "IndicationExport.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ extern "C" int vrkcimxml_serve(vrkcimom::Host* host, const vrkcimom::cimxml::Ser
         ServerConfig config;
         config.port = options->port;
         config.usersFile = options->usersFile;
+        IndicationExporter exporter(*host);
         Server server(*host, config);
         std::cout << "serving CIM-XML on http://127.0.0.1:" << server.port();
         if (server.servesIPv6()) std::cout << " and http://[::1]:" << server.port();

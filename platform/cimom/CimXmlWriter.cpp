@@ -364,22 +364,42 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
                 appendEscaped(out_, p.refClass, true);
                 out_ += '"';
             }
-            out_ += "/>";
+            // Written with an end tag: some clients read no empty-element tag here.
+            out_ += "></";
+            out_ += element;
+            out_ += '>';
         }
         close("METHOD");
     }
     close("CLASS");
 }
 
-std::string responseMessage(const std::string& messageId, const std::string& protocolVersion, const std::string& body) {
+namespace {
+
+std::string message(const std::string& messageId, const std::string& protocolVersion, const char* kind,
+                    const std::string& body) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"";
     appendEscaped(out, messageId, true);
     out += "\" PROTOCOLVERSION=\"";
     appendEscaped(out, protocolVersion, true);
-    out += "\"><SIMPLERSP>";
+    out += "\"><";
+    out += kind;
+    out += ">";
     out += body;
-    out += "</SIMPLERSP></MESSAGE></CIM>\n";
+    out += "</";
+    out += kind;
+    out += "></MESSAGE></CIM>\n";
     return out;
+}
+
+}  // namespace
+
+std::string responseMessage(const std::string& messageId, const std::string& protocolVersion, const std::string& body) {
+    return message(messageId, protocolVersion, "SIMPLERSP", body);
+}
+
+std::string exportMessage(const std::string& messageId, const std::string& body) {
+    return message(messageId, "1.0", "SIMPLEEXPREQ", body);
 }
 
 std::string errorResponse(bool intrinsic, const std::string& method, int code, const std::string& description) {

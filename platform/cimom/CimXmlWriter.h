@@ -66,6 +66,8 @@ std::string paramType(CMPIType type);
 
 // A whole response message around `body` (the method response element).
 std::string responseMessage(const std::string& messageId, const std::string& protocolVersion, const std::string& body);
+// A whole export request message around `body` (EXPMETHODCALL).
+std::string exportMessage(const std::string& messageId, const std::string& body);
 // IMETHODRESPONSE / METHODRESPONSE with an ERROR.
 std::string errorResponse(bool intrinsic, const std::string& method, int code, const std::string& description);
 
