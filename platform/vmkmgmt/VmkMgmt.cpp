@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "LastingObject.h"
 #include "JsonValues.h"
 #include "NicSim.h"
 #include "VmkMgmtControl.h"
@@ -74,7 +75,7 @@ struct Library {
 };
 
 Library& library() {
-    static Library* l = new Library;  // outlives every caller's static destructors
+    static Library* l = VRK::sys::lasting(new Library);  // outlives every caller's static destructors
     return *l;
 }
 

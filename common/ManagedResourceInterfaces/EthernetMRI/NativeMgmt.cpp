@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "LastingObject.h"
+
 // Filled from the driver tables below, before the signatures are made.
 vmk_MgmtCallbackInfo elxnet_mgmtCallbacks[VRK::eth::elxnet::CallbackCount];
 vmk_MgmtCallbackInfo nmlx_en_MgmtCallbacks[VRK::eth::nmlx::CallbackCount];
@@ -102,7 +104,7 @@ const char* const ElxnetInitFailedText = " elx_native_mgmt Initialization Failed
 const char* const NmlxInitFailedText = " nmlx_native_mgmt Initialization Failed!";
 
 std::mutex& nativeMgmtMutex() {
-    static std::mutex* m = new std::mutex;  // outlives every caller's static destructors
+    static std::mutex* m = VRK::sys::lasting(new std::mutex);  // outlives every caller's static destructors
     return *m;
 }
 

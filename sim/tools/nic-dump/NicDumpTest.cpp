@@ -79,6 +79,89 @@ TEST(NicDump, PartitionableServer) {
                                 });
 }
 
+struct ExpectedPort {
+    const char* osName;
+    int number;
+    uint64_t speed;
+    int portType;
+    int state;
+    int status;
+    uint64_t maxFrameSize;
+};
+
+struct ExpectedAdapter {
+    int controller;
+    const char* location;
+    const char* driver;
+    std::vector<ExpectedPort> ports;
+};
+
+void expectAdapters(const std::string& server, const std::vector<ExpectedAdapter>& expected) {
+    const auto adapters = vrktest::toolLines("nic-dump", server, {"--adapters"});
+    ASSERT_EQ(expected.size(), adapters.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ExpectedAdapter& e = expected[i];
+        const json& a = adapters[i];
+        SCOPED_TRACE(a.dump());
+        EXPECT_EQ(e.controller, a["controller"]);
+        EXPECT_EQ(e.location, a["location"]);
+        EXPECT_EQ(e.driver, a["driver"]);
+        EXPECT_TRUE(a["model"].is_string());
+        EXPECT_TRUE(a["firmwareVersion"].is_string());
+        ASSERT_EQ(e.ports.size(), a["ports"].size());
+        for (std::size_t p = 0; p < e.ports.size(); ++p) {
+            const ExpectedPort& ep = e.ports[p];
+            const json& port = a["ports"][p];
+            EXPECT_EQ(ep.osName, port["osName"]);
+            EXPECT_EQ(ep.number, port["number"]);
+            EXPECT_EQ(ep.speed, port["speed"]);
+            EXPECT_EQ(ep.portType, port["portType"]);
+            EXPECT_EQ(ep.state, port["state"]);
+            EXPECT_EQ(ep.status, port["status"]);
+            EXPECT_EQ(ep.maxFrameSize, port["maxFrameSize"]);
+            EXPECT_EQ(0, port["virtualPort"]);
+        }
+    }
+}
+
+json addresses(const json& port, const char* family) { return port[family]; }
+
+TEST(NicDumpAdapters, StandardServer) {
+    constexpr uint64_t G = 1000000000ULL;
+    expectAdapters("standard",
+                   {{1, "880100FFFFFFFFFF", "igb",
+                     {{"vmnic0", 1, G, 53, 2, 2, 1500}, {"vmnic1", 2, G, 53, 2, 2, 9000}}},
+                    {2, "85FF03FFFFFFFFFF", "elxnet",
+                     {{"vmnic2", 1, 10 * G, 55, 2, 2, 1500}, {"vmnic3", 2, 10 * G, 55, 2, 2, 1500}}},
+                    {3, "85FF01FFFFFFFFFF", "nmlx4_en",
+                     {{"vmnic4", 1, 25 * G, 0, 2, 2, 1500}, {"vmnic5", 2, 25 * G, 0, 2, 2, 1500}}}});
+    const auto adapters = vrktest::toolLines("nic-dump", "standard", {"--adapters"});
+    const json& vmnic0 = adapters.at(0)["ports"][0];
+    EXPECT_EQ(json::parse(R"([{"address": "192.0.2.10", "mask": "255.255.255.0", "origin": 3}])"),
+              addresses(vmnic0, "ipv4"));
+    EXPECT_EQ(json::parse(R"([{"address": "2001:db8::10", "prefix": 64, "origin": 4}])"), addresses(vmnic0, "ipv6"));
+    for (const json& a : adapters)
+        for (const json& p : a["ports"]) {
+            if (p["osName"] == "vmnic0") continue;
+            EXPECT_TRUE(p["ipv4"].empty() && p["ipv6"].empty()) << p["osName"];
+        }
+}
+
+TEST(NicDumpAdapters, PartitionableServer) {
+    constexpr uint64_t G = 1000000000ULL;
+    expectAdapters("partitionable",
+                   {{1, "83FF010301010001", "elxnet",
+                     {{"vmnic0", 1, 10 * G, 55, 2, 2, 1500}, {"vmnic1", 2, 10 * G, 55, 2, 2, 9000}}},
+                    {2, "84FF020501010001", "nmlx4_en",
+                     {{"vmnic2", 1, 25 * G, 0, 2, 2, 1500}, {"vmnic3", 2, 0, 0, 3, 6, 1500}}}});
+    const auto adapters = vrktest::toolLines("nic-dump", "partitionable", {"--adapters"});
+    const json& vmnic0 = adapters.at(0)["ports"][0];
+    ASSERT_EQ(1u, vmnic0["ipv4"].size());
+    EXPECT_EQ(0, vmnic0["ipv4"][0]["origin"]) << "the server keeps no leases";
+    ASSERT_EQ(1u, vmnic0["ipv6"].size());
+    EXPECT_EQ(0, vmnic0["ipv6"][0]["origin"]);
+}
+
 // Every interface of nics.json is a port of a PCI function of its family's
 // driver in pci.json, is in the NIC list with that function, and is a
 // CIM_EthernetPort of the host; and nothing else is.

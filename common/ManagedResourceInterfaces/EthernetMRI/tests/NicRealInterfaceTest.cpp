@@ -1,13 +1,7 @@
 // The legacy reads on this machine's own network interface, compared with
 // what the ethtool and ip programs report.  The interface's "/dev" node is a
-// test device that hands every request to an AF_INET datagram socket, which
-// selects the interface by the request's name, so the reads reach the
-// kernel.
+// kernel socket (KernelSocket.h), so the reads reach the kernel.
 #include <gtest/gtest.h>
-
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -19,22 +13,11 @@
 #include "Devices.h"
 #include "EthernetMRI.h"
 #include "EthtoolRecords.h"
+#include "KernelSocket.h"
 #include "LogCapture.h"
 #include "RunProgram.h"
 
 namespace {
-
-class KernelSocket : public VRK::sys::SimulatedDevice {
-public:
-    KernelSocket() : fd_(::socket(AF_INET, SOCK_DGRAM, 0)) {}
-    ~KernelSocket() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int ioctl(unsigned long request, void* arg) override { return ::ioctl(fd_, request, arg); }
-
-private:
-    int fd_;
-};
 
 // The first interface that is not a loopback and is up (one that is down
 // answers few requests); "" when there is none.
@@ -78,7 +61,7 @@ protected:
         if (!vrktest::haveProgram("ethtool") || !vrktest::haveProgram("ip")) GTEST_SKIP() << "no ethtool or ip program";
         name = firstInterface();
         if (name.empty()) GTEST_SKIP() << "this machine has no network interface that is up";
-        VRK::sys::registerSimulatedDevice("/dev/" + name, [] { return std::make_unique<KernelSocket>(); });
+        nictest::KernelSocket::attach(name);
         mri = std::make_unique<EthernetMRI>(log);
         rec = std::make_unique<net_if>(mri->logger);
         rec->if_name = name;
@@ -86,7 +69,7 @@ protected:
     }
     void TearDown() override {
         if (rec && rec->fd != -1) VRK::sys::closeDevice(rec->fd);
-        if (!name.empty()) VRK::sys::registerSimulatedDevice("/dev/" + name, nullptr);
+        if (!name.empty()) nictest::KernelSocket::detach(name);
     }
     std::map<std::string, std::string> ethtool(const std::string& option) {
         std::vector<std::string> argv{"ethtool"};
