@@ -115,6 +115,14 @@ std::string wbemValue(const KeySpec& k) {
     return k.text;
 }
 
+// wbemcli doubles the backslashes of a string it prints (and leaves its
+// quotes as they are).
+std::string backslashesDoubled(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out;
+}
+
 // A property as wbemcli -t prints it: its name marked [] for an array, &
 // for a reference, # for a key, and its value.
 std::pair<std::string, std::string> wbemProperty(const std::string& name, const json& v, const std::set<std::string>& keys) {
@@ -125,7 +133,7 @@ std::pair<std::string, std::string> wbemProperty(const std::string& name, const 
     auto scalar = [&](const json& x) -> std::string {
         if (x.is_null()) return "";
         if (base == "ref") return wbemPath(parsePath(x.get<std::string>()), true);
-        if (base == "string") return "\"" + x.get<std::string>() + "\"";
+        if (base == "string") return "\"" + backslashesDoubled(x.get<std::string>()) + "\"";
         if (base == "boolean") return x.get<bool>() ? "TRUE" : "FALSE";
         if (base == "datetime") return x.get<std::string>();
         return x.dump();
@@ -192,6 +200,31 @@ std::map<std::string, Properties> printed(const std::string& text) {
     return out;
 }
 
+// What differs between what wbemcli printed and what was expected, one
+// line for each instance or property (empty when they agree).
+std::string differences(const std::map<std::string, Properties>& got, const std::map<std::string, Properties>& want) {
+    std::string out;
+    for (const auto& [path, props] : want) {
+        auto it = got.find(path);
+        if (it == got.end()) {
+            out += "missing " + path + "\n";
+            continue;
+        }
+        for (const auto& [name, value] : props) {
+            auto p = it->second.find(name);
+            if (p == it->second.end())
+                out += path + ": no " + name + " (want " + value + ")\n";
+            else if (p->second != value)
+                out += path + ": " + name + " is " + p->second + ", want " + value + "\n";
+        }
+        for (const auto& [name, value] : it->second)
+            if (!props.count(name)) out += path + ": extra " + name + "=" + value + "\n";
+    }
+    for (const auto& entry : got)
+        if (!want.count(entry.first)) out += "extra " + entry.first + "\n";
+    return out;
+}
+
 // The properties of the one instance wbemcli printed.
 Properties printedOne(const std::string& text) {
     auto all = printed(text);
@@ -254,14 +287,14 @@ TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
             SCOPED_TRACE(cls);
             auto want = expected(cimhost(*s, {"ei", cls}));
             EXPECT_FALSE(want.empty());
-            EXPECT_EQ(printed(run({"wbemcli", "-nl", "-t", "ei", s->url(cls)})), want);
+            EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ei", s->url(cls)})), want), "");
             EXPECT_EQ(printedPaths(run({"wbemcli", "ein", s->url(cls)})), expectedPaths(cimhost(*s, {"ein", cls})));
         }
         // One instance by its path, with a reference key written the way
         // wbemcli takes it.
         std::string cs = computerSystem(*s);
         auto one = expected(cimhost(*s, {"gi", cs}));
-        EXPECT_EQ(printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)})), one);
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)})), one), "");
         json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
         PathSpec m = parsePath(member["path"]);
         std::string typed = m.ns + ":" + m.cls;
@@ -273,9 +306,9 @@ TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
         EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})),
                   expected(cimhost(*s, {"gi", member["path"]})).begin()->second);
 
-        EXPECT_EQ(printed(run({"wbemcli", "-nl", "-t", "ai", s->url(cs)})), expected(cimhost(*s, {"ai", cs})));
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ai", s->url(cs)})), expected(cimhost(*s, {"ai", cs}))), "");
         EXPECT_EQ(printedPaths(run({"wbemcli", "ain", s->url(cs)})), expectedPaths(cimhost(*s, {"ain", cs})));
-        EXPECT_EQ(printed(run({"wbemcli", "-nl", "-t", "ri", s->url(cs)})), expected(cimhost(*s, {"ri", cs})));
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ri", s->url(cs)})), expected(cimhost(*s, {"ri", cs}))), "");
         EXPECT_EQ(printedPaths(run({"wbemcli", "rin", s->url(cs)})), expectedPaths(cimhost(*s, {"rin", cs})));
         auto filtered = printedPaths(run({"wbemcli", "-ac", "VRK_ComputerSystemPackage", "ain", s->url(cs)}));
         EXPECT_EQ(filtered, expectedPaths(cimhost(*s, {"ain", cs, "--assoc-class", "VRK_ComputerSystemPackage"})));
@@ -434,13 +467,18 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
             docs.push_back(cimxmltest::parse(b));
             pugi::xml_node n = docs.back()->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
                                                         "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
-            if (n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='101']")) ind = n;
+            // Test event 101 is published with the event id text "1".
+            if (n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
+                n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]"))
+                ind = n;
         }
     }
     std::string seen;
     for (auto& d : docs)
         for (auto e : d->select_nodes("//PROPERTY[@NAME='Summary']/VALUE")) seen += std::string(e.node().text().get()) + "; ";
-    ASSERT_TRUE(ind) << "no ExportIndication of event 101 arrived; events " << seen;
+    ASSERT_TRUE(ind) << "no ExportIndication of test event 101 arrived; events " << seen;
     EXPECT_STREQ(ind.attribute("CLASSNAME").value(), "VRK_BaseServerIndication");
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='IndicationTime'][@TYPE='datetime']"));
+    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='Summary'][@TYPE='string']/VALUE[starts-with(., 'Test Event Id: ')]"));
+    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='PerceivedSeverity'][@TYPE='uint16']/VALUE[.='2']"));
 }
