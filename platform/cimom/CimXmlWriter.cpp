@@ -78,13 +78,8 @@ void Writer::open(const char* name) {
 }
 
 void Writer::open(const char* name, const char* attr, std::string_view value) {
-    out_ += '<';
-    out_ += name;
-    out_ += ' ';
-    out_ += attr;
-    out_ += "=\"";
-    appendEscaped(out_, value, true);
-    out_ += "\">";
+    startTag(name, attr, value);
+    out_ += '>';
 }
 
 void Writer::close(const char* name) {
@@ -94,13 +89,18 @@ void Writer::close(const char* name) {
 }
 
 void Writer::empty(const char* name, const char* attr, std::string_view value) {
+    startTag(name, attr, value);
+    out_ += "/>";
+}
+
+void Writer::startTag(const char* name, const char* attr, std::string_view value) {
     out_ += '<';
     out_ += name;
     out_ += ' ';
     out_ += attr;
     out_ += "=\"";
     appendEscaped(out_, value, true);
-    out_ += "\"/>";
+    out_ += '"';
 }
 
 void Writer::scalarText(CMPIType type, const CMPIValue& v) {

@@ -52,6 +52,8 @@ public:
     void empty(const char* name, const char* attr, std::string_view value);
 
 private:
+    // "<name attr=\"value\"" without the closing bracket.
+    void startTag(const char* name, const char* attr, std::string_view value);
     void scalarText(CMPIType type, const CMPIValue& v);
     void keyBinding(const std::string& name, const CMPIData& d, const std::string& ns);
     void property(const std::string& name, const CMPIData& d, const std::string& ns, const std::string& origin);

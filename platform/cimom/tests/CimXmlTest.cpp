@@ -2,9 +2,6 @@
 // process on a free loopback port, a client sending CIM-XML to it.
 #include <crypt.h>
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <microhttpd.h>
-#include <netinet/in.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +12,7 @@
 
 #include "CimXmlClient.h"
 #include "CimXmlServer.h"
+#include "ExportListener.h"
 #include "HostFixture.h"
 #include "IndicationExport.h"
 #include "UsersFile.h"
@@ -307,115 +305,24 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
     EXPECT_FALSE(users.check("alice", std::string("x\0", 2)));
 }
 
-namespace {
-
-// A listener for exported indications: every request's headers and body.
-struct Listener {
-    struct Got {
-        std::string exportHeader, body;
-    };
-    std::mutex mutex;
-    std::vector<Got> got;
-    MHD_Daemon* daemon = nullptr;
-    unsigned port = 0;
-
-    static MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char*, const char*, const char* data,
-                                size_t* size, void** state) {
-        auto* self = static_cast<Listener*>(cls);
-        if (!*state) {
-            *state = new std::string;
-            return MHD_YES;
-        }
-        auto* body = static_cast<std::string*>(*state);
-        if (*size) {
-            body->append(data, *size);
-            *size = 0;
-            return MHD_YES;
-        }
-        const char* h = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "CIMExportMethod");
-        {
-            std::lock_guard<std::mutex> lock(self->mutex);
-            self->got.push_back({h ? h : "", *body});
-        }
-        delete body;
-        *state = nullptr;
-        static const char answer[] = "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\">"
-                                     "<SIMPLEEXPRSP><EXPMETHODRESPONSE NAME=\"ExportIndication\"/></SIMPLEEXPRSP></MESSAGE></CIM>";
-        MHD_Response* r = MHD_create_response_from_buffer(sizeof answer - 1, const_cast<char*>(answer), MHD_RESPMEM_PERSISTENT);
-        MHD_Result rc = MHD_queue_response(c, 200, r);
-        MHD_destroy_response(r);
-        return rc;
-    }
-
-    Listener() {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr, &onRequest, this,
-                                  MHD_OPTION_SOCK_ADDR, &a, MHD_OPTION_END);
-        port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
-    }
-    ~Listener() { MHD_stop_daemon(daemon); }
-
-    std::vector<Got> waitFor(std::size_t n) {
-        for (int i = 0; i < 500; ++i) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (got.size() >= n) return got;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::lock_guard<std::mutex> lock(mutex);
-        return got;
-    }
-};
-
-std::string stringProperty(const std::string& name, const std::string& value) {
-    return "<PROPERTY NAME=\"" + name + "\" TYPE=\"string\"><VALUE>" + value + "</VALUE></PROPERTY>";
-}
-
-std::string objectKeys(const std::string& cls, const std::string& name) {
-    return stringProperty("SystemCreationClassName", "CIM_ComputerSystem") + stringProperty("SystemName", "test") +
-           stringProperty("CreationClassName", cls) + stringProperty("Name", name);
-}
-
-std::string keyBindings(const std::string& cls, const std::string& name) {
-    return instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"}, {"SystemName", "test"},
-                              {"CreationClassName", cls}, {"Name", name}});
-}
-
-}  // namespace
-
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     serve();
     cimxml::IndicationExporter exporter(*host);
-    Listener listener;
-    auto create = [&](const std::string& cls, const std::string& properties) {
-        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop",
-                                                   param("NewInstance", "<INSTANCE CLASSNAME=\"" + cls + "\">" +
-                                                                            properties + "</INSTANCE>")),
+    ExportListener listener;
+    auto create = [&](const std::string& instance) {
+        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
                        "root/interop");
         EXPECT_EQ(errorCode(*parse(r.body)), 0) << r.body;
         return r;
     };
-    auto ref = [&](const std::string& cls, const std::string& name) {
-        return "<VALUE.REFERENCE><INSTANCEPATH><NAMESPACEPATH><HOST>localhost</HOST>" + localNamespace("root/interop") +
-               "</NAMESPACEPATH>" + keyBindings(cls, name) + "</INSTANCEPATH></VALUE.REFERENCE>";
-    };
-    create("CIM_IndicationFilter", objectKeys("CIM_IndicationFilter", "f") +
-                                       stringProperty("Query", "SELECT * FROM VRKTest_Indication") +
-                                       stringProperty("QueryLanguage", "WQL") + stringProperty("SourceNamespace", "root/qzx"));
+    create(filterInstance("f", "SELECT * FROM VRKTest_Indication"));
     const std::map<std::string, std::string> handlers = {
         {"here", "http://127.0.0.1:" + std::to_string(listener.port) + "/indications"},
         {"tls", "https://127.0.0.1:" + std::to_string(listener.port) + "/"},
         {"away", "http://listener.invalid/"}};
     for (const auto& [name, destination] : handlers) {
-        create("CIM_IndicationHandlerCIMXML",
-               objectKeys("CIM_IndicationHandlerCIMXML", name) + stringProperty("Destination", destination));
-        Reply made = create("CIM_IndicationSubscription",
-                            "<PROPERTY.REFERENCE NAME=\"Filter\">" + ref("CIM_IndicationFilter", "f") +
-                                "</PROPERTY.REFERENCE><PROPERTY.REFERENCE NAME=\"Handler\">" +
-                                ref("CIM_IndicationHandlerCIMXML", name) + "</PROPERTY.REFERENCE>");
+        create(handlerInstance(name, destination));
+        Reply made = create(subscriptionInstance("f", name));
         EXPECT_TRUE(parse(made.body)->select_node("//IRETURNVALUE/INSTANCENAME[@CLASSNAME='CIM_IndicationSubscription']"));
     }
     Reply sent = call("Send", callE1("Send", ""), kE1Object);

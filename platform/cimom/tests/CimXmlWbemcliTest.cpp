@@ -3,7 +3,6 @@
 // changes between two requests), what wbemcli prints agrees with what
 // `cimhost --json` prints for the same request on the same root.
 #include <gtest/gtest.h>
-#include <microhttpd.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +20,7 @@
 #include <thread>
 
 #include "CimXmlClient.h"
+#include "ExportListener.h"
 #include "PathText.h"
 #include "RunProgram.h"
 
@@ -246,6 +246,19 @@ std::set<std::string> expectedPaths(const std::vector<json>& paths) {
     return out;
 }
 
+// An association's path the way wbemcli takes it: each reference key a
+// local path, without host.
+std::string withLocalReferences(const std::string& path) {
+    PathSpec m = parsePath(path);
+    std::string typed = m.ns + ":" + m.cls;
+    for (std::size_t i = 0; i < m.keys.size(); ++i) {
+        PathSpec ref = *m.keys[i].ref;
+        ref.host.clear();
+        typed += (i ? "," : ".") + m.keys[i].name + "=" + formatPath(ref);
+    }
+    return typed;
+}
+
 class Wbemcli : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -296,13 +309,7 @@ TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
         auto one = expected(cimhost(*s, {"gi", cs}));
         EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)})), one), "");
         json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
-        PathSpec m = parsePath(member["path"]);
-        std::string typed = m.ns + ":" + m.cls;
-        for (std::size_t i = 0; i < m.keys.size(); ++i) {
-            PathSpec ref = *m.keys[i].ref;
-            ref.host.clear();
-            typed += (i ? "," : ".") + m.keys[i].name + "=" + formatPath(ref);
-        }
+        std::string typed = withLocalReferences(member["path"]);
         EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})),
                   expected(cimhost(*s, {"gi", member["path"]})).begin()->second);
 
@@ -363,13 +370,7 @@ TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
 
     // The management processor's "Included" flag, kept in its data store.
     json member = cimhost(*changing, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
-    PathSpec m = parsePath(member["path"]);
-    std::string typed = m.ns + ":" + m.cls;
-    for (std::size_t i = 0; i < m.keys.size(); ++i) {
-        PathSpec ref = *m.keys[i].ref;
-        ref.host.clear();
-        typed += (i ? "," : ".") + m.keys[i].name + "=" + formatPath(ref);
-    }
+    std::string typed = withLocalReferences(member["path"]);
     run({"wbemcli", "mi", changing->url(typed), "Included=false"});
     std::ifstream store(changing->root / "etc/cim/VRKMPLite.txt");
     std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
@@ -379,73 +380,13 @@ TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
     EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", changing->url(typed)})), expected({got}).begin()->second);
 }
 
-namespace {
-
-struct ExportListener {
-    std::mutex mutex;
-    std::vector<std::string> bodies;
-    MHD_Daemon* daemon = nullptr;
-    unsigned port = 0;
-
-    static MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char*, const char*, const char* data,
-                                size_t* size, void** state) {
-        auto* self = static_cast<ExportListener*>(cls);
-        if (!*state) {
-            *state = new std::string;
-            return MHD_YES;
-        }
-        auto* body = static_cast<std::string*>(*state);
-        if (*size) {
-            body->append(data, *size);
-            *size = 0;
-            return MHD_YES;
-        }
-        {
-            std::lock_guard<std::mutex> lock(self->mutex);
-            self->bodies.push_back(*body);
-        }
-        delete body;
-        *state = nullptr;
-        MHD_Response* r = MHD_create_response_from_buffer(0, const_cast<char*>(""), MHD_RESPMEM_PERSISTENT);
-        MHD_Result rc = MHD_queue_response(c, 200, r);
-        MHD_destroy_response(r);
-        return rc;
-    }
-    ExportListener() {
-        daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr, &onRequest, this, MHD_OPTION_END);
-        port = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
-    }
-    ~ExportListener() { MHD_stop_daemon(daemon); }
-};
-
-}  // namespace
-
 TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
-    ExportListener listener;
+    cimxmltest::ExportListener listener;
     cimxmltest::Client client(changing->port);
-    auto prop = [](const std::string& n, const std::string& v) {
-        return "<PROPERTY NAME=\"" + n + "\" TYPE=\"string\"><VALUE>" + v + "</VALUE></PROPERTY>";
-    };
-    auto keys = [&](const std::string& cls) {
-        return prop("SystemCreationClassName", "CIM_ComputerSystem") + prop("SystemName", "test") +
-               prop("CreationClassName", cls) + prop("Name", "wbemcli-test");
-    };
-    auto ref = [&](const std::string& cls) {
-        return "<VALUE.REFERENCE><INSTANCEPATH><NAMESPACEPATH><HOST>localhost</HOST>" +
-               cimxmltest::localNamespace("root/interop") + "</NAMESPACEPATH>" +
-               cimxmltest::instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"}, {"SystemName", "test"},
-                                              {"CreationClassName", cls}, {"Name", "wbemcli-test"}}) +
-               "</INSTANCEPATH></VALUE.REFERENCE>";
-    };
     for (const std::string& instance :
-         {"<INSTANCE CLASSNAME=\"CIM_IndicationFilter\">" + keys("CIM_IndicationFilter") +
-              prop("Query", "SELECT * FROM VRK_BaseServerIndication") + prop("QueryLanguage", "WQL") +
-              prop("SourceNamespace", "root/qzx") + "</INSTANCE>",
-          "<INSTANCE CLASSNAME=\"CIM_IndicationHandlerCIMXML\">" + keys("CIM_IndicationHandlerCIMXML") +
-              prop("Destination", "http://127.0.0.1:" + std::to_string(listener.port) + "/") + "</INSTANCE>",
-          "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE NAME=\"Filter\">" +
-              ref("CIM_IndicationFilter") + "</PROPERTY.REFERENCE><PROPERTY.REFERENCE NAME=\"Handler\">" +
-              ref("CIM_IndicationHandlerCIMXML") + "</PROPERTY.REFERENCE></INSTANCE>"}) {
+         {cimxmltest::filterInstance("wbemcli-test", "SELECT * FROM VRK_BaseServerIndication"),
+          cimxmltest::handlerInstance("wbemcli-test", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
+          cimxmltest::subscriptionInstance("wbemcli-test", "wbemcli-test")}) {
         auto r = client.send(cimxmltest::intrinsic("CreateInstance", "root/interop",
                                                    cimxmltest::param("NewInstance", instance)),
                              cimxmltest::operationHeaders("CreateInstance", "root/interop"));
@@ -457,25 +398,35 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     // The base server's worker sends what was queued.
     run({"wbemcli", "cm", changing->url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
     // The worker's first run sends the start-up event, then the test event.
+    auto testEvent = [](const std::string& body, pugi::xml_document& doc) {
+        doc.load_string(body.c_str());
+        pugi::xml_node n = doc.select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                                           "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
+        // Test event 101 is published with the event id text "1".
+        bool is = n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
+                  n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
+        return is ? n : pugi::xml_node();
+    };
+    auto got = listener.waitUntil([&](const std::vector<cimxmltest::ExportListener::Got>& g) {
+        pugi::xml_document doc;
+        for (const auto& one : g)
+            if (testEvent(one.body, doc)) return true;
+        return false;
+    });
+    pugi::xml_document doc;
     pugi::xml_node ind;
-    std::vector<std::unique_ptr<pugi::xml_document>> docs;
-    for (int i = 0; i < 1000 && !ind; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::lock_guard<std::mutex> lock(listener.mutex);
-        docs.clear();
-        for (const std::string& b : listener.bodies) {
-            docs.push_back(cimxmltest::parse(b));
-            pugi::xml_node n = docs.back()->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                                                        "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
-            // Test event 101 is published with the event id text "1".
-            if (n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
-                n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]"))
-                ind = n;
+    std::string seen;
+    for (const auto& one : got) {
+        pugi::xml_document each;
+        each.load_string(one.body.c_str());
+        for (auto e : each.select_nodes("//PROPERTY[@NAME='Summary']/VALUE")) seen += std::string(e.node().text().get()) + "; ";
+        if (!ind) {
+            ind = testEvent(one.body, doc);
+            if (ind) {
+                EXPECT_EQ(one.exportHeader, "ExportIndication");
+            }
         }
     }
-    std::string seen;
-    for (auto& d : docs)
-        for (auto e : d->select_nodes("//PROPERTY[@NAME='Summary']/VALUE")) seen += std::string(e.node().text().get()) + "; ";
     ASSERT_TRUE(ind) << "no ExportIndication of test event 101 arrived; events " << seen;
     EXPECT_STREQ(ind.attribute("CLASSNAME").value(), "VRK_BaseServerIndication");
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='IndicationTime'][@TYPE='datetime']"));
