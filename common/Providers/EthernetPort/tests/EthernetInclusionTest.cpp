@@ -82,7 +82,9 @@ TEST(EthernetInclusion, TheStartSettlesEachFlagBetweenStoreAndRom) {
         const std::vector<std::string> flags = included(s);
         EXPECT_EQ(c.included, std::vector<std::string>(flags.begin(), flags.begin() + 3));
         EXPECT_EQ(c.romWrites, romWrites());
-        if (c.romAfter) EXPECT_EQ(filterHex(*c.romAfter), s.romFilter());
+        if (c.romAfter) {
+            EXPECT_EQ(filterHex(*c.romAfter), s.romFilter());
+        }
         const auto stored = entries(s.storeText());
         EXPECT_EQ(s.names("VRK_EthernetPort").size(), stored.size()) << "every port has a stored flag";
         for (std::size_t i = 0; i < 3; ++i)

@@ -16,13 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::size_t possibleDeadlocks(EthernetSession& s) {
-    return s.host()
-        .recorder()
-        .records([](const vrkcimom::Record& r) { return r.op == "possible deadlock"; })
-        .size();
-}
-
 TEST(EthernetThreads, RequestsAndModificationsDuringPasses) {
     EthernetSession s("standard");
     s.setHandOffLimit(10s);
@@ -55,7 +48,7 @@ TEST(EthernetThreads, RequestsAndModificationsDuringPasses) {
     worker.join();
     reader.join();
     writer.join();
-    EXPECT_EQ(0u, possibleDeadlocks(s));
+    EXPECT_EQ(0u, s.possibleDeadlocks());
     EXPECT_GE(s.events().size(), 9u) << "every link change of vmnic2 was reported";
 }
 
@@ -71,7 +64,7 @@ TEST(EthernetThreads, TwoPassesRunOneAfterTheOther) {
     b.join();
     EXPECT_EQ(std::vector<std::string>{"2"}, s.events()) << "one pass saw the change, the other nothing";
     EXPECT_EQ(2u, s.postedStatuses().size());
-    EXPECT_EQ(0u, possibleDeadlocks(s));
+    EXPECT_EQ(0u, s.possibleDeadlocks());
 }
 
 }  // namespace
