@@ -187,6 +187,25 @@ function(vrk_bench name)
   endif()
 endfunction()
 
+# vrk_load_on_first_use(<target> <imported library> <macro>)
+# <target>'s code calls <imported library> through LazyLibrary
+# (common/ProviderFramework/LazyLibrary.h) instead of linking it: it compiles
+# against the library's headers, and <macro> is defined to the library's
+# run-time name ("libcurl.so.4"), taken from the file found (a test that
+# checks when the library is loaded uses the same macro).
+function(vrk_load_on_first_use target library macro)
+  get_target_property(_file ${library} LOCATION)
+  file(REAL_PATH "${_file}" _file)
+  get_filename_component(_name "${_file}" NAME)
+  string(REGEX MATCH "^lib[^.]+\\.so\\.[0-9]+" _soname "${_name}")
+  if(NOT _soname)
+    message(FATAL_ERROR "cannot tell the run-time name of ${library} from ${_file}")
+  endif()
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE ${macro}="${_soname}")
+  target_link_libraries(${target} PRIVATE VRK::dl)
+endfunction()
+
 # ---- registration files -----------------------------------------------------
 # The host object manager finds plug-ins through registration and schema
 # files (formats in platform/cimom/README.md).  A production plug-in's files

@@ -1,12 +1,12 @@
 #include "LogRedaction.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
+
+#include "LazyLibrary.h"
 
 namespace VRK {
 namespace {
@@ -29,28 +29,26 @@ std::size_t schemeStart(const std::string& text, std::size_t marker) {
 
 // libcurl's URL functions, loaded at the first URI that needs them.
 struct UrlParser {
-    CURLU* (*create)() = nullptr;
-    void (*destroy)(CURLU*) = nullptr;
-    CURLUcode (*set)(CURLU*, CURLUPart, const char*, unsigned int) = nullptr;
-    CURLUcode (*get)(const CURLU*, CURLUPart, char**, unsigned int) = nullptr;
-    void (*release)(void*) = nullptr;
-    bool loaded() const { return create && destroy && set && get && release; }
+    decltype(&curl_url) create = nullptr;
+    decltype(&curl_url_cleanup) destroy = nullptr;
+    decltype(&curl_url_set) set = nullptr;
+    decltype(&curl_url_get) get = nullptr;
+    decltype(&curl_free) release = nullptr;
+    bool loaded = false;
 };
 
 const UrlParser& urlParser() {
-    static UrlParser parser;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* lib = ::dlopen(VRK_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);   // kept for the process
-        if (!lib) return;
-        parser.create = reinterpret_cast<CURLU* (*)()>(::dlsym(lib, "curl_url"));
-        parser.destroy = reinterpret_cast<void (*)(CURLU*)>(::dlsym(lib, "curl_url_cleanup"));
-        parser.set = reinterpret_cast<CURLUcode (*)(CURLU*, CURLUPart, const char*, unsigned int)>(
-            ::dlsym(lib, "curl_url_set"));
-        parser.get = reinterpret_cast<CURLUcode (*)(const CURLU*, CURLUPart, char**, unsigned int)>(
-            ::dlsym(lib, "curl_url_get"));
-        parser.release = reinterpret_cast<void (*)(void*)>(::dlsym(lib, "curl_free"));
-    });
+    static const UrlParser parser = [] {
+        UrlParser p;
+        LazyLibrary lib(VRK_CURL_LIBRARY);
+        lib.bind(p.create, "curl_url");
+        lib.bind(p.destroy, "curl_url_cleanup");
+        lib.bind(p.set, "curl_url_set");
+        lib.bind(p.get, "curl_url_get");
+        lib.bind(p.release, "curl_free");
+        p.loaded = lib.complete();
+        return p;
+    }();
     return parser;
 }
 
@@ -60,7 +58,7 @@ const UrlParser& urlParser() {
 // Without the parser every candidate counts as holding one.
 bool parserSeesNoPassword(const std::string& uri) {
     const UrlParser& p = urlParser();
-    if (!p.loaded()) return false;
+    if (!p.loaded) return false;
     std::unique_ptr<CURLU, void (*)(CURLU*)> url(p.create(), p.destroy);
     if (!url || p.set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return false;
     char* password = nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "LastingObject.h"
 #include "ArrayAnswers.h"
 #include "ArrayState.h"
 #include "SimState.h"
@@ -20,7 +21,7 @@ struct Log {
 };
 
 Log& log() {
-    static Log* l = new Log;  // outlives every node closed at exit
+    static Log* l = VRK::sys::lasting(new Log);  // outlives every node closed at exit
     return *l;
 }
 
@@ -81,7 +82,7 @@ void changeDescription(Change change) {
 }  // namespace
 
 std::mutex& descriptionMutex() {
-    static std::mutex* m = new std::mutex;
+    static std::mutex* m = VRK::sys::lasting(new std::mutex);
     return *m;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "LastingObject.h"
 #include "FcHbaApiControl.h"
 #include "FcSim.h"
 #include "Hex.h"
@@ -32,7 +33,7 @@ struct Library {
 };
 
 Library& library() {
-    static Library* l = new Library;  // outlives every caller's static destructors
+    static Library* l = VRK::sys::lasting(new Library);  // outlives every caller's static destructors
     return *l;
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "LastingObject.h"
+
 namespace fcsim {
 
 std::shared_ptr<const json> adapters() {
@@ -17,7 +19,7 @@ std::shared_ptr<const json> adapters() {
         bool present = false;
         std::shared_ptr<const json> adapters;
     };
-    static Cache* cache = new Cache;  // outlives every caller's static destructors
+    static Cache* cache = VRK::sys::lasting(new Cache);  // outlives every caller's static destructors
     const std::string path = vrksim::root() + "/sim/fc.json";
     struct stat st {};
     const bool present = ::stat(path.c_str(), &st) == 0;

@@ -1,6 +1,7 @@
 // Stand-in of the management-processor interface library, driven by the
 // simulated server's sim/mp.json (described in sim/README.md).  Traps are
 // decoded and kept (SMIFTrapLog.h); the raw request is recorded as well.
+#include "LastingObject.h"
 #include "SMIFMRI.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ struct TrapLog {
 };
 
 TrapLog& trapLog() {
-    static TrapLog* log = new TrapLog;
+    static TrapLog* log = VRK::sys::lasting(new TrapLog);
     return *log;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "LastingObject.h"
 #include "Devices.h"
 #include "QRVRegisters.h"
 #include "RomSim.h"
@@ -24,7 +25,7 @@ struct CallLog {
 };
 
 CallLog& callLog() {
-    static CallLog* log = new CallLog;
+    static CallLog* log = VRK::sys::lasting(new CallLog);
     return *log;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "LastingObject.h"
 #include "Hex.h"
 
 namespace vrksim {
@@ -10,7 +11,7 @@ namespace memory {
 namespace {
 
 std::mutex& queueMutex() {
-    static std::mutex* m = new std::mutex;
+    static std::mutex* m = VRK::sys::lasting(new std::mutex);
     return *m;
 }
 

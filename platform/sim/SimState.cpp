@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "LastingObject.h"
 #include "Logger.h"
 #include "SystemPaths.h"
 
@@ -36,7 +37,7 @@ struct State {
 };
 
 State& state() {
-    static State* s = new State;
+    static State* s = VRK::sys::lasting(new State);
     return *s;
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "LastingObject.h"
 #include "SystemPaths.h"
 
 namespace VRK {
@@ -26,7 +27,7 @@ struct Overrides {
 };
 
 Overrides& overrides() {
-    static Overrides* o = new Overrides;
+    static Overrides* o = VRK::sys::lasting(new Overrides);
     return *o;
 }
 
@@ -74,7 +75,7 @@ struct ServerConfCache {
 };
 
 ServerConfCache& serverConfCache() {
-    static ServerConfCache* c = new ServerConfCache;
+    static ServerConfCache* c = VRK::sys::lasting(new ServerConfCache);
     return *c;
 }
 

@@ -1,6 +1,7 @@
 // Stand-in of the BMC access library, driven by the simulated server's
 // sim/bmc.json (described in sim/README.md).  ROM environment variables are
 // written back into that document, so they outlive the process.
+#include "LastingObject.h"
 #include "vorbmc.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ struct Sessions {
 };
 
 Sessions& sessions() {
-    static Sessions* s = new Sessions;
+    static Sessions* s = VRK::sys::lasting(new Sessions);
     return *s;
 }
 
@@ -171,6 +172,7 @@ int BMC_open(BMC_handle* handle, int options, int client) {
     handle->productId = static_cast<uint16_t>(d.value("productId", 0u));
     handle->partitionNumber = d.value("partitionNumber", 0u);
     handle->groupAPropertyId = d.value("groupAPropertyId", 0u);
+    handle->blade = d.value("blade", false) ? 1u : 0u;
     copyText(handle->guid, sizeof handle->guid, d.value("guid", std::string()));
 
     Sessions& s = sessions();

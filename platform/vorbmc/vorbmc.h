@@ -70,7 +70,7 @@ typedef struct BMC_handle {
     uint32_t partitionNumber;  /* 16: partition information */
     uint32_t groupAPropertyId; /* 20: id of the partition's "Group A" property */
     uint32_t nSDRs;            /* 24: number of sensor data records */
-    uint32_t reserved1;        /* 28 */
+    uint32_t blade;            /* 28: non-zero on a blade server */
     char guid[BMC_GUID_MAX];   /* 32: system GUID text, zero-terminated, may be empty */
     BMC_SDR* sdrs;             /* the records, owned by the library until BMC_close */
     uint8_t reserved2[BMC_HANDLE_SIZE - 80 - sizeof(BMC_SDR*)];

@@ -130,9 +130,33 @@ std::vector<vrkcimom::DeliveredIndication> PluginSession::indications(const std:
     return result;
 }
 
+std::vector<std::string> PluginSession::eventIds(const std::string& className) {
+    std::vector<std::string> ids;
+    for (const auto& d : indications(className))
+        ids.push_back(CmpiCpp::CmpiInstance(d.instance.get()).getProperty("EventID").str());
+    return ids;
+}
+
+std::vector<std::pair<std::string, int>> PluginSession::postedStatuses() {
+    std::vector<std::pair<std::string, int>> result;
+    for (const vrkcimom::Record& r : host().recorder().byOp("invokeMethod")) {
+        if (r.kind != "upcall" || r.target != "root/qzx:VRK_ComputerSystem.PostStatus") continue;
+        if (r.caller.find(_provider) == std::string::npos) continue;
+        const auto& in = r.detail["in"];
+        result.emplace_back(in["ClassName"]["value"].get<std::string>(), in["Status"]["value"].get<int>());
+    }
+    return result;
+}
+
 std::vector<std::string> pathTexts(const std::vector<CimObject>& objects) {
     std::vector<std::string> result;
     for (const CimObject& o : objects) result.push_back(o.path().str());
+    return result;
+}
+
+std::vector<std::string> propertyTexts(const std::vector<CimObject>& objects, const std::string& property) {
+    std::vector<std::string> result;
+    for (const CimObject& o : objects) result.push_back(o.text(property));
     return result;
 }
 

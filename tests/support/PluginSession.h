@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -67,6 +68,11 @@ public:
     void disableIndications() { host().disableIndications(_provider); }
     // The indications of one class delivered so far, in order.
     std::vector<vrkcimom::DeliveredIndication> indications(const std::string& className);
+    // The "EventID" of each of them, in order.
+    std::vector<std::string> eventIds(const std::string& className);
+    // (ClassName, Status) of every "PostStatus" the base server received
+    // from this plug-in, in order.
+    std::vector<std::pair<std::string, int>> postedStatuses();
 
 private:
     vrkcimom::TemporaryServer _server;
@@ -77,5 +83,7 @@ private:
 
 // The path texts of a list of objects, in order.
 std::vector<std::string> pathTexts(const std::vector<CimObject>& objects);
+// The value texts of one property of each object, in order.
+std::vector<std::string> propertyTexts(const std::vector<CimObject>& objects, const std::string& property);
 
 }  // namespace vrktest

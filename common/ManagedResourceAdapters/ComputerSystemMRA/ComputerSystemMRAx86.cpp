@@ -6,6 +6,7 @@
 #include <mutex>
 #include <new>
 
+#include "LastingObject.h"
 #include "FlagFiles.h"
 #include "PartitionablePlatform.h"
 #include "SharedBmcSession.h"
@@ -27,7 +28,7 @@ struct Session {
 };
 
 Session& session() {
-    static Session* s = new Session;
+    static Session* s = VRK::sys::lasting(new Session);
     return *s;
 }
 

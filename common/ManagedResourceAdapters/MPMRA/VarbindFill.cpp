@@ -31,3 +31,15 @@ void setVarbindOctetString(varbind& vb, const std::vector<uint32_t>& oid, const 
     std::memcpy(vb.value, text.data(), length);
     vb.valueLength = static_cast<uint32_t>((length + 3) / 4 * 4);
 }
+
+varbind integerVarbind(const std::vector<uint32_t>& oid, int32_t value) {
+    varbind vb;
+    setVarbindInteger(vb, oid, value);
+    return vb;
+}
+
+varbind octetStringVarbind(const std::vector<uint32_t>& oid, const std::string& text, const Logger& logger) {
+    varbind vb;
+    setVarbindOctetString(vb, oid, text, logger);
+    return vb;
+}

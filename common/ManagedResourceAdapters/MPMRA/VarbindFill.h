@@ -16,3 +16,11 @@
 void setVarbindInteger(varbind& vb, const std::vector<uint32_t>& oid, int32_t value);
 void setVarbindOctetString(varbind& vb, const std::vector<uint32_t>& oid, const std::string& text,
                            const Logger& logger);
+
+// The same, as new bindings.
+varbind integerVarbind(const std::vector<uint32_t>& oid, int32_t value);
+varbind octetStringVarbind(const std::vector<uint32_t>& oid, const std::string& text, const Logger& logger);
+
+// MIB-II sysName, without an instance suffix: the host-name binding of
+// every trap.
+inline const std::vector<uint32_t> SysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LastingObject.h"
 #include "Devices.h"
 #include "QzZorc.h"
 #include "qzsgio.h"
@@ -33,7 +34,7 @@ struct State {
 };
 
 State& state() {
-    static State* s = new State;  // used by the broker until the process ends
+    static State* s = VRK::sys::lasting(new State);  // used by the broker until the process ends
     return *s;
 }
 

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 
+#include "LazyLibrary.h"
 #include "LogRedaction.h"
 
 namespace VRK {
@@ -52,9 +52,37 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t.stop && t.stop->load() ? 1 : 0;
 }
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
+// libcurl, loaded and initialised at the first download: the plug-in is
+// loaded by every inventory, a download is rare.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    bool loaded = false;
+    std::string error;
+};
+
+const Curl& curl() {
+    static const Curl table = [] {
+        Curl c;
+        LazyLibrary lib(VRK_CURL_LIBRARY);
+        lib.bind(c.globalInit, "curl_global_init");
+        lib.bind(c.init, "curl_easy_init");
+        lib.bind(c.setopt, "curl_easy_setopt");
+        lib.bind(c.perform, "curl_easy_perform");
+        lib.bind(c.getinfo, "curl_easy_getinfo");
+        lib.bind(c.strerror, "curl_easy_strerror");
+        lib.bind(c.cleanup, "curl_easy_cleanup");
+        c.error = lib.error();
+        c.loaded = lib.complete() && c.globalInit(CURL_GLOBAL_ALL) == CURLE_OK;
+        if (lib.complete() && !c.loaded) c.error = "curl_global_init() failed";
+        return c;
+    }();
+    return table;
 }
 
 // One transfer to a fresh file.  False with `text` "<libcurl text>(<code>)".
@@ -62,7 +90,9 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
            const std::atomic<bool>& stop, const InstallerSettings& settings, std::string& failure,
            bool& setupFailed) {
     setupFailed = false;
-    CURL* curl = curl_easy_init();
+    const Curl& lib = curl();
+    if (!lib.loaded) logger.error("ERROR: %s", lib.error.c_str());
+    CURL* curl = lib.loaded ? lib.init() : nullptr;
     if (!curl) {
         logger.error("ERROR: Failed to get URI curl_easy_init() failed");
         setupFailed = true;
@@ -75,49 +105,49 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     t.stop = &stop;
     t.fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (t.fd < 0) {
-        curl_easy_cleanup(curl);
+        lib.cleanup(curl);
         logger.error("ERROR: Failed to get URI open local file failed");
         setupFailed = true;
         failure = "Failed to save downloaded file.";
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, uri.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, cap);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 300L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    lib.setopt(curl, CURLOPT_URL, uri.c_str());
+    lib.setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    lib.setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_USERAGENT, userAgent);
+    lib.setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+    lib.setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
+    lib.setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.setopt(curl, CURLOPT_MAXFILESIZE_LARGE, cap);
+    lib.setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib.setopt(curl, CURLOPT_LOW_SPEED_TIME, 300L);
+    lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    lib.setopt(curl, CURLOPT_XFERINFODATA, &t);
+    lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib.setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) lib.setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
 
-    CURLcode rc = curl_easy_perform(curl);
+    CURLcode rc = lib.perform(curl);
     ::close(t.fd);
     if (rc != CURLE_OK && t.overCap) rc = CURLE_FILESIZE_EXCEEDED;
     if (rc == CURLE_OK) {
-        curl_easy_cleanup(curl);
+        lib.cleanup(curl);
         ::chmod(file.c_str(), 0700);
         return true;
     }
     long response = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
-    const std::string libcurlText = curl_easy_strerror(rc);
+    lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
+    const std::string libcurlText = lib.strerror(rc);
     logger.error("Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: %ld",
                  static_cast<int>(rc), libcurlText.c_str(), response);
     failure = libcurlText + "(" + std::to_string(response) + ")";
-    curl_easy_cleanup(curl);
+    lib.cleanup(curl);
     ::unlink(file.c_str());
     return false;
 }
@@ -137,7 +167,6 @@ void downloadPackage(Logger& logger, const std::string& uri, const std::string& 
     text = "OK";
     const std::string shown = redactUriPasswords(uri);
     logger.info("installFromURI with URI = %s to %s", shown.c_str(), packageFile.c_str());
-    globalInit();
     std::string failure;
     bool setupFailed = false;
     const curl_off_t cap = static_cast<curl_off_t>(settings.maxDownloadBytes);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "LazyLibrary.h"
 #include "SystemPaths.h"
 
 namespace VRK {
@@ -24,11 +25,51 @@ namespace {
 constexpr std::size_t maxSignatureBytes = 64 * 1024;
 constexpr std::size_t chunk = 256 * 1024;
 
+// libcrypto, loaded at the first signature check: the plug-in is loaded by
+// every inventory, an update is rare.
+struct Crypto {
+    decltype(&EVP_PKEY_free) keyFree = nullptr;
+    decltype(&EVP_MD_CTX_free) contextFree = nullptr;
+    decltype(&EVP_PKEY_get_base_id) keyType = nullptr;
+    decltype(&EVP_PKEY_get_bits) keyBits = nullptr;
+    decltype(&EVP_PKEY_get_group_name) keyGroup = nullptr;
+    decltype(&PEM_read_PUBKEY) readKey = nullptr;
+    decltype(&EVP_MD_CTX_new) contextNew = nullptr;
+    decltype(&EVP_DigestVerifyInit) verifyInit = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&EVP_DigestVerifyUpdate) verifyUpdate = nullptr;
+    decltype(&EVP_DigestVerifyFinal) verifyFinal = nullptr;
+    bool loaded = false;
+    std::string error;
+};
+
+const Crypto& crypto() {
+    static const Crypto table = [] {
+        Crypto c;
+        LazyLibrary lib(VRK_CRYPTO_LIBRARY);
+        lib.bind(c.keyFree, "EVP_PKEY_free");
+        lib.bind(c.contextFree, "EVP_MD_CTX_free");
+        lib.bind(c.keyType, "EVP_PKEY_get_base_id");
+        lib.bind(c.keyBits, "EVP_PKEY_get_bits");
+        lib.bind(c.keyGroup, "EVP_PKEY_get_group_name");
+        lib.bind(c.readKey, "PEM_read_PUBKEY");
+        lib.bind(c.contextNew, "EVP_MD_CTX_new");
+        lib.bind(c.verifyInit, "EVP_DigestVerifyInit");
+        lib.bind(c.sha256, "EVP_sha256");
+        lib.bind(c.verifyUpdate, "EVP_DigestVerifyUpdate");
+        lib.bind(c.verifyFinal, "EVP_DigestVerifyFinal");
+        c.loaded = lib.complete();
+        c.error = lib.error();
+        return c;
+    }();
+    return table;
+}
+
 struct KeyFree {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+    void operator()(EVP_PKEY* k) const { crypto().keyFree(k); }
 };
 struct ContextFree {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+    void operator()(EVP_MD_CTX* c) const { crypto().contextFree(c); }
 };
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
 
@@ -38,13 +79,13 @@ bool trustworthy(const struct stat& st, bool directory) {
 }
 
 bool acceptableKey(EVP_PKEY* key) {
-    switch (EVP_PKEY_get_base_id(key)) {
+    switch (crypto().keyType(key)) {
         case EVP_PKEY_RSA:
-            return EVP_PKEY_get_bits(key) >= 2048;
+            return crypto().keyBits(key) >= 2048;
         case EVP_PKEY_EC: {
             char group[64] = {};
             std::size_t length = 0;
-            if (EVP_PKEY_get_group_name(key, group, sizeof group, &length) != 1) return false;
+            if (crypto().keyGroup(key, group, sizeof group, &length) != 1) return false;
             return std::strcmp(group, "prime256v1") == 0 || std::strcmp(group, "secp384r1") == 0 ||
                    std::strcmp(group, "P-256") == 0 || std::strcmp(group, "P-384") == 0;
         }
@@ -78,13 +119,13 @@ std::vector<Key> trustedKeys(Logger& logger) {
             continue;
         }
         std::FILE* f = ::fdopen(fd, "r");
-        EVP_PKEY* key = f ? PEM_read_PUBKEY(f, nullptr, nullptr, nullptr) : nullptr;
+        EVP_PKEY* key = f ? crypto().readKey(f, nullptr, nullptr, nullptr) : nullptr;
         if (f)
             std::fclose(f);
         else
             ::close(fd);
         if (!key || !acceptableKey(key)) {
-            EVP_PKEY_free(key);
+            crypto().keyFree(key);
             logger.error("skipping trusted key %s: not an RSA key of 2048 bits or more, or EC P-256/P-384",
                          name.c_str());
             continue;
@@ -110,22 +151,26 @@ bool readSignature(const std::string& path, std::vector<unsigned char>& signatur
 
 bool verifiesWith(EVP_PKEY* key, const std::string& packageFile, const std::vector<unsigned char>& signature,
                   std::vector<unsigned char>& buffer) {
-    std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key) != 1) return false;
+    std::unique_ptr<EVP_MD_CTX, ContextFree> context(crypto().contextNew());
+    if (!context || crypto().verifyInit(context.get(), nullptr, crypto().sha256(), nullptr, key) != 1) return false;
     const int fd = ::open(packageFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = true;
     ssize_t n;
     while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
-        if (EVP_DigestVerifyUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n)) != 1) ok = false;
+        if (crypto().verifyUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n)) != 1) ok = false;
     ::close(fd);
     if (n < 0 || !ok) return false;
-    return EVP_DigestVerifyFinal(context.get(), signature.data(), signature.size()) == 1;
+    return crypto().verifyFinal(context.get(), signature.data(), signature.size()) == 1;
 }
 
 }  // namespace
 
 bool packageSignatureVerifies(Logger& logger, const std::string& packageFile, const std::string& signatureFile) {
+    if (!crypto().loaded) {
+        logger.error("cannot check the package's signature: %s", crypto().error.c_str());
+        return false;
+    }
     std::vector<unsigned char> signature;
     if (!readSignature(signatureFile, signature)) {
         logger.error("no usable signature for the package");

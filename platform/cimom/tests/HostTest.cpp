@@ -398,7 +398,7 @@ TEST_F(HostFixture, UpcallFaultsFailOrCutTheUpcall) {
 
 TEST_F(HostFixture, CannedHypervisorClassesComeFromTheServersHostFile) {
     auto ports = host->enumerateInstances(path("root/cimv2:CIM_EthernetPort").get());
-    ASSERT_EQ(ports.size(), 2u);
+    ASSERT_EQ(ports.size(), 6u);  // every interface of sim/nics.json
     CMPIData mtu = property(ports[1], "ActiveMaximumTransmissionUnit");
     EXPECT_EQ(mtu.type, CMPI_uint64);
     EXPECT_EQ(mtu.value.uint64, 9000u);

@@ -7,24 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
-#include "TempServer.h"
+#include "ToolLines.h"
 
 namespace {
 
 using nlohmann::json;
 
-std::vector<json> dump(const std::string& server) {
-    vrksim::TempServer copy(std::string(VRK_SOURCE_DIR) + "/sim/servers/" + server);
-    const auto r = vrktest::runProgram({std::string(VRK_BUILD_DIR) + "/bin/fc-dump", "--root", copy.dir()},
-                                       {"VRK_LOG=none"});
-    EXPECT_EQ(0, r.status) << r.out;
-    std::vector<json> lines;
-    std::istringstream in(r.out);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(json::parse(line));
-    return lines;
-}
+std::vector<json> dump(const std::string& server) { return vrktest::toolLines("fc-dump", server); }
 
 struct Port {
     int number;

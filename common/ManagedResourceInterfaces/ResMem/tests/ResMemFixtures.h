@@ -172,6 +172,7 @@ struct Table {
     std::string family = "RackServer";
     std::vector<Structure> arrays;
     std::vector<Dimm> dimms;
+    bool locationRecords = true;    // a type 202 record per DIMM
     std::vector<Structure> extra;
 };
 
@@ -183,7 +184,7 @@ inline std::vector<Structure> structures(const Table& t) {
     uint16_t n = 0;
     for (const Dimm& d : t.dimms) {
         out.push_back(memoryDevice(d));
-        out.push_back(dimmLocation(static_cast<uint16_t>(0xCA00 + n), d));
+        if (t.locationRecords) out.push_back(dimmLocation(static_cast<uint16_t>(0xCA00 + n), d));
         if (d.mapped) out.push_back(mappedAddress(static_cast<uint16_t>(0x1400 + n), d));
         if (d.attributes) out.push_back(dimmAttributes(static_cast<uint16_t>(0xE800 + n), d));
         ++n;

@@ -14,6 +14,7 @@
 #include "CimPropertyTable.h"
 #include "PCIInstallFiles.h"
 #include "PCISession.h"
+#include "SessionChecks.h"
 #include "SimState.h"
 
 using namespace pcitest;
@@ -259,42 +260,13 @@ TEST_P(PCIEveryClass, EnumeratesGetsAndAssociates) {
     };
     const bool standard = std::string(GetParam()) == "standard";
     PCISession s(GetParam());
-    for (const Count& c : counts) {
-        SCOPED_TRACE(c.cls);
-        const auto all = s.enumerate(c.cls);
-        ASSERT_EQ(all.size(), standard ? c.standard : c.partitionable);
-        EXPECT_EQ(s.names(c.cls), vrktest::pathTexts(all));
-        std::set<std::string> distinct;
-        for (const CimObject& o : all) {
-            distinct.insert(o.path().str());
-            const CimObject got = s.get(o.path());
-            EXPECT_EQ(got.instance().getPropertyCount(), o.instance().getPropertyCount());
-            for (unsigned i = 0; i < o.instance().getPropertyCount(); ++i) {
-                CmpiCpp::CmpiName name;
-                const CmpiCpp::CmpiData value = o.instance().getPropertyAt(i, &name);
-                EXPECT_EQ(got.text(name.str()), value.str()) << name.str();
-            }
-        }
-        EXPECT_EQ(distinct.size(), all.size());
-    }
+    for (const Count& c : counts)
+        EXPECT_EQ(vrktest::expectEnumerationAgrees(s, c.cls).size(), standard ? c.standard : c.partitionable)
+            << c.cls;
     // Each association instance: both ends find each other through it.
     for (const char* assoc : {"VRK_RealizesPCIDevice", "VRK_SystemPCIDevice", "VRK_PCICardInSlot",
-                              "VRK_PCISlotElementLocation", "VRK_SystemPCISlot"}) {
-        SCOPED_TRACE(assoc);
-        for (const CimObject& link : s.enumerate(assoc)) {
-            const CmpiCpp::CmpiInstance i = link.instance();
-            ASSERT_EQ(i.getPropertyCount(), 2u);
-            EXPECT_EQ(link.path().getKeyCount(), 2u);
-            CmpiCpp::CmpiName a, b;
-            const CmpiCpp::CmpiObjectPath one(i.getPropertyAt(0, &a)), other(i.getPropertyAt(1, &b));
-            const auto fromOne = s.associatorNames(one, assoc);
-            const auto fromOther = s.associatorNames(other, assoc);
-            EXPECT_NE(std::find(fromOne.begin(), fromOne.end(), other.str()), fromOne.end());
-            EXPECT_NE(std::find(fromOther.begin(), fromOther.end(), one.str()), fromOther.end());
-            const auto refs = s.referenceNames(one, assoc);
-            EXPECT_NE(std::find(refs.begin(), refs.end(), link.path().str()), refs.end());
-        }
-    }
+                              "VRK_PCISlotElementLocation", "VRK_SystemPCISlot"})
+        vrktest::expectAssociationFromBothEnds(s, assoc);
 }
 
 // Every PCI function another plug-in's simulated device names (the

@@ -44,17 +44,6 @@ std::vector<std::string> PowerSession::events() {
     return ids;
 }
 
-std::vector<std::pair<std::string, int>> PowerSession::postedStatuses() {
-    std::vector<std::pair<std::string, int>> result;
-    for (const vrkcimom::Record& r : host().recorder().byOp("invokeMethod")) {
-        if (r.kind != "upcall" || r.target != "root/qzx:VRK_ComputerSystem.PostStatus") continue;
-        if (r.caller.find("VRKPowerSupply") == std::string::npos) continue;
-        const auto& in = r.detail["in"];
-        result.emplace_back(in["ClassName"]["value"].get<std::string>(), in["Status"]["value"].get<int>());
-    }
-    return result;
-}
-
 std::string PowerSession::romFlags() {
     auto value = vrksim::get("bmc.romvars.ZKHVM2");
     return value && value->is_string() ? value->get<std::string>() : "<unset>";

@@ -22,9 +22,6 @@ public:
 
     // The EventIDs of the power-supply indications delivered so far.
     std::vector<std::string> events();
-    // (ClassName, Status) of every "PostStatus" the base server received
-    // from this plug-in, in order.
-    std::vector<std::pair<std::string, int>> postedStatuses();
     // The ROM inclusion flags (ZKHVM2) as the simulated BMC holds them.
     std::string romFlags();
 };

@@ -1,6 +1,7 @@
 // The component installer plug-in through the host: its classes, admission,
 // caller check, the job's life cycle (through the scripted job body), files
 // and heart beat.
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,22 @@ TEST_F(Installer, ClassesOnTheStandardServer) {
     // The service is found by its keys whatever host the request names.
     EXPECT_NO_THROW(_host->getInstance(servicePath("elsewhere").toCMPI()));
     EXPECT_EQ(2u, _host->associatorNames(servicePath().toCMPI()).size());
+}
+
+// Every inventory loads the plug-in; only a job downloads or checks a
+// signature, so libcurl and libcrypto are not loaded with the plug-in.
+TEST_F(Installer, TransferAndCryptoLibrariesWaitForAJob) {
+    auto loaded = [](const char* library) {
+        void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        return handle != nullptr;
+    };
+    for (const char* library : {VRK_CURL_LIBRARY, VRK_CRYPTO_LIBRARY})
+        if (loaded(library)) GTEST_SKIP() << library << " was loaded before the test";
+    start("standard");
+    EXPECT_EQ(1u, enumerate("VRK_WZInstallationService").size());
+    EXPECT_EQ(2u, _host->associatorNames(servicePath().toCMPI()).size());
+    for (const char* library : {VRK_CURL_LIBRARY, VRK_CRYPTO_LIBRARY}) EXPECT_FALSE(loaded(library)) << library;
 }
 
 TEST_F(Installer, BlobOnThePartitionableServer) {

@@ -1,0 +1,53 @@
+// The simulated network interfaces of <root>/sim/nics.json, as the NIC
+// device nodes (device kind "nic") and the driver-management stand-in
+// (libvmkmgmt) both read them (format in sim/README.md).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SimState.h"
+
+namespace nicsim {
+
+using vrksim::json;
+
+enum class Family { Legacy, Elxnet, Nmlx4en, Unknown };
+
+// "legacy", "elxnet", "nmlx4_en".
+Family familyOf(const json& interface);
+const char* familyName(Family family);
+
+// The "interfaces" array of the document (empty when absent).
+json interfaces();
+
+// The interface named `name` of family `family` (any family with Unknown);
+// none when there is no such interface.
+std::optional<json> findByName(const std::string& name, Family family = Family::Unknown);
+// The first interface of `family` whose "pci" text equals `address`.
+std::optional<json> findByPci(const std::string& address, Family family);
+
+// A member's text, "" when absent.
+std::string text(const json& object, const char* member);
+// A boolean member; `fallback` when absent.
+bool flag(const json& object, const char* member, bool fallback);
+
+// The six bytes of a MAC text ("02:1e:f7:00:02:00"); all zero when the text
+// is no MAC.
+std::vector<unsigned char> mac(const json& object, const char* member);
+
+// The counters in the order the driver lists them: the "counters" member as
+// an array of [name, value] pairs in its order, or as an object (in name
+// order); then `extra` more counters "extra_counter_<n>" of value n.
+std::vector<std::pair<std::string, std::uint64_t>> counters(const json& interface, std::size_t extra = 0);
+
+// Copies a name into a fixed slot of `width` bytes (zero-filled): cut to
+// width - 1 and terminated, or, when `fill` and the name is at least the
+// slot's width, the first `width` bytes without a terminator.
+void copySlot(unsigned char* slot, std::size_t width, const std::string& name, bool fill);
+
+}  // namespace nicsim

@@ -1,0 +1,70 @@
+// Checks every plug-in's classes pass through the host: an enumeration
+// agrees with the names and with a get of each path, and an association
+// answers from both of its ends.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CimPropertyTable.h"
+#include "PluginSession.h"
+
+namespace vrktest {
+
+// The object has exactly the properties of the table, with their types
+// and values.
+inline void expectExactProperties(const CimObject& o, const CimPropertyTable& table) {
+    expectCimProperties(o.instance(), table);
+    EXPECT_EQ(o.instance().getPropertyCount(), table.size()) << o.path().str();
+}
+
+// The instances of `cls`: distinct paths, the same as the names, and each
+// got by its own path with the same properties.  Returns them.
+inline std::vector<CimObject> expectEnumerationAgrees(PluginSession& s, const std::string& cls) {
+    SCOPED_TRACE(cls);
+    std::vector<CimObject> all = s.enumerate(cls);
+    EXPECT_EQ(s.names(cls), pathTexts(all));
+    std::set<std::string> distinct;
+    for (const CimObject& o : all) {
+        distinct.insert(o.path().str());
+        const CimObject got = s.get(o.path());
+        EXPECT_EQ(got.instance().getPropertyCount(), o.instance().getPropertyCount());
+        for (unsigned i = 0; i < o.instance().getPropertyCount(); ++i) {
+            CmpiCpp::CmpiName name;
+            const CmpiCpp::CmpiData value = o.instance().getPropertyAt(i, &name);
+            EXPECT_EQ(got.text(name.str()), value.str()) << name.str();
+        }
+    }
+    EXPECT_EQ(distinct.size(), all.size());
+    return all;
+}
+
+// Every instance of the association `assoc`: two keys, exactly the two
+// reference properties (in key order), and each end finds the other end
+// and the association through it.
+inline void expectAssociationFromBothEnds(PluginSession& s, const std::string& assoc) {
+    SCOPED_TRACE(assoc);
+    for (const CimObject& link : s.enumerate(assoc)) {
+        const CmpiCpp::CmpiInstance i = link.instance();
+        ASSERT_EQ(i.getPropertyCount(), 2u);
+        ASSERT_EQ(link.path().getKeyCount(), 2u);
+        CmpiCpp::CmpiName a, b, keyA, keyB;
+        const CmpiCpp::CmpiObjectPath one(i.getPropertyAt(0, &a)), other(i.getPropertyAt(1, &b));
+        link.path().getKeyAt(0, &keyA);
+        link.path().getKeyAt(1, &keyB);
+        EXPECT_EQ(a.str(), keyA.str());
+        EXPECT_EQ(b.str(), keyB.str());
+        const auto fromOne = s.associatorNames(one, assoc);
+        const auto fromOther = s.associatorNames(other, assoc);
+        EXPECT_NE(std::find(fromOne.begin(), fromOne.end(), other.str()), fromOne.end()) << one.str();
+        EXPECT_NE(std::find(fromOther.begin(), fromOther.end(), one.str()), fromOther.end()) << other.str();
+        const auto refs = s.referenceNames(one, assoc);
+        EXPECT_NE(std::find(refs.begin(), refs.end(), link.path().str()), refs.end());
+    }
+}
+
+}  // namespace vrktest
