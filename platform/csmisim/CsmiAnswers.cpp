@@ -98,19 +98,6 @@ constexpr std::uint32_t kNoScsiAddress = 2000;
 constexpr std::uint32_t kRaidSetOutOfRange = 1000;
 constexpr std::uint8_t kOpenRejectNoDestination = 2;
 
-const json& member(const json& object, const char* key) {
-    static const json absent;
-    if (!object.is_object()) return absent;
-    auto it = object.find(key);
-    return it == object.end() ? absent : *it;
-}
-
-const json& list(const json& object, const char* key) {
-    static const json empty = json::array();
-    const json& v = member(object, key);
-    return v.is_array() ? v : empty;
-}
-
 std::uint64_t num(const json& object, const char* key, std::uint64_t fallback = 0) {
     return vrksim::number(object, key, fallback);
 }

@@ -38,12 +38,6 @@ Log& log() {
 
 constexpr std::size_t kLogLimit = 16384;
 
-const json& list(const json& object, const char* key) {
-    static const json empty = json::array();
-    auto it = object.find(key);
-    return it != object.end() && it->is_array() ? *it : empty;
-}
-
 bool present(const json& device) { return !device.is_object() || device.value("present", true); }
 
 // The devices reachable from the adapter's phys: directly attached, and
@@ -119,6 +113,19 @@ std::shared_ptr<const Model> build(json doc) {
 
 std::uint32_t scsiKey(std::uint64_t channel, std::uint64_t id, std::uint64_t lun) {
     return static_cast<std::uint32_t>((channel & 0xFF) << 16 | (id & 0xFF) << 8 | (lun & 0xFF));
+}
+
+const json& member(const json& object, const char* key) {
+    static const json absent;
+    if (!object.is_object()) return absent;
+    auto it = object.find(key);
+    return it == object.end() ? absent : *it;
+}
+
+const json& list(const json& object, const char* key) {
+    static const json empty = json::array();
+    const json& v = member(object, key);
+    return v.is_array() ? v : empty;
 }
 
 std::string text(const json& object, const char* key) {

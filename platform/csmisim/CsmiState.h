@@ -66,6 +66,11 @@ bool addressBytes(const std::string& text, std::uint8_t* bytes);
 // The "sasAddress" (or another member) of an object, normalised.
 std::string addressOf(const json& object, const char* key = "sasAddress");
 
+// A member of an object (null when absent or not an object), and an array
+// member (empty when absent or not an array).
+const json& member(const json& object, const char* key);
+const json& list(const json& object, const char* key);
+
 // A text member, or "".
 std::string text(const json& object, const char* key);
 

@@ -10,14 +10,14 @@ constexpr uint32_t kMaxPollInterval = 3600;
 
 bool isSata(const SasPhyDrv* drive) { return drive->bType == SAS_DRIVE_TYPE_SATA; }
 
-void unknownWear(SasPhyDrv* drive) {
+}  // namespace
+
+void SasClearWear(SasPhyDrv* drive) {
     drive->bSsdWearStatus = SAS_WEAR_OTHER;
     drive->uPowerOnHours = SAS_UNKNOWN_VALUE;
     drive->uEnduranceUsed = SAS_UNKNOWN_VALUE;
     drive->uRemainingHours = SAS_UNKNOWN_VALUE;
 }
-
-}  // namespace
 
 void ProcessPhyDrvIdentifyInfo(SasPhyDrv* drive, const uint8_t* inquiry) {
     std::memset(drive->szModel, 0, sizeof drive->szModel);
@@ -57,7 +57,7 @@ int CsmiUpdateSSDData(SasHba* hba, SasPhyDrv* drive) {
         rc = CsmiCheckSataPhyDrvSSDSupport(hba, drive);
     if (rc != 0) {
         drive->bSsdKind = SAS_SSD_CHECK_FAILED;
-        unknownWear(drive);
+        SasClearWear(drive);
     }
     if (SasIsSecondGeneration(hba->bModel)) {
         if (drive->bSsdKind != SAS_SSD_YES || drive->bWorkloadLog != 1 || drive->uQueryCountdown != 0) return rc;
@@ -82,7 +82,7 @@ int CsmiUpdateSSDData(SasHba* hba, SasPhyDrv* drive) {
         }
         rc = log;
     }
-    unknownWear(drive);
+    SasClearWear(drive);
     return rc;
 }
 

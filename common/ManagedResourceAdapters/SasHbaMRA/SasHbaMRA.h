@@ -177,6 +177,8 @@ void ProcessPhyDrvIdentifyInfo(SasPhyDrv* drive, const uint8_t* inquiry);
 void UpdateHBAPollCycles(SasHba* hba, SasPhyDrv* drive);
 int CsmiUpdateSSDData(SasHba* hba, SasPhyDrv* drive);
 void UpdateSSDWearStatus(SasPhyDrv* drive);
+// Wear status "other" and the SSD figures unknown.
+void SasClearWear(SasPhyDrv* drive);
 int ProcessBox(SasHba* hba, CsmiPhyEntity* entry, SasPosition position);
 void UpdateBoxModelRev(SasBox* box, const char* vendor, const char* product, const char* revision);
 int ProcessSes(SasHba* hba, CsmiPhyEntity* entry, SasBox* box);

@@ -189,10 +189,7 @@ int UpdateLogDrvData(SasHba* hba, SasLogDrv* logDrv, const uint8_t* config, size
             d->bPlacement = SAS_PLACEMENT_OTHER;
             d->bType = SAS_DRIVE_TYPE_OTHER;
             d->bSsdKind = SAS_SSD_CHECK_FAILED;
-            d->bSsdWearStatus = SAS_WEAR_OTHER;
-            d->uPowerOnHours = SAS_UNKNOWN_VALUE;
-            d->uEnduranceUsed = SAS_UNKNOWN_VALUE;
-            d->uRemainingHours = SAS_UNKNOWN_VALUE;
+            SasClearWear(d);
             d->bCarrierAuthStatus = SAS_CARRIER_UNKNOWN;
             hba->pPhyDrvList = InsertPhyDrv(hba->pPhyDrvList, d);
         }

@@ -217,10 +217,7 @@ int CsmiCheckSasPhyDrvSSDSupport(SasHba* hba, SasPhyDrv* drive) {
     if (rc == 0) SasApplySupportedLogPages(drive, data, sizeof data);
     if (rc != 0 || drive->bSsdKind != SAS_SSD_YES || !drive->bWorkloadLog) {
         drive->bWorkloadLog = 0;
-        drive->bSsdWearStatus = SAS_WEAR_OTHER;
-        drive->uPowerOnHours = SAS_UNKNOWN_VALUE;
-        drive->uEnduranceUsed = SAS_UNKNOWN_VALUE;
-        drive->uRemainingHours = SAS_UNKNOWN_VALUE;
+        SasClearWear(drive);
     }
     return rc;
 }
@@ -250,10 +247,7 @@ int CsmiCheckSataPhyDrvSSDSupport(SasHba* hba, SasPhyDrv* drive) {
     }
     if (rc != 0 || drive->bSsdKind != SAS_SSD_YES || !drive->bWorkloadLog) {
         drive->bWorkloadLog = 0;
-        drive->bSsdWearStatus = SAS_WEAR_OTHER;
-        drive->uPowerOnHours = SAS_UNKNOWN_VALUE;
-        drive->uEnduranceUsed = SAS_UNKNOWN_VALUE;
-        drive->uRemainingHours = SAS_UNKNOWN_VALUE;
+        SasClearWear(drive);
     }
     return rc;
 }

@@ -162,8 +162,11 @@ TEST_F(OneAdapter, EveryWrapperSendsTheHeaderAndSizeOfItsCode) {
         // it with a CSMI status (-1) or, for a pass-through, a connection
         // status (-2).
         EXPECT_TRUE(r.result == "ok" || r.result == "returnCode") << r.result;
-        if (r.result == "returnCode") EXPECT_EQ(-1, rc);
-        else EXPECT_TRUE(rc == 0 || rc == -2) << rc;
+        if (r.result == "returnCode") {
+            EXPECT_EQ(-1, rc);
+        } else {
+            EXPECT_TRUE(rc == 0 || rc == -2) << rc;
+        }
         // Header as sent: controller 0, length, return code 0, time-out 60,
         // direction 0.
         ASSERT_GE(r.bytes.size(), 20u);
@@ -295,8 +298,8 @@ TEST_F(StandardServerBytes, DriverAndControllerAnswers) {
 
     SasHostInfo info{};
     info.uControllerNumber = 0;
-    ASSERT_EQ(0, VRK::sys::ioctlDevice(h->iFd, SAS_HOST_INFO_IOCTL, &info));
-    EXPECT_EQ(4, info.usHostNumber);
+    ASSERT_EQ(0, VRK::sys::ioctlDevice(+h->iFd, SAS_HOST_INFO_IOCTL, &info));
+    EXPECT_EQ(4, +info.usHostNumber);
 
     SasHandle* second = nullptr;
     ASSERT_EQ(0, SasGetNextHba(h, &second, &index, 2));

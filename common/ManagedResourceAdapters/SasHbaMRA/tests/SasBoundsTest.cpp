@@ -34,9 +34,9 @@ TEST_F(Bounds, RaidDriveCountsBeyondTheBuffer) {
     refresh();
     ASSERT_EQ(2u, count(hba()->pLogDrvList));
     const SasDriveList first = hba()->pLogDrvList->members;
-    EXPECT_EQ(16u, first.uCount) << "16 entries fit the buffer";
+    EXPECT_EQ(16u, +first.uCount) << "16 entries fit the buffer";
     const SasDriveList second = hba()->pLogDrvList->pNext->members;
-    EXPECT_EQ(16u, second.uCount) << "only the entries inside the buffer are read";
+    EXPECT_EQ(16u, +second.uCount) << "only the entries inside the buffer are read";
     EXPECT_EQ(16u + 1u + 15u, count(hba()->pPhyDrvList)) << "15 drives known only from the configuration";
 
     // A maximum per set that no buffer could hold: the request is capped.
@@ -49,7 +49,9 @@ TEST_F(Bounds, RaidDriveCountsBeyondTheBuffer) {
     ASSERT_NE(nullptr, ld);
     EXPECT_STREQ("/dev/sg9", ld->szDevicePath) << "255 location identifiers, read within the buffer";
     for (const csmisim::Request& r : csmisim::requests()) {
-        if (r.code == CSMI_CC_GET_RAID_CONFIG) EXPECT_LE(r.size, 65536u);
+        if (r.code == CSMI_CC_GET_RAID_CONFIG) {
+            EXPECT_LE(r.size, 65536u);
+        }
     }
 }
 

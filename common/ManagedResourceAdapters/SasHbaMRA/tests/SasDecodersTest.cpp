@@ -78,8 +78,8 @@ TEST(SasDecoders, SupportedLogPagesAndTheWorkloadLog) {
     log[26] = 0x25;  // 9600
     log[27] = 0x80;
     EXPECT_EQ(0, SasApplyWorkloadLog(&d, log.data(), log.size()));
-    EXPECT_EQ(5000u, d.uPowerOnHours);
-    EXPECT_EQ(9600u, d.uEnduranceUsed);
+    EXPECT_EQ(5000u, +d.uPowerOnHours);
+    EXPECT_EQ(9600u, +d.uEnduranceUsed);
     EXPECT_EQ(1, d.bWearOutReported);
     std::memcpy(log.data() + 64, "QZ02", 4);
     EXPECT_EQ(1, SasApplyWorkloadLog(&d, log.data(), log.size()));
@@ -255,11 +255,11 @@ TEST(SasDecoders, RaidConfigurationEntriesStayInsideTheBuffer) {
     SasLogDrv ld{};
     EXPECT_EQ(0, UpdateLogDrvData(&hba, &ld, config.data(), config.size()));
     const SasDriveList members = ld.members;
-    EXPECT_EQ(2u, members.uCount);
+    EXPECT_EQ(2u, +members.uCount);
     EXPECT_EQ(3, ld.bRaidLevel);
     EXPECT_EQ(SAS_LOGDRV_STATUS_REBUILDING, ld.bStatus);
     EXPECT_EQ(40, ld.bRebuildPercent);
-    EXPECT_EQ(members.auDrvNumber[1], ld.uRebuildDrvNumber);
+    EXPECT_EQ(+members.auDrvNumber[1], +ld.uRebuildDrvNumber);
     EXPECT_EQ(SAS_CONDITION_DEGRADED, ld.bCondition);
     const SasPhyDrv* made = FindPhyDrv(hba.pPhyDrvList, members.auDrvNumber[0]);
     ASSERT_NE(nullptr, made);
@@ -286,7 +286,7 @@ TEST(SasDecoders, RaidLevelsAndStatuses) {
         EXPECT_EQ(c.level, ld.bRaidLevel) << int(c.type);
         EXPECT_EQ(c.logicalStatus, ld.bStatus) << int(c.status);
         EXPECT_EQ(c.condition, ld.bCondition) << int(c.status);
-        EXPECT_EQ(SAS_NO_REBUILD_DRIVE, ld.uRebuildDrvNumber);
+        EXPECT_EQ(SAS_NO_REBUILD_DRIVE, +ld.uRebuildDrvNumber);
     }
 }
 
@@ -319,9 +319,9 @@ TEST(SasLists, MemberListsAndMatchingByName) {
     for (uint32_t n : {9u, 3u, 12u, 1u}) EXPECT_EQ(0, InsertItemInList(&list, 16, n));
     EXPECT_EQ((std::vector<uint32_t>{1, 3, 9, 12}), std::vector<uint32_t>(list.auDrvNumber, list.auDrvNumber + 4));
     for (uint32_t n = 20; n < 32; ++n) InsertItemInList(&list, 16, n);
-    EXPECT_EQ(16u, list.uCount);
+    EXPECT_EQ(16u, +list.uCount);
     EXPECT_EQ(-1, InsertItemInList(&list, 16, 2));
-    EXPECT_EQ(16u, list.uCount);
+    EXPECT_EQ(16u, +list.uCount);
 
     SasPhyDrv a{}, b{};
     a.uDrvNumber = 1;

@@ -53,8 +53,8 @@ TEST_F(Query, IdentityAndCapacity) {
         const SasPhyDrv* d = single(disk(D1, c.extra));
         ASSERT_NE(nullptr, d);
         EXPECT_EQ(c.status, d->bStatus);
-        EXPECT_EQ(c.capacityMB, d->uCapacityMB);
-        EXPECT_EQ(c.blockCount, d->uBlockCount);
+        EXPECT_EQ(c.capacityMB, +d->uCapacityMB);
+        EXPECT_EQ(c.blockCount, +d->uBlockCount);
         EXPECT_STREQ(c.model, d->szModel);
     }
 }
@@ -92,9 +92,9 @@ TEST_F(Query, SolidStateWear) {
             EXPECT_EQ(SAS_SPEED_SOLID_STATE, d->bSpeed);
             EXPECT_EQ(c.wear, d->bSsdWearStatus);
             EXPECT_EQ(c.status, d->bStatus);
-            EXPECT_EQ(c.hours, d->uPowerOnHours);
-            EXPECT_EQ(c.used, d->uEnduranceUsed);
-            EXPECT_EQ(c.remaining, d->uRemainingHours);
+            EXPECT_EQ(c.hours, +d->uPowerOnHours);
+            EXPECT_EQ(c.used, +d->uEnduranceUsed);
+            EXPECT_EQ(c.remaining, +d->uRemainingHours);
         }
     }
     FreeSasList(&root);
@@ -232,7 +232,7 @@ TEST_F(Query, LocationTexts) {
     const SasPhyDrv* u = drive(hba(1), U);
     ASSERT_NE(nullptr, u);
     EXPECT_EQ(1, u->bConfigOnly);
-    EXPECT_EQ("Unknown (" + std::to_string(u->uDrvNumber) + ")", std::string(u->szLocation));
+    EXPECT_EQ("Unknown (" + std::to_string(+u->uDrvNumber) + ")", std::string(u->szLocation));
     EXPECT_EQ(SAS_HOTPLUG_YES, u->bHotPlug) << "second generation";
 }
 

@@ -54,8 +54,8 @@ TEST_F(Refresh, AnUnreachableMemberStaysAndAMovedDriveKeepsItsNumber) {
     EXPECT_EQ(SAS_ROLE_MEMBER, m->bConfigRole);
     SasPhyDrv* d3 = drive(hba(), D3);
     ASSERT_NE(nullptr, d3);
-    EXPECT_EQ(moved, d3->uDrvNumber);
-    EXPECT_EQ(5u, d3->position.uSlot);
+    EXPECT_EQ(moved, +d3->uDrvNumber);
+    EXPECT_EQ(5u, +d3->position.uSlot);
     EXPECT_EQ(SAS_DRIVE_STATUS_OK, d3->bStatus);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Refresh, ALogicalDriveWhoseConfigurationCannotBeReadDisappears) {
     });
     refresh();
     ASSERT_EQ(1u, count(hba()->pLogDrvList));
-    EXPECT_EQ(1u, hba()->pLogDrvList->uLogDrvNumber);
+    EXPECT_EQ(1u, +hba()->pLogDrvList->uLogDrvNumber);
 }
 
 TEST_F(Refresh, AFailedLogicalDriveWithAFailedSpareFailsTheHbaAndTheMemberListHoldsSixteen) {
@@ -92,7 +92,7 @@ TEST_F(Refresh, AFailedLogicalDriveWithAFailedSpareFailsTheHbaAndTheMemberListHo
     const SasLogDrv* ld = hba()->pLogDrvList;
     EXPECT_EQ(SAS_CONDITION_FAILED, ld->bCondition);
     const SasDriveList list = ld->members;
-    EXPECT_EQ(16u, list.uCount) << "a 17th member is not recorded";
+    EXPECT_EQ(16u, +list.uCount) << "a 17th member is not recorded";
     EXPECT_EQ(SAS_CONDITION_FAILED, hba()->bCondition);
     EXPECT_EQ(SAS_ROLE_SPARE, drive(hba(), D4)->bConfigRole);
 }
@@ -249,7 +249,7 @@ TEST_F(Refresh, ElevenAdaptersAreAllListed) {
     start(adapters);
     refresh();
     unsigned n = 0;
-    for (const SasHba* h = root.pHbaList; h; h = h->pNext) EXPECT_EQ(n++, h->uHbaIndex);
+    for (const SasHba* h = root.pHbaList; h; h = h->pNext) EXPECT_EQ(n++, +h->uHbaIndex);
     EXPECT_EQ(11u, n);
     EXPECT_EQ(11u, mapper.size());
 }
