@@ -33,6 +33,7 @@ vrkcimom::Host& PluginSession::host() {
     if (!_host) {
         vrkcimom::HostConfig config;
         config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/" + _registrations};
+        config.handOffLimit = _handOffLimit;
         _host.emplace(config);
     }
     return *_host;
@@ -50,6 +51,12 @@ void PluginSession::createFlagFile(const std::string& fixedPath) const {
 
 CmpiCpp::CmpiObjectPath PluginSession::path(const std::string& className) {
     return CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", className);
+}
+
+CmpiCpp::CmpiObjectPath PluginSession::autoStartPath(const std::string& className) {
+    CmpiCpp::CmpiObjectPath p = path(className);
+    p.addKey("ProviderName", _provider);
+    return p;
 }
 
 CmpiCpp::CmpiObjectPath PluginSession::computerSystemPath() {
@@ -116,6 +123,13 @@ std::vector<std::string> PluginSession::referenceNames(const CmpiCpp::CmpiObject
     return texts(host().referenceNames(source.toCMPI(), filter("", resultClass)));
 }
 
+void PluginSession::modify(const CmpiCpp::CmpiInstance& instance,
+                           const std::optional<std::vector<std::string>>& properties) {
+    vrkcimom::RequestOptions options;
+    options.properties = properties;
+    host().modifyInstance(instance.toCMPI(), options);
+}
+
 unsigned int PluginSession::invoke(const CmpiCpp::CmpiObjectPath& p, const std::string& method) {
     vrkcimom::MethodResult result =
         host().invokeMethod(p.toCMPI(), method, CmpiCpp::makeCmpiArgs(broker()).toCMPI());
@@ -135,6 +149,12 @@ std::vector<std::string> PluginSession::eventIds(const std::string& className) {
     for (const auto& d : indications(className))
         ids.push_back(CmpiCpp::CmpiInstance(d.instance.get()).getProperty("EventID").str());
     return ids;
+}
+
+Properties PluginSession::lastIndication(const std::string& className) {
+    const auto delivered = indications(className);
+    if (delivered.empty()) return {};
+    return propertiesOf(CmpiCpp::CmpiInstance(delivered.back().instance.get()));
 }
 
 std::vector<std::pair<std::string, int>> PluginSession::postedStatuses() {

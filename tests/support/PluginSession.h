@@ -5,6 +5,7 @@
 // a test can change the simulated server first.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "CmpiCpp.h"
 #include "Host.h"
 #include "HostFailure.h"
+#include "InstanceProperties.h"
 #include "WorkingCopy.h"
 
 namespace vrktest {
@@ -36,6 +38,10 @@ public:
     PluginSession(const PluginSession&) = delete;
     PluginSession& operator=(const PluginSession&) = delete;
 
+    // Up-calls then run on a host thread; one that does not come back within
+    // `limit` fails and is recorded as a possible deadlock.  Before the host
+    // starts.
+    void setHandOffLimit(std::chrono::milliseconds limit) { _handOffLimit = limit; }
     vrkcimom::Host& host();
     const std::string& root() const { return _server.root(); }
     CmpiCpp::CmpiBroker broker();
@@ -46,6 +52,9 @@ public:
 
     // A key-less path of root/qzx.
     CmpiCpp::CmpiObjectPath path(const std::string& className);
+    // The plug-in's auto-start instance of class `className` (its key, the
+    // provider name).
+    CmpiCpp::CmpiObjectPath autoStartPath(const std::string& className);
     CmpiCpp::CmpiObjectPath computerSystemPath();
 
     std::vector<CimObject> enumerate(const std::string& className);
@@ -62,6 +71,10 @@ public:
     std::vector<std::string> referenceNames(const CmpiCpp::CmpiObjectPath& source,
                                             const std::string& resultClass = "");
 
+    // A client's ModifyInstance of `instance` at its own path, naming
+    // `properties` (none: no property list).
+    void modify(const CmpiCpp::CmpiInstance& instance,
+                const std::optional<std::vector<std::string>>& properties);
     // The uint32 return value of a method; 0xFFFFFFFF when it returned none.
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method);
     void enableIndications() { host().enableIndications(_provider); }
@@ -70,6 +83,8 @@ public:
     std::vector<vrkcimom::DeliveredIndication> indications(const std::string& className);
     // The "EventID" of each of them, in order.
     std::vector<std::string> eventIds(const std::string& className);
+    // The properties of the latest of them (empty when there is none).
+    Properties lastIndication(const std::string& className);
     // (ClassName, Status) of every "PostStatus" the base server received
     // from this plug-in, in order.
     std::vector<std::pair<std::string, int>> postedStatuses();
@@ -78,6 +93,7 @@ private:
     vrkcimom::TemporaryServer _server;
     std::string _registrations;
     std::string _provider;
+    std::chrono::milliseconds _handOffLimit{0};
     std::optional<vrkcimom::Host> _host;
 };
 

@@ -13,6 +13,7 @@
 #include "Devices.h"
 #include "KelvoArrayControllerPrivateData.h"
 #include "KelvoArrayDiscoverer.h"
+#include "KelvoArrayOpenNode.h"
 #include "TempServer.h"
 
 namespace katest {
@@ -23,20 +24,7 @@ inline std::string referenceServer(const std::string& name) {
     return std::string(VRK_SOURCE_DIR) + "/sim/servers/" + name;
 }
 
-// A controller node opened read-write through the device seam.
-class OpenNode {
-public:
-    explicit OpenNode(const std::string& path) : _fd(VRK::sys::openDevice(path, O_RDWR)) {}
-    ~OpenNode() {
-        if (_fd >= 0) VRK::sys::closeDevice(_fd);
-    }
-    OpenNode(const OpenNode&) = delete;
-    OpenNode& operator=(const OpenNode&) = delete;
-    int fd() const { return _fd; }
-
-private:
-    int _fd;
-};
+using OpenNode = KelvoArrayOpenNode;
 
 // One refresh of `page`, as a controller object runs it: the LUN address,
 // then the refresh through a freshly opened node.

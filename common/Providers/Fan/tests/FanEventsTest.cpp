@@ -11,11 +11,11 @@
 
 #include "EnterpriseOid.h"
 #include "FanSession.h"
-#include "InstanceProperties.h"
 #include "LogCapture.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "TrapBytes.h"
+#include "TrapChecks.h"
 
 using namespace fantest;
 using vrktest::bytesOf;
@@ -46,12 +46,7 @@ struct Polling {
     }
     void set(int state) { vrksim::set("fans.sets.0.state", state); }
     std::string collectionStatus() { return s.get(s.collectionPath()).text("GroupOperationalStatus"); }
-    // The properties of the latest fan indication.
-    vrktest::Properties lastIndication() {
-        const auto delivered = s.indications("VRK_FanIndication");
-        if (delivered.empty()) return {};
-        return vrktest::propertiesOf(CmpiCpp::CmpiInstance(delivered.back().instance.get()));
-    }
+    vrktest::Properties lastIndication() { return s.lastIndication("VRK_FanIndication"); }
 
     FanSession s;
 };
@@ -259,11 +254,6 @@ TEST(FanEvents, AnIa64MachineSendsOnlyTheHeartBeat) {
 
 namespace {
 
-struct Binding {
-    std::vector<uint32_t> oid;
-    std::vector<unsigned char> value;
-};
-
 std::vector<uint32_t> column(uint32_t c, uint32_t index) {
     return VRK::enterpriseOid({6, 2, 6, 7, 1, c, 0, index});
 }
@@ -318,15 +308,11 @@ TEST(FanEvents, TrapsByteForByte) {
         fresh.poll();
         const auto traps = smif::recordedTraps();
         ASSERT_EQ(traps.size(), 1u);
-        const smif::RecordedTrap& t = traps[0];
-        EXPECT_TRUE(t.wellFormed);
-        EXPECT_EQ(t.genericTrap, 6u);
-        EXPECT_EQ(t.specificTrap, c.trap);
-        EXPECT_EQ(t.enterprise, VRK::enterpriseOid({}));
-        std::vector<Binding> want = {
+        EXPECT_EQ(traps[0].enterprise, VRK::enterpriseOid({}));
+        std::vector<vrktest::ExpectedBinding> want = {
             {VRK::enterpriseOid({0, c.trap}), bytesOf(c.trap)},
             {VRK::enterpriseOid({11, 2, 11, 1}), bytesOf(static_cast<uint32_t>(c.flags))},
-            {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(standardHost, 16)}};
+            {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(standardHost, 16), 4}};
         const std::string n = std::to_string(c.index);
         std::string oids = "{" + e + ".0." + std::to_string(c.trap) + ",,,";
         switch (c.form) {
@@ -347,14 +333,7 @@ TEST(FanEvents, TrapsByteForByte) {
                 oids += "-1,-1}";
                 break;
         }
-        ASSERT_EQ(t.bindings.size(), want.size());
-        EXPECT_EQ(t.recordCount, want.size());
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(t.bindings[i].type, i == 2 ? 4u : 2u);
-            EXPECT_EQ(t.bindings[i].oid, want[i].oid);
-            EXPECT_EQ(t.bindings[i].value, want[i].value);
-        }
+        vrktest::expectTrap(traps[0], c.trap, want);
         const vrktest::Properties i = fresh.lastIndication();
         EXPECT_EQ(i.at("TrapID"), std::to_string(c.trap));
         EXPECT_EQ(i.at("tvxHoTrapFlags"), std::to_string(c.flags));
@@ -363,7 +342,9 @@ TEST(FanEvents, TrapsByteForByte) {
         EXPECT_EQ(i.count("tvxHeFltTolFanIndex") ? i.at("tvxHeFltTolFanIndex") : "<absent>",
                   c.form == FanIndex ? n : "<absent>");
         EXPECT_EQ(i.count("tvxHeFltTolFanChassis") ? i.at("tvxHeFltTolFanChassis") : "<absent>",
-                  c.form == HostOnly ? "<absent>" : c.form == SystemStatus ? "1" : "0");
+                  c.form == HostOnly       ? "<absent>"
+                  : c.form == SystemStatus ? "1"
+                                           : "0");
     }
 }
 

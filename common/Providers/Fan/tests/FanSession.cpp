@@ -10,12 +10,6 @@ FanSession::FanSession(const std::string& server) : PluginSession(server, "cimom
     smif::clearRecordedTraps();
 }
 
-CmpiCpp::CmpiObjectPath FanSession::autoStartPath() {
-    CmpiCpp::CmpiObjectPath p = path("VRK_AutoStartFan");
-    p.addKey("ProviderName", "VRKFan");
-    return p;
-}
-
 CmpiCpp::CmpiObjectPath FanSession::fanPath(int number) {
     CmpiCpp::CmpiObjectPath p = path("VRK_Fan");
     p.addKey("CreationClassName", "VRK_Fan");

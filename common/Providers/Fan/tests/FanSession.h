@@ -15,7 +15,7 @@ class FanSession : public vrktest::PluginSession {
 public:
     explicit FanSession(const std::string& server = "standard");
 
-    CmpiCpp::CmpiObjectPath autoStartPath();
+    CmpiCpp::CmpiObjectPath autoStartPath() { return PluginSession::autoStartPath("VRK_AutoStartFan"); }
     CmpiCpp::CmpiObjectPath fanPath(int number);
     CmpiCpp::CmpiObjectPath collectionPath();
     unsigned int performWork() { return invoke(autoStartPath(), "PerformWork"); }

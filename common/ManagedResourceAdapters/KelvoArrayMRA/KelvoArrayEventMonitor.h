@@ -1,0 +1,92 @@
+// Decides when the controllers are refreshed.  It keeps, per registered
+// controller address, an event count, a rescan mark and the time of the
+// last event-driven rescan; runs the event broker in a thread of its own and
+// a reader thread that receives the broker's events through the client
+// library.  Events that may change what the provider shows raise the
+// controller's count; at every end of a batch or time-out the reader
+// refreshes each controller with unhandled events or whose last
+// event-driven rescan is older than the rescan age.
+//
+// One mutex guards the address tables and the data layer's controller list
+// (the reader walks a copy of the list).  The periods are settings so tests
+// can shorten them; the rescan age is measured on the clock seam.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "KelvoArrayControllerAddress.h"
+#include "Logger.h"
+
+class KelvoArrayController;
+struct ka_eventbroker_event;
+
+struct KelvoArrayEventMonitorPeriods {
+    int readerWaitSeconds = 30;   // the reader's wait for the next message
+    unsigned rescanAgeSeconds = 30;  // a controller not rescanned for longer is refreshed
+    int registerRetryMilliseconds = 250;  // the first pause between attempts to reach the broker
+    int registerRetryLimitMilliseconds = 5000;  // the longest pause
+};
+
+class KelvoArrayEventMonitor {
+public:
+    KelvoArrayEventMonitor(Logger& logger, std::vector<KelvoArrayController*>* controllers,
+                           KelvoArrayEventMonitorPeriods periods = KelvoArrayEventMonitorPeriods());
+    KelvoArrayEventMonitor(const KelvoArrayEventMonitor&) = delete;
+    KelvoArrayEventMonitor& operator=(const KelvoArrayEventMonitor&) = delete;
+    // Stops the reader (shutdown request, disconnect) and the broker, and
+    // joins both threads.
+    virtual ~KelvoArrayEventMonitor();
+
+    // Registers a controller (true, nothing changed, when it is registered
+    // already).  The first registration starts both threads.
+    bool addController(KelvoArrayControllerAddress address);
+    // Appends a controller to the data layer's list, under the monitor's mutex.
+    void appendController(KelvoArrayController* controller);
+    // The controller's event count when it differs from its mark, else 0.
+    unsigned int controller_needs_rescan(KelvoArrayControllerAddress address);
+    void mark_controller_rescanned(KelvoArrayControllerAddress address, unsigned int n);
+    // Whether more than `seconds` passed since the controller's last
+    // event-driven rescan.
+    bool time_for_rescan(KelvoArrayControllerAddress address, unsigned int seconds);
+
+    void start_event_broker_thread();
+    void start_event_reading_thread();
+    void event_broker_thread();
+    void event_reader_thread();
+
+    // Whether the event counts for a rescan (the event filter); logs it.
+    bool is_rescan_event(const ka_eventbroker_event* event);
+
+private:
+    int findEntry(const KelvoArrayControllerAddress& address) const;
+    bool readerRunning();
+    // Registers with the broker, retrying with a growing pause until it
+    // answers or the reader is stopped; -1 when stopped first.
+    int registerWithBroker();
+    void refreshControllers();
+
+    Logger _logger;
+    std::vector<KelvoArrayController*>* _controllers;
+    KelvoArrayEventMonitorPeriods _periods;
+    std::vector<std::time_t> _lastRescan;
+    int _connection = -1;
+    std::mutex _mutex;  // the run flags, the tables and the controller list
+    std::condition_variable _changed;
+    std::thread _readerThread;
+    std::thread _brokerThread;
+    bool _event_reader_threadRunning = false;
+    bool _event_broker_threadRunning = false;
+    bool _brokerThreadEnded = false;
+    std::vector<KelvoArrayControllerAddress> _addresses;
+    struct Counts {
+        std::uint32_t mark;
+        std::uint32_t events;
+    };
+    std::vector<Counts> _counts;
+    bool _threadsStarted = false;
+};

@@ -1,0 +1,26 @@
+// Test seams of the event broker: its waits in milliseconds, and the accept
+// call (so a test can make one fail).  The production values are the
+// ones the broker starts with.
+#pragma once
+
+#include <sys/socket.h>
+
+namespace kelvoarray {
+namespace brokerseams {
+
+// The loop's longest wait (30000 ms).
+void setPollPeriodMilliseconds(int ms);
+// The pause after finding the listening socket gone (60000 ms).
+void setBadDescriptorPauseMilliseconds(int ms);
+// How long a client may leave a request half sent or its events unread
+// (5000 ms).
+void setClientTimeoutMilliseconds(int ms);
+// The events a client may have queued; later ones are dropped (1024).
+void setClientQueueLimit(int events);
+
+using AcceptFunction = int (*)(int socket, sockaddr* address, socklen_t* length, int flags);
+// null restores accept4(2).
+void setAccept(AcceptFunction accept);
+
+}  // namespace brokerseams
+}  // namespace kelvoarray

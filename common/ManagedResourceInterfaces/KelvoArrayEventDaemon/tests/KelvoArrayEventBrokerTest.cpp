@@ -1,0 +1,318 @@
+// The event broker over a real socket under a temporary root: the
+// protocol, its requests, queues and batches, starting and stopping, the
+// socket path, and clients that misbehave.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "BrokerTestSupport.h"
+#include "SimState.h"
+
+namespace brokertest {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(KelvoArrayEventBroker, AClientReadsTheVersionThenBatchesEndingWithNoMoreEvents) {
+    auto server = standardServer();
+    RunningBroker broker;
+    RawClient client;
+    ASSERT_TRUE(client.connected());
+    const Bytes version = client.read(9);
+    EXPECT_EQ(version, (Bytes{0x00, 0x00, 0x00, 0x05, '1', '.', '0', '0', 0x00}));
+
+    queueEvent(1, 2, 3);
+    queueEvent(5, 3, 0);
+    std::vector<RawClient::Message> events = client.batch();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].path, "/dev/tvxss/c0d0");
+    EXPECT_EQ(events[0].lun, Bytes(8, 0));
+    ASSERT_EQ(events[0].data.size(), 512u);
+    EXPECT_EQ(events[0].data[4], 1);
+    EXPECT_EQ(events[0].data[8], 3);
+    EXPECT_EQ(events[1].data[4], 5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(events[1].data.data() + 74)), "test event");
+    // The end of the batch is all zero but for its path.
+    queueEvent(6, 0, 0);
+    const Bytes frames = client.read(1036 + 512 + 1036);
+    ASSERT_EQ(frames.size(), 1036u + 512 + 1036);
+    const std::uint8_t* end = frames.data() + 1036 + 512;
+    EXPECT_EQ(Bytes(end, end + 8), Bytes(8, 0));
+    EXPECT_STREQ(reinterpret_cast<const char*>(end + 8), "No more events");
+    EXPECT_EQ(Bytes(end + 8 + 15, end + 1032), Bytes(1032 - 8 - 15, 0));
+    EXPECT_EQ(bigEndian(end + 1032), 0u);
+}
+
+TEST(KelvoArrayEventBroker, PendingCountsTheQueueAndItsEnd) {
+    auto server = standardServer();
+    // Events wait in the controller until the client's request wakes the broker.
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RunningBroker broker;
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    EXPECT_EQ(client.pending(), 0);
+    queueEvent(1, 0, 0);
+    queueEvent(1, 1, 0);
+    EXPECT_EQ(client.pending(), 3);  // two events and the end of the batch
+    EXPECT_EQ(client.batch().size(), 2u);
+    EXPECT_EQ(client.pending(), 0);
+}
+
+TEST(KelvoArrayEventBroker, LongAndUnknownRequestsAreReadAndIgnored) {
+    auto server = standardServer();
+    RunningBroker broker(0);
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    Bytes longRequest = {0, 0, 0x13, 0x88};  // 5000 bytes
+    longRequest.resize(4 + 5000, 'x');
+    ASSERT_TRUE(client.send(longRequest));
+    ASSERT_TRUE(client.request("hello"));
+    EXPECT_EQ(client.pending(), 0);  // the only answer
+    EXPECT_TRUE(client.read(1, 200ms).empty());
+    // "shutdown" without the permission is ignored as well.
+    ASSERT_TRUE(client.request("shutdown"));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(broker.done());
+    EXPECT_EQ(client.pending(), 0);
+}
+
+TEST(KelvoArrayEventBroker, ShutdownWithThePermissionStopsTheBrokerAndRemovesThePath) {
+    auto server = standardServer();
+    RunningBroker broker(1);
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    ASSERT_TRUE(client.request("shutdown"));
+    for (int i = 0; i < 200 && !broker.done(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(broker.done());
+    EXPECT_EQ(broker.result(), 0);
+    struct stat st;
+    EXPECT_NE(::lstat(socketPath().c_str(), &st), 0);
+    EXPECT_TRUE(client.read(1, 200ms).empty());  // closed
+}
+
+TEST(KelvoArrayEventBroker, ALaterClientGetsOnlyTheEventsAfterItConnected) {
+    auto server = standardServer();
+    RunningBroker broker;
+    RawClient first;
+    ASSERT_TRUE(first.readVersion());
+    queueEvent(1, 0, 1);
+    ASSERT_EQ(first.batch().size(), 1u);
+    RawClient second;
+    ASSERT_TRUE(second.readVersion());
+    queueEvent(1, 0, 2);
+    queueEvent(1, 0, 3);
+    for (RawClient* c : {&first, &second}) {
+        std::vector<RawClient::Message> events;
+        while (events.size() < 2) {
+            std::vector<RawClient::Message> more = c->batch();
+            if (more.empty()) break;
+            events.insert(events.end(), more.begin(), more.end());
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].data[8], 2);
+        EXPECT_EQ(events[1].data[8], 3);
+    }
+}
+
+int failingAccept(int, sockaddr*, socklen_t*, int) {
+    errno = EMFILE;
+    return -1;
+}
+
+TEST(KelvoArrayEventBroker, AFailedAcceptLeavesTheBrokerListening) {
+    auto server = standardServer();
+    RunningBroker broker;
+    kelvoarray::brokerseams::setAccept(failingAccept);
+    {
+        RawClient refused;
+        ASSERT_TRUE(refused.connected());  // queued in the backlog
+        EXPECT_TRUE(refused.read(9, 200ms).empty());
+    }
+    kelvoarray::brokerseams::setAccept(nullptr);
+    RawClient client;
+    EXPECT_TRUE(client.readVersion());
+}
+
+TEST(KelvoArrayEventBroker, StartStopStartAndASecondBroker) {
+    auto server = standardServer();
+    {
+        RunningBroker first;
+        RawClient client;
+        ASSERT_TRUE(client.readVersion());
+        // A second broker finds the first answering.
+        Logger logger("test");
+        EXPECT_EQ(ka_eventbroker_start(logger, 0), -1);
+        EXPECT_EQ(errno, EADDRINUSE);
+        EXPECT_EQ(client.pending(), 0);  // the first goes on
+        first.stop();
+        EXPECT_EQ(first.result(), 0);
+    }
+    RunningBroker again;
+    RawClient client;
+    EXPECT_TRUE(client.readVersion());
+}
+
+TEST(KelvoArrayEventBroker, AStaleSocketIsReusedAndAnythingElseLeftAlone) {
+    auto server = standardServer();
+    {
+        // A socket of ours that nobody listens on any more.
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", socketPath().c_str());
+        ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ::close(stale);
+        RunningBroker broker;
+        RawClient client;
+        EXPECT_TRUE(client.readVersion());
+        struct stat st;
+        ASSERT_EQ(::lstat(socketPath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);  // owner only
+    }
+    server->write("tmp/ka_event_broker", "not a socket");
+    Logger logger("test");
+    EXPECT_EQ(ka_eventbroker_start(logger, 0), -1);
+    std::ifstream file(socketPath());
+    std::string text;
+    std::getline(file, text);
+    EXPECT_EQ(text, "not a socket");
+}
+
+TEST(KelvoArrayEventBroker, APathTooLongForASocketAddressIsRefused) {
+    vrksim::TempServer server;
+    const std::string deep = server.dir() + "/d/" + std::string(100, 'x');
+    std::filesystem::create_directories(deep);
+    std::filesystem::copy(std::string(VRK_SOURCE_DIR) + "/sim/servers/standard", deep,
+                          std::filesystem::copy_options::recursive);
+    VRK::sys::setRoot(deep);
+    Logger logger("test");
+    EXPECT_EQ(ka_eventbroker_start(logger, 0), -1);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    VRK::sys::setRoot(server.dir());
+}
+
+// In a child switched to nobody: connect, read whatever comes, send
+// "shutdown"; exits 0 when not a byte arrived.
+int asNobody(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, path.c_str(), std::min(path.size(), sizeof a.sun_path - 1));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ::_exit(0);  // refused at the door
+        const unsigned char request[13] = {0, 0, 0, 9, 's', 'h', 'u', 't', 'd', 'o', 'w', 'n', 0};
+        ::send(fd, request, sizeof request, MSG_NOSIGNAL);
+        pollfd p{fd, POLLIN, 0};
+        char byte;
+        if (::poll(&p, 1, 2000) > 0 && ::recv(fd, &byte, 1, 0) > 0) ::_exit(1);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(KelvoArrayEventBroker, APeerOfAnotherUserIsRefusedBeforeAnyByte) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to switch a child to nobody";
+    auto server = standardServer();
+    ::chmod(server->dir().c_str(), 0755);
+    ::chmod((server->dir() + "/tmp").c_str(), 0777);
+    RunningBroker broker;
+    EXPECT_EQ(asNobody(socketPath()), 0);  // the socket's mode keeps it out
+    ::chmod(socketPath().c_str(), 0666);   // and with the door open, the credential check
+    EXPECT_EQ(asNobody(socketPath()), 0);
+    EXPECT_FALSE(broker.done());
+    RawClient client;
+    EXPECT_TRUE(client.readVersion());
+}
+
+TEST(KelvoArrayEventBroker, StalledClientsAreDroppedAndDoNotHoldUpTheOthers) {
+    auto server = standardServer();
+    kelvoarray::brokerseams::setClientTimeoutMilliseconds(300);
+    RunningBroker broker;
+    RawClient halfRequest;
+    ASSERT_TRUE(halfRequest.readVersion());
+    ASSERT_TRUE(halfRequest.send({0, 0}));  // two bytes of a request, then nothing
+    RawClient deaf;
+    ASSERT_TRUE(deaf.readVersion());  // and then never reads again
+    RawClient good;
+    ASSERT_TRUE(good.readVersion());
+    // Enough events to fill the deaf client's socket.
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 20; ++i) queueEvent(1, round, i);
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t got = 0;
+        while (got < 20) {
+            std::vector<RawClient::Message> events = good.batch(2s);
+            if (events.empty()) break;
+            got += events.size();
+        }
+        ASSERT_EQ(got, 20u) << "round " << round;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "round " << round;
+    }
+    // Both stalled clients are gone: their ends read the end of the stream.
+    EXPECT_TRUE(halfRequest.closedByBroker(2s));
+    EXPECT_TRUE(deaf.closedByBroker(2s));
+    kelvoarray::brokerseams::setClientTimeoutMilliseconds(5000);
+}
+
+TEST(KelvoArrayEventBroker, APeerThatClosesDoesNotKillTheProcess) {
+    auto server = standardServer();
+    RunningBroker broker;
+    {
+        RawClient leaving;
+        ASSERT_TRUE(leaving.readVersion());
+        ::shutdown(leaving.fd(), SHUT_RD);
+    }
+    for (int i = 0; i < 5; ++i) queueEvent(1, 0, i);
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    queueEvent(1, 1, 1);
+    EXPECT_FALSE(client.batch().empty());
+    EXPECT_FALSE(broker.done());
+}
+
+TEST(KelvoArrayEventBroker, EveryQueueIsCapped) {
+    auto server = standardServer();
+    kelvoarray::brokerseams::setClientQueueLimit(3);
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RunningBroker broker;
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    for (int i = 0; i < 6; ++i) queueEvent(1, 0, i);
+    EXPECT_EQ(client.pending(), 4);  // three events kept, the others dropped
+    EXPECT_EQ(client.batch().size(), 3u);
+    kelvoarray::brokerseams::setClientQueueLimit(1024);
+}
+
+TEST(KelvoArrayEventBroker, DuplicatedEventsOwnTheirData) {
+    unsigned char data[512] = {1, 2, 3};
+    event_data_buffer_t event{};
+    std::snprintf(event.controller.device_path, sizeof event.controller.device_path, "%s", "/dev/tvxss/c0d0");
+    event.data = data;
+    event.size = sizeof data;
+    event.next = &event;
+    event_data_buffer_t* copy = duplicate_event_buffer(&event);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->data, data);
+    EXPECT_EQ(copy->data[2], 3);
+    EXPECT_EQ(copy->next, nullptr);
+    EXPECT_STREQ(copy->controller.device_path, "/dev/tvxss/c0d0");
+    free_event_data_buffer(copy);
+    EXPECT_EQ(duplicate_event_buffer(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace brokertest
