@@ -65,7 +65,7 @@ TEST(SASHBAClasses, PartitionableServerPublishesNothing) {
 TEST(SASHBAClasses, AdapterDevicesAndIdentities) {
     SASHBASession s;
     const std::string display = "QZE P580m Host Bus Adapter in Embedded Slot";
-    const auto hosted = [&](const std::string& cls, const char* key) {
+    const auto hosted = [&](const std::string& cls) {
         return s.find(cls, "SystemName", serial0);
     };
     expectTable(s.find("VRK_SASArrayController", "Name", serial0),
@@ -155,7 +155,7 @@ TEST(SASHBAClasses, AdapterDevicesAndIdentities) {
                                   {"SystemCreationClassName", CMPI_string, "VRK_SASArraySystem"},
                                   {"SystemName", CMPI_string, serial0}};
         table.insert(table.end(), d.own.begin(), d.own.end());
-        expectTable(hosted(d.cls, d.key), table);
+        expectTable(hosted(d.cls), table);
     }
     expectTable(s.find("VRK_SASSoftwareIdentityDriver", "InstanceID", "QZX:VRK_SASSoftwareIdentityDriver:0"),
                 {{"Caption", CMPI_string, "SAS QZE P580m Host Bus Adapter"},
