@@ -125,6 +125,34 @@ TEST_P(EndToEnd, AFailedDriveReachesTheListsThroughTheBrokerAndTheReader) {
     EXPECT_FALSE(log.contains("Unexpected NULL event"));
 }
 
+TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
+    katest::PageServer server("partitionable");
+    KelvoArrayController c;
+    KelvoArrayControllerData record;
+    record.setInstanceID(0, katest::addressOf(server.nodes().at(0)));
+    ASSERT_EQ(c.updateAll(nullptr, record), 0);
+    std::atomic<int> failures{0};
+    {
+        Readers readers({&c});
+        std::vector<std::thread> rescans;
+        for (int t = 0; t < 3; ++t)
+            rescans.emplace_back([&] {
+                for (int i = 0; i < 5; ++i)
+                    if (c.updateAll(nullptr, c.getKAData()) != 0) ++failures;
+            });
+        for (std::thread& t : rescans) t.join();
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(c.getDiskVectorCount(), 16u);
+    EXPECT_EQ(c.getControllerDataCount(), 16u);
+    std::vector<KelvoArrayPhysicalDisk> front, back;
+    c._foreground_page()->get_physical_disks(front);
+    c._background_page()->get_physical_disks(back);
+    ASSERT_EQ(front.size(), back.size());
+    for (std::size_t i = 0; i < front.size(); ++i) EXPECT_EQ(front[i].getSerialNumber(), back[i].getSerialNumber());
+    EXPECT_EQ(c.getAllPhysicalDisks().size(), front.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, EndToEnd, testing::Values("standard", "partitionable"));
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST(KelvoArrayEventBroker, StalledClientsAreDroppedAndDoNotHoldUpTheOthers) {
     // Both stalled clients are gone: their ends read the end of the stream.
     EXPECT_TRUE(halfRequest.closedByBroker(2s));
     EXPECT_TRUE(deaf.closedByBroker(2s));
-    kelvoarray::brokerseams::setClientTimeoutMilliseconds(5000);
+    kelvoarray::brokerseams::setClientTimeoutMilliseconds(30000);
 }
 
 TEST(KelvoArrayEventBroker, APeerThatClosesDoesNotKillTheProcess) {
