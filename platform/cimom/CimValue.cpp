@@ -136,15 +136,49 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     }
 }
 
+// The decimal text of an integer scalar (as its JSON number prints), or
+// nothing for a type that is no integer.
+std::optional<std::string> integerText(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_char16: return std::to_string(v.char16);
+    case CMPI_uint8: return std::to_string(v.uint8);
+    case CMPI_uint16: return std::to_string(v.uint16);
+    case CMPI_uint32: return std::to_string(v.uint32);
+    case CMPI_uint64: return std::to_string(v.uint64);
+    case CMPI_sint8: return std::to_string(v.sint8);
+    case CMPI_sint16: return std::to_string(v.sint16);
+    case CMPI_sint32: return std::to_string(v.sint32);
+    case CMPI_sint64: return std::to_string(v.sint64);
+    default: return std::nullopt;
+    }
+}
+
+// The text of a string, date or reference scalar, as its JSON string holds
+// it (an enumeration writes thousands: no JSON value is made for them).
+std::string stringScalarText(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_string: return utf8Text(str(v.string));
+    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
+    case CMPI_dateTime: return dateText(v.dateTime);
+    default: return v.ref ? referenceText(v.ref) : "";
+    }
+}
+
+std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
+    if (std::optional<std::string> text = integerText(type, v)) return *text;
+    return jsonText(scalarJson(type, v));
+}
+
 std::string scalarMof(CMPIType type, const CMPIValue& v) {
     switch (type) {
     case CMPI_boolean: return v.boolean ? "TRUE" : "FALSE";
     case CMPI_string:
     case CMPI_chars:
     case CMPI_dateTime:
-    case CMPI_ref: return quoteValue(scalarJson(type, v).get<std::string>());
+    case CMPI_ref: return quoteValue(stringScalarText(type, v));
     case CMPI_instance: return v.inst ? quoteValue(jsonText(instanceToJson(v.inst))) : "NULL";
     default: {
+        if (std::optional<std::string> text = integerText(type, v)) return *text;
         json j = scalarJson(type, v);
         return j.is_null() ? "NULL" : jsonText(j);
     }
@@ -519,13 +553,15 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
             k.text = d.value.boolean ? "true" : "false";
         } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
             k.kind = KeySpec::Kind::Unsigned;
-            k.text = jsonText(scalarJson(d.type, d.value));
+            k.text = integerOrJsonText(d.type, d.value);
         } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
             k.kind = KeySpec::Kind::Signed;
-            k.text = jsonText(scalarJson(d.type, d.value));
+            k.text = integerOrJsonText(d.type, d.value);
         } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
             k.kind = KeySpec::Kind::Real;
             k.text = jsonText(scalarJson(d.type, d.value));
+        } else if (d.type == CMPI_string || d.type == CMPI_chars || d.type == CMPI_dateTime) {
+            k.text = stringScalarText(d.type, d.value);
         } else {
             json j = scalarJson(d.type, d.value);
             k.text = j.is_string() ? j.get<std::string>() : jsonText(j);

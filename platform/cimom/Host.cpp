@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 
@@ -192,10 +194,14 @@ std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::str
     {
         std::shared_lock<std::shared_mutex> lock(schemaMutex);
         std::vector<std::string> classes = schema.selfAndSubclasses(ns, cls);
-        std::set<std::string, NameLess> below(classes.begin(), classes.end());
-        for (const Registration& r : registrations.all())
-            if ((r.faces & FaceInstance) && sameName(r.ns, ns) && (below.count(r.cls) || sameName(r.cls, cls)))
-                targets.push_back(&r);
+        classes.push_back(cls);
+        for (const std::string& c : classes) {
+            const Registration* r = registrations.find(ns, c);
+            if (r && (r->faces & FaceInstance) && std::find(targets.begin(), targets.end(), r) == targets.end())
+                targets.push_back(r);
+        }
+        // In registration order, as the files list them.
+        std::sort(targets.begin(), targets.end(), [](const Registration* a, const Registration* b) { return a < b; });
     }
     std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
     enumerationTargets.emplace(NamePair(ns, cls), targets);

@@ -5,9 +5,16 @@ namespace vrkcimom {
 SimulatedClock::SimulatedClock(unsigned long long startMicroseconds)
     : _now(startMicroseconds), _limit(startMicroseconds), _lastUse(std::chrono::steady_clock::now()) {}
 
+namespace {
+// How long a sleeper may work without using the clock and still count.
+const std::chrono::milliseconds quietSleeper(250);
+}  // namespace
+
 unsigned long long SimulatedClock::nowMicroseconds() {
     std::lock_guard<std::mutex> lock(_mutex);
     _lastUse = std::chrono::steady_clock::now();
+    auto sleeper = _sleepers.find(std::this_thread::get_id());
+    if (sleeper != _sleepers.end()) sleeper->second = _lastUse;
     return _now;
 }
 
@@ -22,13 +29,16 @@ void SimulatedClock::sleepFor(std::chrono::milliseconds duration) {
 
 bool SimulatedClock::sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) {
     std::unique_lock<std::mutex> lock(_mutex);
+    const std::thread::id me = std::this_thread::get_id();
+    _sleepers[me] = std::chrono::steady_clock::now();
     while (deadline > _limit && !_released && !interrupt.interrupted()) {
-        auto mine = _waiting.insert(deadline);
+        _waiting[me] = deadline;
         _changed.notify_all();
         _changed.wait(lock);
-        _waiting.erase(mine);
+        _waiting.erase(me);
     }
     _lastUse = std::chrono::steady_clock::now();
+    _sleepers[me] = _lastUse;
     if (interrupt.interrupted()) return false;
     if (deadline > _now) _now = deadline;
     _changed.notify_all();
@@ -45,12 +55,29 @@ void SimulatedClock::runTo(unsigned long long limit, std::chrono::milliseconds i
     if (limit > _limit) _limit = limit;
     _changed.notify_all();
     for (;;) {
-        // A sleeper that wants to go past the limit: time has got there.
-        if (!_waiting.empty() && *_waiting.rbegin() > _limit) break;
+        // Every sleeper wants to go past the limit: time has got there.
+        if (_allPastTheLimit()) break;
         if (std::chrono::steady_clock::now() - _lastUse >= idle) break;
         _changed.wait_for(lock, std::chrono::milliseconds(20));
     }
     if (_now < _limit) _now = _limit;
+}
+
+bool SimulatedClock::_allPastTheLimit() {
+    const auto now = std::chrono::steady_clock::now();
+    bool all = true;
+    for (auto it = _sleepers.begin(); it != _sleepers.end();) {
+        auto waiting = _waiting.find(it->first);
+        if (waiting != _waiting.end() && waiting->second > _limit) {
+            ++it;
+        } else if (waiting == _waiting.end() && now - it->second >= quietSleeper) {
+            it = _sleepers.erase(it);
+        } else {
+            all = false;
+            ++it;
+        }
+    }
+    return all && !_sleepers.empty();
 }
 
 void SimulatedClock::release() {

@@ -3,13 +3,16 @@
 // so the suite's ticks run as fast as their work allows.  The run lets time
 // go up to a limit at a time; a sleep that would pass the limit waits there
 // until the run moves the limit on, is interrupted, or the clock is
-// released.
+// released.  Several threads may sleep on it (the executive's ticks, a
+// plug-in's poll thread that sleeps for minutes): a step of the run ends
+// when every thread that sleeps on the clock waits past the limit.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <set>
+#include <map>
+#include <thread>
 
 #include "SystemInfo.h"
 
@@ -27,8 +30,10 @@ public:
     bool sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) override;
     void wakeSleepers() override;
 
-    // Moves the limit to `limit` and waits until time has got there: a
-    // sleeper waits at the limit, or no thread has used the clock for
+    // Moves the limit to `limit` and waits until time has got there: every
+    // sleeper waits at the limit (a thread that has slept on the clock
+    // counts as a sleeper until it has neither waited nor used the clock
+    // for a quarter of a second), or no thread has used the clock for
     // `idle` of real time (time is then set to the limit).
     void runTo(unsigned long long limit, std::chrono::milliseconds idle);
     // From now on no sleep waits at the limit (for the end of a run).
@@ -39,7 +44,12 @@ private:
     std::condition_variable _changed;
     unsigned long long _now;
     unsigned long long _limit;
-    std::multiset<unsigned long long> _waiting;   // deadlines of the sleepers waiting
+    // Whether every sleeper waits past the limit; forgets the sleepers that
+    // have gone quiet.
+    bool _allPastTheLimit();
+
+    std::map<std::thread::id, unsigned long long> _waiting;  // deadlines of the sleepers waiting
+    std::map<std::thread::id, std::chrono::steady_clock::time_point> _sleepers;  // last use of each
     bool _released = false;
     std::chrono::steady_clock::time_point _lastUse;
 };

@@ -33,6 +33,7 @@ vrkcimom::Host& PluginSession::host() {
     if (!_host) {
         vrkcimom::HostConfig config;
         config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/" + _registrations};
+        config.handOffLimit = _handOffLimit;
         _host.emplace(config);
     }
     return *_host;
@@ -120,6 +121,13 @@ std::vector<CimObject> PluginSession::references(const CmpiCpp::CmpiObjectPath& 
 std::vector<std::string> PluginSession::referenceNames(const CmpiCpp::CmpiObjectPath& source,
                                                        const std::string& resultClass) {
     return texts(host().referenceNames(source.toCMPI(), filter("", resultClass)));
+}
+
+void PluginSession::modify(const CmpiCpp::CmpiInstance& instance,
+                           const std::optional<std::vector<std::string>>& properties) {
+    vrkcimom::RequestOptions options;
+    options.properties = properties;
+    host().modifyInstance(instance.toCMPI(), options);
 }
 
 unsigned int PluginSession::invoke(const CmpiCpp::CmpiObjectPath& p, const std::string& method) {

@@ -5,6 +5,7 @@
 // a test can change the simulated server first.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,10 @@ public:
     PluginSession(const PluginSession&) = delete;
     PluginSession& operator=(const PluginSession&) = delete;
 
+    // Up-calls then run on a host thread; one that does not come back within
+    // `limit` fails and is recorded as a possible deadlock.  Before the host
+    // starts.
+    void setHandOffLimit(std::chrono::milliseconds limit) { _handOffLimit = limit; }
     vrkcimom::Host& host();
     const std::string& root() const { return _server.root(); }
     CmpiCpp::CmpiBroker broker();
@@ -66,6 +71,10 @@ public:
     std::vector<std::string> referenceNames(const CmpiCpp::CmpiObjectPath& source,
                                             const std::string& resultClass = "");
 
+    // A client's ModifyInstance of `instance` at its own path, naming
+    // `properties` (none: no property list).
+    void modify(const CmpiCpp::CmpiInstance& instance,
+                const std::optional<std::vector<std::string>>& properties);
     // The uint32 return value of a method; 0xFFFFFFFF when it returned none.
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method);
     void enableIndications() { host().enableIndications(_provider); }
@@ -84,6 +93,7 @@ private:
     vrkcimom::TemporaryServer _server;
     std::string _registrations;
     std::string _provider;
+    std::chrono::milliseconds _handOffLimit{0};
     std::optional<vrkcimom::Host> _host;
 };
 

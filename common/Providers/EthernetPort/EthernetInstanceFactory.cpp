@@ -1,0 +1,189 @@
+// The Ethernet provider's instance factory: the instances of every adapter
+// and port the data library reads, in their fixed order, then the port
+// collection with one membership per port and each port's settled flag.
+#include <algorithm>
+
+#include "PluginGlobals.h"
+#include "VRKEVFilters.h"
+#include "VRKEthernetPortProvider.h"
+#include "VRKUtil.h"
+#include "VRK_EthIPHostedAccessPoint.h"
+#include "VRK_EthernetCollection.h"
+#include "VRK_EthernetControllerLocation.h"
+#include "VRK_EthernetControllerPhysicalPackageEthernetController.h"
+#include "VRK_EthernetControllerPhysicalPackageEthernetControllerLocation.h"
+#include "VRK_EthernetDevice.h"
+#include "VRK_EthernetElementFirmwareIdentity.h"
+#include "VRK_EthernetElementSoftwareIdentity.h"
+#include "VRK_EthernetGroupHostedCollection.h"
+#include "VRK_EthernetLANEndpoint.h"
+#include "VRK_EthernetLANHostedAccessPoint.h"
+#include "VRK_EthernetMemberOfCollection.h"
+#include "VRK_EthernetPort.h"
+#include "VRK_EthernetPortController.h"
+#include "VRK_EthernetPortControllerEthernetPort.h"
+#include "VRK_EthernetPortControllerFirmwareIdentity.h"
+#include "VRK_EthernetPortControllerPCIDevice.h"
+#include "VRK_EthernetPortControllerPhysicalPackage.h"
+#include "VRK_EthernetPortControllerSoftwareIdentity.h"
+#include "VRK_EthernetPortStatisticalData.h"
+#include "VRK_EthernetPortToLANEndpoint.h"
+#include "VRK_EthernetRemoteAccessAvailableToIPEndpoint.h"
+#include "VRK_EthernetRemoteServiceAccessPoint.h"
+#include "VRK_EthernetRemoteServiceHostedAccessPoint.h"
+#include "VRK_EthernetStatistics.h"
+#include "VRK_IPProtocolEndpoint.h"
+
+namespace VRK {
+
+namespace {
+const std::size_t filterFlags = 256;
+const int gatewayNumber = 0;
+}  // namespace
+
+void VRKEthernetPortProvider::_cmpiManagedInstanceFactory() {
+    _logger.info("_cmpiManagedInstanceFactory");
+    const std::string& ns = plugin::nameSpace;
+    _adapterNumber = 1;
+    _portNumber = 1;
+    _lanNumber = 1;
+    _ipNumber = 1;
+    _ports.clear();
+    _linkedPciDevices.clear();
+    const CmpiCpp::CmpiObjectPath system = VRKUtil::getComputerSystemPath();
+
+    EthernetAdapterDataObject adapter(_logger);
+    int rc = _ethMRA->getFirstData(false, adapter);
+    if (rc != 0) _logger.error("failed to _ethMRA::getFirstData()");
+    while (rc == 0) {
+        auto* controller = new VRK_EthernetPortController(_logger, ns, _adapterNumber, adapter);
+        addInstance(controller);
+        auto* firmware = new VRK_EthernetPortControllerFirmwareIdentity(_logger, ns, _adapterNumber, adapter);
+        addInstance(firmware);
+        addInstance(
+            new VRK_EthernetElementFirmwareIdentity(_logger, ns, controller->getPath(), firmware->getPath()));
+        auto* software = new VRK_EthernetPortControllerSoftwareIdentity(_logger, ns, _adapterNumber, adapter);
+        addInstance(software);
+        addInstance(
+            new VRK_EthernetElementSoftwareIdentity(_logger, ns, controller->getPath(), software->getPath()));
+        auto* location = new VRK_EthernetControllerLocation(_logger, ns, _adapterNumber, adapter);
+        addInstance(location);
+        auto* package = new VRK_EthernetPortControllerPhysicalPackage(_logger, ns, _adapterNumber, adapter);
+        addInstance(package);
+        addInstance(new VRK_EthernetControllerPhysicalPackageEthernetControllerLocation(
+            _logger, ns, package->getPath(), location->getPath()));
+        addInstance(new VRK_EthernetControllerPhysicalPackageEthernetController(
+            _logger, ns, package->getPath(), controller->getPath()));
+        const CmpiCpp::CmpiObjectPath controllerPath = controller->getPath();
+        for (const EthernetPort& record : adapter.ports) _buildPort(record, adapter, controllerPath, system);
+
+        rc = _ethMRA->getNextData(false, adapter);
+        if (rc != 0 && rc != 2) _logger.error("failed to _ethMRA::getNextData()");
+        ++_adapterNumber;
+    }
+    if (_ports.empty()) return;
+    _buildCollection(system);
+}
+
+void VRKEthernetPortProvider::_buildPort(const EthernetPort& record, const EthernetAdapterDataObject& adapter,
+                                         const CmpiCpp::CmpiObjectPath& controller,
+                                         const CmpiCpp::CmpiObjectPath& system) {
+    const std::string& ns = plugin::nameSpace;
+    pcidev_t pci{};
+    if (record.getPortPciInfo(pci) == 0) {
+        // Ports on one PCI function (a two-port card's one function) share
+        // one link to it.
+        const CmpiCpp::CmpiObjectPath device =
+            VRKUtil::getPCIDevicePath(static_cast<int>(pci.segment), static_cast<int>(pci.bus),
+                                      static_cast<int>(pci.device), static_cast<int>(pci.function));
+        const std::string key = controller.str() + " " + device.str();
+        if (std::find(_linkedPciDevices.begin(), _linkedPciDevices.end(), key) == _linkedPciDevices.end()) {
+            _linkedPciDevices.push_back(key);
+            addInstance(new VRK_EthernetPortControllerPCIDevice(_logger, ns, controller, device));
+        }
+    }
+    const int controllerNumber = _adapterNumber;
+    auto* port = new VRK_EthernetPort(_logger, ns, _portNumber, controllerNumber, record, adapter);
+    addInstance(port);
+    const CmpiCpp::CmpiObjectPath portPath = port->getPath();
+    addInstance(new VRK_EthernetPortControllerEthernetPort(_logger, ns, controller, portPath));
+    _ports.push_back(port);
+    for (std::size_t n = 0; n < record.networkAddresses.size(); ++n) {
+        auto* lan = new VRK_EthernetLANEndpoint(_logger, ns, _lanNumber++, record);
+        addInstance(lan);
+        addInstance(new VRK_EthernetLANHostedAccessPoint(_logger, ns, system, lan->getPath()));
+        addInstance(new VRK_EthernetPortToLANEndpoint(_logger, ns, portPath, lan->getPath()));
+        const std::size_t v4 = record.getIPv4Addresses().size(), v6 = record.getIPv6Addresses().size();
+        for (std::size_t i = 0; i < v4; ++i) _buildAddressGroup(true, static_cast<int>(i), record, system);
+        for (std::size_t i = 0; i < v6; ++i) _buildAddressGroup(false, static_cast<int>(i), record, system);
+    }
+    addInstance(new VRK_EthernetDevice(_logger, ns, system, portPath));
+    ethStats_st stats;
+    if (record.getEthStats(stats) == 0) {
+        auto* statistics = new VRK_EthernetStatistics(_logger, ns, _portNumber, controllerNumber, record);
+        addInstance(statistics);
+        addInstance(new VRK_EthernetPortStatisticalData(_logger, ns, portPath, statistics->getPath()));
+    }
+    ++_portNumber;
+}
+
+void VRKEthernetPortProvider::_buildAddressGroup(bool isIPv4, int index, const EthernetPort& record,
+                                                 const CmpiCpp::CmpiObjectPath& system) {
+    const std::string& ns = plugin::nameSpace;
+    const int number = _ipNumber++;
+    auto* endpoint = new VRK_IPProtocolEndpoint(_logger, ns, isIPv4, number, index, record);
+    addInstance(endpoint);
+    addInstance(new VRK_EthIPHostedAccessPoint(_logger, ns, system, endpoint->getPath()));
+    route_t gateway;
+    if (record.getDefaultGateway(gateway) != 0 || gateway.family != (isIPv4 ? "ipv4" : "ipv6")) return;
+    auto* access = new VRK_EthernetRemoteServiceAccessPoint(_logger, ns, gatewayNumber, record);
+    addInstance(access);
+    addInstance(new VRK_EthernetRemoteAccessAvailableToIPEndpoint(_logger, ns, access->getPath(),
+                                                                  endpoint->getPath()));
+    addInstance(new VRK_EthernetRemoteServiceHostedAccessPoint(_logger, ns, system, access->getPath()));
+}
+
+void VRKEthernetPortProvider::_buildCollection(const CmpiCpp::CmpiObjectPath& system) {
+    const std::string& ns = plugin::nameSpace;
+    auto* collection = new VRK_EthernetCollection(_logger, ns);
+    addInstance(collection);
+    addInstance(new VRK_EthernetGroupHostedCollection(_logger, ns, collection, system));
+    for (std::size_t j = 0; j < _ports.size(); ++j) {
+        VRK_EthernetPort* port = _ports[j];
+        auto* member = new VRK_EthernetMemberOfCollection(_logger, ns, port, collection);
+        addInstance(member);
+        member->setVisible(port->visible());
+        _reconcile(port, j);
+    }
+    collection->updateStatusFilter(&_collection, _dataStore);
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        collection->manageDynamic(_collection.getManagedInstance(i), false);
+}
+
+void VRKEthernetPortProvider::_reconcile(VRK_EthernetPort* port, std::size_t j) {
+    if (!_dataStore) return;
+    const std::string key = port->getPath().str();
+    const bool inFilter = _evFilter.size() == filterFlags && j < filterFlags;
+    if (_dataStore->exists(key)) {
+        if (!inFilter) return;
+        const bool stored = _dataStore->fetchBool(key);
+        if (_evFilter[j] == stored) return;
+        _logger.info("EV index %d value %d is different than file key %s value %d", static_cast<int>(j),
+                     _evFilter[j] ? 1 : 0, key.c_str(), stored ? 1 : 0);
+        _evFilter[j] = stored;
+        _logger.info("Setting initial EV for filter");
+        const int rc = VRKEVFilters::setEthEVFilter(_evFilter);
+        if (rc != 0) _logger.info("Initial set EV for filter failed with %d", rc);
+        return;
+    }
+    _logger.info("store key for %s...", key.c_str());
+    if (inFilter) {
+        _dataStore->storeBool(key, _evFilter[j]);
+        _logger.info("store value for index %d from EVs", static_cast<int>(j));
+    } else {
+        _dataStore->storeBool(key, true);
+        _logger.info("index too large, assume included");
+    }
+}
+
+}  // namespace VRK

@@ -1,0 +1,260 @@
+#include "VRKEthernetPortProvider.h"
+
+#include <cstring>
+#include <exception>
+
+#include "AutoMutex.h"
+#include "LocalPath.h"
+#include "PluginGlobals.h"
+#include "VRKEVFilters.h"
+#include "VRKPhysloc.h"
+#include "VRKUtil.h"
+#include "VRK_EthernetCollection.h"
+#include "VRK_EthernetMemberOfCollection.h"
+
+namespace VRK {
+
+namespace {
+
+const char memberClass[] = "VRK_EthernetMemberOfCollection";
+const char ipEndpointClass[] = "VRK_IPProtocolEndpoint";
+
+bool isRequest(const char* operation) {
+    for (const char* name : {"enumInstanceNames", "enumInstances", "getInstance", "associators",
+                             "associatorNames", "references", "referenceNames"})
+        if (std::strcmp(operation, name) == 0) return true;
+    return false;
+}
+
+// A uint8 or uint16 property as a number (hosts give "PrefixLength" either way).
+uint16_t smallNumber(const CmpiCpp::CmpiData& value) {
+    if (value.getType() == CMPI_uint8) return static_cast<unsigned char>(value);
+    return static_cast<unsigned short>(value);
+}
+
+}  // namespace
+
+VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
+    : CollectionProvider(broker, logger) {
+    _logger.info("cxtor()");
+    pthread_mutex_init(&_mutex, nullptr);
+    _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
+    try {
+        const int rc = VRKEVFilters::init();
+        _evFiltersOpen = rc == 0;
+        if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
+        _logger.info("calling makeDataStore...");
+        _dataStore = makeDataStore(plugin::providerName);
+        _logger.info("Getting EV");
+        const int got = VRKEVFilters::getEthEVFilter(&_evFilter);
+        if (got != 0) {
+            _logger.info("Getting EV for filter failed with %d", got);
+            _evFilter.clear();
+        } else {
+            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
+            for (std::size_t i = 0; i < _evFilter.size(); ++i)
+                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
+        }
+        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
+    } catch (...) {
+        _release();
+        throw;
+    }
+}
+
+VRKEthernetPortProvider::~VRKEthernetPortProvider() {
+    _logger.info("dxtor() unloading provider");
+    // The instances go before the data library they were read from.
+    _collection.clear();
+    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
+    _release();
+}
+
+void VRKEthernetPortProvider::_release() {
+    _evFilter.clear();
+    delete _dataStore;
+    _dataStore = nullptr;
+    delete _ethMRA;
+    _ethMRA = nullptr;
+    if (_evFiltersOpen) VRKEVFilters::close();
+    _evFiltersOpen = false;
+    pthread_mutex_destroy(&_mutex);
+}
+
+void VRKEthernetPortProvider::addInstance(CmpiManagedInstance* instance) {
+    _collection.createInstance(instance);
+}
+
+void VRKEthernetPortProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                                    const char* operation, const RequestBody& body) {
+    if (!isRequest(operation)) {
+        body();  // the filter calls: nothing to start for them
+        return;
+    }
+    _logger.info("%s()", operation);
+    AutoMutex lock(&_mutex);
+    _lazyStart(context);
+    if (std::strcmp(operation, "getInstance") == 0 &&
+        path.getClassName() == CmpiCpp::CmpiName(ipEndpointClass))
+        _doUpcalls_for_ipData(context, _logger);
+    body();
+}
+
+void VRKEthernetPortProvider::_lazyStart(const CmpiCpp::CmpiContext& context) {
+    if (_collection.size() > 0) return;
+    _logger.info("Upcalls not yet Done; Collection does not exist: Invoking Upcall routine...");
+    _doUpcalls_for_ipData(context, _logger);
+    _doUpcalls_for_pciData(context, _logger);
+    delete _ethMRA;
+    _ethMRA = nullptr;
+    _ethMRA = ethernetMRAFactory(_logger);
+    try {
+        _cmpiManagedInstanceFactory();
+    } catch (...) {
+        // Nothing half-made stays: the next request starts again.
+        _logger.error("the instance factory failed; the provider is not started");
+        _collection.clear();
+        delete _ethMRA;
+        _ethMRA = nullptr;
+        throw;
+    }
+}
+
+void VRKEthernetPortProvider::_doUpcalls_for_ipData(const CmpiCpp::CmpiContext& context, Logger& logger) {
+    logger.info("_doUpcalls_for_ipData");
+    _ipv4Addr.clear();
+    _ipv6Addr.clear();
+    logger.info("Upcall to VMware_KernelIPProtocolEndpoint class");
+    try {
+        CmpiCpp::CmpiMBService service(localBroker(), logger);
+        CmpiCpp::CmpiEnumeration e = service.enumInstances(
+            context,
+            CmpiCpp::makeCmpiObjectPath(localBroker(), "root/cimv2", "VMware_KernelIPProtocolEndpoint"),
+            nullptr);
+        while (e.hasNext()) {
+            const CmpiCpp::CmpiInstance instance = e.getNext();
+            // One instance that cannot be read is skipped; the others are kept.
+            try {
+                const std::string name = instance.getProperty("Name").str();
+                logger.info("try: upcall done, Name is %s", name.c_str());
+                const uint16_t type = smallNumber(instance.getProperty("ProtocolIFType"));
+                logger.info("upcall done, ProtocolIFType is %d", type);
+                if (type == 4096) {
+                    ipv4alias_t alias;
+                    alias.name = name;
+                    alias.addr.subnetMask = instance.getProperty("SubnetMask").str();
+                    logger.info("try: upcall done, SubnetMask is %s", alias.addr.subnetMask.c_str());
+                    alias.addr.address = instance.getProperty("IPv4Address").str();
+                    logger.info("try: upcall done, IPv4Address is %s", alias.addr.address.c_str());
+                    logger.info("Adding new ipv4Alias to global _ipv4Addr.....");
+                    _ipv4Addr.push_back(alias);
+                } else if (type == 4097) {
+                    ipv6alias_t alias;
+                    alias.name = name;
+                    alias.addr.address = instance.getProperty("IPv6Address").str();
+                    logger.info("try: upcall done, IPv6Address is %s", alias.addr.address.c_str());
+                    alias.addr.prefixLength = smallNumber(instance.getProperty("PrefixLength"));
+                    logger.info("upcall done, PrefixLength is %d", alias.addr.prefixLength);
+                    logger.info("Adding new ipv6Alias to global _ipv6Addr.....");
+                    _ipv6Addr.push_back(alias);
+                }
+            } catch (const CmpiCpp::CmpiStatus& status) {
+                logger.info("catch: VMware_KernelIPProtocolEndpoint instance skipped: %s",
+                            status.str().c_str());
+            }
+        }
+    } catch (...) {
+        logger.info("catch: VMware_KernelIPProtocolEndpoint Upcall failed");
+    }
+}
+
+void VRKEthernetPortProvider::_doUpcalls_for_pciData(const CmpiCpp::CmpiContext& context, Logger& logger) {
+    logger.info("_doUpcalls_for_pciData");
+    _ethdata.clear();
+    logger.info("Upcall to CIM_EthernetPort class");
+    try {
+        CmpiCpp::CmpiMBService service(localBroker(), logger);
+        CmpiCpp::CmpiEnumeration e = service.enumInstances(
+            context, CmpiCpp::makeCmpiObjectPath(localBroker(), "root/cimv2", "CIM_EthernetPort"), nullptr);
+        while (e.hasNext()) {
+            const CmpiCpp::CmpiInstance instance = e.getNext();
+            try {
+                ethport_t port;
+                port.name = instance.getProperty("ElementName").str();
+                logger.info("try: upcall done, Element Name is %s", port.name.c_str());
+                port.mtu =
+                    static_cast<unsigned long long>(instance.getProperty("ActiveMaximumTransmissionUnit"));
+                logger.info("upcall done, ActiveMTU is %d", static_cast<int>(port.mtu & 0xFFFFFFFFu));
+                _ethdata.push_back(port);
+            } catch (const CmpiCpp::CmpiStatus& status) {
+                logger.info("catch: CIM_EthernetPort instance skipped: %s", status.str().c_str());
+            }
+        }
+    } catch (...) {
+        logger.info("catch: CIM_EthernetPort Upcall failed");
+    }
+}
+
+void VRKEthernetPortProvider::modifyInstance(const CmpiCpp::CmpiContext& context,
+                                             const CmpiCpp::CmpiObjectPath& path,
+                                             const CmpiCpp::CmpiInstance& instance, const char** properties) {
+    _logger.info("modifyInstance()");
+    AutoMutex lock(&_mutex);
+    try {
+        _lazyStart(context);
+        if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
+            !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
+                                      "only \"Included\" of VRK_EthernetMemberOfCollection can be modified");
+        CmpiCpp::CmpiObjectPath local = path;
+        local.setHost(VRKUtil::getHostName());
+        CmpiManagedInstance* found = _collection.getManagedInstance(local);
+        auto* member = dynamic_cast<VRK_EthernetMemberOfCollection*>(found);
+        if (!member || !member->visible()) {
+            _logger.warn("instance not found");
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
+        }
+        _logger.info("Found VRK_EthernetMemberOfCollection instance path in collection");
+        bool changed = false;
+        const CmpiCpp::CmpiObjectPath collectionPath =
+            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
+        if (!changed) return;
+        auto* collection =
+            dynamic_cast<VRK_EthernetCollection*>(_collection.getManagedInstance(collectionPath));
+        if (!collection || !collection->visible()) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+        _recompute(collection, true);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
+        throw;
+    }
+}
+
+void VRKEthernetPortProvider::_recompute(VRK_EthernetCollection* collection, bool policyChange) {
+    collection->resetStatus();
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
+}
+
+unsigned int VRKEthernetPortProvider::performWork(const CmpiCpp::CmpiContext& context) {
+    _logger.info("VMW invokeMethod");
+    {
+        AutoMutex lock(&_mutex);
+        _lazyStart(context);
+        if (_collection.size() == 0) return 1;
+    }
+    _logger.info("Upcalls are Done;Collection exists: Continue to _backgroundWorker...");
+    return _backgroundWorker(context);
+}
+
+void VRKEthernetPortProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& context,
+                                                const CmpiCpp::CmpiObjectPath&, const CmpiCpp::CmpiName&,
+                                                const CmpiCpp::CmpiArgs&, CmpiCpp::CmpiMethodResult& result) {
+    _logger.info("VMW invokeMethod");
+    {
+        AutoMutex lock(&_mutex);
+        _lazyStart(context);
+    }
+    result.deliver(1u);
+}
+
+}  // namespace VRK

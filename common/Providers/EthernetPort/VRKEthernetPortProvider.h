@@ -1,0 +1,93 @@
+// The Ethernet provider: per adapter its port controller, package, location
+// and driver and firmware identities; per port the port, its LAN and IP
+// endpoints and statistics; one collection of all ports with each port's
+// writable "Included" flag.  The instances are made on the first request
+// (two up-calls to root/cimv2 fill the data library's address and MTU lists
+// first) and again when the worker sees a NIC added or removed.
+//
+// Locking: the provider mutex is held around every request, the lazy start,
+// the modification and the worker's refresh and status work; the worker
+// queues its events and sends them (and posts the status) after releasing
+// it, because a sender's up-call can come back into this provider.  A pass
+// mutex lets one worker pass run at a time.
+#pragma once
+
+#include <pthread.h>
+
+#include <mutex>
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "CollectionProvider.h"
+#include "DataStore.h"
+#include "EthernetAdapterDataObject.h"
+#include "EthernetMRA.h"
+#include "Logger.h"
+
+namespace VRK {
+
+class VRK_EthernetCollection;
+class VRK_EthernetPort;
+struct EthernetEvent;
+
+class VRKEthernetPortProvider : public CollectionProvider {
+public:
+    VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
+    ~VRKEthernetPortProvider() override;
+
+    // Only "Included" of VRK_EthernetMemberOfCollection can be changed:
+    // another class is refused with 7, a path the provider does not hold
+    // with 6.  Starts the provider first.
+    void modifyInstance(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                        const CmpiCpp::CmpiInstance& instance, const char** properties) override;
+
+protected:
+    // Every instance and association request holds the provider mutex and
+    // starts the provider first.
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
+    // Every method but "PerformWork" delivers 1 (after the start).
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
+    // Hands one new instance to the collection (the factory's only way in).
+    virtual void addInstance(CmpiManagedInstance* instance);
+
+private:
+    void _lazyStart(const CmpiCpp::CmpiContext& context);
+    void _doUpcalls_for_ipData(const CmpiCpp::CmpiContext& context, Logger& logger);
+    void _doUpcalls_for_pciData(const CmpiCpp::CmpiContext& context, Logger& logger);
+    void _cmpiManagedInstanceFactory();
+    void _buildPort(const EthernetPort& record, const EthernetAdapterDataObject& adapter,
+                    const CmpiCpp::CmpiObjectPath& controller, const CmpiCpp::CmpiObjectPath& system);
+    void _buildAddressGroup(bool isIPv4, int index, const EthernetPort& record,
+                            const CmpiCpp::CmpiObjectPath& system);
+    void _buildCollection(const CmpiCpp::CmpiObjectPath& system);
+    // Settles the flag of the port at position `j` between the data store
+    // and the ROM filter.
+    void _reconcile(VRK_EthernetPort* port, std::size_t j);
+    // resetStatus, then every instance folded into the collection's status.
+    void _recompute(VRK_EthernetCollection* collection, bool policyChange);
+    unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    void _processIndications(std::vector<EthernetEvent>& events);
+    void _release();
+
+    DataStore* _dataStore = nullptr;
+    std::vector<bool> _evFilter;
+    bool _heartBeatEnabled = false;
+    bool _evFiltersOpen = false;
+    EthernetMRA* _ethMRA = nullptr;
+    pthread_mutex_t _mutex;
+    std::mutex _passMutex;
+
+    // The factory's numbers and lists during one run.
+    int _adapterNumber = 1;
+    int _portNumber = 1;
+    uint16_t _lanNumber = 1;
+    uint16_t _ipNumber = 1;
+    std::vector<VRK_EthernetPort*> _ports;
+    std::vector<std::string> _linkedPciDevices;
+};
+
+}  // namespace VRK

@@ -1,0 +1,202 @@
+#include "VRK_EthernetIndication.h"
+
+#include "EnterpriseOid.h"
+#include "FrameworkNames.h"
+#include "LocalPath.h"
+#include "MPMRASMIF.h"
+#include "QZAlertIndication.h"
+#include "VRKUtil.h"
+#include "VarbindFill.h"
+
+namespace VRK {
+
+namespace {
+
+const std::string className("VRK_EthernetIndication");
+const int heartBeat = 100;
+const int policyChange = 201;
+const int trapFlags = 8;
+const unsigned int connectivityLost = 18006;
+const unsigned int connectivityRestored = 18005;
+const std::vector<uint32_t> ipAdEntAddrOid = {1, 3, 6, 1, 2, 1, 4, 20, 1, 1};
+static_assert(EnterpriseOidLength + 10 <= VARBIND_MAX_OID, "trap OIDs fit a binding");
+
+// A column of the NIC table: E.18.2.3.1.1.<column>.<index>.
+std::vector<uint32_t> nicColumn(uint32_t column, int index) {
+    return enterpriseOid({18, 2, 3, 1, 1, column, static_cast<uint32_t>(index)});
+}
+
+std::vector<uint32_t> boardNameOid(const EthernetTrapValues& v) {
+    return enterpriseOid({1, 2, 13, 1, 1, 5, v.pciBus, v.pciDevice});
+}
+
+std::string oidText(const std::vector<uint32_t>& oid) {
+    std::string text;
+    for (std::size_t i = 0; i < oid.size(); ++i) text += (i ? "." : "") + std::to_string(oid[i]);
+    return text;
+}
+
+}  // namespace
+
+VRK_EthernetIndication::VRK_EthernetIndication(Logger& logger, const std::string& nameSpace)
+    : _nameSpace(nameSpace), _logger(logger) {
+    _logger.appendLogSource(":" + className);
+    _logger.info("cxtor");
+    _logger.info("Creating Ethernet Indication DB");
+    _catalogue.reset(new IndicationDB(_logger, className));
+}
+
+VRK_EthernetIndication::~VRK_EthernetIndication() { _logger.info("dxtor"); }
+
+std::vector<varbind> VRK_EthernetIndication::trapBindings(const EthernetTrapValues& v, const Logger& logger) {
+    const int i = v.portIndex;
+    return {integerVarbind(enterpriseOid({0, v.trap}), static_cast<int32_t>(v.trap)),
+            integerVarbind(enterpriseOid({11, 2, 11, 1}), trapFlags),
+            octetStringVarbind(SysNameOid, v.hostName, logger),
+            integerVarbind(nicColumn(5, i), static_cast<int32_t>(v.slot)),
+            integerVarbind(nicColumn(10, i), static_cast<int32_t>(v.portNumber)),
+            octetStringVarbind(enterpriseOid({2, 2, 4, 17}), v.serverSystemId, logger),
+            integerVarbind(nicColumn(14, i), v.adapterStatus),
+            octetStringVarbind(boardNameOid(v), v.boardName, logger),
+            octetStringVarbind(nicColumn(32, i), "None", logger),
+            octetStringVarbind(ipAdEntAddrOid, v.address, logger)};
+}
+
+std::vector<std::string> VRK_EthernetIndication::indicationOids(const EthernetTrapValues& v) {
+    const int i = v.portIndex;
+    return {oidText(enterpriseOid({0, v.trap})),
+            "",
+            "",
+            oidText(nicColumn(5, i)),
+            oidText(nicColumn(10, i)),
+            oidText(enterpriseOid({2, 2, 4, 17})),
+            oidText(nicColumn(14, i)),
+            oidText(boardNameOid(v)),
+            oidText(nicColumn(32, i)),
+            oidText(ipAdEntAddrOid)};
+}
+
+std::string VRK_EthernetIndication::_firstEndpointAddress(const CmpiCpp::CmpiContext& context) {
+    std::string address;
+    try {
+        CmpiCpp::CmpiMBService service(localBroker(), _logger);
+        CmpiCpp::CmpiEnumeration endpoints = service.enumInstances(
+            context, CmpiCpp::makeCmpiObjectPath(localBroker(), _nameSpace, "QZ_IPProtocolEndpoint"),
+            nullptr);
+        if (endpoints.hasNext()) {
+            CmpiCpp::CmpiInstance first = endpoints.getNext();
+            const unsigned short type = first.getProperty("ProtocolIFType");
+            if (type == 4096) address = first.getProperty("IPv4Address").str();
+            if (type == 4097) address = first.getProperty("IPv6Address").str();
+        }
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("%s: caught CmpiStatus exception: %s", "sendIndication", status.str().c_str());
+    } catch (...) {
+        _logger.error("%s: caught unknown exception", "sendIndication");
+    }
+    return address;
+}
+
+void VRK_EthernetIndication::sendIndication(const EthernetEvent& e, const CmpiCpp::CmpiContext& context) {
+    IndDBRec record;
+    if (_catalogue->getRecord(e.eventId, record) != 0) {
+        _logger.info("No DB record for EventID: %d", e.eventId);
+        return;
+    }
+    _logger.info("Send ethernet indication: %d", e.eventId);
+    QZAlertIndication indication(_logger, className, _nameSpace, record.perceivedSeverity());
+
+    std::string summary = record.summaryText();
+    std::string description = record.descriptionText();
+    if (e.eventId == heartBeat) {
+        summary += std::to_string(indication.getId());
+    } else {
+        if (!e.extraText.empty()) description += "(" + e.extraText + ")";
+        indication.setAlertingManagedElement(e.alertingElement);
+        indication.setAlertingElementFormat(2);
+    }
+    indication.setDescription(description);
+    indication.setEventID(record.eventIdText());
+    indication.setAlertType(record.alertType());
+    indication.setProviderName(record.providerName());
+    indication.setRecommendedActions(record.recommendedActions());
+    indication.setSystemCreationClassName(ComputerSystemClassName);
+    indication.setSummary(summary);
+    indication.setEventCategory(record.eventCategory());
+    if (e.eventId == policyChange) indication.setOtherEventCategory(record.otherEventCategory());
+    indication.setProbableCause(record.probableCause());
+    indication.setProbableCauseDescription(record.probableCauseDescription());
+    indication.setNetworkIPAddress(context);
+    if (e.subCategory > 0) indication.setEventSubCategory(e.subCategory);
+    CmpiCpp::CmpiInstance instance = indication.getInstance();
+
+    EthernetTrapValues v;
+    if (e.eventId == 2) {
+        v.trap = connectivityLost;
+        v.adapterStatus = 4;
+        _logger.info("NIC Connectivity Lost trap...");
+    } else if (e.eventId == 3) {
+        v.trap = connectivityRestored;
+        v.adapterStatus = 2;
+        _logger.info("NIC Connectivity Restored trap...");
+    }
+    const CmpiCpp::CmpiBroker broker = localBroker();
+    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 10, CMPI_string);
+    std::vector<varbind> bindings;
+    if (v.trap == 0) {
+        _logger.error("sending indication without trap");
+        oids.setElementAt(0, "-1");
+    } else {
+        v.portIndex = e.portIndex;
+        if (e.hasPort) {
+            physloc_t location;
+            e.adapter.getPhysLoc(location);
+            v.slot = location.byte[2];
+            uint16_t portNumber = 0;
+            e.port.getPortNumber(portNumber);
+            v.portNumber = portNumber;
+            pcidev_t pci{};
+            e.port.getPortPciInfo(pci);
+            v.pciBus = pci.bus;
+            v.pciDevice = pci.device;
+            if (e.adapter.getModel(v.boardName) != 0) {
+                _logger.info("MRA function call 'getModel' returned as not success.");
+                v.boardName.clear();
+            }
+        }
+        v.hostName = VRKUtil::getHostName();
+        v.serverSystemId = VRKUtil::getServerSystemId(_logger);
+        v.address = _firstEndpointAddress(context);
+        instance.addProperty("TrapID", static_cast<int>(v.trap));
+        instance.addProperty("tvxHoTrapFlags", trapFlags);
+        instance.addProperty("sysName", v.hostName);
+        instance.addProperty("tvxNicIfPhysAdapterSlot", static_cast<int>(v.slot));
+        instance.addProperty("tvxNiccIfPhysAdapterPort", static_cast<int>(v.portNumber));
+        instance.addProperty("tvxSiServerSystemId", v.serverSystemId);
+        instance.addProperty("tvxNicIfPhysAdapterStatus", v.adapterStatus);
+        instance.addProperty("tvxSePciSlotBoardName", v.boardName);
+        instance.addProperty("tvxNicIfPhysAdapterPartNumber", "None");
+        instance.addProperty("ipAdEntAddr", v.address);
+        const std::vector<std::string> texts = indicationOids(v);
+        for (unsigned int k = 0; k < texts.size(); ++k) oids.setElementAt(k, texts[k]);
+        bindings = trapBindings(v, _logger);
+    }
+    instance.addProperty("IndicationOIDs", oids);
+
+    if (v.trap != 0) {
+        MPMRASMIF mp(_logger);
+        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", v.trap);
+        if (mp.sentSnmpTrapPassThrough(v.trap, bindings) == 0)
+            _logger.info("Sent snmp trap to Lumo %d", v.trap);
+        else
+            _logger.info("Failed sending snmp trap to Lumo %d", v.trap);
+    }
+    _logger.info(" mp_event_gen return value = %d", indication.mp_event_gen());
+    try {
+        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
+    } catch (const CmpiCpp::CmpiStatus& status) {
+        _logger.error("indication send failure: %s", status.str().c_str());
+    }
+}
+
+}  // namespace VRK

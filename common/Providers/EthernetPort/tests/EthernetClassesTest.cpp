@@ -1,0 +1,189 @@
+// Every class of the Ethernet plug-in on both reference servers: counts,
+// keys and values from the fixtures, and every association's ends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "EthernetSession.h"
+#include "SystemPaths.h"
+
+namespace {
+
+using ethtest::EthernetSession;
+using vrktest::CimObject;
+using vrktest::propertyTexts;
+
+const char* const instanceClasses[] = {
+    "VRK_EthernetPort",           "VRK_EthernetPortController",
+    "VRK_EthernetPortControllerPhysicalPackage", "VRK_EthernetControllerLocation",
+    "VRK_EthernetStatistics",     "VRK_EthernetLANEndpoint",
+    "VRK_IPProtocolEndpoint",     "VRK_EthernetPortControllerSoftwareIdentity",
+    "VRK_EthernetPortControllerFirmwareIdentity", "VRK_EthernetCollection"};
+
+const char* const associationClasses[] = {"VRK_EthernetMemberOfCollection",
+                                          "VRK_EthernetGroupHostedCollection",
+                                          "VRK_EthernetDevice",
+                                          "VRK_EthIPHostedAccessPoint",
+                                          "VRK_EthernetControllerPhysicalPackageEthernetController",
+                                          "VRK_EthernetControllerPhysicalPackageEthernetControllerLocation",
+                                          "VRK_EthernetElementFirmwareIdentity",
+                                          "VRK_EthernetElementSoftwareIdentity",
+                                          "VRK_EthernetLANHostedAccessPoint",
+                                          "VRK_EthernetPortControllerEthernetPort",
+                                          "VRK_EthernetPortControllerPCIDevice",
+                                          "VRK_EthernetPortStatisticalData",
+                                          "VRK_EthernetPortToLANEndpoint"};
+
+std::map<std::string, std::size_t> counts(EthernetSession& s) {
+    std::map<std::string, std::size_t> n;
+    for (const char* c : instanceClasses) n[c] = s.names(c).size();
+    for (const char* c : associationClasses) n[c] = s.names(c).size();
+    for (const char* c : {"VRK_EthernetRemoteServiceAccessPoint", "VRK_EthernetRemoteAccessAvailableToIPEndpoint",
+                          "VRK_EthernetRemoteServiceHostedAccessPoint", "VRK_IPBindsToEthernetLANEndpoint"})
+        n[c] = s.names(c).size();
+    return n;
+}
+
+// Every reference of every association reaches an instance (the computer
+// system and PCI functions through the other plug-ins), and each end's
+// associators name the other end.
+void expectAssociationsResolve(EthernetSession& s) {
+    for (const char* c : associationClasses) {
+        SCOPED_TRACE(c);
+        for (const CimObject& a : s.enumerate(c)) {
+            CmpiCpp::CmpiInstance instance = a.instance();
+            std::vector<CmpiCpp::CmpiObjectPath> ends;
+            for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
+                CmpiCpp::CmpiData d = instance.getPropertyAt(i, nullptr);
+                if (d.getType() == CMPI_ref) ends.push_back(d);
+            }
+            ASSERT_EQ(2u, ends.size());
+            for (int e = 0; e < 2; ++e) {
+                EXPECT_NO_THROW(s.get(ends[e])) << ends[e].str();
+                const auto far = s.associatorNames(ends[e], c);
+                EXPECT_NE(far.end(), std::find(far.begin(), far.end(), ends[1 - e].str()))
+                    << ends[e].str() << " does not lead to " << ends[1 - e].str();
+            }
+        }
+    }
+}
+
+TEST(EthernetClasses, StandardServer) {
+    EthernetSession s("standard");
+    const auto n = counts(s);
+    EXPECT_EQ(3u, n.at("VRK_EthernetPortController"));
+    EXPECT_EQ(6u, n.at("VRK_EthernetPort"));
+    EXPECT_EQ(6u, n.at("VRK_EthernetLANEndpoint"));
+    EXPECT_EQ(2u, n.at("VRK_IPProtocolEndpoint"));
+    EXPECT_EQ(6u, n.at("VRK_EthernetStatistics"));
+    EXPECT_EQ(6u, n.at("VRK_EthernetMemberOfCollection"));
+    EXPECT_EQ(1u, n.at("VRK_EthernetCollection"));
+    EXPECT_EQ(5u, n.at("VRK_EthernetPortControllerPCIDevice")) << "the nmlx4_en pair shares one function";
+    EXPECT_EQ(0u, n.at("VRK_EthernetRemoteServiceAccessPoint"));
+    EXPECT_EQ(0u, n.at("VRK_IPBindsToEthernetLANEndpoint"));
+
+    const auto ports = s.enumerate("VRK_EthernetPort");
+    EXPECT_EQ((std::vector<std::string>{"1500", "9000", "1500", "1500", "1500", "1500"}),
+              propertyTexts(ports, "ActiveMaximumTransmissionUnit"));
+    EXPECT_EQ((std::vector<std::string>{"53", "53", "55", "55", "1", "1"}), propertyTexts(ports, "PortType"));
+    EXPECT_EQ("25GBaseT", ports[4].text("OtherPortType"));
+    EXPECT_FALSE(ports[2].has("OtherPortType")) << "10000 Mb/s keeps the data library's code";
+    EXPECT_EQ("021EF7020000", ports[0].text("PermanentAddress"));
+    EXPECT_EQ("Ethernet port 2 on ethernet controller 3", ports[5].text("Description"));
+    EXPECT_EQ("QZX:VRK_EthernetPort:1", ports[0].text("DeviceID"));
+
+    // Both addresses of the host are on the first port built.
+    const auto ips = s.enumerate("VRK_IPProtocolEndpoint");
+    EXPECT_EQ("192.0.2.10", ips[0].text("IPv4Address"));
+    EXPECT_EQ("3", ips[0].text("AddressOrigin"));
+    EXPECT_EQ("2001:db8::10", ips[1].text("IPv6Address"));
+    EXPECT_EQ("4", ips[1].text("AddressOrigin"));
+    EXPECT_EQ("64", ips[1].text("PrefixLength"));
+    const auto hosted = s.associatorNames(s.portPath(1), "VRK_EthernetPortToLANEndpoint");
+    ASSERT_EQ(1u, hosted.size());
+
+    const auto controllers = s.enumerate("VRK_EthernetPortController");
+    EXPECT_EQ((std::vector<std::string>{"01", "10", "00"}), propertyTexts(controllers, "ExtendedControllerVersion"));
+    EXPECT_EQ((std::vector<std::string>{"1", "10", "0"}), propertyTexts(controllers, "ControllerVersion"));
+    EXPECT_EQ("Ethernet Controller 3", controllers[2].text("Name"));
+    const auto locations = s.enumerate("VRK_EthernetControllerLocation");
+    EXPECT_EQ((std::vector<std::string>{"EMBEDDED ETHERNET", "PCISLOT", "PCISLOT"}), propertyTexts(locations, "Name"));
+    EXPECT_EQ((std::vector<std::string>{"18", "23", "23"}), propertyTexts(locations, "ElementLocationTagDesc"));
+    const auto packages = s.enumerate("VRK_EthernetPortControllerPhysicalPackage");
+    EXPECT_EQ((std::vector<std::string>{"1", "9", "9"}), propertyTexts(packages, "PackageType"));
+    EXPECT_EQ((std::vector<std::string>{"false", "true", "true"}), propertyTexts(packages, "CanBeFRUed"));
+
+    const auto collection = s.get(s.collectionPath());
+    EXPECT_EQ("{2}", collection.text("GroupOperationalStatus"));
+    EXPECT_EQ("QZX:VRK_EthernetCollection-1", collection.text("InstanceID"));
+
+    // The PCI functions of a controller come from the PCI plug-in.
+    const auto functions =
+        s.associators(s.numbered("VRK_EthernetPortController", "DeviceID", 2), "VRK_EthernetPortControllerPCIDevice");
+    ASSERT_EQ(2u, functions.size());
+    EXPECT_EQ("VRK_PCIDevice", std::string(functions[0].path().getClassName().str()));
+    EXPECT_EQ("QZX:VRK_PCIDevice:0000:06:00.0", functions[0].text("DeviceID"));
+    expectAssociationsResolve(s);
+}
+
+TEST(EthernetClasses, PartitionableServer) {
+    EthernetSession s("partitionable");
+    const auto n = counts(s);
+    EXPECT_EQ(2u, n.at("VRK_EthernetPortController"));
+    EXPECT_EQ(4u, n.at("VRK_EthernetPort"));
+    const auto locations = s.enumerate("VRK_EthernetControllerLocation");
+    EXPECT_EQ((std::vector<std::string>{"PCISLOT", "PCISLOT"}), propertyTexts(locations, "Name"));
+    EXPECT_EQ((std::vector<std::string>{"23", "23"}), propertyTexts(locations, "ElementLocationTagDesc"));
+    const auto packages = s.enumerate("VRK_EthernetPortControllerPhysicalPackage");
+    EXPECT_EQ((std::vector<std::string>{"1", "1"}), propertyTexts(packages, "PackageType"));
+    EXPECT_EQ((std::vector<std::string>{"Embedded Controller", "Embedded Controller"}),
+              propertyTexts(packages, "OtherPackageType"));
+    const auto ports = s.enumerate("VRK_EthernetPort");
+    EXPECT_EQ((std::vector<std::string>{"{2}", "{2}", "{2}", "{6}"}), propertyTexts(ports, "OperationalStatus"));
+    EXPECT_EQ("false", ports[3].text("FullDuplex"));
+    EXPECT_EQ("0", ports[3].text("Speed"));
+    EXPECT_EQ("{6}", s.get(s.collectionPath()).text("GroupOperationalStatus"));
+    const auto ips = s.enumerate("VRK_IPProtocolEndpoint");
+    EXPECT_EQ((std::vector<std::string>{"0", "0"}), propertyTexts(ips, "AddressOrigin"));
+    expectAssociationsResolve(s);
+}
+
+TEST(EthernetClasses, AControllerVersionNeedsDecimalDigits) {
+    EthernetSession s("standard");
+    // The elxnet functions' revision becomes 0x1a.
+    for (const char* function : {"/proc/bus/pci/06/00.0", "/proc/bus/pci/06/00.1"}) {
+        std::fstream f(VRK::sys::mapPath(function), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8);
+        f.put(static_cast<char>(0x1a));
+    }
+    const auto controllers = s.enumerate("VRK_EthernetPortController");
+    EXPECT_EQ("1a", controllers[1].text("ExtendedControllerVersion"));
+    EXPECT_FALSE(controllers[1].has("ControllerVersion"));
+    EXPECT_EQ("1", controllers[0].text("ControllerVersion"));
+}
+
+TEST(EthernetClasses, KeysAndIdentities) {
+    EthernetSession s("standard");
+    const auto software = s.enumerate("VRK_EthernetPortControllerSoftwareIdentity");
+    ASSERT_EQ(3u, software.size());
+    EXPECT_EQ("QZX:VRK_EthernetPortControllerSoftwareIdentity:2", software[1].text("InstanceID"));
+    EXPECT_EQ("elxnet", software[1].text("Name"));
+    EXPECT_EQ("10.2.309.6v", software[1].text("VersionString"));
+    const auto firmware = s.enumerate("VRK_EthernetPortControllerFirmwareIdentity");
+    EXPECT_EQ("19a2:710", firmware[1].text("ElementName"));
+    EXPECT_EQ("10.2.340.19", firmware[1].text("VersionString"));
+    const auto identities = s.enumerate("VRK_EthernetElementFirmwareIdentity");
+    EXPECT_EQ("{2,6}", identities[0].text("ElementSoftwareStatus"));
+    const auto stats = s.enumerate("VRK_EthernetStatistics");
+    EXPECT_EQ("QZX:VRK_EthernetStatistics:4", stats[3].text("InstanceID"));
+    EXPECT_EQ("70119", stats[3].text("PacketsReceived"));
+    EXPECT_TRUE(stats[3].has("StatisticTime"));
+    const auto lan = s.enumerate("VRK_EthernetLANEndpoint");
+    EXPECT_EQ("021EF7060001", lan[3].text("MACAddress"));
+    EXPECT_EQ("vmnic3", lan[3].text("Description"));
+    EXPECT_EQ("6", lan[3].text("ProtocolIFType"));
+}
+
+}  // namespace

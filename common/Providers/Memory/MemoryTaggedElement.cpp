@@ -1,0 +1,41 @@
+#include "MemoryTaggedElement.h"
+
+#include "LocalPath.h"
+#include "VRKPhysloc.h"
+
+namespace VRK {
+namespace memory {
+
+TaggedElement::TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className,
+                             int number)
+    : _namespace(nameSpace), _logger(logger), _number(number), _className(className) {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource(className);
+    _logger.info("cxtor()");
+}
+
+TaggedElement::~TaggedElement() { _logger.info("dxtor()"); }
+
+CmpiCpp::CmpiName TaggedElement::getClassName() { return CmpiCpp::CmpiName(_className); }
+
+std::string TaggedElement::tag() const {
+    physloc_t where = BMC_physloc_NULL;
+    if (!location(where)) where = BMC_physloc_NULL;
+    return VRKPhysloc::physlocToUniqueID(_className, where, _number);
+}
+
+CmpiCpp::CmpiObjectPath TaggedElement::getPath() {
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, _className);
+    path.addKey("CreationClassName", _className);
+    path.addKey("Tag", tag());
+    return path;
+}
+
+CmpiCpp::CmpiInstance TaggedElement::newInstance(const CmpiCpp::CmpiBroker& broker) {
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
+    instance.addProperty("CreationClassName", _className);
+    return instance;
+}
+
+}  // namespace memory
+}  // namespace VRK

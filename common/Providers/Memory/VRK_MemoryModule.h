@@ -1,0 +1,31 @@
+// VRK_MemoryModule: one installed memory module, from the copy of its
+// socket record.  The worker reads its status and sends its failure event
+// once (eventSent).
+#pragma once
+
+#include <string>
+
+#include "Logger.h"
+#include "MemoryMRAMemModuleSlotObject.h"
+#include "MemoryTaggedElement.h"
+
+namespace VRK {
+
+class VRK_MemoryModule : public memory::TaggedElement {
+public:
+    // `number`: the socket's position on its board (from 0).
+    VRK_MemoryModule(Logger& logger, const std::string& nameSpace, int number,
+                     const MemoryMRAMemModuleSlotObject& record);
+
+    CmpiCpp::CmpiInstance getInstance() override;
+    // "Physical Memory Module " and the location, or the unknown form.
+    void getElementName(std::string& text) const;
+
+    bool eventSent = false;
+    MemoryMRAMemModuleSlotObject moduleData;
+
+protected:
+    bool location(physloc_t& where) const override { return moduleData.getPhysLoc(where) == 0; }
+};
+
+}  // namespace VRK
