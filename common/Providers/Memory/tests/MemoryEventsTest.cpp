@@ -4,6 +4,7 @@
 // byte, the heart beat, and post the collection's status on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,4 +258,28 @@ TEST(MemoryEvents, AFailedTrapOrDeliveryIsLoggedAndStopsNothingElse) {
     // The next event goes through.
     p.subsystemStatus(0);
     EXPECT_EQ(p.run(), (Strings{"4"}));
+}
+
+// The sysName binding holds the host name and its NUL, padded to a
+// multiple of 4, and at most 47 characters of it.
+TEST(MemoryEvents, HostNamesInTheSysNameBinding) {
+    struct Case {
+        std::size_t length;
+        uint32_t valueLength;
+    };
+    for (const Case& c : {Case{6, 8}, Case{8, 8}, Case{47, 48}, Case{60, 48}}) {
+        SCOPED_TRACE(c.length);
+        const std::string name(c.length, 'h');
+        Polling p;
+        vrksim::set("server.hostname", name);
+        smif::clearRecordedTraps();
+        p.subsystemStatus(2);
+        EXPECT_EQ(p.run(), (Strings{"3"}));
+        const auto traps = smif::recordedTraps();
+        ASSERT_EQ(traps.size(), 1u);
+        const smif::RecordedBinding& b = traps[0].bindings.at(2);
+        EXPECT_EQ(b.valueLength, c.valueLength);
+        EXPECT_EQ(b.value, textBytes(name.substr(0, std::min<std::size_t>(c.length, 47)), c.valueLength));
+        EXPECT_EQ(p.last().at("sysName"), name);
+    }
 }
