@@ -76,7 +76,6 @@ struct Polling {
     int errors = 0;
 };
 
-
 }  // namespace
 
 TEST(MemoryEvents, AFailedModuleSendsItsEventOnceWithTheTrapByteForByte) {
@@ -120,15 +119,16 @@ TEST(MemoryEvents, AFailedModuleSendsItsEventOnceWithTheTrapByteForByte) {
     ASSERT_EQ(traps.size(), 1u);
     auto textLength = [](const std::string& t) { return static_cast<std::size_t>((t.size() + 3) / 4 * 4); };
     const std::string host = p.s.hostName();
-    vrktest::expectTrap(traps[0], 6056,
-                        {{VRK::enterpriseOid({0, 6056}), bytesOf(6056)},
-                         {VRK::enterpriseOid({11, 2, 11, 1}), bytesOf(12)},
-                         {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(host, textLength(host)), 4},
-                         {VRK::enterpriseOid({6, 2, 14, 11, 1, 1, 1, 4}), bytesOf(1)},
-                         {VRK::enterpriseOid({6, 2, 14, 11, 1, 2, 1, 4}), bytesOf(4)},
-                         {VRK::enterpriseOid({6, 2, 14, 11, 1, 3, 1, 4}), textBytes(part, textLength(part)), 4},
-                         {VRK::enterpriseOid({2, 2, 4, 5, 1, 3, 1, 4}), bytesOf(67108864)},
-                         {VRK::enterpriseOid({2, 2, 4, 17}), textBytes(systemId, textLength(systemId)), 4}});
+    vrktest::expectTrap(
+        traps[0], 6056,
+        {{VRK::enterpriseOid({0, 6056}), bytesOf(6056)},
+         {VRK::enterpriseOid({11, 2, 11, 1}), bytesOf(12)},
+         {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(host, textLength(host)), 4},
+         {VRK::enterpriseOid({6, 2, 14, 11, 1, 1, 1, 4}), bytesOf(1)},
+         {VRK::enterpriseOid({6, 2, 14, 11, 1, 2, 1, 4}), bytesOf(4)},
+         {VRK::enterpriseOid({6, 2, 14, 11, 1, 3, 1, 4}), textBytes(part, textLength(part)), 4},
+         {VRK::enterpriseOid({2, 2, 4, 5, 1, 3, 1, 4}), bytesOf(67108864)},
+         {VRK::enterpriseOid({2, 2, 4, 17}), textBytes(systemId, textLength(systemId)), 4}});
 
     // The board's event carries no trap.
     const vrktest::Properties board = p.event("2");
