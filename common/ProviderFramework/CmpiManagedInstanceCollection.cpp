@@ -191,7 +191,7 @@ int CmpiManagedInstanceCollection::enumInstanceNames(CmpiCpp::CmpiObjectPathResu
             if (!instance->visible() || instance->getClassName() != className) continue;
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
-            _logger.info("deliver: %s", own.str().c_str());
+            if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());
             result.deliver(own);
             ++n;
         }
@@ -213,7 +213,7 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
             if (!instance->visible() || instance->getClassName() != className) continue;
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
-            _logger.info("deliver: %s", own.str().c_str());
+            if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());
             result.deliver(instance->getInstance());
             ++n;
         }
@@ -225,7 +225,7 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
 
 bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
                                                 const CmpiObjectPath& path, const char** properties) {
-    _logger.info("getInstance() for path: %s", path.str().c_str());
+    if (Logger::takes(Logger::Level::Info)) _logger.info("getInstance() for path: %s", path.str().c_str());
     if (properties) _logger.warn("property filters not supported! No exception.");
     bool found = logged(_logger, "getInstance()", [&] {
         CmpiObjectPath local = path;
@@ -266,7 +266,7 @@ std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection
     auto consider = [&](const CmpiObjectPath& own, const CmpiObjectPath& far) {
         if (far.empty() || !passesClassFilter(own, assocClass)) return;
         if (!passesClassFilter(far, resultClass)) {
-            _logger.info("%s result class filter failed", far.str().c_str());
+            if (Logger::takes(Logger::Level::Info)) _logger.info("%s result class filter failed", far.str().c_str());
             return;
         }
         ends.push_back(FarEnd{own, far});

@@ -20,6 +20,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace VRK {
 
@@ -44,6 +46,10 @@ public:
     // The stored text read as a number (non-zero is true); false when the
     // key is missing.
     virtual bool fetchBool(const std::string& key) = 0;
+    // Stores several entries in one change of the file: the same lines as
+    // storeBool for each in turn, written with one rewrite and one sync.
+    // All are written or none; false as for storeBool.
+    virtual bool storeBools(const std::vector<std::pair<std::string, bool>>& entries) = 0;
 };
 
 // A new store kept open in "/etc/cim/<name>.txt", created with mode 01600

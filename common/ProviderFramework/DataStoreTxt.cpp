@@ -219,7 +219,15 @@ bool DataStoreTxt::fetchBool(const std::string& key) {
     return std::strtol(_lines[static_cast<std::size_t>(i)].value.c_str(), nullptr, 10) != 0;
 }
 
-bool DataStoreTxt::storeBool(const std::string& key, bool value) { return _storeText(key, value ? "1" : "0"); }
+bool DataStoreTxt::storeBool(const std::string& key, bool value) { return _storeTexts({{key, value ? "1" : "0"}}); }
+
+bool DataStoreTxt::storeBools(const std::vector<std::pair<std::string, bool>>& entries) {
+    if (entries.empty()) return true;
+    std::vector<std::pair<std::string, std::string>> texts;
+    texts.reserve(entries.size());
+    for (const auto& entry : entries) texts.emplace_back(entry.first, entry.second ? "1" : "0");
+    return _storeTexts(texts);
+}
 
 // Every writer of the file, in this process or another, holds an exclusive
 // lock on "<store>.lock" from reading the file to renaming its new copy into
@@ -246,7 +254,7 @@ bool DataStoreTxt::_lock(int& lockFd) {
     return true;
 }
 
-bool DataStoreTxt::_storeText(const std::string& key, const std::string& value) {
+bool DataStoreTxt::_storeTexts(const std::vector<std::pair<std::string, std::string>>& entries) {
     AutoMutex lock(&_mutex);
     int lockFd = -1;
     if (!_lock(lockFd)) return false;
@@ -262,18 +270,21 @@ bool DataStoreTxt::_storeText(const std::string& key, const std::string& value) 
         ::close(current);
     }
     if (ok) {
-        Line line;
-        line.raw = formatLine(key, value);
-        line.entry = true;
-        line.keyText = escape(key);
-        line.value = value;
-        int i = findKey(lines, key);
-        if (i >= 0) {
-            lines[static_cast<std::size_t>(i)] = std::move(line);
-        } else {
-            // The last line needs its end before another can follow.
-            if (!lines.empty() && lines.back().raw.back() != '\n') lines.back().raw += lines.back().entry ? "\r\n" : "\n";
-            lines.push_back(std::move(line));
+        for (const auto& entry : entries) {
+            Line line;
+            line.raw = formatLine(entry.first, entry.second);
+            line.entry = true;
+            line.keyText = escape(entry.first);
+            line.value = entry.second;
+            int i = findKey(lines, entry.first);
+            if (i >= 0) {
+                lines[static_cast<std::size_t>(i)] = std::move(line);
+            } else {
+                // The last line needs its end before another can follow.
+                if (!lines.empty() && lines.back().raw.back() != '\n')
+                    lines.back().raw += lines.back().entry ? "\r\n" : "\n";
+                lines.push_back(std::move(line));
+            }
         }
         ok = _rewrite(lines);
     } else {

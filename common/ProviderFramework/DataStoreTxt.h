@@ -33,6 +33,7 @@ public:
     bool exists(const std::string& key) override;
     bool storeBool(const std::string& key, bool value) override;
     bool fetchBool(const std::string& key) override;
+    bool storeBools(const std::vector<std::pair<std::string, bool>>& entries) override;
 
     // The text form of one entry ("key value\r\n" with both escaped), and
     // the reverse; parseLine returns false for a line that is no entry.
@@ -50,7 +51,7 @@ public:
 
 private:
     bool _readFile(int fd, std::vector<Line>& lines, std::string& error) const;
-    bool _storeText(const std::string& key, const std::string& value);
+    bool _storeTexts(const std::vector<std::pair<std::string, std::string>>& entries);
     bool _rewrite(const std::vector<Line>& lines);
     bool _lock(int& lockFd);
 

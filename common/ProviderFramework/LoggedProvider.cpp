@@ -45,7 +45,7 @@ int LoggedProvider::unloadOK(const CmpiCpp::CmpiContext& ctx) {
 }
 
 void LoggedProvider::_run(Call& call, const std::function<void(CmpiCpp::CmpiProvider*)>& body) {
-    _logger.info("%s(%s)", call.operation, call.arguments().c_str());
+    if (Logger::takes(Logger::Level::Info)) _logger.info("%s(%s)", call.operation, call.arguments().c_str());
     try {
         body(_inner());
     } catch (const CmpiCpp::CmpiStatus& status) {

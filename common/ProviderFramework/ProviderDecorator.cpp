@@ -2,6 +2,7 @@
 
 #include "LogRedaction.h"
 #include "ProviderFaces.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 namespace {
@@ -61,68 +62,73 @@ ProviderDecorator::~ProviderDecorator() = default;
 
 void ProviderDecorator::_run(Call&, const std::function<void(CmpiProvider*)>& body) { body(_inner()); }
 
+void ProviderDecorator::_call(Call& call, const std::function<void(CmpiProvider*)>& body) {
+    VRKUtil::HostNameScope hostName;
+    _run(call, body);
+}
+
 int ProviderDecorator::unloadOK(const CmpiContext& ctx) {
     int answer = CmpiProvider::DO_NOT_UNLOAD_NOW;
     Call call{"unloadOK", [] { return std::string(); }};
-    _run(call, [&](CmpiProvider* p) { answer = p->unloadOK(ctx); });
+    _call(call, [&](CmpiProvider* p) { answer = p->unloadOK(ctx); });
     return answer;
 }
 
 void ProviderDecorator::cleanup(const CmpiContext& ctx, bool terminating) {
     Call call{"cleanup", [terminating] { return std::string(terminating ? "terminating" : "not terminating"); }};
-    _run(call, [&](CmpiProvider* p) { p->cleanup(ctx, terminating); });
+    _call(call, [&](CmpiProvider* p) { p->cleanup(ctx, terminating); });
 }
 
 void ProviderDecorator::enumInstanceNames(const CmpiContext& ctx, const CmpiObjectPath& path,
                                           CmpiObjectPathResult& result) {
     Call call{"enumInstanceNames", [&] { return path.str(); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstanceNames(ctx, path, counted); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstanceNames(ctx, path, counted); });
 }
 
 void ProviderDecorator::enumInstances(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
                                       CmpiInstanceResult& result) {
     Call call{"enumInstances", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstances(ctx, path, properties, counted); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstances(ctx, path, properties, counted); });
 }
 
 void ProviderDecorator::getInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
                                     CmpiInstanceResult& result) {
     Call call{"getInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).getInstance(ctx, path, properties, counted); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).getInstance(ctx, path, properties, counted); });
 }
 
 void ProviderDecorator::createInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
                                        const CmpiInstance& instance, CmpiObjectPathResult& result) {
     Call call{"createInstance", [&] { return path.str(); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).createInstance(ctx, path, instance, counted); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).createInstance(ctx, path, instance, counted); });
 }
 
 void ProviderDecorator::modifyInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
                                        const CmpiInstance& instance, const char** properties) {
     Call call{"modifyInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).modifyInstance(ctx, path, instance, properties); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).modifyInstance(ctx, path, instance, properties); });
 }
 
 void ProviderDecorator::deleteInstance(const CmpiContext& ctx, const CmpiObjectPath& path) {
     Call call{"deleteInstance", [&] { return path.str(); }};
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).deleteInstance(ctx, path); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).deleteInstance(ctx, path); });
 }
 
 void ProviderDecorator::execQuery(const CmpiContext& ctx, const CmpiObjectPath& path, const std::string& query,
                                   const std::string& language, CmpiInstanceResult& result) {
     Call call{"execQuery", [&] { return path.str() + ", query=" + query + ", language=" + language; }};
     CountingInstanceResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asInstanceProvider(p).execQuery(ctx, path, query, language, counted); });
+    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).execQuery(ctx, path, query, language, counted); });
 }
 
 void ProviderDecorator::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& inArgs, CmpiMethodResult& result) {
     Call call{"invokeMethod", [&] { return path.str() + ", method=" + method.str() + ", in=" + argumentText(inArgs); }};
-    _run(call, [&](CmpiProvider* p) { asMethodProvider(p).invokeMethod(ctx, path, method, inArgs, result); });
+    _call(call, [&](CmpiProvider* p) { asMethodProvider(p).invokeMethod(ctx, path, method, inArgs, result); });
 }
 
 void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
@@ -133,7 +139,7 @@ void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath
                          ", properties=" + propertyListText(properties);
               }};
     CountingInstanceResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) {
+    _call(call, [&](CmpiProvider* p) {
         asAssociationProvider(p).associators(ctx, path, assocClass, resultClass, role, resultRole, properties,
                                              counted);
     });
@@ -146,7 +152,7 @@ void ProviderDecorator::associatorNames(const CmpiContext& ctx, const CmpiObject
     Call call{"associatorNames",
               [&] { return path.str() + associationFilters(assocClass, resultClass, role, resultRole); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) {
+    _call(call, [&](CmpiProvider* p) {
         asAssociationProvider(p).associatorNames(ctx, path, assocClass, resultClass, role, resultRole, counted);
     });
 }
@@ -158,7 +164,7 @@ void ProviderDecorator::references(const CmpiContext& ctx, const CmpiObjectPath&
                          ", properties=" + propertyListText(properties);
               }};
     CountingInstanceResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) {
+    _call(call, [&](CmpiProvider* p) {
         asAssociationProvider(p).references(ctx, path, resultClass, role, properties, counted);
     });
 }
@@ -169,20 +175,20 @@ void ProviderDecorator::referenceNames(const CmpiContext& ctx, const CmpiObjectP
     Call call{"referenceNames",
               [&] { return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _run(call, [&](CmpiProvider* p) { asAssociationProvider(p).referenceNames(ctx, path, resultClass, role, counted); });
+    _call(call, [&](CmpiProvider* p) { asAssociationProvider(p).referenceNames(ctx, path, resultClass, role, counted); });
 }
 
 void ProviderDecorator::authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
                                         const CmpiName& className, const CmpiObjectPath& path,
                                         const std::string& owner) {
     Call call{"authorizeFilter", [&] { return className.str() + ", " + path.str() + ", owner=" + owner; }};
-    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).authorizeFilter(ctx, filter, className, path, owner); });
+    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).authorizeFilter(ctx, filter, className, path, owner); });
 }
 
 void ProviderDecorator::mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
                                  const CmpiObjectPath& path) {
     Call call{"mustPoll", [&] { return className.str() + ", " + path.str(); }};
-    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).mustPoll(ctx, filter, className, path); });
+    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).mustPoll(ctx, filter, className, path); });
 }
 
 void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
@@ -190,7 +196,7 @@ void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectE
     Call call{"activateFilter", [&] {
                   return className.str() + ", " + path.str() + (firstActivation ? ", first" : ", not first");
               }};
-    _run(call, [&](CmpiProvider* p) {
+    _call(call, [&](CmpiProvider* p) {
         asIndicationProvider(p).activateFilter(ctx, filter, className, path, firstActivation);
     });
 }
@@ -201,19 +207,19 @@ void ProviderDecorator::deactivateFilter(const CmpiContext& ctx, const CmpiSelec
     Call call{"deactivateFilter", [&] {
                   return className.str() + ", " + path.str() + (lastActivation ? ", last" : ", not last");
               }};
-    _run(call, [&](CmpiProvider* p) {
+    _call(call, [&](CmpiProvider* p) {
         asIndicationProvider(p).deactivateFilter(ctx, filter, className, path, lastActivation);
     });
 }
 
 void ProviderDecorator::enableIndications(const CmpiContext& ctx) {
     Call call{"enableIndications", [] { return std::string(); }};
-    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).enableIndications(ctx); });
+    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).enableIndications(ctx); });
 }
 
 void ProviderDecorator::disableIndications(const CmpiContext& ctx) {
     Call call{"disableIndications", [] { return std::string(); }};
-    _run(call, [&](CmpiProvider* p) { asIndicationProvider(p).disableIndications(ctx); });
+    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).disableIndications(ctx); });
 }
 
 }  // namespace VRK

@@ -86,6 +86,9 @@ protected:
     // Runs `body` on the inner provider; a decorator adds what it does
     // around the call.
     virtual void _run(Call& call, const std::function<void(CmpiCpp::CmpiProvider*)>& body);
+    // What every operation calls: _run inside one host-name scope
+    // (VRKUtil::HostNameScope), so the request reads the host name once.
+    void _call(Call& call, const std::function<void(CmpiCpp::CmpiProvider*)>& body);
 
     CmpiCpp::CmpiBroker _broker;
 };

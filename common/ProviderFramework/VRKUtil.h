@@ -27,9 +27,22 @@ public:
     static const CMPIBroker* getBroker();
 
     // ---- host --------------------------------------------------------------
-    // The local host name, read anew on every call (at most 254 characters);
-    // "Host Name Not Defined!" when it cannot be read.  Never throws.
+    // The local host name (at most 254 characters); "Host Name Not
+    // Defined!" when it cannot be read.  Never throws.  Read anew on every
+    // call, except inside a HostNameScope of this thread.
     static std::string getHostName();
+    // For the length of one request: the host name is read at its first use
+    // and kept until the outermost scope of the thread ends, so a request
+    // reads it once, not for every path it builds, and every path of one
+    // answer names the same host.  Each request reads it anew.  Every
+    // operation of a decorated provider runs in one (ProviderDecorator).
+    class HostNameScope {
+    public:
+        HostNameScope();
+        ~HostNameScope();
+        HostNameScope(const HostNameScope&) = delete;
+        HostNameScope& operator=(const HostNameScope&) = delete;
+    };
 
     // ---- standard object paths (all in "root/qzx", host the local host name)
     // VRK_ComputerSystem: keys CreationClassName, Name = host name.

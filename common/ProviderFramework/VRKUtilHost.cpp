@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "SystemInfo.h"
 #include "VRKUtil.h"
 
 namespace VRK {
+namespace {
 
-std::string VRKUtil::getHostName() {
+std::string readHostName() {
     // The name is held like the system call's fixed buffer: a longer name is
     // cut and the buffer is always terminated.
     char buffer[255];
@@ -16,6 +18,27 @@ std::string VRKUtil::getHostName() {
     std::memcpy(buffer, name.data(), n);
     buffer[n] = '\0';
     return std::string(buffer);
+}
+
+// The scopes open on this thread and the name read inside them.
+struct PinnedHostName {
+    unsigned depth = 0;
+    std::optional<std::string> name;
+};
+thread_local PinnedHostName t_pinned;
+
+}  // namespace
+
+std::string VRKUtil::getHostName() {
+    if (t_pinned.depth == 0) return readHostName();
+    if (!t_pinned.name) t_pinned.name = readHostName();
+    return *t_pinned.name;
+}
+
+VRKUtil::HostNameScope::HostNameScope() { ++t_pinned.depth; }
+
+VRKUtil::HostNameScope::~HostNameScope() {
+    if (--t_pinned.depth == 0) t_pinned.name.reset();
 }
 
 }  // namespace VRK

@@ -136,15 +136,49 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     }
 }
 
+// The decimal text of an integer scalar (as its JSON number prints), or
+// nothing for a type that is no integer.
+std::optional<std::string> integerText(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_char16: return std::to_string(v.char16);
+    case CMPI_uint8: return std::to_string(v.uint8);
+    case CMPI_uint16: return std::to_string(v.uint16);
+    case CMPI_uint32: return std::to_string(v.uint32);
+    case CMPI_uint64: return std::to_string(v.uint64);
+    case CMPI_sint8: return std::to_string(v.sint8);
+    case CMPI_sint16: return std::to_string(v.sint16);
+    case CMPI_sint32: return std::to_string(v.sint32);
+    case CMPI_sint64: return std::to_string(v.sint64);
+    default: return std::nullopt;
+    }
+}
+
+// The text of a string, date or reference scalar, as its JSON string holds
+// it (an enumeration writes thousands: no JSON value is made for them).
+std::string stringScalarText(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_string: return utf8Text(str(v.string));
+    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
+    case CMPI_dateTime: return dateText(v.dateTime);
+    default: return v.ref ? referenceText(v.ref) : "";
+    }
+}
+
+std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
+    if (std::optional<std::string> text = integerText(type, v)) return *text;
+    return jsonText(scalarJson(type, v));
+}
+
 std::string scalarMof(CMPIType type, const CMPIValue& v) {
     switch (type) {
     case CMPI_boolean: return v.boolean ? "TRUE" : "FALSE";
     case CMPI_string:
     case CMPI_chars:
     case CMPI_dateTime:
-    case CMPI_ref: return quoteValue(scalarJson(type, v).get<std::string>());
+    case CMPI_ref: return quoteValue(stringScalarText(type, v));
     case CMPI_instance: return v.inst ? quoteValue(jsonText(instanceToJson(v.inst))) : "NULL";
     default: {
+        if (std::optional<std::string> text = integerText(type, v)) return *text;
         json j = scalarJson(type, v);
         return j.is_null() ? "NULL" : jsonText(j);
     }
@@ -486,6 +520,57 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
     return out;
 }
 
+Value Value::fromTexts(const CMPIBroker* broker, CMPIType type, const std::vector<std::optional<std::string>>& items,
+                       bool array) {
+    Value out;
+    const CMPIType base = type & ~CMPI_ARRAY;
+    if (base == CMPI_ref) badValue("a reference is given as a path, not as text");
+    if (array) {
+        out.type_ = base | CMPI_ARRAY;
+        out.value_.array = makeArray(broker, base, items);
+        out.null_ = false;
+        return out;
+    }
+    out.type_ = base;
+    if (items.size() != 1) badValue("one value is expected, not " + std::to_string(items.size()));
+    if (!items[0]) return out;
+    scalarFromText(broker, base, *items[0], out.value_);
+    out.null_ = false;
+    return out;
+}
+
+Value Value::fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths, bool array) {
+    Value out;
+    if (!array) {
+        out.type_ = CMPI_ref;
+        if (paths.size() != 1) badValue("one reference is expected, not " + std::to_string(paths.size()));
+        if (!paths[0]) return out;
+        out.value_.ref = makePath(broker, *paths[0]).release();
+        out.null_ = false;
+        return out;
+    }
+    CMPIStatus rc{CMPI_RC_OK, nullptr};
+    CMPIArray* a = broker->eft->newArray(broker, static_cast<CMPICount>(paths.size()), CMPI_ref, &rc);
+    if (!a) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
+    out.type_ = CMPI_refA;
+    out.value_.array = a;
+    out.null_ = false;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!paths[i]) continue;
+        Path p = makePath(broker, *paths[i]);
+        CMPIValue v{};
+        v.ref = p.get();
+        a->ft->setElementAt(a, static_cast<CMPICount>(i), &v, CMPI_ref);
+    }
+    return out;
+}
+
+Value Value::null(CMPIType type) {
+    Value out;
+    out.type_ = type;
+    return out;
+}
+
 // ---- paths ----------------------------------------------------------------------
 
 std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }
@@ -519,13 +604,15 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
             k.text = d.value.boolean ? "true" : "false";
         } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
             k.kind = KeySpec::Kind::Unsigned;
-            k.text = jsonText(scalarJson(d.type, d.value));
+            k.text = integerOrJsonText(d.type, d.value);
         } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
             k.kind = KeySpec::Kind::Signed;
-            k.text = jsonText(scalarJson(d.type, d.value));
+            k.text = integerOrJsonText(d.type, d.value);
         } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
             k.kind = KeySpec::Kind::Real;
             k.text = jsonText(scalarJson(d.type, d.value));
+        } else if (d.type == CMPI_string || d.type == CMPI_chars || d.type == CMPI_dateTime) {
+            k.text = stringScalarText(d.type, d.value);
         } else {
             json j = scalarJson(d.type, d.value);
             k.text = j.is_string() ? j.get<std::string>() : jsonText(j);

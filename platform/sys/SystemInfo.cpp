@@ -126,14 +126,24 @@ void refreshServerConf(ServerConfCache& c, const std::string& path) {
 
 }  // namespace
 
-std::string serverConf(const std::string& key, const std::string& fallback) {
+namespace {
+
+// The value of `key` in server.conf, or nothing when it has none.
+std::optional<std::string> serverConfValue(const std::string& key) {
     std::string r = root();
-    if (r.empty()) return fallback;
+    if (r.empty()) return std::nullopt;
     ServerConfCache& c = serverConfCache();
     std::lock_guard<std::mutex> lock(c.mutex);
     refreshServerConf(c, r + "/sim/server.conf");
     auto it = c.values.find(key);
-    return it == c.values.end() ? fallback : it->second;
+    if (it == c.values.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+std::string serverConf(const std::string& key, const std::string& fallback) {
+    return serverConfValue(key).value_or(fallback);
 }
 
 std::size_t serverConfLoads() {
@@ -175,12 +185,20 @@ std::optional<std::string> tryGetHostName() {
         std::lock_guard<std::mutex> lock(o.mutex);
         if (o.hostName) return o.hostName();
     }
+    // server.conf's name answers before the system's, which is then not
+    // asked at all: one check of the file instead of two system calls.
+    std::optional<std::string> conf = serverConfValue("hostname");
+    if (conf) {
+        if (!conf->empty()) return conf;
+        // An empty name in the file stands when the system call works.
+        char probe[256] = {0};
+        if (::gethostname(probe, sizeof probe - 1) == 0) return conf;
+        return std::nullopt;
+    }
     // gethostname need not terminate a name that fills the buffer.
     char buf[256] = {0};
-    if (::gethostname(buf, sizeof buf - 1) == 0) return serverConf("hostname", buf);
-    std::string conf = serverConf("hostname");
-    if (conf.empty()) return std::nullopt;
-    return conf;
+    if (::gethostname(buf, sizeof buf - 1) == 0) return std::string(buf);
+    return std::nullopt;
 }
 
 std::string getHostName() { return tryGetHostName().value_or(std::string()); }

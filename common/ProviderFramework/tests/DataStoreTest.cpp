@@ -15,6 +15,7 @@
 #include "ChildProcess.h"
 
 #include "DataStore.h"
+#include "DataStoreBatch.h"
 #include "DataStoreTxt.h"
 #include "TempRoot.h"
 
@@ -174,6 +175,53 @@ TEST(DataStore, FailedRewriteAtAnyStepLeavesTheOldFileAndTheOldValues) {
     VRK::DataStoreTxt::setRewriteFault(nullptr);
     EXPECT_TRUE(store->storeBool("b", true));
     EXPECT_EQ(root.read(kStoreFile), "a 1\r\nb 1\r\n");
+}
+
+namespace {
+int syncs = 0;
+int countSyncs(const char* step) {
+    if (std::strcmp(step, "sync") == 0) ++syncs;
+    return failStep(step);
+}
+}  // namespace
+
+TEST(DataStore, BatchHoldsItsWritesAndStoresThemAllInOneRewrite) {
+    StoreRoot root;
+    root.write(kStoreFile, "a 1\r\n");
+    auto store = root.open();
+    auto other = root.open();  // another writer of the same file
+    VRK::DataStoreTxt::setRewriteFault(countSyncs);
+    syncs = 0;
+    {
+        VRK::DataStoreBatch batch(*store);
+        EXPECT_TRUE(batch.storeBool("b", false));
+        EXPECT_TRUE(batch.storeBool("c", true));
+        EXPECT_TRUE(batch.storeBool("a", false));
+        EXPECT_TRUE(batch.storeBool("b", true));  // a key written twice is stored once, last value
+        EXPECT_TRUE(batch.exists("c"));
+        EXPECT_TRUE(batch.fetchBool("b"));
+        EXPECT_FALSE(batch.fetchBool("a"));
+        EXPECT_FALSE(store->exists("c"));
+        EXPECT_EQ(root.read(kStoreFile), "a 1\r\n");
+        EXPECT_TRUE(other->storeBool("d", true));  // written meanwhile: kept
+        EXPECT_EQ(syncs, 1);
+    }
+    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(root.read(kStoreFile), "a 0\r\nd 1\r\nb 1\r\nc 1\r\n");
+    EXPECT_TRUE(store->fetchBool("c"));
+
+    // A batch whose rewrite fails stores none of its entries.
+    failingStep = "rename";
+    VRK::DataStoreBatch failing(*store);
+    failing.storeBool("a", true);
+    failing.storeBool("e", true);
+    EXPECT_FALSE(failing.commit());
+    failingStep = nullptr;
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(root.read(kStoreFile), "a 0\r\nd 1\r\nb 1\r\nc 1\r\n");
+    EXPECT_FALSE(store->fetchBool("a"));
+    EXPECT_FALSE(store->exists("e"));
+    EXPECT_TRUE(failing.commit());  // nothing is held any more
 }
 
 // Root writes wherever it likes, so the read-only directory is tried as

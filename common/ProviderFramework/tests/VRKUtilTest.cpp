@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "CmpiArray.h"
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
@@ -24,6 +27,38 @@ TEST(VRKUtil, HostNameIsCutToTheFixedBufferAndFailureHasItsText) {
     for (const auto& c : cases) {
         VRK::sys::setHostNameOverride([&] { return c.seam; });
         EXPECT_EQ(VRKUtil::getHostName(), c.expected);
+    }
+    VRK::sys::setHostNameOverride(nullptr);
+}
+
+// A request reads the name once; the next request, and every other thread,
+// read it anew.
+TEST(VRKUtil, HostNameScopeReadsTheNameOncePerRequest) {
+    std::atomic<int> reads{0};
+    std::string name = "first";
+    VRK::sys::setHostNameOverride([&] {
+        ++reads;
+        return name;
+    });
+    {
+        VRKUtil::HostNameScope request;
+        EXPECT_EQ(VRKUtil::getHostName(), "first");
+        name = "second";
+        {
+            VRKUtil::HostNameScope nested;   // an up-call answered on this thread
+            EXPECT_EQ(VRKUtil::getHostName(), "first");
+        }
+        EXPECT_EQ(VRKUtil::getHostName(), "first");
+        std::string elsewhere;
+        std::thread([&] { elsewhere = VRKUtil::getHostName(); }).join();
+        EXPECT_EQ(elsewhere, "second");
+    }
+    EXPECT_EQ(reads.load(), 2);
+    EXPECT_EQ(VRKUtil::getHostName(), "second");
+    {
+        VRKUtil::HostNameScope next;
+        name = "third";
+        EXPECT_EQ(VRKUtil::getHostName(), "third");
     }
     VRK::sys::setHostNameOverride(nullptr);
 }

@@ -5,6 +5,7 @@
 // first consolidated status.
 #include <memory>
 
+#include "DataStoreBatch.h"
 #include "FcHbaMRA.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
@@ -108,8 +109,11 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
     }
 
     if (collection) system->setPorts(ports);
-    if (_dataStore)
-        for (VRK_FCHBAFCPort* port : ports) _reconcile(port);
+    if (_dataStore) {
+        // The ports seen for the first time are stored in one write.
+        DataStoreBatch batch(*_dataStore);
+        for (VRK_FCHBAFCPort* port : ports) _reconcile(batch, port);
+    }
     if (collection) {
         collection->updateStatusFilter(_collection, _dataStore);
         for (unsigned int i = 0; i < _collection.size(); ++i)
@@ -183,13 +187,13 @@ VRK_FCHBAFCPort* VRKFCHBAProvider::_buildPortInstances(FcHbaAdapter* adapter, un
     return port;
 }
 
-void VRKFCHBAProvider::_reconcile(VRK_FCHBAFCPort* port) {
+void VRKFCHBAProvider::_reconcile(DataStore& store, VRK_FCHBAFCPort* port) {
     const std::string key = port->getPath().str();
     const int index = port->getFilterIndex();
     const bool usable = fcFilterHolds(_evFilter, index);
-    if (_dataStore->exists(key)) {
+    if (store.exists(key)) {
         if (!usable) return;
-        const bool stored = _dataStore->fetchBool(key);
+        const bool stored = store.fetchBool(key);
         const bool rom = _evFilter[static_cast<std::size_t>(index)];
         if (rom == stored) return;
         _logger.info("EV index %d value %d is different than file key %s value %d", index, rom ? 1 : 0,
@@ -202,10 +206,10 @@ void VRKFCHBAProvider::_reconcile(VRK_FCHBAFCPort* port) {
     }
     _logger.info("store key for %s...", key.c_str());
     if (usable) {
-        _dataStore->storeBool(key, _evFilter[static_cast<std::size_t>(index)]);
+        store.storeBool(key, _evFilter[static_cast<std::size_t>(index)]);
         _logger.info("store value for index %d from EVs", index);
     } else {
-        _dataStore->storeBool(key, true);
+        store.storeBool(key, true);
         _logger.info("index too large, assume included");
     }
 }

@@ -7,6 +7,7 @@
 
 #include "AssociationPatterns.h"
 #include "ComputerSystemMRA.h"
+#include "DataStoreBatch.h"
 #include "PluginGlobals.h"
 #include "SupplyLocation.h"
 #include "SupplyMember.h"
@@ -179,9 +180,13 @@ void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
         for (std::size_t j = 0; j < _psEVFilter.size(); ++j)
             _logger.info("EV filter value [%d] = %d", static_cast<int>(j), _psEVFilter[j] ? 1 : 0);
     }
-    for (const Member& m : members) {
-        add(new VRK_MemberOfPowerCollection(_logger, ns, m.supply, collection), m.visible);
-        power::reconcile(_logger, *_dataStore, _psEVFilter, *m.supply);
+    {
+        // The supplies seen for the first time are stored in one write.
+        DataStoreBatch batch(*_dataStore);
+        for (const Member& m : members) {
+            add(new VRK_MemberOfPowerCollection(_logger, ns, m.supply, collection), m.visible);
+            power::reconcile(_logger, batch, _psEVFilter, *m.supply);
+        }
     }
     collection->updateStatusFilter(_collection, *_dataStore);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "NativeRecords.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t sum = 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const BusAddress a = parseBusInfo(text);
-    sum += static_cast<std::size_t>(a.domain + a.bus + a.device + a.function);
+    for (const int part : {a.domain, a.bus, a.device, a.function}) sum += static_cast<std::size_t>(part);
 
     const DriverTexts t = decodeDriverInfo(data, size);
     sum += t.driver.size() + t.version.size() + t.firmware.size();
