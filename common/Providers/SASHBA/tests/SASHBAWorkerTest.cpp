@@ -75,7 +75,7 @@ TEST(SASHBAWorker, APulledUnassignedDriveIsReportedThenRetiredWithEverythingItMa
     EXPECT_EQ(back.size(), before);
     // It came back at the first phy, and takes nothing of the RAID member
     // known only from the configuration.
-    EXPECT_EQ(naming(back, "QZD4A0010001"), 17u);
+    EXPECT_EQ(naming(back, "QZD4A0010001"), 16u) << "its 17 objects but the location, named by number";
     EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("DriveConfiguration"), "4");
     EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("OperationalStatus"), "{2}");
     EXPECT_EQ(s.eventIds("VRK_SASIndication").back(), "202") << "a returning OK drive is new: nothing sent";
