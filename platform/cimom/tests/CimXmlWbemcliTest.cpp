@@ -274,12 +274,14 @@ protected:
         standard = new Served("standard", "standard");
         partitionable = new Served("partitionable", "partitionable");
         changing = new Served("standard", "changing");
+        changingPartitionable = new Served("partitionable", "changing-partitionable");
     }
     static void TearDownTestSuite() {
         delete standard;
         delete partitionable;
         delete changing;
-        standard = partitionable = changing = nullptr;
+        delete changingPartitionable;
+        standard = partitionable = changing = changingPartitionable = nullptr;
     }
     void SetUp() override {
         if (!standard) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
@@ -292,11 +294,13 @@ protected:
     static Served* standard;
     static Served* partitionable;
     static Served* changing;
+    static Served* changingPartitionable;
 };
 
 Served* Wbemcli::standard = nullptr;
 Served* Wbemcli::partitionable = nullptr;
 Served* Wbemcli::changing = nullptr;
+Served* Wbemcli::changingPartitionable = nullptr;
 
 }  // namespace
 
@@ -367,25 +371,28 @@ TEST_F(Wbemcli, ClassesAgreeWithCimhost) {
 }
 
 TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
-    std::string cs = computerSystem(*changing);
-    // A method with arguments typed from the class (wbemcli sends none).
-    std::string out = run({"wbemcli", "cm", changing->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
-    json want = cimhost(*changing, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
-    EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
-    auto after = printed(run({"wbemcli", "-nl", "-t", "gi", changing->url(cs)}));
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
+    for (Served* s : {changing, changingPartitionable}) {
+        SCOPED_TRACE(s->root.string());
+        std::string cs = computerSystem(*s);
+        // A method with arguments typed from the class (wbemcli sends none).
+        std::string out = run({"wbemcli", "cm", s->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
+        json want = cimhost(*s, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
+        EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
+        auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)}));
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
 
-    // The management processor's "Included" flag, kept in its data store.
-    json member = cimhost(*changing, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
-    std::string typed = withLocalReferences(member["path"]);
-    run({"wbemcli", "mi", changing->url(typed), "Included=false"});
-    std::ifstream store(changing->root / "etc/cim/VRKMPLite.txt");
-    std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
-    EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
-    json got = cimhost(*changing, {"gi", member["path"]}).at(0);
-    EXPECT_EQ(got["properties"]["Included"]["value"], false);
-    EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", changing->url(typed)})), expected({got}).begin()->second);
+        // The management processor's "Included" flag, kept in its data store.
+        json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
+        std::string typed = withLocalReferences(member["path"]);
+        run({"wbemcli", "mi", s->url(typed), "Included=false"});
+        std::ifstream store(s->root / "etc/cim/VRKMPLite.txt");
+        std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+        EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
+        json got = cimhost(*s, {"gi", member["path"]}).at(0);
+        EXPECT_EQ(got["properties"]["Included"]["value"], false);
+        EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})), expected({got}).begin()->second);
+    }
 }
 
 TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
