@@ -574,21 +574,28 @@ private:
 
 std::vector<VRK::sys::SimulatedNode> describedNodes() {
     std::vector<VRK::sys::SimulatedNode> nodes;
-    const json doc = description();
+    // Every directory listing of the device seam asks for the nodes: the
+    // description is read in place, not copied.
+    const std::shared_ptr<const json> doc = vrksim::view("array");
     auto kindOf = [](const json& owner, VRK::sys::NodeKind fallback) {
         const std::string k = owner.value("nodeKind", "");
         return k.empty() ? fallback : VRK::sys::nodeKindFromName(k);
     };
-    for (const json& c : doc.value("controllers", json::array())) {
+    static const json none = json::array();
+    auto list = [](const json& owner, const char* member) -> const json& {
+        auto it = owner.find(member);
+        return it != owner.end() && it->is_array() ? *it : none;
+    };
+    for (const json& c : list(*doc, "controllers")) {
         if (!c.is_object()) continue;
         const std::string node = c.value("node", "");
         if (!node.empty()) nodes.push_back({node, kindOf(c, VRK::sys::NodeKind::Character)});
-        for (const json& ld : c.value("logicalDrives", json::array())) {
+        for (const json& ld : list(c, "logicalDrives")) {
             const std::string host = ld.is_object() ? ld.value("hostNode", "") : "";
             if (!host.empty() && host != node) nodes.push_back({host, VRK::sys::NodeKind::Block});
         }
     }
-    for (const json& o : doc.value("otherNodes", json::array()))
+    for (const json& o : list(*doc, "otherNodes"))
         if (o.is_object() && o.contains("path"))
             nodes.push_back({o.value("path", ""), kindOf(o, VRK::sys::NodeKind::Character)});
     return nodes;

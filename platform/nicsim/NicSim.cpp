@@ -26,20 +26,31 @@ const char* familyName(Family family) {
     return "unknown";
 }
 
-json interfaces() {
-    json doc = vrksim::load("nics");
+namespace {
+
+// The interfaces of one document; an empty list when it has none.
+const json& interfaceList(const json& doc) {
+    static const json none = json::array();
     auto it = doc.find("interfaces");
-    return it != doc.end() && it->is_array() ? *it : json::array();
+    return it != doc.end() && it->is_array() ? *it : none;
 }
 
+}  // namespace
+
+json interfaces() { return interfaceList(*vrksim::view("nics")); }
+
+// The look-ups run on every simulated driver request: they read the
+// document in place and copy only the interface found.
 std::optional<json> findByName(const std::string& name, Family family) {
-    for (const json& i : interfaces())
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfaceList(*doc))
         if (text(i, "name") == name && (family == Family::Unknown || familyOf(i) == family)) return i;
     return std::nullopt;
 }
 
 std::optional<json> findByPci(const std::string& address, Family family) {
-    for (const json& i : interfaces())
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfaceList(*doc))
         if (text(i, "pci") == address && familyOf(i) == family) return i;
     return std::nullopt;
 }
