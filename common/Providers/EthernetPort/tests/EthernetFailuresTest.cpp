@@ -1,6 +1,6 @@
 // Failures inside the provider: a factory that throws part-way leaves
 // nothing and the next request builds everything; no BMC access fails only
-// the location class.
+// the location class; an address that left a refreshed list.
 #include <gtest/gtest.h>
 
 #include "EthernetSession.h"
@@ -69,6 +69,25 @@ TEST(EthernetFailures, WithoutTheBmcOnlyTheLocationsFail) {
     EXPECT_EQ(3u, s.enumerate("VRK_EthernetPortController").size());
     EXPECT_EQ(3u, s.enumerate("VRK_EthernetPortControllerPhysicalPackage").size());
     EXPECT_EQ(6u, s.enumerate("VRK_EthernetPort").size());
+}
+
+// An IP endpoint whose address left the port's refreshed list answers
+// without an address.
+TEST(EthernetFailures, AnAddressGoneFromARefreshedListLeavesTheEndpointWithoutOne) {
+    EthernetSession s("standard");
+    const std::string endpoints = "host.classes.root/cimv2:VMware_KernelIPProtocolEndpoint.instances";
+    vrksim::json list = *vrksim::get(endpoints);
+    vrksim::json second = list[0];
+    second["Name"] = "vmk1";
+    second["IPv4Address"] = "192.0.2.11";
+    list.insert(list.begin() + 1, second);
+    vrksim::set(endpoints, list);
+    ASSERT_EQ(3u, s.names("VRK_IPProtocolEndpoint").size());
+    list.erase(1);
+    vrksim::set(endpoints, list);
+    const auto gone = s.get(s.numbered("VRK_IPProtocolEndpoint", "Name", 2));
+    EXPECT_FALSE(gone.has("IPv4Address"));
+    EXPECT_EQ("192.0.2.10", s.get(s.numbered("VRK_IPProtocolEndpoint", "Name", 1)).text("IPv4Address"));
 }
 
 }  // namespace
