@@ -26,20 +26,35 @@ const char* familyName(Family family) {
     return "unknown";
 }
 
-json interfaces() {
-    json doc = vrksim::load("nics");
+namespace {
+
+// The "interfaces" array of the document as it is read (no copy: every
+// device request looks one interface up).
+const json& interfacesOf(const json& doc) {
+    static const json none = json::array();
     auto it = doc.find("interfaces");
-    return it != doc.end() && it->is_array() ? *it : json::array();
+    return it != doc.end() && it->is_array() ? *it : none;
+}
+
+}  // namespace
+
+json interfaces() { return interfacesOf(*vrksim::view("nics")); }
+
+void forEachInterface(const std::function<void(const json&)>& visit) {
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfacesOf(*doc)) visit(i);
 }
 
 std::optional<json> findByName(const std::string& name, Family family) {
-    for (const json& i : interfaces())
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfacesOf(*doc))
         if (text(i, "name") == name && (family == Family::Unknown || familyOf(i) == family)) return i;
     return std::nullopt;
 }
 
 std::optional<json> findByPci(const std::string& address, Family family) {
-    for (const json& i : interfaces())
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfacesOf(*doc))
         if (text(i, "pci") == address && familyOf(i) == family) return i;
     return std::nullopt;
 }
