@@ -139,8 +139,6 @@ long closes(const std::string& node) {
 
 json description() { return vrksim::load("array"); }
 
-std::shared_ptr<const json> descriptionView() { return vrksim::view("array"); }
-
 void storeDescription(const json& doc) {
     std::lock_guard<std::mutex> lock(descriptionMutex());
     vrksim::store("array", doc);

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,8 +38,6 @@ long closes(const std::string& node);
 // The description in force (sim/array.json), and writing it back.  A change
 // is seen by the next command.
 json description();
-// The same without a copy, for a command that only reads it.
-std::shared_ptr<const json> descriptionView();
 void storeDescription(const json& doc);
 
 // Test steps: each changes every field a controller changes for the event

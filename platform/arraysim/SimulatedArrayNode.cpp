@@ -181,8 +181,7 @@ private:
 
     int pciInfo(void* arg) {
         record("pciInfo", -1, -1);
-        const std::shared_ptr<const json> held = descriptionView();
-        const json& doc = *held;
+        const json doc = description();
         const json* c = controller(doc);
         if (!c) return -1;
         const json& pci = c->value("pci", json::object());
@@ -198,8 +197,7 @@ private:
 
     int logicalUnit(void* arg) {
         record("logicalUnit", -1, -1);
-        const std::shared_ptr<const json> held = descriptionView();
-        const json& doc = *held;
+        const json doc = description();
         const json* c = controller(doc);
         if (!c) return -1;
         for (const json& ld : c->value("logicalDrives", json::array()))
@@ -225,8 +223,7 @@ private:
             errno = EINVAL;
             return -1;
         }
-        const std::shared_ptr<const json> held = descriptionView();
-        const json& doc = *held;
+        const json doc = description();
         const json* c = controller(doc);
         if (!c) return -1;
         h->status = 0;
@@ -310,8 +307,7 @@ private:
 
     Answer dispatch(const DriverRequest& r, Direction direction, const std::vector<std::uint8_t>& written) {
         const std::uint8_t* cdb = r.cdb;
-        const std::shared_ptr<const json> held = descriptionView();
-        const json& doc = *held;
+        const json doc = description();
         Answer a;
         a.opcode = cdb[0];
         a.command = "unknown";
@@ -578,30 +574,28 @@ private:
 
 std::vector<VRK::sys::SimulatedNode> describedNodes() {
     std::vector<VRK::sys::SimulatedNode> nodes;
-    const std::shared_ptr<const json> held = descriptionView();
-    const json& doc = *held;
+    // Every directory listing of the device seam asks for the nodes: the
+    // description is read in place, not copied.
+    const std::shared_ptr<const json> doc = vrksim::view("array");
     auto kindOf = [](const json& owner, VRK::sys::NodeKind fallback) {
         const std::string k = owner.value("nodeKind", "");
         return k.empty() ? fallback : VRK::sys::nodeKindFromName(k);
     };
-    // Every listing of a device directory asks for the nodes: the arrays
-    // are walked where they stand, not copied.
-    auto arrayAt = [](const json& owner, const char* key) -> const json& {
-        static const json none = json::array();
-        if (!owner.is_object()) return none;
-        auto it = owner.find(key);
+    static const json none = json::array();
+    auto list = [](const json& owner, const char* member) -> const json& {
+        auto it = owner.find(member);
         return it != owner.end() && it->is_array() ? *it : none;
     };
-    for (const json& c : arrayAt(doc, "controllers")) {
+    for (const json& c : list(*doc, "controllers")) {
         if (!c.is_object()) continue;
         const std::string node = c.value("node", "");
         if (!node.empty()) nodes.push_back({node, kindOf(c, VRK::sys::NodeKind::Character)});
-        for (const json& ld : arrayAt(c, "logicalDrives")) {
+        for (const json& ld : list(c, "logicalDrives")) {
             const std::string host = ld.is_object() ? ld.value("hostNode", "") : "";
             if (!host.empty() && host != node) nodes.push_back({host, VRK::sys::NodeKind::Block});
         }
     }
-    for (const json& o : arrayAt(doc, "otherNodes"))
+    for (const json& o : list(*doc, "otherNodes"))
         if (o.is_object() && o.contains("path"))
             nodes.push_back({o.value("path", ""), kindOf(o, VRK::sys::NodeKind::Character)});
     return nodes;

@@ -1,5 +1,6 @@
 #include "CimHostCommands.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "CimNames.h"
 #include "CimValue.h"
+#include "CimXmlServe.h"
 #include "Host.h"
 #include "Logger.h"
 #include "SMIFTrapLog.h"
@@ -33,13 +35,49 @@ std::pair<std::string, std::string> assignment(const std::string& text) {
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
-// A reference key typed without a host names an object of this server.
-void localReferences(PathSpec& spec, const std::string& host) {
-    for (KeySpec& k : spec.keys) {
-        if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
-        if (k.ref->host.empty()) k.ref->host = host;
-        localReferences(*k.ref, host);
+// "NAMESPACE:CLASS", or "NAMESPACE" alone when `classOptional`.
+std::pair<std::string, std::string> classArg(const std::string& text, bool classOptional) {
+    std::size_t colon = text.find(':');
+    std::string ns = text.substr(0, colon), cls = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (ns.empty() || (cls.empty() && !classOptional))
+        throw CommandError("bad class \"" + text + "\": expected NAMESPACE:CLASS", 2);
+    return {ns, cls};
+}
+
+// A member's type as a class declares it ("ref" with the class referred to).
+std::string memberType(const SchemaProperty& p) {
+    if (p.refClass.empty() || p.type.rfind("ref", 0) != 0) return p.type;
+    return p.type == "ref[]" ? "ref:" + p.refClass + "[]" : "ref:" + p.refClass;
+}
+
+json classToJson(const ClassDeclaration& c) {
+    json props = json::object(), methods = json::object();
+    for (const SchemaProperty& p : c.properties)
+        props[p.name] = {{"type", memberType(p)}, {"key", p.key}, {"origin", p.origin}};
+    for (const SchemaMethod& m : c.methods) {
+        json params = json::object();
+        for (const SchemaProperty& p : m.params) params[p.name] = memberType(p);
+        methods[m.name] = {{"type", m.type}, {"parameters", params}, {"origin", m.origin}};
     }
+    return {{"namespace", c.ns}, {"class", c.name}, {"superclass", c.super.empty() ? json() : json(c.super)},
+            {"properties", props}, {"methods", methods}};
+}
+
+std::string classToMof(const ClassDeclaration& c) {
+    std::string out = "class " + c.name + (c.super.empty() ? "" : " : " + c.super) + " {\n";
+    for (const SchemaProperty& p : c.properties) {
+        bool array = p.type.size() > 2 && p.type.compare(p.type.size() - 2, 2, "[]") == 0;
+        std::string base = array ? p.type.substr(0, p.type.size() - 2) : p.type;
+        if (base == "ref") base = (p.refClass.empty() ? std::string("object") : p.refClass) + " REF";
+        out += std::string("    ") + (p.key ? "[Key] " : "") + base + " " + p.name + (array ? "[]" : "") + ";\n";
+    }
+    for (const SchemaMethod& m : c.methods) {
+        out += "    " + m.type + " " + m.name + "(";
+        for (std::size_t i = 0; i < m.params.size(); ++i)
+            out += (i ? ", " : "") + memberType(m.params[i]) + " " + m.params[i].name;
+        out += ");\n";
+    }
+    return out + "};\n";
 }
 
 }  // namespace
@@ -70,7 +108,7 @@ struct CimHostSession::Impl {
             throw CommandError(e.what(), 2);
         }
         Host& h = theHost();
-        localReferences(spec, VRK::sys::getHostName());
+        fillReferenceHosts(spec, VRK::sys::getHostName());
         return makePath(h.broker(), spec);
     }
 
@@ -145,6 +183,42 @@ struct CimHostSession::Impl {
         } else {
             out << "ReturnValue = " << (r.returnValue ? dataToMof(r.returnValue->get()) : "NULL") << ";\n" << mof;
         }
+    }
+
+    void getClass(const Command& c, std::ostream& out) {
+        auto [ns, cls] = classArg(c.args[0], false);
+        ClassDeclaration d = theHost().classDeclaration(ns, cls, true);
+        out << (options.json ? jsonText(classToJson(d)) + "\n" : classToMof(d));
+    }
+
+    void classNames(const Command& c, std::ostream& out) {
+        auto [ns, cls] = classArg(c.args[0], true);
+        for (const std::string& name : theHost().classNames(ns, cls, true))
+            out << (options.json ? jsonText(json{{"namespace", ns}, {"class", name}}) : name) << "\n";
+    }
+
+    // Serves CIM-XML on the loopback interface with the suite started, until
+    // a signal.  The server's library is loaded from beside the host's.
+    void serve(const Command& c) {
+        cimxml::ServeOptions o;
+        o.port = static_cast<unsigned>(std::stoul(c.option("--port", "5988")));
+        o.usersFile = c.option("--users");
+        Dl_info self{};
+        std::string dir = ::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &self) && self.dli_fname
+                              ? std::string(self.dli_fname)
+                              : std::string();
+        dir = dir.find('/') == std::string::npos ? "" : dir.substr(0, dir.rfind('/') + 1);
+        void* lib = ::dlopen((dir + "libvrkcimxml.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!lib) throw CommandError(std::string("serve: cannot load the CIM-XML server: ") + ::dlerror());
+        auto entry = reinterpret_cast<VrkCimXmlServe>(::dlsym(lib, "vrkcimxml_serve"));
+        if (!entry) throw CommandError("serve: libvrkcimxml.so has no vrkcimxml_serve");
+        Host& h = theHost();
+        if (!h.startSuite()) std::cerr << "cimhost: serve: no executive is registered, so nothing does periodic work\n";
+        std::string error;
+        int rc = entry(&h, &o, &error);
+        h.shutdown();
+        host.reset();
+        if (rc != 0) throw CommandError("serve: " + error);
     }
 
     void classes(std::ostream& out) {
@@ -366,6 +440,9 @@ struct CimHostSession::Impl {
         if (v == "mi") return modify(c, out);
         if (v == "cm") return invoke(c, out);
         if (v == "classes") return classes(out);
+        if (v == "gc") return getClass(c, out);
+        if (v == "ecn") return classNames(c, out);
+        if (v == "serve") return serve(c);
         if (v == "repo") return print(out, theHost().repositoryContents());
         if (v == "run") return run(c);
         if (v == "start-suite") {

@@ -520,6 +520,57 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
     return out;
 }
 
+Value Value::fromTexts(const CMPIBroker* broker, CMPIType type, const std::vector<std::optional<std::string>>& items,
+                       bool array) {
+    Value out;
+    const CMPIType base = type & ~CMPI_ARRAY;
+    if (base == CMPI_ref) badValue("a reference is given as a path, not as text");
+    if (array) {
+        out.type_ = base | CMPI_ARRAY;
+        out.value_.array = makeArray(broker, base, items);
+        out.null_ = false;
+        return out;
+    }
+    out.type_ = base;
+    if (items.size() != 1) badValue("one value is expected, not " + std::to_string(items.size()));
+    if (!items[0]) return out;
+    scalarFromText(broker, base, *items[0], out.value_);
+    out.null_ = false;
+    return out;
+}
+
+Value Value::fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths, bool array) {
+    Value out;
+    if (!array) {
+        out.type_ = CMPI_ref;
+        if (paths.size() != 1) badValue("one reference is expected, not " + std::to_string(paths.size()));
+        if (!paths[0]) return out;
+        out.value_.ref = makePath(broker, *paths[0]).release();
+        out.null_ = false;
+        return out;
+    }
+    CMPIStatus rc{CMPI_RC_OK, nullptr};
+    CMPIArray* a = broker->eft->newArray(broker, static_cast<CMPICount>(paths.size()), CMPI_ref, &rc);
+    if (!a) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
+    out.type_ = CMPI_refA;
+    out.value_.array = a;
+    out.null_ = false;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!paths[i]) continue;
+        Path p = makePath(broker, *paths[i]);
+        CMPIValue v{};
+        v.ref = p.get();
+        a->ft->setElementAt(a, static_cast<CMPICount>(i), &v, CMPI_ref);
+    }
+    return out;
+}
+
+Value Value::null(CMPIType type) {
+    Value out;
+    out.type_ = type;
+    return out;
+}
+
 // ---- paths ----------------------------------------------------------------------
 
 std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }

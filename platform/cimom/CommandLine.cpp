@@ -27,6 +27,9 @@ const std::vector<VerbSpec>& verbs() {
         {"mi", 2, -1, {}, "mi PATH NAME=VALUE..."},
         {"cm", 2, -1, {}, "cm PATH METHOD [ARG=VALUE...]"},
         {"classes", 0, 0, {}, "classes"},
+        {"gc", 1, 1, {}, "gc NAMESPACE:CLASS"},
+        {"ecn", 1, 1, {}, "ecn NAMESPACE[:CLASS]"},
+        {"serve", 0, 0, {"--port", "--root", "--users"}, "serve [--port N] [--root DIR] [--users FILE]"},
         {"run", 0, -1, {"--seconds", "--simulated-seconds"},
          "run --seconds N | --simulated-seconds N [SECOND:KEY=VALUE...]"},
         {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
@@ -114,6 +117,15 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
                 throw UsageError(prefix + "run: the value of \"" + a.substr(0, eq) + "\" holds a line break");
         }
     }
+    // serve takes the server's root among its own options, as a server's
+    // start line does; a script already runs on one root.
+    if (c.verb == "serve" && c.hasOption("--root") && !where.empty())
+        throw UsageError(prefix + "serve --root applies on the command line only (give --root before the script)");
+    if (c.verb == "serve" && c.hasOption("--port")) {
+        const std::string p = c.option("--port");
+        if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos || std::stoul(p) > 65535)
+            throw UsageError(prefix + "--port needs a port number (0 for a free one)");
+    }
     if (c.verb == "mi")
         for (std::size_t i = 1; i < c.args.size(); ++i)
             if (c.args[i].find('=') == std::string::npos || c.args[i][0] == '=')
@@ -154,6 +166,12 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
     if (rest.empty()) throw UsageError("no verb given");
     inv.command = parseCommand(rest);
     inv.hasCommand = true;
+    if (inv.command.hasOption("--root")) {
+        const std::string root = inv.command.option("--root");
+        if (!inv.global.root.empty() && inv.global.root != root)
+            throw UsageError("--root is given twice with different directories");
+        inv.global.root = root;
+    }
     return inv;
 }
 

@@ -177,6 +177,39 @@ bool Host::classIsA(const std::string& ns, const std::string& cls, const std::st
     return impl_->isA(ns, cls, type);
 }
 
+ClassDeclaration Host::classDeclaration(const std::string& ns, const std::string& cls, bool inherited) const {
+    if (!impl_->knownNamespace(ns)) throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    std::shared_lock<std::shared_mutex> lock(impl_->schemaMutex);
+    auto d = impl_->schema.declaration(ns, cls, inherited);
+    if (!d) throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + cls);
+    return *d;
+}
+
+std::vector<std::string> Host::classNames(const std::string& ns, const std::string& parent, bool deep) const {
+    if (!impl_->knownNamespace(ns)) throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    std::shared_lock<std::shared_mutex> lock(impl_->schemaMutex);
+    std::string start = parent;
+    if (!parent.empty()) {
+        auto spelt = impl_->schema.spelling(ns, parent);
+        if (!spelt) throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + parent);
+        start = *spelt;
+    }
+    // Breadth first: each level's classes in schema order, a class before
+    // its subclasses.
+    std::vector<std::string> out, level = impl_->schema.childrenOf(ns, start);
+    while (!level.empty()) {
+        out.insert(out.end(), level.begin(), level.end());
+        if (!deep) break;
+        std::vector<std::string> next;
+        for (const std::string& c : level) {
+            auto below = impl_->schema.childrenOf(ns, c);
+            next.insert(next.end(), below.begin(), below.end());
+        }
+        level = std::move(next);
+    }
+    return out;
+}
+
 void Host::removeClass(const std::string& ns, const std::string& cls) {
     std::unique_lock<std::shared_mutex> lock(impl_->schemaMutex);
     impl_->schema.remove(ns, cls);

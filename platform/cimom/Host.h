@@ -148,6 +148,12 @@ public:
                                       const RequestOptions& o = {});
 
     const RegistrationTable& registrations() const;
+    // The schema as a client asks for it: a class with its members (and
+    // its superclasses' when `inherited`); the classes whose superclass is
+    // `parent` ("" for the root classes), and below them when `deep`.
+    // HostError 3 for an unknown namespace, 5 for an unknown class.
+    ClassDeclaration classDeclaration(const std::string& ns, const std::string& cls, bool inherited) const;
+    std::vector<std::string> classNames(const std::string& ns, const std::string& parent, bool deep) const;
     bool classIsA(const std::string& ns, const std::string& cls, const std::string& type) const;
     Recorder& recorder();
 

@@ -216,4 +216,12 @@ std::string formatPath(const PathSpec& path) {
     return out;
 }
 
+void fillReferenceHosts(PathSpec& spec, const std::string& host) {
+    for (KeySpec& k : spec.keys) {
+        if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
+        if (k.ref->host.empty()) k.ref->host = host;
+        fillReferenceHosts(*k.ref, host);
+    }
+}
+
 }  // namespace vrkcimom

@@ -42,6 +42,9 @@ struct PathError : std::invalid_argument {
 };
 
 PathSpec parsePath(const std::string& text);   // throws PathError with the reason
+// A reference key given without a host names an object of this server:
+// gives every such reference in `spec` (at any depth) the host `host`.
+void fillReferenceHosts(PathSpec& spec, const std::string& host);
 std::string formatPath(const PathSpec& path);
 // The value quoted as a path key value is: "..." with \ and " escaped and
 // control bytes written \xNN.

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "CimNames.h"
@@ -7,11 +9,110 @@
 
 namespace vrkcimom {
 
+namespace {
+
+bool isMemberWord(const std::string& w) { return w == "key" || w == "property" || w == "method"; }
+
+// "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
+void parseType(const std::string& text, SchemaProperty& out, const std::string& where) {
+    static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",  "uint16", "uint32",
+                                         "uint64",  "sint8",  "sint16", "sint32",   "sint64", "real32", "real64"};
+    std::string base = text;
+    bool array = base.size() > 2 && base.compare(base.size() - 2, 2, "[]") == 0;
+    if (array) base.resize(base.size() - 2);
+    if (base == "ref" || base.rfind("ref:", 0) == 0) {
+        out.refClass = base.size() > 4 ? base.substr(4) : "";
+        out.type = array ? "ref[]" : "ref";
+        return;
+    }
+    if (std::none_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; }))
+        throw ConfigError(where + ": unknown type \"" + text + "\"");
+    out.type = text;
+}
+
+bool isName(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+// "TYPE NAME"
+SchemaProperty parseTypedName(const std::string& text, const std::string& where) {
+    std::string t = trimmed(text);
+    std::size_t blank = t.find(' ');
+    SchemaProperty p;
+    if (blank == std::string::npos) throw ConfigError(where + ": expected \"TYPE NAME\", not \"" + t + "\"");
+    parseType(t.substr(0, blank), p, where);
+    p.name = trimmed(t.substr(blank + 1));
+    if (!isName(p.name)) throw ConfigError(where + ": \"" + p.name + "\" is not a property or parameter name");
+    return p;
+}
+
+bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
+    return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key;
+}
+
+bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
+    return sameName(a.name, b.name) && a.type == b.type &&
+           std::equal(a.params.begin(), a.params.end(), b.params.begin(), b.params.end(), sameProperty);
+}
+
+}  // namespace
+
 void Schema::parse(const std::string& text, const std::string& origin) {
     forEachConfigLine(text, origin, [&](const std::vector<std::string>& words, const std::string& where) {
-        if (words.size() != 3) throw ConfigError(where + ": expected \"namespace class superclass\"");
+        if (words.size() >= 5 && isMemberWord(words[2])) {
+            std::string rest;
+            for (std::size_t i = 3; i < words.size(); ++i) rest += (i > 3 ? " " : "") + words[i];
+            addMember(words, rest, where);
+            return;
+        }
+        if (words.size() != 3)
+            throw ConfigError(where + ": expected \"namespace class superclass\" or \"namespace class "
+                                      "key|property|method ...\"");
         add(words[0], words[1], words[2] == "-" ? "" : words[2], where);
     });
+}
+
+void Schema::addMember(const std::vector<std::string>& words, const std::string& rest, const std::string& where) {
+    Members& m = members_[NamePair(words[0], words[1])];
+    if (m.origin.empty()) m.origin = where;
+    if (words[2] != "method") {
+        SchemaProperty p = parseTypedName(rest, where);
+        p.key = words[2] == "key";
+        p.origin = words[1];
+        auto it = std::find_if(m.properties.begin(), m.properties.end(),
+                               [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
+        if (it == m.properties.end()) m.properties.push_back(std::move(p));
+        else if (!sameProperty(*it, p))
+            throw ConfigError(where + ": " + words[1] + "." + p.name + " is declared differently before");
+        return;
+    }
+    // "TYPE NAME(TYPE NAME, ...)"
+    std::size_t open = rest.find('('), close = rest.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open || trimmed(rest.substr(close + 1)) != "")
+        throw ConfigError(where + ": expected \"method TYPE NAME(TYPE NAME, ...)\"");
+    SchemaProperty head = parseTypedName(rest.substr(0, open), where);
+    SchemaMethod method;
+    method.name = head.name;
+    method.type = head.type;
+    method.origin = words[1];
+    std::string inner = trimmed(rest.substr(open + 1, close - open - 1));
+    while (!inner.empty()) {
+        std::size_t comma = inner.find(',');
+        method.params.push_back(parseTypedName(inner.substr(0, comma), where));
+        inner = comma == std::string::npos ? "" : trimmed(inner.substr(comma + 1));
+        if (comma != std::string::npos && inner.empty()) throw ConfigError(where + ": a parameter is missing after \",\"");
+    }
+    auto it = std::find_if(m.methods.begin(), m.methods.end(),
+                           [&](const SchemaMethod& q) { return sameName(q.name, method.name); });
+    if (it == m.methods.end()) m.methods.push_back(std::move(method));
+    else if (!sameMethod(*it, method))
+        throw ConfigError(where + ": method " + words[1] + "." + method.name + " is declared differently before");
 }
 
 void Schema::loadFile(const std::string& path) { parse(readTextFile(path), path); }
@@ -143,7 +244,52 @@ std::vector<std::string> Schema::namespaces() const {
     return out;
 }
 
+std::vector<std::string> Schema::childrenOf(const std::string& ns, const std::string& parent) const {
+    std::vector<std::string> out;
+    for (const Entry& e : entries_)
+        if (sameName(e.ns, ns) && sameName(e.super, parent)) out.push_back(e.cls);
+    return out;
+}
+
+std::optional<ClassDeclaration> Schema::declaration(const std::string& ns, const std::string& cls,
+                                                    bool inherited) const {
+    const Entry* self = findEntry(ns, cls);
+    if (!self) return std::nullopt;
+    ClassDeclaration out{self->ns, self->cls, self->super, {}, {}};
+    // The chain from the class up to its root; members are taken from the
+    // root down, so a class's own declaration replaces an inherited one.
+    std::vector<const Entry*> chain{self};
+    while (inherited && !chain.back()->super.empty() && chain.size() <= entries_.size()) {
+        const Entry* up = findEntry(ns, chain.back()->super);
+        if (!up) break;
+        chain.push_back(up);
+    }
+    for (auto e = chain.rbegin(); e != chain.rend(); ++e) {
+        auto m = members_.find(NamePairView((*e)->ns, (*e)->cls));
+        if (m == members_.end()) continue;
+        for (SchemaProperty p : m->second.properties) {
+            p.origin = (*e)->cls;
+            auto it = std::find_if(out.properties.begin(), out.properties.end(),
+                                   [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
+            if (it == out.properties.end()) out.properties.push_back(p);
+            else *it = p;
+        }
+        for (SchemaMethod x : m->second.methods) {
+            x.origin = (*e)->cls;
+            auto it = std::find_if(out.methods.begin(), out.methods.end(),
+                                   [&](const SchemaMethod& q) { return sameName(q.name, x.name); });
+            if (it == out.methods.end()) out.methods.push_back(x);
+            else *it = x;
+        }
+    }
+    return out;
+}
+
 void Schema::check(const RegistrationTable& registrations) const {
+    for (const auto& [name, m] : members_)
+        if (!findEntry(name.first, name.second))
+            throw ConfigError(m.origin + ": members are declared for " + name.first + ":" + name.second +
+                              ", which is not in the schema");
     for (const Entry& e : entries_) {
         if (!e.super.empty() && !findEntry(e.ns, e.super))
             throw ConfigError(e.origin + ": superclass " + e.super + " of " + e.cls + " is not in the schema");

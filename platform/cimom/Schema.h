@@ -2,8 +2,21 @@
 //
 //   namespace  class  superclass        ("-" for a root class)
 //
+// and, for what a client may ask of a class (GetClass), lines for its
+// properties, keys and methods:
+//
+//   namespace  class  key       TYPE NAME
+//   namespace  class  property  TYPE NAME
+//   namespace  class  method    TYPE NAME(TYPE NAME, TYPE NAME)
+//
+// TYPE is boolean, char16, string, datetime, uint8 ... sint64, real32,
+// real64, or ref (ref:CLASS names the class referred to); "[]" after it
+// makes an array.  A subclass inherits its superclasses' members and may
+// declare one of the same name again.
+//
 // Several files may list the same class with the same superclass; a class
-// given two different superclasses is an error.
+// given two different superclasses is an error, and so is a member declared
+// twice in one class with different types.
 #pragma once
 
 #include <map>
@@ -16,6 +29,30 @@
 namespace vrkcimom {
 
 class RegistrationTable;
+
+// A property of a class or a parameter of a method.
+struct SchemaProperty {
+    std::string name;
+    std::string type;       // "string", "uint16[]", "ref", "ref[]" ...
+    std::string refClass;   // for a ref: the class referred to, "" when not said
+    bool key = false;
+    std::string origin;     // the class that declares it
+};
+
+struct SchemaMethod {
+    std::string name;
+    std::string type;       // of the return value
+    std::vector<SchemaProperty> params;
+    std::string origin;     // the class that declares it
+};
+
+// What GetClass answers: the class, its superclass and its members (with
+// or without the inherited ones).
+struct ClassDeclaration {
+    std::string ns, name, super;
+    std::vector<SchemaProperty> properties;
+    std::vector<SchemaMethod> methods;
+};
 
 class Schema {
 public:
@@ -39,6 +76,12 @@ public:
     // cls and every class below it, in schema order (cls first when known).
     std::vector<std::string> selfAndSubclasses(const std::string& ns, const std::string& cls) const;
     std::vector<std::string> namespaces() const;
+    // The classes of a namespace whose superclass is `parent` ("" for the
+    // root classes), in schema order.
+    std::vector<std::string> childrenOf(const std::string& ns, const std::string& parent) const;
+    // The class with its own members, and with those of its superclasses
+    // when `inherited` (a member declared again below replaces the one above).
+    std::optional<ClassDeclaration> declaration(const std::string& ns, const std::string& cls, bool inherited) const;
 
     // Throws ConfigError for a cycle, a superclass that is not listed, or a
     // registered class missing from the schema.
@@ -52,6 +95,13 @@ private:
     struct Entry {
         std::string ns, cls, super, origin;
     };
+    struct Members {
+        std::vector<SchemaProperty> properties;
+        std::vector<SchemaMethod> methods;
+        std::string origin;   // the first member line, for check()
+    };
+    void addMember(const std::vector<std::string>& words, const std::string& line, const std::string& origin);
+    std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     void reindex();
     std::vector<long> parents_;   // entry of each entry's superclass, -1 for none

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "CsmiSim.h"
+#include "CsmiState.h"
 
 namespace csmisim {
 
@@ -15,10 +15,9 @@ struct Outcome {
     int ioctlErrno = 0;  // non-zero: the ioctl fails with this errno
 };
 
-// Answers CSMI request `code` of `size` bytes (header included) for
-// `adapter` of the description `doc`.
-Outcome answerCsmi(const json& doc, const json& adapter, std::uint32_t code, std::uint8_t* buffer,
-                   std::uint32_t size);
+// Answers CSMI request `code` of `size` bytes (header included) for an
+// adapter of the description.
+Outcome answerCsmi(const AdapterView& adapter, std::uint32_t code, std::uint8_t* buffer, std::uint32_t size);
 
 // The revision text "a.b.c.d" as four numbers (missing parts 0).
 void revisions(const json& object, const char* key, std::uint16_t out[4]);

@@ -1,6 +1,8 @@
 // One open of a simulated SAS node: the CSMI requests and the host
 // information request on the two control nodes.  Registers the device kind
 // "sas" with the device seam when the library is loaded.
+#include <scsi/sg.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -93,12 +95,20 @@ bool knownCode(std::uint32_t code) {
     }
 }
 
-// A fault point of a code, for every adapter or for one ("kind.controller").
-std::optional<vrksim::Fault> codeFault(const char* point, std::uint32_t code, int kind, std::uint32_t controller) {
-    const std::string base = std::string("csmi.") + point + "[" + hexCode(code);
-    if (auto f = vrksim::checkFault(base + ":" + std::to_string(kind) + "." + std::to_string(controller) + "]"))
-        return f;
-    return vrksim::checkFault(base + "]");
+// The fault points of one request, read together: for each of the ioctl
+// result, the CSMI return code and the connection status, the point of
+// this adapter ("[code:kind.controller]") and that of every adapter.
+struct RequestFaults {
+    std::optional<vrksim::Fault> ioctl, returnCode, connectionStatus;
+};
+
+RequestFaults requestFaults(std::uint32_t code, int kind, std::uint32_t controller) {
+    const std::string c = hexCode(code);
+    const std::string one = ":" + std::to_string(kind) + "." + std::to_string(controller) + "]";
+    const std::vector<std::optional<vrksim::Fault>> f = vrksim::checkFaults(
+        {"csmi.ioctl[" + c + one, "csmi.ioctl[" + c + "]", "csmi.returnCode[" + c + one, "csmi.returnCode[" + c + "]",
+         "csmi.connectionStatus[" + c + one, "csmi.connectionStatus[" + c + "]"});
+    return {f[0] ? f[0] : f[1], f[2] ? f[2] : f[3], f[4] ? f[4] : f[5]};
 }
 
 class SasNode : public VRK::sys::SimulatedDevice {
@@ -111,6 +121,7 @@ public:
     int ioctl(unsigned long request, void* arg) override {
         if (kind_ >= 0 && request == SAS_HOST_INFO_IOCTL) return hostInfo(arg);
         if (kind_ >= 0) return csmi(static_cast<std::uint32_t>(request), static_cast<std::uint8_t*>(arg));
+        if (request == SG_GET_SCSI_ID) return scsiId(arg);
         errno = ENOTTY;
         return -1;
     }
@@ -136,23 +147,23 @@ private:
         if (h.uTimeout != CSMI_TIMEOUT_SECONDS) return refuse(r, "badTimeout", EINVAL);
         if (h.uReturnCode != 0) return refuse(r, "badReturnCode", EINVAL);
         if (h.usDirection != 0) return refuse(r, "badDirection", EINVAL);
-        const std::shared_ptr<const json> doc = model();
-        const json* adapter = findAdapter(*doc, kind_, h.uControllerNumber);
+        const std::shared_ptr<const Model> m = model();
+        const AdapterView* adapter = findAdapter(*m, kind_, h.uControllerNumber);
         if (!adapter) return refuse(r, "unknownController", ENODEV);
         // A descriptor stays with the controller its first request named.
         if (bound_ && *bound_ != h.uControllerNumber) return refuse(r, "controllerMismatch", EINVAL);
         bound_ = h.uControllerNumber;
-        if (auto f = codeFault("ioctl", code, kind_, h.uControllerNumber)) {
+        const RequestFaults faults = requestFaults(code, kind_, h.uControllerNumber);
+        if (const auto& f = faults.ioctl) {
             r.result = "fault";
             recordRequest(std::move(r));
             errno = f->err ? f->err : EIO;
             return f->rc;
         }
-        Outcome o = answerCsmi(*doc, *adapter, code, buffer, static_cast<std::uint32_t>(size));
-        if (auto f = codeFault("returnCode", code, kind_, h.uControllerNumber))
-            o.returnCode = f->rc ? static_cast<std::uint32_t>(f->rc) : 1u;
+        Outcome o = answerCsmi(*adapter, code, buffer, static_cast<std::uint32_t>(size));
+        if (const auto& f = faults.returnCode) o.returnCode = f->rc ? static_cast<std::uint32_t>(f->rc) : 1u;
         if (o.ioctlErrno) return refuse(r, "fault", o.ioctlErrno);
-        if (auto f = codeFault("connectionStatus", code, kind_, h.uControllerNumber)) {
+        if (const auto& f = faults.connectionStatus) {
             const std::size_t at = code == CSMI_CC_SMP_PASSTHRU   ? offsetof(CsmiSmpPassThruBuffer, bConnectionStatus)
                                    : code == CSMI_CC_SSP_PASSTHRU ? offsetof(CsmiSspPassThruBuffer, bConnectionStatus)
                                    : code == CSMI_CC_STP_PASSTHRU ? offsetof(CsmiStpPassThruBuffer, bConnectionStatus)
@@ -171,8 +182,8 @@ private:
         std::memcpy(&info, arg, sizeof info);
         Request r{path_, fd_, SAS_HOST_INFO_IOCTL, info.uControllerNumber, sizeof info, "", {}};
         r.bytes.assign(static_cast<std::uint8_t*>(arg), static_cast<std::uint8_t*>(arg) + sizeof info);
-        const std::shared_ptr<const json> doc = model();
-        const json* adapter = findAdapter(*doc, kind_, info.uControllerNumber);
+        const std::shared_ptr<const Model> m = model();
+        const AdapterView* adapter = findAdapter(*m, kind_, info.uControllerNumber);
         if (!adapter) return refuse(r, "unknownController", ENODEV);
         if (auto f = vrksim::checkFault("csmi.ioctl[" + hexCode(SAS_HOST_INFO_IOCTL) + "]")) {
             r.result = "fault";
@@ -180,8 +191,35 @@ private:
             errno = f->err ? f->err : EIO;
             return f->rc;
         }
-        info.usHostNumber = static_cast<std::uint16_t>(vrksim::number(*adapter, "hostNumber"));
+        info.usHostNumber = static_cast<std::uint16_t>(vrksim::number(*adapter->adapter, "hostNumber"));
         std::memcpy(arg, &info, sizeof info);
+        r.result = "ok";
+        recordRequest(std::move(r));
+        return 0;
+    }
+
+    // SG_GET_SCSI_ID on a generic SCSI node: the SCSI address of the device
+    // or logical drive behind it.
+    int scsiId(void* arg) {
+        const std::shared_ptr<const Model> m = model();
+        auto it = m->genericNodes.find(path_);
+        Request r{path_, fd_, SG_GET_SCSI_ID, 0, sizeof(sg_scsi_id), "", {}};
+        if (it == m->genericNodes.end()) return refuse(r, "unknownNode", ENODEV);
+        if (auto f = vrksim::checkFault("csmi.sg[" + path_ + "]")) {
+            r.result = "fault";
+            recordRequest(std::move(r));
+            errno = f->err ? f->err : EIO;
+            return f->rc;
+        }
+        const GenericNode& n = it->second;
+        const json& scsi = n.target->value("scsi", json::object());
+        sg_scsi_id id{};
+        id.host_no = static_cast<int>(vrksim::number(*m->adapters[n.adapter].adapter, "hostNumber"));
+        id.channel = static_cast<int>(vrksim::number(scsi, "channel"));
+        id.scsi_id = static_cast<int>(vrksim::number(scsi, "id"));
+        id.lun = static_cast<int>(vrksim::number(scsi, "lun"));
+        id.scsi_type = !n.logicalDrive && n.target->value("kind", "") == "tape" ? 1 : 0;
+        std::memcpy(arg, &id, sizeof id);
         r.result = "ok";
         recordRequest(std::move(r));
         return 0;
@@ -193,20 +231,7 @@ private:
     std::optional<std::uint32_t> bound_;
 };
 
-std::vector<VRK::sys::SimulatedNode> sasNodes() {
-    const std::shared_ptr<const json> doc = model();
-    std::vector<VRK::sys::SimulatedNode> nodes;
-    bool kinds[2] = {false, false};
-    auto it = doc->find("adapters");
-    if (it != doc->end() && it->is_array())
-        for (const json& a : *it) {
-            const auto kind = vrksim::number(a, "kind", 9);
-            if (kind <= 1) kinds[kind] = true;
-        }
-    if (kinds[0]) nodes.push_back({"/dev/mptctl_sas", VRK::sys::NodeKind::Character});
-    if (kinds[1]) nodes.push_back({"/dev/mpt2ctl", VRK::sys::NodeKind::Character});
-    return nodes;
-}
+std::vector<VRK::sys::SimulatedNode> sasNodes() { return model()->nodes; }
 
 std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
     if (auto f = vrksim::checkFault("csmi.open[" + path + "]")) {

@@ -252,13 +252,13 @@ private:
 
 std::vector<VRK::sys::SimulatedNode> describedNodes() {
     std::vector<VRK::sys::SimulatedNode> nodes;
-    forEachInterface([&](const json& nic) {
-        if (familyOf(nic) != Family::Legacy) return;
+    for (const json& nic : interfaces()) {
+        if (familyOf(nic) != Family::Legacy) continue;
         const std::string name = text(nic, "name");
-        if (name.empty() || name.find('/') != std::string::npos) return;
+        if (name.empty() || name.find('/') != std::string::npos) continue;
         nodes.push_back({kDriverDirectory + name, VRK::sys::NodeKind::Character});
         nodes.push_back({"/dev/" + name, VRK::sys::NodeKind::Character});
-    });
+    }
     return nodes;
 }
 

@@ -28,9 +28,8 @@ const char* familyName(Family family) {
 
 namespace {
 
-// The "interfaces" array of the document as it is read (no copy: every
-// device request looks one interface up).
-const json& interfacesOf(const json& doc) {
+// The interfaces of one document; an empty list when it has none.
+const json& interfaceList(const json& doc) {
     static const json none = json::array();
     auto it = doc.find("interfaces");
     return it != doc.end() && it->is_array() ? *it : none;
@@ -38,23 +37,20 @@ const json& interfacesOf(const json& doc) {
 
 }  // namespace
 
-json interfaces() { return interfacesOf(*vrksim::view("nics")); }
+json interfaces() { return interfaceList(*vrksim::view("nics")); }
 
-void forEachInterface(const std::function<void(const json&)>& visit) {
-    const std::shared_ptr<const json> doc = vrksim::view("nics");
-    for (const json& i : interfacesOf(*doc)) visit(i);
-}
-
+// The look-ups run on every simulated driver request: they read the
+// document in place and copy only the interface found.
 std::optional<json> findByName(const std::string& name, Family family) {
     const std::shared_ptr<const json> doc = vrksim::view("nics");
-    for (const json& i : interfacesOf(*doc))
+    for (const json& i : interfaceList(*doc))
         if (text(i, "name") == name && (family == Family::Unknown || familyOf(i) == family)) return i;
     return std::nullopt;
 }
 
 std::optional<json> findByPci(const std::string& address, Family family) {
     const std::shared_ptr<const json> doc = vrksim::view("nics");
-    for (const json& i : interfacesOf(*doc))
+    for (const json& i : interfaceList(*doc))
         if (text(i, "pci") == address && familyOf(i) == family) return i;
     return std::nullopt;
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,8 +24,6 @@ const char* familyName(Family family);
 
 // The "interfaces" array of the document (empty when absent).
 json interfaces();
-// Calls `visit` with each of them in order, without copying the array.
-void forEachInterface(const std::function<void(const json&)>& visit);
 
 // The interface named `name` of family `family` (any family with Unknown);
 // none when there is no such interface.

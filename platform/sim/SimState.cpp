@@ -323,9 +323,11 @@ void clearFaults() {
     state().faultCalls.clear();
 }
 
-std::optional<Fault> checkFault(const std::string& point) {
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+namespace {
+
+// One fault point's call, under the state's lock; `fileFaults` is the
+// server's faults.json, loaded by the caller.
+std::optional<Fault> checkFaultLocked(State& s, const std::string& point, const json& fileFaults) {
     int call = ++s.faultCalls[point];
     auto it = s.faults.find(point);
     Fault f;
@@ -333,10 +335,8 @@ std::optional<Fault> checkFault(const std::string& point) {
         f = it->second;
     } else {
         // Faults listed in the server's own files.
-        std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
-        const json& doc = *faults;
-        auto j = doc.find(point);
-        if (j == doc.end() || !j->is_object()) return std::nullopt;
+        auto j = fileFaults.find(point);
+        if (j == fileFaults.end() || !j->is_object()) return std::nullopt;
         try {
             f.rc = j->value("rc", -1);
             f.err = j->value("errno", 0);
@@ -368,6 +368,25 @@ std::optional<Fault> checkFault(const std::string& point) {
             return call > f.n ? std::optional<Fault>(f) : std::nullopt;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Fault> checkFault(const std::string& point) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+    return checkFaultLocked(s, point, *faults);
+}
+
+std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+    std::vector<std::optional<Fault>> fired;
+    fired.reserve(points.size());
+    for (const std::string& point : points) fired.push_back(checkFaultLocked(s, point, *faults));
+    return fired;
 }
 
 void record(const std::string& function, const std::string& args, const std::vector<unsigned char>& bytes) {

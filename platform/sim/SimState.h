@@ -76,6 +76,9 @@ void clearFault(const std::string& point);
 void clearFaults();
 // Counts the call and, when a fault fires for it, returns the fault.
 std::optional<Fault> checkFault(const std::string& point);
+// The same for several points of one call at once (the server's fault
+// file is read once): one result per point, in order.
+std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points);
 
 // ---- recording --------------------------------------------------------------
 struct Call {

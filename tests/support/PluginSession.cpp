@@ -123,6 +123,10 @@ std::vector<std::string> PluginSession::referenceNames(const CmpiCpp::CmpiObject
     return texts(host().referenceNames(source.toCMPI(), filter("", resultClass)));
 }
 
+std::size_t PluginSession::possibleDeadlocks() {
+    return host().recorder().count([](const vrkcimom::Record& r) { return r.op == "possible deadlock"; });
+}
+
 void PluginSession::modify(const CmpiCpp::CmpiInstance& instance,
                            const std::optional<std::vector<std::string>>& properties) {
     vrkcimom::RequestOptions options;

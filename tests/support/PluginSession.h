@@ -42,6 +42,8 @@ public:
     // `limit` fails and is recorded as a possible deadlock.  Before the host
     // starts.
     void setHandOffLimit(std::chrono::milliseconds limit) { _handOffLimit = limit; }
+    // The up-calls recorded so far as possible deadlocks.
+    std::size_t possibleDeadlocks();
     vrkcimom::Host& host();
     const std::string& root() const { return _server.root(); }
     CmpiCpp::CmpiBroker broker();

@@ -1,8 +1,7 @@
 #include "VRK_EthernetMemberOfCollection.h"
 
-#include <cstring>
-
 #include "LocalPath.h"
+#include "RequestedInclusion.h"
 #include "VRKEVFilters.h"
 #include "VRK_EthernetCollection.h"
 #include "VRK_EthernetPort.h"
@@ -33,27 +32,11 @@ CmpiCpp::CmpiObjectPath VRK_EthernetMemberOfCollection::modifyInstance(const Cmp
                                                                        bool& changed) {
     _logger.info("::modifyInstance() start");
     changed = false;
-    if (properties) {
-        _logger.info("property list is NOT NULL");
-        // A list that names nothing asks for no change.
-        if (!properties[0]) return secondEnd().path();
-        if (std::strcmp(properties[0], "Included") != 0)
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "only \"Included\" can be modified");
-    } else {
-        _logger.info("property list is NULL");
-    }
+    const std::optional<bool> requested = requestedInclusion(modified, properties, _logger);
+    // A list that names nothing asks for no change.
+    if (!requested) return secondEnd().path();
     if (!_port) return CmpiCpp::makeCmpiObjectPath(localBroker());
-    CmpiCpp::CmpiData value;
-    try {
-        value = modified.getProperty("Included");
-    } catch (const CmpiCpp::CmpiStatus&) {
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" is missing");
-    }
-    if (value.getType() != CMPI_boolean || value.isNull() || value.isArray()) {
-        _logger.info("data type is not boolean.  throw CmpiStatus error!");
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" must be boolean");
-    }
-    const bool included = value;
+    const bool included = *requested;
     if (included != _port->included()) {
         _port->setIncluded(included);
         changed = true;

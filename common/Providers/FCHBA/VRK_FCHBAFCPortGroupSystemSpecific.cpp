@@ -1,8 +1,7 @@
 #include "VRK_FCHBAFCPortGroupSystemSpecific.h"
 
-#include <cstring>
-
 #include "LocalObjects.h"
+#include "RequestedInclusion.h"
 #include "VRKEVFilters.h"
 #include "VRK_FCHBAFCPort.h"
 
@@ -35,27 +34,11 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFCPortGroupSystemSpecific::modifyInstance(
     std::vector<bool>& filter, bool& changed) {
     _logger.info("::modifyInstance() start");
     changed = false;
-    if (properties) {
-        _logger.info("property list is NOT NULL");
-        // A list that names nothing asks for no change.
-        if (!properties[0]) return firstEnd().path();
-        if (std::strcmp(properties[0], "Included") != 0)
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "only \"Included\" can be modified");
-    } else {
-        _logger.info("property list is NULL");
-    }
+    const std::optional<bool> requested = requestedInclusion(modified, properties, _logger);
+    // A list that names nothing asks for no change.
+    if (!requested) return firstEnd().path();
     if (!_member) return CmpiCpp::makeCmpiObjectPath(savedBroker());
-    CmpiCpp::CmpiData value;
-    try {
-        value = modified.getProperty("Included");
-    } catch (const CmpiCpp::CmpiStatus&) {
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" is missing");
-    }
-    if (value.getType() != CMPI_boolean || value.isNull() || value.isArray()) {
-        _logger.info("data type is not boolean.  throw CmpiStatus error!");
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" must be boolean");
-    }
-    const bool included = value;
+    const bool included = *requested;
     if (included != _member->included()) {
         _member->setIncluded(included);
         changed = true;

@@ -16,6 +16,12 @@ TEST(CommandLine, GlobalOptionsThenVerbWithItsOptions) {
     EXPECT_EQ(inv.command.option("--role"), "GroupComponent");
     EXPECT_FALSE(inv.command.hasOption("--result-class"));
 
+    // serve names its root among its own options too.
+    Invocation serve = parseCommandLine({"serve", "--port", "0", "--root", "/srv/a"});
+    EXPECT_EQ(serve.global.root, "/srv/a");
+    EXPECT_EQ(serve.command.option("--port"), "0");
+    EXPECT_EQ(parseCommandLine({"--root", "/srv/a", "serve", "--root", "/srv/a"}).global.root, "/srv/a");
+
     Invocation script = parseCommandLine({"--script", "-"});
     EXPECT_FALSE(script.hasCommand);
     EXPECT_EQ(script.global.script, "-");
@@ -41,8 +47,14 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"run", "--simulated-seconds", "9", "x:a=b"},
         {"run", "--simulated-seconds", "9", "4:=b"},
         {"--script", "f", "ei", "a:b"},
+        {"serve", "--port", "65536"},
+        {"serve", "--port", "-1"},
+        {"--root", "/srv/a", "serve", "--root", "/srv/b"},
+        {"ei", "a:b", "--root", "/srv/a"},
     };
     for (const auto& argv : bad) EXPECT_THROW(parseCommandLine(argv), UsageError) << ::testing::PrintToString(argv);
+    // A script line runs on the script's root.
+    EXPECT_THROW(parseCommand({"serve", "--root", "/srv/a"}, "script:1"), UsageError);
 }
 
 TEST(CommandLine, SplitsScriptLinesLikeAShell) {

@@ -45,9 +45,61 @@ TEST(SasDump, StandardServerSataList) {
     EXPECT_EQ(json::parse(R"({"bus":0,"device":31,"function":5,"type":2,"model":"IDE Controller"})"), lines[1]);
 }
 
+TEST(SasDump, StandardServerTree) {
+    const std::vector<json> lines = dump("standard", {"--tree", "--refreshes", "2"});
+    ASSERT_EQ(2u, lines.size());
+    const json& h0 = lines[0];
+    EXPECT_EQ(0, h0["index"]);
+    EXPECT_EQ(9, h0["model"]) << "second generation";
+    EXPECT_EQ(3, h0["condition"]) << "a drive in predictive failure";
+    EXPECT_EQ("2.10.0.1", h0["driver"]);
+    ASSERT_EQ(2u, h0["logicalDrives"].size());
+    EXPECT_EQ(json::parse(R"({"number":1,"raidLevel":3,"status":2,"condition":2,"capacity":286102,
+                              "members":[3,4],"spares":[6],"device":"/dev/sg8"})"),
+              h0["logicalDrives"][0]);
+    EXPECT_EQ(2097152, h0["logicalDrives"][1]["capacity"]);
+    struct Drive {
+        int number, status, role, type;
+        const char* location;
+        int carrier;
+    } drives[] = {{1, 2, 4, 2, "Port 1I Bay 1", 4},       {2, 2, 4, 3, "Port 1I Bay 2", 2},
+                  {3, 2, 2, 2, "Port 1I Bay 3", 4},       {4, 2, 2, 2, "Port 1I Bay 4", 1},
+                  {6, 2, 3, 2, "Port 2I Box 1 Bay 1", 4}, {7, 2, 2, 2, "Port 2I Box 1 Bay 2", 4},
+                  {8, 3, 4, 2, "Port 2I Box 1 Bay 3", 4}, {9, 2, 2, 1, "Unknown (9)", 1}};
+    ASSERT_EQ(8u, h0["drives"].size());
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const json& d = h0["drives"][i];
+        EXPECT_EQ(drives[i].number, d["number"]);
+        EXPECT_EQ(drives[i].status, d["status"]);
+        EXPECT_EQ(drives[i].role, d["role"]);
+        EXPECT_EQ(drives[i].type, d["type"]);
+        EXPECT_EQ(drives[i].location, d["location"]);
+        EXPECT_EQ(drives[i].carrier, d["carrier"]);
+    }
+    EXPECT_EQ(3, h0["drives"][1]["ssd"]) << "the SATA SSD";
+    EXPECT_EQ(2, h0["drives"][1]["wear"]);
+    ASSERT_EQ(1u, h0["boxes"].size());
+    EXPECT_EQ(json::parse(R"({"index":1,"name":"Port 2I Box 1","vendor":"QZX","product":"SAS Bay Mk2",
+                              "revision":"0125","serial":"QZE1B0X00417","bays":8,"fan":2,"temperature":2,
+                              "power":5,"condition":2,"presence":3})"),
+              h0["boxes"][0]);
+    ASSERT_EQ(1u, h0["expanders"].size());
+
+    const json& h1 = lines[1];
+    EXPECT_EQ(3, h1["model"]) << "first generation";
+    EXPECT_EQ(2, h1["condition"]);
+    ASSERT_EQ(1u, h1["tapes"].size());
+    EXPECT_EQ("QZ Tape LT7 Mk2", h1["tapes"][0]["model"]);
+    ASSERT_EQ(1u, h1["drives"].size());
+    EXPECT_EQ("Port 1I Device 4", h1["drives"][0]["location"]);
+    EXPECT_EQ("/dev/sg11", h1["drives"][0]["device"]);
+}
+
 TEST(SasDump, PartitionableServerHasNone) {
     EXPECT_TRUE(dump("partitionable").empty());
     EXPECT_TRUE(dump("partitionable", {"--sata"}).empty());
+    EXPECT_TRUE(dump("partitionable", {"--tree"}).empty());
 }
 
 }  // namespace

@@ -151,24 +151,35 @@ TEST_F(OneAdapter, EveryWrapperSendsTheHeaderAndSizeOfItsCode) {
     for (const Call& c : calls) {
         SCOPED_TRACE(c.code);
         std::vector<std::uint8_t> buffer(c.size + 64, 0);
-        EXPECT_EQ(0, c.send(buffer));
-        // Header: controller 0, length, time-out 60, return code 0, direction 0.
-        const std::uint8_t* b = buffer.data();
+        csmisim::clearRequests();
+        const int rc = c.send(buffer);
+        ASSERT_EQ(1u, csmisim::requests().size());
+        const csmisim::Request r = csmisim::requests().back();
+        EXPECT_EQ(c.code, r.code);
+        EXPECT_EQ(c.size, r.size);
+        // The request passed every header and size check.  A zeroed request
+        // names no device of this adapter, so the device answers may refuse
+        // it with a CSMI status (-1) or, for a pass-through, a connection
+        // status (-2).
+        EXPECT_TRUE(r.result == "ok" || r.result == "returnCode") << r.result;
+        if (r.result == "returnCode") {
+            EXPECT_EQ(-1, rc);
+        } else {
+            EXPECT_TRUE(rc == 0 || rc == -2) << rc;
+        }
+        // Header as sent: controller 0, length, return code 0, time-out 60,
+        // direction 0.
+        ASSERT_GE(r.bytes.size(), 20u);
+        const std::uint8_t* b = r.bytes.data();
         auto word = [b](int at) { return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24); };
         EXPECT_EQ(0u, word(0));
         EXPECT_EQ(c.size - 20, word(4));
         EXPECT_EQ(0u, word(8));
         EXPECT_EQ(60u, word(12));
         EXPECT_EQ(0, b[16] | b[17] << 8);
-        ASSERT_FALSE(csmisim::requests().empty());
-        const csmisim::Request r = csmisim::requests().back();
-        EXPECT_EQ(c.code, r.code);
-        EXPECT_EQ(c.size, r.size);
-        EXPECT_EQ("ok", r.result);
         // Nothing is written past the request.
         for (std::size_t i = c.size; i < buffer.size(); ++i) ASSERT_EQ(0, buffer[i]) << i;
     }
-    EXPECT_EQ(16u, csmisim::requests().size());
 }
 
 TEST_F(OneAdapter, CallerSizesOutsideTheLimitsAreRefusedWithoutARequest) {
@@ -287,8 +298,8 @@ TEST_F(StandardServerBytes, DriverAndControllerAnswers) {
 
     SasHostInfo info{};
     info.uControllerNumber = 0;
-    ASSERT_EQ(0, VRK::sys::ioctlDevice(h->iFd, SAS_HOST_INFO_IOCTL, &info));
-    EXPECT_EQ(4, info.usHostNumber);
+    ASSERT_EQ(0, VRK::sys::ioctlDevice(+h->iFd, SAS_HOST_INFO_IOCTL, &info));
+    EXPECT_EQ(4, +info.usHostNumber);
 
     SasHandle* second = nullptr;
     ASSERT_EQ(0, SasGetNextHba(h, &second, &index, 2));

@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "SMIFTrapLog.h"
 #include "TrapBytes.h"
+#include "TrapChecks.h"
 #include "VRKUtil.h"
 #include "VRK_EthernetIndication.h"
 
@@ -25,13 +26,6 @@ const char policy[] = "1";
 std::vector<uint32_t> oid(std::initializer_list<uint32_t> suffix) { return VRK::enterpriseOid(suffix); }
 
 uint32_t textLength(const std::string& text) { return static_cast<uint32_t>((text.size() + 3) / 4 * 4); }
-
-std::size_t possibleDeadlocks(EthernetSession& s) {
-    return s.host()
-        .recorder()
-        .records([](const vrkcimom::Record& r) { return r.op == "possible deadlock"; })
-        .size();
-}
 
 class EthernetEvents : public ::testing::Test {
 protected:
@@ -85,34 +79,18 @@ TEST_F(EthernetEvents, ALinkLostAndRestoredGivesOneEventEachWithItsTrap) {
 
     const std::vector<smif::RecordedTrap> traps = smif::recordedTraps();
     ASSERT_EQ(1u, traps.size());
-    EXPECT_TRUE(traps[0].wellFormed);
-    EXPECT_EQ(18006u, traps[0].specificTrap);
     const std::string id = e.text("tvxSiServerSystemId");
-    const struct {
-        uint32_t type;
-        std::vector<uint32_t> oid;
-        std::vector<unsigned char> value;
-    } expected[] = {
-        {2, oid({0, 18006}), vrktest::bytesOf(18006)},
-        {2, oid({11, 2, 11, 1}), vrktest::bytesOf(8)},
-        {4, {1, 3, 6, 1, 2, 1, 1, 5}, vrktest::textBytes(s.hostName(), textLength(s.hostName()))},
-        {2, oid({18, 2, 3, 1, 1, 5, 3}), vrktest::bytesOf(3)},
-        {2, oid({18, 2, 3, 1, 1, 10, 3}), vrktest::bytesOf(1)},
-        {4, oid({2, 2, 4, 17}), vrktest::textBytes(id, textLength(id))},
-        {2, oid({18, 2, 3, 1, 1, 14, 3}), vrktest::bytesOf(4)},
-        {4, oid({1, 2, 13, 1, 1, 5, 6, 0}), vrktest::textBytes(board, textLength(board))},
-        {4, oid({18, 2, 3, 1, 1, 32, 3}), vrktest::textBytes("None", 4)},
-        {4, {1, 3, 6, 1, 2, 1, 4, 20, 1, 1}, vrktest::textBytes("192.0.2.10", 12)},
-    };
-    const auto& bindings = traps[0].bindings;
-    ASSERT_EQ(std::size(expected), bindings.size());
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(expected[i].type, bindings[i].type);
-        EXPECT_EQ(smif::oidText(expected[i].oid), smif::oidText(bindings[i].oid));
-        EXPECT_EQ(expected[i].value.size(), bindings[i].valueLength);
-        EXPECT_EQ(expected[i].value, bindings[i].value);
-    }
+    vrktest::expectTrap(traps[0], 18006,
+                        {{oid({0, 18006}), vrktest::bytesOf(18006)},
+                         {oid({11, 2, 11, 1}), vrktest::bytesOf(8)},
+                         {{1, 3, 6, 1, 2, 1, 1, 5}, vrktest::textBytes(s.hostName(), textLength(s.hostName())), 4},
+                         {oid({18, 2, 3, 1, 1, 5, 3}), vrktest::bytesOf(3)},
+                         {oid({18, 2, 3, 1, 1, 10, 3}), vrktest::bytesOf(1)},
+                         {oid({2, 2, 4, 17}), vrktest::textBytes(id, textLength(id)), 4},
+                         {oid({18, 2, 3, 1, 1, 14, 3}), vrktest::bytesOf(4)},
+                         {oid({1, 2, 13, 1, 1, 5, 6, 0}), vrktest::textBytes(board, textLength(board)), 4},
+                         {oid({18, 2, 3, 1, 1, 32, 3}), vrktest::textBytes("None", 4), 4},
+                         {{1, 3, 6, 1, 2, 1, 4, 20, 1, 1}, vrktest::textBytes("192.0.2.10", 12), 4}});
     EXPECT_EQ("{6}", s.get(s.portPath(3)).text("OperationalStatus"));
     EXPECT_EQ("{6}", s.get(s.collectionPath()).text("GroupOperationalStatus"));
 
@@ -128,7 +106,7 @@ TEST_F(EthernetEvents, ALinkLostAndRestoredGivesOneEventEachWithItsTrap) {
                                                          {"VRK_EthernetCollection", 6},
                                                          {"VRK_EthernetCollection", 2}}),
               s.postedStatuses());
-    EXPECT_EQ(0u, possibleDeadlocks(s));
+    EXPECT_EQ(0u, s.possibleDeadlocks());
 }
 
 TEST_F(EthernetEvents, PolicyChangesGiveOneEventAndWaitForIndications) {

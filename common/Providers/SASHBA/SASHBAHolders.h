@@ -1,0 +1,97 @@
+// The provider's holders: one per adapter, logical drive, storage box and
+// physical drive.  A holder keeps the record's number and the instances
+// that later creation steps link to.  Adapter records live as long as the
+// provider; the others are found by number in their adapter's list on
+// every call (null once the data library has dropped the record), so no
+// pointer to them is kept across refreshes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Logger.h"
+#include "SasRecords.h"
+
+namespace VRK {
+
+class CmpiManagedInstance;
+class VRK_SASArrayController;
+class VRK_SASArraySystem;
+class VRK_SASDiskDrive;
+class VRK_SASDriveCage;
+class VRK_SASPrimordialPool;
+class VRK_SASPrimordialPoolNoRaid;
+class VRK_SASSCSIProtocolController;
+class VRK_SASStorageEnclosureProcessor;
+class VRK_SASStoragePool;
+class VRK_SASStorageRedundancySet;
+class VRK_SASStorageVolume;
+
+// A holder's logger: the provider's, with ":" and the holder's name; logs "cxtor()".
+Logger holderLogger(Logger& logger, const char* name);
+
+class SASLogicalDrives {
+public:
+    SASLogicalDrives(Logger& logger, SasHba* hba, uint32_t number);
+    // The record now, or null once it is gone.
+    SasLogDrv* record() const;
+
+    const uint32_t number;
+    SasHba* const hba;
+    VRK_SASStorageVolume* volume = nullptr;
+    VRK_SASStorageRedundancySet* redundancySet = nullptr;
+    // Every object made for the logical drive (the volume's links and the
+    // links of drives to it included), retired together when it goes.
+    std::vector<CmpiManagedInstance*> tracked;
+    Logger logger;
+};
+
+class SASStorageBox {
+public:
+    SASStorageBox(Logger& logger, SasHba* hba, uint32_t number);
+    SasBox* record() const;
+
+    const uint32_t number;
+    SasHba* const hba;
+    VRK_SASDriveCage* driveCage = nullptr;
+    VRK_SASStorageEnclosureProcessor* processor = nullptr;
+    std::vector<CmpiManagedInstance*> tracked;
+    Logger logger;
+};
+
+class VRK_SASPhyscialDisk {
+public:
+    VRK_SASPhyscialDisk(Logger& logger, SasHba* hba, uint32_t number);
+    SasPhyDrv* record() const;
+
+    const uint32_t number;
+    SasHba* const hba;
+    VRK_SASDiskDrive* diskDrive = nullptr;
+    bool removable = false;
+    std::vector<CmpiManagedInstance*> tracked;
+    bool rebuilding = false;
+    Logger logger;
+};
+
+class SASHBA {
+public:
+    SASHBA(Logger& logger, SasHba* hba);
+    ~SASHBA();
+    SASHBA(const SASHBA&) = delete;
+    SASHBA& operator=(const SASHBA&) = delete;
+
+    const uint32_t index;
+    SasHba* const hba;
+    VRK_SASArraySystem* arraySystem = nullptr;
+    VRK_SASArrayController* arrayController = nullptr;
+    VRK_SASSCSIProtocolController* protocolController = nullptr;
+    VRK_SASPrimordialPool* primordialPool = nullptr;
+    VRK_SASPrimordialPoolNoRaid* primordialPoolNoRaid = nullptr;
+    VRK_SASStoragePool* storagePool = nullptr;
+    std::vector<SASLogicalDrives*> logicalDrives;
+    std::vector<SASStorageBox*> boxes;
+    std::vector<VRK_SASPhyscialDisk*> drives;
+    Logger logger;
+};
+
+}  // namespace VRK

@@ -1,0 +1,60 @@
+// The SAS HBA provider: per adapter its array system, controller, card,
+// product, firmware, location, ports, SCSI protocol classes, driver
+// identity, pools and capabilities; per logical drive its volume, setting
+// and redundancy set; the one storage collection.  Everything is made once,
+// in the constructor, from the adapters the SAS HBA data library finds and
+// reads; the instances read their records at every request, logical drives
+// by number.  Every request and every worker pass runs under the provider
+// mutex.
+#pragma once
+
+#include <pthread.h>
+
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "CollectionProvider.h"
+#include "Logger.h"
+#include "SASHBAHolders.h"
+#include "SasRecords.h"
+
+namespace VRK {
+
+class VRK_SASStorageSpecificCollection;
+
+class VRKSASHBAProvider : public CollectionProvider {
+public:
+    VRKSASHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
+    ~VRKSASHBAProvider() override;
+
+protected:
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
+               const RequestBody& body) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
+    // Every method but "PerformWork" delivers 1.
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
+
+private:
+    void _cmpiManagedInstanceFactory();
+    void _createHbaInstances(SASHBA* holder);
+    void _createLogDrvInstances(SASHBA* holder, SASLogicalDrives* logDrv);
+    void _createCollectionInstances();
+    unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // Releases the instances, holders and records (also when the
+    // constructor fails).
+    void _release();
+
+    // Constructs one object with the provider's logger and namespace, hands
+    // it to the collection at once and, when given, records it in `tracked`.
+    template <class T, class... Args>
+    T* _add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args);
+
+    SasData _root{};
+    std::vector<SASHBA*> _hbas;
+    VRK_SASStorageSpecificCollection* _storageCollection = nullptr;
+    pthread_mutex_t _mutex;
+};
+
+}  // namespace VRK

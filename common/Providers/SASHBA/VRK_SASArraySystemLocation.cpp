@@ -1,0 +1,39 @@
+#include "VRK_SASArraySystemLocation.h"
+
+#include "CimArrays.h"
+#include "LocalObjects.h"
+#include "SASHBAText.h"
+
+namespace VRK {
+
+VRK_SASArraySystemLocation::VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba)
+    : SASHbaView(logger, nameSpace, "VRK_SASArraySystemLocation", hba),
+      _model(hbaModelName(*hba)),
+      _slot(hbaSlotText(*hba)) {}
+
+CmpiCpp::CmpiObjectPath VRK_SASArraySystemLocation::getPath() {
+    const std::string slot = std::to_string(_hba->bSlotNumber);
+    CmpiCpp::CmpiObjectPath path = newPath();
+    path.addKey("Name", "PCISLOT-" + slot);
+    path.addKey("PhysicalPosition", slot);
+    return path;
+}
+
+CmpiCpp::CmpiInstance VRK_SASArraySystemLocation::getInstance() {
+    CmpiCpp::CmpiInstance instance = newInstance();
+    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const std::string slot = std::to_string(_hba->bSlotNumber);
+    const std::string display = _model + " " + _slot;
+    instance.addProperty("Caption", display);
+    instance.addProperty("ElementName", display);
+    instance.addProperty("Description", display);
+    instance.addProperty("Name", "PCISLOT-" + slot);
+    instance.addProperty("PhysicalPosition", slot);
+    instance.addProperty("ElementLocationTag", slot);
+    instance.addProperty("ElementLocationTagDesc", static_cast<unsigned short>(23));
+    instance.addProperty("LocationInformation", stringArray(broker, {slot}));
+    instance.addProperty("LocationInfoDesc", uint16Array(broker, {3}));
+    return instance;
+}
+
+}  // namespace VRK

@@ -1,0 +1,22 @@
+#include "VRK_SASFirmwareArraySystem.h"
+
+#include "CimArrays.h"
+#include "LocalObjects.h"
+#include "VRK_SASFirmware.h"
+#include "VRK_SASArraySystem.h"
+
+namespace VRK {
+
+VRK_SASFirmwareArraySystem::VRK_SASFirmwareArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASFirmware* antecedent, VRK_SASArraySystem* dependent)
+    : CIM_Dependency(logger, nameSpace, "VRK_SASFirmwareArraySystem", antecedent, dependent),
+      _antecedent(antecedent),
+      _dependent(dependent) {}
+
+CmpiCpp::CmpiInstance VRK_SASFirmwareArraySystem::getInstance() {
+    _logger.info("getInstance()");
+    CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
+    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    return instance;
+}
+
+}  // namespace VRK

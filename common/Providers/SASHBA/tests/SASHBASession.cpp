@@ -1,0 +1,68 @@
+#include "SASHBASession.h"
+
+#include <gtest/gtest.h>
+
+#include "CsmiSim.h"
+#include "SimState.h"
+
+namespace sastest {
+
+const std::vector<std::string> kInstanceClasses = {
+    "VRK_SASArraySystem",          "VRK_SASArrayController",       "VRK_SASPhysicalPackage",
+    "VRK_SASProduct",              "VRK_SASFirmware",              "VRK_SASArraySystemLocation",
+    "VRK_SASPortController",       "VRK_SASDAPort",                "VRK_SASSCSIProtocolEndpoint",
+    "VRK_SASSCSIProtocolController", "VRK_SASStorageVolume",       "VRK_SASStorageSetting",
+    "VRK_SASStorageRedundancySet", "VRK_SASPrimordialPool",        "VRK_SASPrimordialPoolNoRaid",
+    "VRK_SASStoragePool",          "VRK_SASStorageCapabilities",   "VRK_SASStorageSpecificCollection",
+    "VRK_SASSoftwareIdentityDriver",
+};
+
+const std::vector<std::string> kAssociationClasses = {
+    "VRK_SASArraySystemSCSIProtocolController", "VRK_SASArraySystemDAPort",
+    "VRK_SASArraySystemPrimordialPool",         "VRK_SASArraySystemPrimordialPoolNoRaid",
+    "VRK_SASArraySystemStoragePool",            "VRK_SASArraySystemArrayController",
+    "VRK_SASProductPhysicalPackage",            "VRK_SASArraySystemStorageVolume",
+    "VRK_SASStorageSpecificCollectionArraySystem", "VRK_SASElementSoftwareIdentityDriver",
+    "VRK_SASPrimordialPoolStoragePool",         "VRK_SASFirmwareArraySystem",
+    "VRK_SASDAPortSCSIProtocolEndpoint",        "VRK_SASPhysicalPackageArraySystem",
+    "VRK_SASSCSIProtocolControllerStorageVolume", "VRK_SASStoragePoolStorageVolume",
+    "VRK_SASStorageVolumeStorageSetting",       "VRK_SASStoragePoolStorageCapabilities",
+    "VRK_SASPrimordialPoolStorageCapabilities", "VRK_SASPrimordialPoolNoRaidStorageCapabilities",
+    "VRK_SASArraySystemPortController",         "VRK_SASComputerSystemArraySystem",
+    "VRK_SASArraySystemFirmware",               "VRK_SASStorageGroupHostedCollection",
+    "VRK_SASPhysicalPackageArraySystemLocation", "VRK_SASSCSIProtocolEndpointSCSIProtocolController",
+    "VRK_SASPortControllerPCIDevice",           "VRK_SASInstalledSoftwareIdentityDriver",
+};
+
+SASHBASession::SASHBASession(const std::string& server) : PluginSession(server, "cimom-sashba", "VRKSASHBA") {
+    vrksim::clearFaults();
+    csmisim::clearRequests();
+}
+
+CmpiCpp::CmpiObjectPath SASHBASession::autoStartPath() {
+    CmpiCpp::CmpiObjectPath p = path("VRK_AutoStartSASHBA");
+    p.addKey("ProviderName", "VRKSASHBA");
+    return p;
+}
+
+CmpiCpp::CmpiObjectPath SASHBASession::arraySystemPath(const std::string& serial) {
+    CmpiCpp::CmpiObjectPath p = path("VRK_SASArraySystem");
+    p.addKey("CreationClassName", "VRK_SASArraySystem");
+    p.addKey("Name", serial);
+    return p;
+}
+
+CmpiCpp::CmpiObjectPath SASHBASession::collectionPath() {
+    CmpiCpp::CmpiObjectPath p = path("VRK_SASStorageSpecificCollection");
+    p.addKey("InstanceID", "VRK_SASStorageSpecificCollection-1");
+    return p;
+}
+
+CimObject SASHBASession::find(const std::string& className, const std::string& property, const std::string& value) {
+    for (CimObject& o : enumerate(className))
+        if (o.text(property) == value) return std::move(o);
+    ADD_FAILURE() << "no " << className << " with " << property << " = " << value;
+    return enumerate(className).at(0);
+}
+
+}  // namespace sastest

@@ -1,0 +1,30 @@
+// The SAS HBA plug-in through the host, beside the base server and the PCI
+// plug-in, on a working copy of a built-in server.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PluginSession.h"
+
+namespace sastest {
+
+using vrktest::CimObject;
+
+// Every class the plug-in publishes for adapters and logical drives.
+extern const std::vector<std::string> kInstanceClasses;
+extern const std::vector<std::string> kAssociationClasses;
+
+class SASHBASession : public vrktest::PluginSession {
+public:
+    explicit SASHBASession(const std::string& server = "standard");
+
+    CmpiCpp::CmpiObjectPath autoStartPath();
+    CmpiCpp::CmpiObjectPath arraySystemPath(const std::string& serial);
+    CmpiCpp::CmpiObjectPath collectionPath();
+    unsigned int performWork() { return invoke(autoStartPath(), "PerformWork"); }
+    // The instance of a class whose property has the value text.
+    CimObject find(const std::string& className, const std::string& property, const std::string& value);
+};
+
+}  // namespace sastest

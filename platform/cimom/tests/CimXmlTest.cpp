@@ -1,0 +1,347 @@
+// CIM operations over HTTP against the test plug-in: the server in this
+// process on a free loopback port, a client sending CIM-XML to it.
+#include <crypt.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "CimXmlClient.h"
+#include "CimXmlServer.h"
+#include "ExportListener.h"
+#include "HostFixture.h"
+#include "IndicationExport.h"
+#include "UsersFile.h"
+
+using namespace vrkcimom;
+using namespace cimxmltest;
+
+namespace {
+
+const std::map<std::string, std::string> kE1 = {{"CreationClassName", "VRKTest_Element"}, {"Name", "e1"}};
+
+std::string getE1(const std::string& extra = "") {
+    return intrinsic("GetInstance", "root/qzx", param("InstanceName", instanceName("VRKTest_Element", kE1)) + extra);
+}
+
+std::string propertyList(const std::vector<std::string>& names) {
+    std::string out = "<VALUE.ARRAY>";
+    for (const std::string& n : names) out += "<VALUE>" + n + "</VALUE>";
+    return param("PropertyList", out + "</VALUE.ARRAY>");
+}
+
+// A call of a method of element e1 with PARAMVALUE elements.
+std::string callE1(const std::string& method, const std::string& params) {
+    return message("<METHODCALL NAME=\"" + method + "\"><LOCALINSTANCEPATH>" + localNamespace("root/qzx") +
+                   instanceName("VRKTest_Element", kE1) + "</LOCALINSTANCEPATH>" + params + "</METHODCALL>");
+}
+
+const std::string kE1Object = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
+
+std::string sha512(const std::string& password) {
+    struct crypt_data data {};
+    return ::crypt_r(password.c_str(), "$6$saltsaltsalt$", &data);
+}
+
+class CimXml : public HostFixture {
+protected:
+    void serve(cimxml::ServerConfig c = {}) {
+        server.reset();
+        c.port = 0;
+        server = std::make_unique<cimxml::Server>(*host, c);
+        client = std::make_unique<Client>(server->port());
+    }
+    void TearDown() override {
+        client.reset();
+        server.reset();
+        HostFixture::TearDown();
+    }
+
+    Reply call(const std::string& method, const std::string& body, const std::string& object = "root/qzx",
+               const std::string& user = "") {
+        return client->send(body, operationHeaders(method, object), user);
+    }
+
+    std::unique_ptr<cimxml::Server> server;
+    std::unique_ptr<Client> client;
+};
+
+}  // namespace
+
+TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
+    serve();
+    Reply names = call("EnumerateInstanceNames",
+                       intrinsic("EnumerateInstanceNames", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
+    ASSERT_EQ(names.status, 200) << names.body;
+    EXPECT_EQ(names.header("cimoperation"), "MethodResponse");
+    auto doc = parse(names.body);
+    EXPECT_EQ(doc->select_nodes("//IRETURNVALUE/INSTANCENAME").size(), 4u) << names.body;   // e0..e2 and s0
+    EXPECT_TRUE(doc->select_node("//INSTANCENAME[@CLASSNAME='VRKTest_SpecialElement']"));
+
+    // A property list leaves out every other property; the types travel.
+    Reply got = call("GetInstance", getE1(propertyList({"Number", "Values"})));
+    doc = parse(got.body);
+    EXPECT_EQ(doc->select_nodes("//INSTANCE/*").size(), 2u) << got.body;
+    EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']").node().attribute("TYPE").value(), "uint32");
+    EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']/VALUE").node().text().get(), "1");
+    auto values = doc->select_nodes("//PROPERTY.ARRAY[@NAME='Values']/VALUE.ARRAY/*");
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_STREQ(values[1].node().name(), "VALUE.NULL");
+
+    // Deep enumeration, and the class origin of each property from the schema.
+    Reply all = call("EnumerateInstances", intrinsic("EnumerateInstances", "root/qzx",
+                                                     param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>") +
+                                                         param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")));
+    doc = parse(all.body);
+    EXPECT_EQ(doc->select_nodes("//VALUE.NAMEDINSTANCE").size(), 4u);
+    EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']").node().attribute("CLASSORIGIN").value(),
+                 "VRKTest_Element");
+
+    // Associations, with an association-class filter, by instance path.
+    std::string c0 = param("ObjectName", instanceName("VRKTest_Container", {{"CreationClassName", "VRKTest_Container"},
+                                                                            {"Name", "c0"}}));
+    Reply assoc = call("Associators", intrinsic("Associators", "root/qzx",
+                                                c0 + param("AssocClass", "<CLASSNAME NAME=\"VRKTest_Contains\"/>")));
+    doc = parse(assoc.body);
+    EXPECT_EQ(doc->select_nodes("//VALUE.OBJECTWITHPATH/INSTANCEPATH/NAMESPACEPATH/HOST").size(), 3u) << assoc.body;
+    Reply refs = call("ReferenceNames", intrinsic("ReferenceNames", "root/qzx", c0));
+    doc = parse(refs.body);
+    auto paths = doc->select_nodes("//OBJECTPATH/INSTANCEPATH/INSTANCENAME[@CLASSNAME='VRKTest_Contains']");
+    EXPECT_EQ(paths.size(), 3u) << refs.body;
+    EXPECT_TRUE(doc->select_node("//KEYBINDING[@NAME='PartComponent']/VALUE.REFERENCE/INSTANCEPATH"));
+
+    // A modification of the listed property, seen by the next get.
+    std::string modified = "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
+                           "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
+                           "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
+    Reply mod = call("ModifyInstance", intrinsic("ModifyInstance", "root/qzx",
+                                                 param("ModifiedInstance", modified) + propertyList({"Number"})));
+    EXPECT_EQ(errorCode(*parse(mod.body)), 0) << mod.body;
+    doc = parse(call("GetInstance", getE1()).body);
+    EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']/VALUE").node().text().get(), "42");
+
+    // A method with an argument, its return value and out-argument.
+    Reply echo = call("Echo", callE1("Echo", "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>a &amp; b</VALUE></PARAMVALUE>"),
+                      kE1Object);
+    doc = parse(echo.body);
+    EXPECT_STREQ(doc->select_node("//METHODRESPONSE/RETURNVALUE").node().attribute("PARAMTYPE").value(), "uint32");
+    EXPECT_STREQ(doc->select_node("//RETURNVALUE/VALUE").node().text().get(), "0") << echo.body;
+    EXPECT_STREQ(doc->select_node("//PARAMVALUE[@NAME='Text']/VALUE").node().text().get(), "a & b");
+}
+
+TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
+    serve();
+    auto getClass = [&](const std::string& cls, bool localOnly) {
+        return parse(call("GetClass", intrinsic("GetClass", "root/qzx",
+                                                param("ClassName", "<CLASSNAME NAME=\"" + cls + "\"/>") +
+                                                    param("LocalOnly", localOnly ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
+                                                    param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")))
+                         .body);
+    };
+    auto special = getClass("VRKTest_SpecialElement", false);
+    pugi::xml_node c = special->select_node("//CLASS").node();
+    EXPECT_STREQ(c.attribute("SUPERCLASS").value(), "VRKTest_Element");
+    pugi::xml_node name = special->select_node("//CLASS/PROPERTY[@NAME='Name']").node();
+    EXPECT_STREQ(name.attribute("CLASSORIGIN").value(), "VRKTest_Element");
+    EXPECT_STREQ(name.attribute("PROPAGATED").value(), "true");
+    EXPECT_STREQ(name.select_node("QUALIFIER").node().attribute("NAME").value(), "Key");
+    EXPECT_TRUE(special->select_node("//CLASS/PROPERTY.ARRAY[@NAME='Values'][@TYPE='uint16']"));
+    EXPECT_TRUE(special->select_node("//CLASS/METHOD[@NAME='Echo'][@TYPE='uint32']/PARAMETER[@NAME='Text'][@TYPE='string']"));
+    // Local only: the subclass declares nothing of its own.
+    EXPECT_EQ(getClass("VRKTest_SpecialElement", true)->select_nodes("//CLASS/*").size(), 0u);
+    EXPECT_TRUE(getClass("VRKTest_Contains", true)
+                    ->select_node("//PROPERTY.REFERENCE[@NAME='GroupComponent'][@REFERENCECLASS='VRKTest_Container']"));
+
+    auto names = parse(call("EnumerateClassNames", intrinsic("EnumerateClassNames", "root/qzx",
+                                                              param("ClassName", "<CLASSNAME NAME=\"CIM_Indication\"/>") +
+                                                                  param("DeepInheritance", "<VALUE>TRUE</VALUE>")))
+                           .body);
+    std::vector<std::string> found;
+    for (auto n : names->select_nodes("//IRETURNVALUE/CLASSNAME")) found.push_back(n.node().attribute("NAME").value());
+    EXPECT_EQ(found, (std::vector<std::string>{"CIM_ProcessIndication", "CIM_AlertIndication", "VRKTest_Indication"}));
+    auto unknown = parse(call("GetClass", intrinsic("GetClass", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>"))).body);
+    EXPECT_EQ(errorCode(*unknown), 5);
+}
+
+TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
+    cimxml::ServerConfig config;
+    config.limits.bodyBytes = 256 * 1024;
+    serve(config);
+    std::string nested = "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\">";
+    for (int i = 0; i < 10000; ++i) nested += "<VALUE>";
+    for (int i = 0; i < 10000; ++i) nested += "</VALUE>";
+    nested += "</CIM>";
+    const std::string good = getE1();
+    const std::string keyless = intrinsic("GetInstance", "root/qzx",
+                                          param("InstanceName", instanceName("VRKTest_Element", {{"CreationClassName", "VRKTest_Element"}})));
+    const std::string badNumber =
+        intrinsic("ModifyInstance", "root/qzx",
+                  param("ModifiedInstance", "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
+                                                "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
+                                                "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
+                                                "</VALUE.NAMEDINSTANCE>"));
+    struct Case {
+        const char* what;
+        std::string body;
+        std::vector<std::string> headers;
+        long status;
+        const char* cimError;
+        int code;   // of the ERROR element in a 200 answer
+    } cases[] = {
+        {"malformed XML", "<CIM><MESSAGE ID=\"1\"", operationHeaders("GetInstance", "root/qzx"), 400,
+         "request-not-well-formed", 0},
+        {"a truncated body", good.substr(0, good.size() / 2), operationHeaders("GetInstance", "root/qzx"), 400,
+         "request-not-well-formed", 0},
+        {"a NUL in the body", std::string("<CIM>\0</CIM>", 12), operationHeaders("GetInstance", "root/qzx"), 400,
+         "request-not-well-formed", 0},
+        {"a CIMProtocolVersion of 2.0", good,
+         {"CIMOperation: MethodCall", "CIMMethod: GetInstance", "CIMObject: root/qzx", "CIMProtocolVersion: 2.0"},
+         501, "unsupported-protocol-version", 0},
+        {"a message of protocol version 3.1", message(good.substr(good.find("<IMETHODCALL"),
+                                                                  good.find("</SIMPLEREQ>") - good.find("<IMETHODCALL")),
+                                                      "3.1"),
+         operationHeaders("GetInstance", "root/qzx"), 501, "unsupported-protocol-version", 0},
+        {"several requests in one message",
+         "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\"><MULTIREQ/></MESSAGE></CIM>",
+         operationHeaders("GetInstance", "root/qzx"), 501, "multiple-requests-unsupported", 0},
+        {"no CIMOperation header", good, {"CIMMethod: GetInstance", "CIMObject: root/qzx"}, 400, "unsupported-operation", 0},
+        {"a CIMMethod header naming another method", good, operationHeaders("DeleteInstance", "root/qzx"), 400,
+         "header-mismatch", 0},
+        {"10,000 nested elements", nested, operationHeaders("GetInstance", "root/qzx"), 400, "request-not-valid", 0},
+        {"a body over the limit", std::string(257 * 1024, ' '), operationHeaders("GetInstance", "root/qzx"), 413, "", 0},
+        {"an unknown intrinsic method",
+         intrinsic("FrobnicateInstances", "root/qzx", ""), operationHeaders("FrobnicateInstances", "root/qzx"), 200, "", 7},
+        {"a path with a missing key", keyless, operationHeaders("GetInstance", "root/qzx"), 200, "", 6},
+        {"a missing parameter", intrinsic("GetInstance", "root/qzx", ""), operationHeaders("GetInstance", "root/qzx"),
+         200, "", 4},
+        {"a parameter of the wrong shape", intrinsic("GetInstance", "root/qzx", param("InstanceName", "<VALUE>e1</VALUE>")),
+         operationHeaders("GetInstance", "root/qzx"), 200, "", 4},
+        {"an unknown parameter", getE1(param("Colour", "<VALUE>red</VALUE>")), operationHeaders("GetInstance", "root/qzx"),
+         200, "", 4},
+        {"an unknown namespace", intrinsic("EnumerateInstanceNames", "root/none", param("ClassName", "<CLASSNAME NAME=\"X\"/>")),
+         operationHeaders("EnumerateInstanceNames", "root%2Fnone"), 200, "", 3},
+        {"a property value not of its type", badNumber, operationHeaders("ModifyInstance", "root/qzx"), 200, "", 4},
+        {"a method argument not of its type",
+         callE1("Echo", "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"uint8\"><VALUE>300</VALUE></PARAMVALUE>"),
+         operationHeaders("Echo", kE1Object), 200, "", 4},
+        {"a method that fails", callE1("Fail", ""), operationHeaders("Fail", kE1Object), 200, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reply r = client->send(c.body, c.headers);
+        EXPECT_EQ(r.status, c.status) << r.body;
+        EXPECT_EQ(r.header("ciMerror"), "") << "header names are kept in lower case";
+        EXPECT_EQ(r.header("cimerror"), c.cimError);
+        if (c.status == 200) {
+            auto doc = parse(r.body);
+            EXPECT_EQ(errorCode(*doc), c.code) << r.body;
+            EXPECT_STRNE(doc->select_node("//ERROR").node().attribute("DESCRIPTION").value(), "");
+        }
+        // The server keeps answering, on a new connection as on this one.
+        Reply after = client->send(good, operationHeaders("GetInstance", "root/qzx"));
+        ASSERT_EQ(after.status, 200);
+        auto doc = parse(after.body);
+        EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']/VALUE").node().text().get(), "1")
+            << "a refused request changed the instance";
+    }
+    EXPECT_EQ(client->send("", {}, "", "GET").status, 405);
+}
+
+TEST_F(CimXml, CredentialsNameThePrincipalAndTheUsersFileChecksThem) {
+    auto principal = [&](const std::string& user) {
+        Reply r = call("Principal", callE1("Principal", ""), kE1Object, user);
+        auto doc = parse(r.body);
+        return std::make_pair(r.status, std::string(doc->select_node("//PARAMVALUE/VALUE").node().text().get()));
+    };
+    serve();
+    EXPECT_EQ(principal("operator:anything"), std::make_pair(200L, std::string("operator")));
+    EXPECT_EQ(principal(""), std::make_pair(200L, host->defaultPrincipal()));
+
+    std::string users = ::testing::TempDir() + "cimxml-users";
+    std::ofstream(users) << "# who may ask\nalice:" << sha512("wonder land") << "\n";
+    cimxml::ServerConfig config;
+    config.usersFile = users;
+    serve(config);
+    const std::size_t before = host->recorder().byOp("invokeMethod").size();
+    for (const char* wrong : {"", "alice:wonderland", "bob:wonder land", "alice:"}) {
+        SCOPED_TRACE(wrong);
+        Reply r = call("Principal", callE1("Principal", ""), kE1Object, wrong);
+        EXPECT_EQ(r.status, 401);
+        EXPECT_NE(r.header("www-authenticate").find("Basic"), std::string::npos);
+    }
+    EXPECT_EQ(host->recorder().byOp("invokeMethod").size(), before) << "a refused request reached a provider";
+    EXPECT_EQ(principal("alice:wonder land"), std::make_pair(200L, std::string("alice")));
+}
+
+TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
+    const std::string hash = sha512("x");
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"alice", "expected \"name:hash\""},
+        {":" + hash, "expected \"name:hash\""},
+        {"alice:$1$abc$0123456789", "not in crypt(3) SHA-512 form"},
+        {"alice:" + hash.substr(0, hash.size() - 1), "not in crypt(3) SHA-512 form"},
+        {"alice:" + hash + "\nalice:" + hash, "alice is listed twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            cimxml::UsersFile::parse(c.text, "users");
+            ADD_FAILURE() << c.text << " was taken";
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(hash), std::string::npos) << "the hash is shown";
+        }
+    }
+    auto users = cimxml::UsersFile::parse("\n# x\n  \nalice:" + hash + "\r\n", "users");
+    EXPECT_EQ(users.size(), 1u);
+    EXPECT_TRUE(users.check("alice", "x"));
+    EXPECT_FALSE(users.check("alice", "y"));
+    EXPECT_FALSE(users.check("alice", std::string("x\0", 2)));
+}
+
+TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
+    serve();
+    cimxml::IndicationExporter exporter(*host);
+    ExportListener listener;
+    auto create = [&](const std::string& instance) {
+        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
+                       "root/interop");
+        EXPECT_EQ(errorCode(*parse(r.body)), 0) << r.body;
+        return r;
+    };
+    create(filterInstance("f", "SELECT * FROM VRKTest_Indication"));
+    const std::map<std::string, std::string> handlers = {
+        {"here", "http://127.0.0.1:" + std::to_string(listener.port) + "/indications"},
+        {"tls", "https://127.0.0.1:" + std::to_string(listener.port) + "/"},
+        {"away", "http://listener.invalid/"}};
+    for (const auto& [name, destination] : handlers) {
+        create(handlerInstance(name, destination));
+        Reply made = create(subscriptionInstance("f", name));
+        EXPECT_TRUE(parse(made.body)->select_node("//IRETURNVALUE/INSTANCENAME[@CLASSNAME='CIM_IndicationSubscription']"));
+    }
+    Reply sent = call("Send", callE1("Send", ""), kE1Object);
+    ASSERT_EQ(errorCode(*parse(sent.body)), 0) << sent.body;
+    auto got = listener.waitFor(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].exportHeader, "ExportIndication");
+    auto doc = parse(got[0].body);
+    EXPECT_TRUE(doc->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                                 "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
+        << got[0].body;
+    EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
+    for (int i = 0; i < 500 && exporter.failed() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(exporter.sent(), 1u);
+    EXPECT_EQ(exporter.failed(), 2u) << "the https:// and the far destination are refused";
+    EXPECT_EQ(host->indicationCount(), 1u) << "the indication is still recorded";
+    for (const char* d : {"http://127.0.0.1:5990/", "http://127.1.2.3/x", "http://[::1]:80/", "http://localhost/"})
+        EXPECT_TRUE(cimxml::IndicationExporter::loopbackHttp(d)) << d;
+    for (const char* d : {"https://127.0.0.1/", "http://192.0.2.1/", "file:///dev/null", "http://127.0.0.1.invalid/",
+                          "http://[::2]/", "127.0.0.1:80", ""})
+        EXPECT_FALSE(cimxml::IndicationExporter::loopbackHttp(d)) << d;
+}

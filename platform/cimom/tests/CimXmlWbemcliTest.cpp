@@ -1,0 +1,435 @@
+// `cimhost serve` asked by Debian's wbemcli: on working copies of both
+// reference servers (the suite's plug-ins without the executive, so nothing
+// changes between two requests), what wbemcli prints agrees with what
+// `cimhost --json` prints for the same request on the same root.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "CimXmlClient.h"
+#include "ExportListener.h"
+#include "PathText.h"
+#include "RunProgram.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace vrkcimom;
+
+namespace {
+
+const std::string kCimhost = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+const std::string kRegistrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-cimxml";
+// Properties that hold the time of the request.
+const std::set<std::string> kClockValued = {"LocalDateTime"};
+
+// `cimhost serve` on a working copy of a reference server, stopped with the test.
+struct Served {
+    fs::path root;
+    pid_t pid = -1;
+    unsigned port = 0;
+
+    Served(const std::string& server, const std::string& name) {
+        root = fs::temp_directory_path() / ("cimxml-wbemcli-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(root);
+        auto init = vrktest::runProgram({kCimhost, "init", root.string(), server});
+        if (init.status != 0) throw std::runtime_error("cimhost init failed");
+        int out[2];
+        if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+        pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);   // never outlives the test
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            ::setenv("VRK_LOG", "none", 1);
+            ::execl(kCimhost.c_str(), kCimhost.c_str(), "--root", root.c_str(), "--registrations", kRegistrations.c_str(),
+                    "serve", "--port", "0", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string line;
+        pollfd p{out[0], POLLIN, 0};
+        while (line.find('\n') == std::string::npos && ::poll(&p, 1, 30000) > 0) {
+            char buf[256];
+            ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            line.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(out[0]);
+        std::size_t at = line.find("127.0.0.1:");
+        if (at == std::string::npos) throw std::runtime_error("cimhost serve did not start: " + line);
+        port = static_cast<unsigned>(std::stoul(line.substr(at + 10)));
+    }
+    ~Served() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+        fs::remove_all(root);
+    }
+    std::string url(const std::string& object) const {
+        return "http://localhost:" + std::to_string(port) + "/" + object;
+    }
+};
+
+std::string run(const std::vector<std::string>& argv) {
+    auto r = vrktest::runProgram(argv, {"VRK_LOG=none"});
+    return r.out;
+}
+
+std::vector<json> cimhost(const Served& s, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {kCimhost, "--root", s.root.string(), "--registrations", kRegistrations, "--json"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<json> out;
+    std::stringstream in(run(argv));
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) out.push_back(json::parse(line));
+    return out;
+}
+
+// A path as wbemcli prints it: NS:CLASS.KEY=VALUE,... with strings quoted and
+// a reference key as HOST/NS followed by CLASS.KEYS (no colon between).
+std::string wbemValue(const KeySpec& k);
+std::string wbemPath(const PathSpec& p, bool reference) {
+    std::string out = reference ? p.host + "/" + p.ns + p.cls : p.ns + ":" + p.cls;
+    for (std::size_t i = 0; i < p.keys.size(); ++i) out += (i ? "," : ".") + p.keys[i].name + "=" + wbemValue(p.keys[i]);
+    return out;
+}
+std::string wbemValue(const KeySpec& k) {
+    if (k.kind == KeySpec::Kind::Reference) return wbemPath(*k.ref, true);
+    if (k.kind == KeySpec::Kind::String) return "\"" + k.text + "\"";
+    return k.text;
+}
+
+// wbemcli doubles the backslashes of a string it prints (and leaves its
+// quotes as they are).
+std::string backslashesDoubled(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out;
+}
+
+// A property as wbemcli -t prints it: its name marked [] for an array, &
+// for a reference, # for a key, and its value.
+std::pair<std::string, std::string> wbemProperty(const std::string& name, const json& v, const std::set<std::string>& keys) {
+    const std::string type = v["type"];
+    const bool array = type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
+    const std::string base = array ? type.substr(0, type.size() - 2) : type;
+    std::string mark = name + (array ? "[]" : "") + (base == "ref" ? "&" : "") + (keys.count(name) ? "#" : "");
+    auto scalar = [&](const json& x) -> std::string {
+        if (x.is_null()) return "";
+        if (base == "ref") return wbemPath(parsePath(x.get<std::string>()), true);
+        if (base == "string") return "\"" + backslashesDoubled(x.get<std::string>()) + "\"";
+        if (base == "boolean") return x.get<bool>() ? "TRUE" : "FALSE";
+        if (base == "datetime") return x.get<std::string>();
+        return x.dump();
+    };
+    std::string value;
+    if (array && v["value"].is_array()) {
+        for (std::size_t i = 0; i < v["value"].size(); ++i) value += (i ? "," : "") + scalar(v["value"][i]);
+    } else {
+        value = scalar(v["value"]);
+    }
+    return {mark, value};
+}
+
+using Properties = std::map<std::string, std::string>;
+
+// cimhost's instances as wbemcli would print them: path (after the
+// server's address) to properties.
+std::map<std::string, Properties> expected(const std::vector<json>& instances) {
+    std::map<std::string, Properties> out;
+    for (const json& i : instances) {
+        PathSpec path = parsePath(i["path"]);
+        std::set<std::string> keys;
+        for (const KeySpec& k : path.keys) keys.insert(k.name);
+        Properties& props = out[wbemPath(path, false)];
+        for (auto it = i["properties"].begin(); it != i["properties"].end(); ++it) {
+            if (kClockValued.count(it.key())) continue;
+            props.insert(wbemProperty(it.key(), it.value(), keys));
+        }
+    }
+    return out;
+}
+
+// wbemcli -nl -t output: a path line, then "-NAME=VALUE" lines.  The path
+// is taken from after "HOST/" (the server's address, or the host an
+// associated object names).
+std::map<std::string, Properties> printed(const std::string& text) {
+    std::map<std::string, Properties> out;
+    Properties* current = nullptr;
+    std::string* value = nullptr;   // the last value, while its quotes are open (a text with a line break)
+    auto open = [](const std::string& v) {
+        std::size_t quotes = 0;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] == '"' && (i == 0 || v[i - 1] != '\\')) ++quotes;
+        return quotes % 2 == 1;
+    };
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (value && open(*value)) {
+            *value += "\n" + line;
+            continue;
+        }
+        value = nullptr;
+        if (line.empty()) continue;
+        if (line[0] == '-' && current) {
+            std::size_t eq = line.find('=');
+            std::string name = line.substr(1, eq - 1);
+            if (kClockValued.count(name.substr(0, name.find_first_of("[&#")))) continue;
+            value = &((*current)[name] = line.substr(eq + 1));
+        } else {
+            current = &out[line.substr(line.find('/') + 1)];
+        }
+    }
+    return out;
+}
+
+// What differs between what wbemcli printed and what was expected, one
+// line for each instance or property (empty when they agree).
+std::string differences(const std::map<std::string, Properties>& got, const std::map<std::string, Properties>& want) {
+    std::string out;
+    for (const auto& [path, props] : want) {
+        auto it = got.find(path);
+        if (it == got.end()) {
+            out += "missing " + path + "\n";
+            continue;
+        }
+        for (const auto& [name, value] : props) {
+            auto p = it->second.find(name);
+            if (p == it->second.end())
+                out += path + ": no " + name + " (want " + value + ")\n";
+            else if (p->second != value)
+                out += path + ": " + name + " is " + p->second + ", want " + value + "\n";
+        }
+        for (const auto& [name, value] : it->second)
+            if (!props.count(name)) out += path + ": extra " + name + "=" + value + "\n";
+    }
+    for (const auto& entry : got)
+        if (!want.count(entry.first)) out += "extra " + entry.first + "\n";
+    return out;
+}
+
+// The properties of the one instance wbemcli printed.
+Properties printedOne(const std::string& text) {
+    auto all = printed(text);
+    return all.size() == 1 ? all.begin()->second : Properties{};
+}
+
+std::set<std::string> printedPaths(const std::string& text) {
+    std::set<std::string> out;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) out.insert(line.substr(line.find('/') + 1));
+    return out;
+}
+
+std::set<std::string> expectedPaths(const std::vector<json>& paths) {
+    std::set<std::string> out;
+    for (const json& p : paths) out.insert(wbemPath(parsePath(p["path"]), false));
+    return out;
+}
+
+// An association's path the way wbemcli takes it: each reference key a
+// local path, without host.
+std::string withLocalReferences(const std::string& path) {
+    PathSpec m = parsePath(path);
+    std::string typed = m.ns + ":" + m.cls;
+    for (std::size_t i = 0; i < m.keys.size(); ++i) {
+        PathSpec ref = *m.keys[i].ref;
+        ref.host.clear();
+        typed += (i ? "," : ".") + m.keys[i].name + "=" + formatPath(ref);
+    }
+    return typed;
+}
+
+class Wbemcli : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!vrktest::haveProgram("wbemcli")) return;
+        standard = new Served("standard", "standard");
+        partitionable = new Served("partitionable", "partitionable");
+        changing = new Served("standard", "changing");
+    }
+    static void TearDownTestSuite() {
+        delete standard;
+        delete partitionable;
+        delete changing;
+        standard = partitionable = changing = nullptr;
+    }
+    void SetUp() override {
+        if (!standard) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    }
+
+    static std::string computerSystem(const Served& s) {
+        return cimhost(s, {"ein", "root/qzx:VRK_ComputerSystem"}).at(0)["path"];
+    }
+
+    static Served* standard;
+    static Served* partitionable;
+    static Served* changing;
+};
+
+Served* Wbemcli::standard = nullptr;
+Served* Wbemcli::partitionable = nullptr;
+Served* Wbemcli::changing = nullptr;
+
+}  // namespace
+
+TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
+    for (Served* s : {standard, partitionable}) {
+        SCOPED_TRACE(s->root.string());
+        for (const char* cls : {"root/qzx:VRK_ComputerSystem", "root/qzx:VRK_PCIDevice", "root/qzx:VRK_Processor",
+                                "root/qzx:VRK_PowerSupply", "root/qzx:VRK_MPMemberOfCollection", "interop:VRK_RegisteredProfile"}) {
+            SCOPED_TRACE(cls);
+            auto want = expected(cimhost(*s, {"ei", cls}));
+            EXPECT_FALSE(want.empty());
+            EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ei", s->url(cls)})), want), "");
+            EXPECT_EQ(printedPaths(run({"wbemcli", "ein", s->url(cls)})), expectedPaths(cimhost(*s, {"ein", cls})));
+        }
+        // One instance by its path, with a reference key written the way
+        // wbemcli takes it.
+        std::string cs = computerSystem(*s);
+        auto one = expected(cimhost(*s, {"gi", cs}));
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)})), one), "");
+        json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
+        std::string typed = withLocalReferences(member["path"]);
+        EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})),
+                  expected(cimhost(*s, {"gi", member["path"]})).begin()->second);
+
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ai", s->url(cs)})), expected(cimhost(*s, {"ai", cs}))), "");
+        EXPECT_EQ(printedPaths(run({"wbemcli", "ain", s->url(cs)})), expectedPaths(cimhost(*s, {"ain", cs})));
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ri", s->url(cs)})), expected(cimhost(*s, {"ri", cs}))), "");
+        EXPECT_EQ(printedPaths(run({"wbemcli", "rin", s->url(cs)})), expectedPaths(cimhost(*s, {"rin", cs})));
+        auto filtered = printedPaths(run({"wbemcli", "-ac", "VRK_ComputerSystemPackage", "ain", s->url(cs)}));
+        EXPECT_EQ(filtered, expectedPaths(cimhost(*s, {"ain", cs, "--assoc-class", "VRK_ComputerSystemPackage"})));
+        EXPECT_FALSE(filtered.empty());
+        EXPECT_LT(filtered.size(), expectedPaths(cimhost(*s, {"ain", cs})).size());
+    }
+}
+
+TEST_F(Wbemcli, ClassesAgreeWithCimhost) {
+    // Every class below CIM_Dependency, deep, in the same order.
+    std::vector<std::string> names;
+    std::stringstream in(run({"wbemcli", "ecn", standard->url("root/qzx:CIM_Dependency")}));
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) names.push_back(line.substr(line.find(':', line.find('/')) + 1));
+    std::vector<std::string> want;
+    for (const json& c : cimhost(*standard, {"ecn", "root/qzx:CIM_Dependency"})) want.push_back(c["class"]);
+    EXPECT_EQ(names, want);
+    EXPECT_GT(names.size(), 10u);
+
+    // A class's properties, with the array, reference and key marks.
+    for (const char* cls : {"root/qzx:VRK_ComputerSystem", "root/qzx:VRK_MPMemberOfCollection"}) {
+        SCOPED_TRACE(cls);
+        std::string got = run({"wbemcli", "-t", "gc", standard->url(cls)});
+        std::set<std::string> printedNames;
+        std::stringstream props(got.substr(got.find(' ') + 1));
+        std::string item;
+        while (std::getline(props, item, ','))
+            if (item.find('=') != std::string::npos) printedNames.insert(item.substr(0, item.find('=')));
+        json c = cimhost(*standard, {"gc", cls}).at(0);
+        std::set<std::string> declared;
+        for (auto it = c["properties"].begin(); it != c["properties"].end(); ++it) {
+            std::string type = it.value()["type"];
+            bool array = type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
+            declared.insert(it.key() + (array ? "[]" : "") + (type.rfind("ref", 0) == 0 ? "&" : "") +
+                            (it.value()["key"].get<bool>() ? "#" : ""));
+        }
+        EXPECT_EQ(printedNames, declared) << got;
+        EXPECT_FALSE(declared.empty());
+    }
+}
+
+TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
+    std::string cs = computerSystem(*changing);
+    // A method with arguments typed from the class (wbemcli sends none).
+    std::string out = run({"wbemcli", "cm", changing->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
+    json want = cimhost(*changing, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
+    EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
+    auto after = printed(run({"wbemcli", "-nl", "-t", "gi", changing->url(cs)}));
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
+
+    // The management processor's "Included" flag, kept in its data store.
+    json member = cimhost(*changing, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
+    std::string typed = withLocalReferences(member["path"]);
+    run({"wbemcli", "mi", changing->url(typed), "Included=false"});
+    std::ifstream store(changing->root / "etc/cim/VRKMPLite.txt");
+    std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
+    json got = cimhost(*changing, {"gi", member["path"]}).at(0);
+    EXPECT_EQ(got["properties"]["Included"]["value"], false);
+    EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", changing->url(typed)})), expected({got}).begin()->second);
+}
+
+TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
+    cimxmltest::ExportListener listener;
+    cimxmltest::Client client(changing->port);
+    for (const std::string& instance :
+         {cimxmltest::filterInstance("wbemcli-test", "SELECT * FROM VRK_BaseServerIndication"),
+          cimxmltest::handlerInstance("wbemcli-test", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
+          cimxmltest::subscriptionInstance("wbemcli-test", "wbemcli-test")}) {
+        auto r = client.send(cimxmltest::intrinsic("CreateInstance", "root/interop",
+                                                   cimxmltest::param("NewInstance", instance)),
+                             cimxmltest::operationHeaders("CreateInstance", "root/interop"));
+        ASSERT_EQ(cimxmltest::errorCode(*cimxmltest::parse(r.body)), 0) << r.body;
+    }
+    std::string cs = computerSystem(*changing);
+    std::string sent = run({"wbemcli", "cm", changing->url(cs), "SendTestIndication.EventID=101"});
+    EXPECT_NE(sent.find("SendTestIndication: 0"), std::string::npos) << sent;
+    // The base server's worker sends what was queued.
+    run({"wbemcli", "cm", changing->url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
+    // The worker's first run sends the start-up event, then the test event.
+    auto testEvent = [](const std::string& body, pugi::xml_document& doc) {
+        doc.load_string(body.c_str());
+        pugi::xml_node n = doc.select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                                           "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
+        // Test event 101 is published with the event id text "1".
+        bool is = n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
+                  n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
+        return is ? n : pugi::xml_node();
+    };
+    auto got = listener.waitUntil([&](const std::vector<cimxmltest::ExportListener::Got>& g) {
+        pugi::xml_document doc;
+        for (const auto& one : g)
+            if (testEvent(one.body, doc)) return true;
+        return false;
+    });
+    pugi::xml_document doc;
+    pugi::xml_node ind;
+    std::string seen;
+    for (const auto& one : got) {
+        pugi::xml_document each;
+        each.load_string(one.body.c_str());
+        for (auto e : each.select_nodes("//PROPERTY[@NAME='Summary']/VALUE")) seen += std::string(e.node().text().get()) + "; ";
+        if (!ind) {
+            ind = testEvent(one.body, doc);
+            if (ind) {
+                EXPECT_EQ(one.exportHeader, "ExportIndication");
+            }
+        }
+    }
+    ASSERT_TRUE(ind) << "no ExportIndication of test event 101 arrived; events " << seen;
+    EXPECT_STREQ(ind.attribute("CLASSNAME").value(), "VRK_BaseServerIndication");
+    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='IndicationTime'][@TYPE='datetime']"));
+    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='Summary'][@TYPE='string']/VALUE[starts-with(., 'Test Event Id: ')]"));
+    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='PerceivedSeverity'][@TYPE='uint16']/VALUE[.='2']"));
+}
