@@ -1,14 +1,16 @@
 #include "SimulatedClock.h"
 
-namespace vrkcimom {
+#include <algorithm>
 
-SimulatedClock::SimulatedClock(unsigned long long startMicroseconds)
-    : _now(startMicroseconds), _limit(startMicroseconds), _lastUse(std::chrono::steady_clock::now()) {}
+namespace vrkcimom {
 
 namespace {
 // How long a sleeper may work without using the clock and still count.
 const std::chrono::milliseconds quietSleeper(250);
 }  // namespace
+
+SimulatedClock::SimulatedClock(unsigned long long startMicroseconds)
+    : _now(startMicroseconds), _limit(startMicroseconds), _lastUse(std::chrono::steady_clock::now()) {}
 
 unsigned long long SimulatedClock::nowMicroseconds() {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -31,17 +33,16 @@ bool SimulatedClock::sleepUntil(unsigned long long deadline, VRK::sys::SleepInte
     std::unique_lock<std::mutex> lock(_mutex);
     const std::thread::id me = std::this_thread::get_id();
     _sleepers[me] = std::chrono::steady_clock::now();
-    while (deadline > _limit && !_released && !interrupt.interrupted()) {
-        _waiting[me] = deadline;
-        _changed.notify_all();
-        _changed.wait(lock);
-        _waiting.erase(me);
-    }
+    _waiting[me] = deadline;
+    _changed.notify_all();
+    while (deadline > _now && !_released && !interrupt.interrupted()) _changed.wait(lock);
+    _waiting.erase(me);
     _lastUse = std::chrono::steady_clock::now();
     _sleepers[me] = _lastUse;
-    if (interrupt.interrupted()) return false;
-    if (deadline > _now) _now = deadline;
     _changed.notify_all();
+    if (interrupt.interrupted()) return false;
+    // Once released, sleeps end at once and time follows them.
+    if (deadline > _now) _now = deadline;
     return true;
 }
 
@@ -50,34 +51,40 @@ void SimulatedClock::wakeSleepers() {
     _changed.notify_all();
 }
 
-void SimulatedClock::runTo(unsigned long long limit, std::chrono::milliseconds idle) {
-    std::unique_lock<std::mutex> lock(_mutex);
-    if (limit > _limit) _limit = limit;
-    _changed.notify_all();
-    for (;;) {
-        // Every sleeper wants to go past the limit: time has got there.
-        if (_allPastTheLimit()) break;
-        if (std::chrono::steady_clock::now() - _lastUse >= idle) break;
-        _changed.wait_for(lock, std::chrono::milliseconds(20));
-    }
-    if (_now < _limit) _now = _limit;
-}
-
-bool SimulatedClock::_allPastTheLimit() {
+unsigned long long SimulatedClock::_earliestWhenAllWait() {
     const auto now = std::chrono::steady_clock::now();
-    bool all = true;
+    unsigned long long earliest = 0;
     for (auto it = _sleepers.begin(); it != _sleepers.end();) {
         auto waiting = _waiting.find(it->first);
-        if (waiting != _waiting.end() && waiting->second > _limit) {
+        if (waiting != _waiting.end() && waiting->second > _now) {
+            earliest = earliest == 0 ? waiting->second : std::min(earliest, waiting->second);
             ++it;
         } else if (waiting == _waiting.end() && now - it->second >= quietSleeper) {
             it = _sleepers.erase(it);
         } else {
-            all = false;
-            ++it;
+            return 0;  // it runs, or its sleep is over and it has not woken yet
         }
     }
-    return all && !_sleepers.empty();
+    return earliest;
+}
+
+void SimulatedClock::runTo(unsigned long long limit, std::chrono::milliseconds idle) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (limit > _limit) _limit = limit;
+    for (;;) {
+        const unsigned long long next = _earliestWhenAllWait();
+        if (next != 0) {
+            if (next > _limit) break;
+            _now = next;
+            _lastUse = std::chrono::steady_clock::now();
+            _changed.notify_all();
+            continue;
+        }
+        if (std::chrono::steady_clock::now() - _lastUse >= idle) break;
+        _changed.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    if (_now < _limit) _now = _limit;
+    _changed.notify_all();
 }
 
 void SimulatedClock::release() {

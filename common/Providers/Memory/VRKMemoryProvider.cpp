@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "MemoryBoardNumber.h"
 #include "MemoryBoardSlotMRA.h"
 #include "MemoryMRA.h"
 #include "MemoryOsMemoryMRA.h"
@@ -62,8 +63,6 @@ void walk(Adapter& adapter, Logger& logger, Body body) {
         body(record);
     }
 }
-
-unsigned int byteOrZero(unsigned char byte) { return byte == 0xFF ? 0 : byte; }
 
 // The first OperationalStatus value of a module's or board's record copy.
 template <class Record>
@@ -189,9 +188,7 @@ void VRKMemoryProvider::_boardFactory(const MemoryMRAMemBoardSlotObject& board,
     const bool partitionable = VRKPhysloc::isKorrowind();
     physloc_t slot = BMC_physloc_NULL;
     board.getSlotPhysLoc(slot);
-    const int number = static_cast<int>(byteOrZero(slot.byte[3]) +
-                                        (gIsObrientBladePair ? 0 : 10 * byteOrZero(slot.byte[4])) +
-                                        100 * byteOrZero(slot.byte[7]));
+    const int number = memory::boardNumber(slot, gIsObrientBladePair);
 
     const CmpiCpp::CmpiObjectPath boardSlot = add(new VRK_MemoryBoardSlot(_logger, ns, number, board));
     const CmpiCpp::CmpiObjectPath slotLocation =

@@ -1,6 +1,6 @@
 // The instance factory of the SAS HBA provider: the data library finds and
 // reads the adapters once; then, per adapter in list order, its 39 objects,
-// its logical drives' objects, and at the end the one storage collection
+// its logical drives', boxes' and drives' objects, and at the end the one storage collection
 // with a member link per adapter and its hosted-collection link.
 #include "PluginGlobals.h"
 #include "SASHBAText.h"
@@ -11,21 +11,40 @@
 #include "VRK_SASArraySystem.h"
 #include "VRK_SASArraySystemArrayController.h"
 #include "VRK_SASArraySystemDAPort.h"
+#include "VRK_SASArraySystemDiskDrive.h"
 #include "VRK_SASArraySystemFirmware.h"
 #include "VRK_SASArraySystemLocation.h"
 #include "VRK_SASArraySystemPortController.h"
 #include "VRK_SASArraySystemPrimordialPool.h"
 #include "VRK_SASArraySystemPrimordialPoolNoRaid.h"
 #include "VRK_SASArraySystemSCSIProtocolController.h"
+#include "VRK_SASArraySystemStorageEnclosureProcessor.h"
+#include "VRK_SASArraySystemStorageExtent.h"
 #include "VRK_SASArraySystemStoragePool.h"
 #include "VRK_SASArraySystemStorageVolume.h"
 #include "VRK_SASComputerSystemArraySystem.h"
 #include "VRK_SASDAPort.h"
 #include "VRK_SASDAPortSCSIProtocolEndpoint.h"
+#include "VRK_SASDiskDrive.h"
+#include "VRK_SASDiskDriveDiskDriveFirmware.h"
+#include "VRK_SASDiskDriveFirmware.h"
+#include "VRK_SASDiskDriveLocation.h"
+#include "VRK_SASDiskPhysicalPackage.h"
+#include "VRK_SASDiskPhysicalPackageDiskDrive.h"
+#include "VRK_SASDiskPhysicalPackageDiskDriveLocation.h"
+#include "VRK_SASDriveCage.h"
+#include "VRK_SASDriveCageDiskPhysicalPackage.h"
 #include "VRK_SASElementSoftwareIdentityDriver.h"
+#include "VRK_SASEnclosureFirmware.h"
 #include "VRK_SASFirmware.h"
 #include "VRK_SASFirmwareArraySystem.h"
 #include "VRK_SASInstalledSoftwareIdentityDriver.h"
+#include "VRK_SASKelvoDriveCarrierAppFirmware.h"
+#include "VRK_SASKelvoDriveCarrierBootldrFirmware.h"
+#include "VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity.h"
+#include "VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity.h"
+#include "VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity.h"
+#include "VRK_SASKelvoDrvCarrierBootldrInstalledFirmwareIdentity.h"
 #include "VRK_SASPhysicalPackage.h"
 #include "VRK_SASPhysicalPackageArraySystem.h"
 #include "VRK_SASPhysicalPackageArraySystemLocation.h"
@@ -34,7 +53,9 @@
 #include "VRK_SASPrimordialPool.h"
 #include "VRK_SASPrimordialPoolNoRaid.h"
 #include "VRK_SASPrimordialPoolNoRaidStorageCapabilities.h"
+#include "VRK_SASPrimordialPoolNoRaidStorageExtent.h"
 #include "VRK_SASPrimordialPoolStorageCapabilities.h"
+#include "VRK_SASPrimordialPoolStorageExtent.h"
 #include "VRK_SASPrimordialPoolStoragePool.h"
 #include "VRK_SASProduct.h"
 #include "VRK_SASProductPhysicalPackage.h"
@@ -43,12 +64,24 @@
 #include "VRK_SASSCSIProtocolEndpoint.h"
 #include "VRK_SASSCSIProtocolEndpointSCSIProtocolController.h"
 #include "VRK_SASSoftwareIdentityDriver.h"
+#include "VRK_SASSpareExtentStorageRedundancySet.h"
 #include "VRK_SASStorageCapabilities.h"
+#include "VRK_SASStorageEnclosure.h"
+#include "VRK_SASStorageEnclosureDriveCage.h"
+#include "VRK_SASStorageEnclosureEnclosureLocation.h"
+#include "VRK_SASStorageEnclosureLocation.h"
+#include "VRK_SASStorageEnclosureProcessor.h"
+#include "VRK_SASStorageEnclosureProcessorEnclosureFirmware.h"
+#include "VRK_SASStorageEnclosureStorageEnclosureProcessor.h"
+#include "VRK_SASStorageExtent.h"
+#include "VRK_SASStorageExtentStorageVolume.h"
 #include "VRK_SASStorageGroupHostedCollection.h"
 #include "VRK_SASStoragePool.h"
 #include "VRK_SASStoragePoolStorageCapabilities.h"
+#include "VRK_SASStoragePoolStorageExtent.h"
 #include "VRK_SASStoragePoolStorageVolume.h"
 #include "VRK_SASStorageRedundancySet.h"
+#include "VRK_SASStorageRedundancySetStorageExtent.h"
 #include "VRK_SASStorageSetting.h"
 #include "VRK_SASStorageSpecificCollection.h"
 #include "VRK_SASStorageSpecificCollectionArraySystem.h"
@@ -81,6 +114,16 @@ void VRKSASHBAProvider::_cmpiManagedInstanceFactory() {
             SASLogicalDrives* logDrv = new SASLogicalDrives(_logger, hba, l->uLogDrvNumber);
             holder->logicalDrives.push_back(logDrv);
             _createLogDrvInstances(holder, logDrv);
+        }
+        for (SasBox* b = hba->pBoxList; b; b = b->pNext) {
+            SASStorageBox* box = new SASStorageBox(_logger, hba, b->bBoxIndex);
+            holder->boxes.push_back(box);
+            _createEnclosureInstances(holder, box);
+        }
+        for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext) {
+            VRK_SASPhyscialDisk* disk = new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber);
+            holder->drives.push_back(disk);
+            _createPhyDrvInstances(holder, disk);
         }
     }
     _createCollectionInstances();
@@ -151,6 +194,101 @@ void VRKSASHBAProvider::_createLogDrvInstances(SASHBA* holder, SASLogicalDrives*
     _add<VRK_SASArraySystemStorageVolume>(tracked, holder->arraySystem, vol);
     _add<VRK_SASSCSIProtocolControllerStorageVolume>(tracked, holder->protocolController, vol);
     _add<VRK_SASStoragePoolStorageVolume>(tracked, holder->storagePool, vol);
+}
+
+void VRKSASHBAProvider::_createEnclosureInstances(SASHBA* holder, SASStorageBox* boxHolder) {
+    SasHba* h = holder->hba;
+    SasBox* b = boxHolder->record();
+    _logger.info("_createEnclosureInstances: HBA index %d, Storage Box index %d", static_cast<int>(holder->index),
+                 static_cast<int>(boxHolder->number));
+    std::vector<CmpiManagedInstance*>* tracked = &boxHolder->tracked;
+    auto* cage = boxHolder->driveCage = _add<VRK_SASDriveCage>(tracked, h, b);
+    auto* ef = _add<VRK_SASEnclosureFirmware>(tracked, h, b);
+    auto* se = _add<VRK_SASStorageEnclosure>(tracked, h, b);
+    auto* sep = boxHolder->processor = _add<VRK_SASStorageEnclosureProcessor>(tracked, h, b);
+    auto* sel = _add<VRK_SASStorageEnclosureLocation>(tracked, h, b);
+    _add<VRK_SASArraySystemStorageEnclosureProcessor>(tracked, holder->arraySystem, sep);
+    _add<VRK_SASStorageEnclosureDriveCage>(tracked, se, cage);
+    _add<VRK_SASStorageEnclosureEnclosureLocation>(tracked, se, sel);
+    _add<VRK_SASStorageEnclosureProcessorEnclosureFirmware>(tracked, ef, sep);
+    _add<VRK_SASStorageEnclosureStorageEnclosureProcessor>(tracked, se, sep);
+}
+
+namespace {
+
+bool listed(const SasDriveList& list, uint32_t number) {
+    const uint32_t count = list.uCount < SAS_DRIVE_LIST_MAX ? list.uCount : SAS_DRIVE_LIST_MAX;
+    for (uint32_t i = 0; i < count; ++i)
+        if (list.auDrvNumber[i] == number) return true;
+    return false;
+}
+
+}  // namespace
+
+void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk) {
+    SasHba* h = holder->hba;
+    SasPhyDrv* d = disk->record();
+    const uint32_t parent = d->position.uParent;
+    const uint32_t boxIndex = parent - SAS_PARENT_BOX_SLOT;
+    _logger.info("_createPhyDrvInstances: HBA index %d, Phy Drv index %d, Box index %d",
+                 static_cast<int>(holder->index), static_cast<int>(disk->number), static_cast<int>(boxIndex));
+    // Every object of the step is recorded, so a drive that goes, whatever
+    // its role, takes all of them with it.
+    std::vector<CmpiManagedInstance*>* tracked = &disk->tracked;
+    auto* dd = disk->diskDrive = _add<VRK_SASDiskDrive>(tracked, h, d);
+    auto* ext = _add<VRK_SASStorageExtent>(tracked, h, disk);
+    auto* ddf = _add<VRK_SASDiskDriveFirmware>(tracked, h, d);
+    auto* dpp = _add<VRK_SASDiskPhysicalPackage>(tracked, h, d);
+    auto* ddl = _add<VRK_SASDiskDriveLocation>(tracked, h, d);
+    _add<VRK_SASArraySystemDiskDrive>(tracked, holder->arraySystem, dd);
+    _add<VRK_SASArraySystemStorageExtent>(tracked, holder->arraySystem, ext);
+    _add<VRK_SASDiskDriveDiskDriveFirmware>(tracked, ddf, dd);
+    _add<VRK_SASDiskPhysicalPackageDiskDrive>(tracked, dpp, dd);
+    _add<VRK_SASDiskPhysicalPackageDiskDriveLocation>(tracked, dpp, ddl);
+    const unsigned role = d->bConfigRole;
+    if (role == SAS_ROLE_UNASSIGNED) {
+        _add<VRK_SASPrimordialPoolNoRaidStorageExtent>(tracked, holder->primordialPoolNoRaid, ext);
+    } else {
+        _add<VRK_SASStoragePoolStorageExtent>(tracked, holder->storagePool, ext);
+        _add<VRK_SASPrimordialPoolStorageExtent>(tracked, holder->primordialPool, ext);
+        for (SASLogicalDrives* logDrv : holder->logicalDrives) {
+            const SasLogDrv* l = logDrv->record();
+            if (!l) continue;
+            if (role == SAS_ROLE_MEMBER && listed(l->members, disk->number)) {
+                logDrv->tracked.push_back(_add<VRK_SASStorageExtentStorageVolume>(tracked, ext, logDrv->volume));
+                if (logDrv->redundancySet) {
+                    logDrv->tracked.push_back(
+                        _add<VRK_SASStorageRedundancySetStorageExtent>(tracked, logDrv->redundancySet, ext));
+                    _logger.info("log drive %d created an VRK_SASStorageRedundancySetStorageExtent instance",
+                                 static_cast<int>(logDrv->number));
+                }
+                break;
+            }
+            if (role == SAS_ROLE_SPARE && listed(l->spares, disk->number)) {
+                if (logDrv->redundancySet) {
+                    logDrv->tracked.push_back(
+                        _add<VRK_SASSpareExtentStorageRedundancySet>(tracked, ext, logDrv->redundancySet));
+                    _logger.info("log drive %d created an VRK_SASSpareExtentStorageRedundancySet instance",
+                                 static_cast<int>(logDrv->number));
+                }
+                break;
+            }
+        }
+    }
+    for (SASStorageBox* box : holder->boxes) {
+        if (box->number != boxIndex) continue;
+        box->tracked.push_back(_add<VRK_SASDriveCageDiskPhysicalPackage>(tracked, box->driveCage, dpp));
+        break;
+    }
+    if (d->bCarrierAuthStatus != SAS_CARRIER_NO_AUTHENTICATION) {
+        auto* app = _add<VRK_SASKelvoDriveCarrierAppFirmware>(tracked, h, d);
+        auto* boot = _add<VRK_SASKelvoDriveCarrierBootldrFirmware>(tracked, h, d);
+        _add<VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity>(tracked, dd, app);
+        _add<VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity>(tracked, holder->arraySystem, app);
+        _add<VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity>(tracked, dd, boot);
+        _add<VRK_SASKelvoDrvCarrierBootldrInstalledFirmwareIdentity>(tracked, holder->arraySystem, boot);
+    }
+    disk->removable = role == SAS_ROLE_UNASSIGNED;
 }
 
 void VRKSASHBAProvider::_createCollectionInstances() {

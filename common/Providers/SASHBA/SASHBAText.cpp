@@ -178,6 +178,27 @@ unsigned short conditionOperationalStatus(unsigned condition) {
     }
 }
 
+std::vector<int> driveOperationalStatus(unsigned status) {
+    if (status == 10) return {5, 32774};
+    if (status == 12) return {3, 32775};
+    return {extentOperationalStatus(status)};
+}
+
+unsigned short extentOperationalStatus(unsigned status) {
+    if (status == 2) return 2;
+    if (status == 3) return 5;
+    if (status >= 4 && status <= 9) return 6;
+    return 0;
+}
+
+std::vector<int> boxOperationalStatus(const SasBox& box) {
+    const unsigned fan = box.bFanStatus, power = box.bPowerStatus, temperature = box.bTempStatus;
+    return {conditionOperationalStatus(box.bCondition),
+            fan == 2 ? 32769 : fan == 3 ? 32771 : fan == 5 ? 32770 : 32768,
+            power == 2 ? 32774 : power == 3 ? 32775 : power == 5 ? 32773 : 32772,
+            temperature == 2 ? 32777 : temperature == 3 ? 32778 : temperature == 4 ? 32779 : 32776};
+}
+
 unsigned short controllerOperationalStatus(unsigned status) {
     switch (status) {
         case 2:

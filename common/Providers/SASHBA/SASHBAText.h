@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "CmpiCpp.h"
 #include "SasRecords.h"
@@ -59,6 +60,13 @@ unsigned memberDriveCount(const SasHba& hba);
 // The operational status of a condition (2 OK, 3 Degraded, 4 Error; 0
 // otherwise) and of an HBA's controller status (2 OK, 3 Error; 0 otherwise).
 unsigned short conditionOperationalStatus(unsigned condition);
+// A drive's status as a disk drive's OperationalStatus (one or two
+// elements) and as its storage extent's.
+std::vector<int> driveOperationalStatus(unsigned status);
+unsigned short extentOperationalStatus(unsigned status);
+// A box's health as its enclosure processor's four-element
+// OperationalStatus: condition, fans, power, temperature.
+std::vector<int> boxOperationalStatus(const SasBox& box);
 unsigned short controllerOperationalStatus(unsigned status);
 
 // A NUL-terminated text field of a record, at most its width.

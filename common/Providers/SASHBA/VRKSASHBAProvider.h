@@ -4,7 +4,8 @@
 // and redundancy set; the one storage collection.  Everything is made once,
 // in the constructor, from the adapters the SAS HBA data library finds and
 // reads; the instances read their records at every request, logical drives
-// by number.  Every request and every worker pass runs under the provider
+// by number.  Drives and boxes are made likewise, with their carrier
+// identities.  Every request and every worker pass runs under the provider
 // mutex.
 #pragma once
 
@@ -40,6 +41,8 @@ private:
     void _cmpiManagedInstanceFactory();
     void _createHbaInstances(SASHBA* holder);
     void _createLogDrvInstances(SASHBA* holder, SASLogicalDrives* logDrv);
+    void _createEnclosureInstances(SASHBA* holder, SASStorageBox* box);
+    void _createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk);
     void _createCollectionInstances();
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Releases the instances, holders and records (also when the

@@ -364,8 +364,7 @@ TEST(MemoryClasses, PartitionableServer) {
             CmpiCpp::CmpiObjectPath(link.instance().getProperty("GroupComponent")).getKey("Tag").str());
     EXPECT_EQ(std::count(moduleChassis.begin(), moduleChassis.end(), "1"), 24);
     EXPECT_EQ(std::count(moduleChassis.begin(), moduleChassis.end(), "2"), 12);
-    for (const char* cls :
-         {"VRK_SystemMemoryBoard", "VRK_MemoryModuleSlotOnBoard", "VRK_MemoryModuleInSlot"})
+    for (const char* cls : {"VRK_SystemMemoryBoard", "VRK_MemoryModuleSlotOnBoard", "VRK_MemoryModuleInSlot"})
         vrktest::expectAssociationFromBothEnds(s, cls);
 }
 

@@ -14,6 +14,8 @@ using vrktest::CimObject;
 // Every class the plug-in publishes for adapters and logical drives.
 extern const std::vector<std::string> kInstanceClasses;
 extern const std::vector<std::string> kAssociationClasses;
+// Every class the plug-in publishes for drives and boxes.
+extern const std::vector<std::string> kDriveAndBoxClasses;
 
 class SASHBASession : public vrktest::PluginSession {
 public:

@@ -1,0 +1,20 @@
+#include "VRK_SASDiskDriveDiskDriveFirmware.h"
+
+#include "CimArrays.h"
+#include "LocalObjects.h"
+#include "VRK_SASDiskDriveFirmware.h"
+#include "VRK_SASDiskDrive.h"
+
+namespace VRK {
+
+VRK_SASDiskDriveDiskDriveFirmware::VRK_SASDiskDriveDiskDriveFirmware(Logger& logger, const std::string& nameSpace, VRK_SASDiskDriveFirmware* antecedent, VRK_SASDiskDrive* dependent)
+    : CIM_Dependency(logger, nameSpace, "VRK_SASDiskDriveDiskDriveFirmware", antecedent, dependent) {}
+
+CmpiCpp::CmpiInstance VRK_SASDiskDriveDiskDriveFirmware::getInstance() {
+    _logger.info("getInstance()");
+    CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
+    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    return instance;
+}
+
+}  // namespace VRK

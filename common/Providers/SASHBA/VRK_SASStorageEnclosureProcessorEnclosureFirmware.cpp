@@ -1,0 +1,20 @@
+#include "VRK_SASStorageEnclosureProcessorEnclosureFirmware.h"
+
+#include "CimArrays.h"
+#include "LocalObjects.h"
+#include "VRK_SASEnclosureFirmware.h"
+#include "VRK_SASStorageEnclosureProcessor.h"
+
+namespace VRK {
+
+VRK_SASStorageEnclosureProcessorEnclosureFirmware::VRK_SASStorageEnclosureProcessorEnclosureFirmware(Logger& logger, const std::string& nameSpace, VRK_SASEnclosureFirmware* antecedent, VRK_SASStorageEnclosureProcessor* dependent)
+    : CIM_Dependency(logger, nameSpace, "VRK_SASStorageEnclosureProcessorEnclosureFirmware", antecedent, dependent) {}
+
+CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessorEnclosureFirmware::getInstance() {
+    _logger.info("getInstance()");
+    CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
+    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    return instance;
+}
+
+}  // namespace VRK
