@@ -10,10 +10,8 @@
 // Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,55 +21,12 @@
 #include "SimState.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
+#include "TestClocks.h"
 #include "WorkingCopy.h"
 
 using namespace vrkcimom;
 
 namespace {
-
-// Short sleeps return at once; the memory event thread's wait between two
-// polls ends when the benchmark grants a poll.
-class PollClock : public VRK::sys::Clock {
-public:
-    unsigned long long nowMicroseconds() override { return _us; }
-    std::time_t now() override { return static_cast<std::time_t>(_us / 1000000ULL); }
-    unsigned long long monotonicMicroseconds() override { return _us; }
-    void sleepFor(std::chrono::milliseconds) override {}
-    bool sleepUntil(unsigned long long, VRK::sys::SleepInterrupt& interrupt) override {
-        std::unique_lock<std::mutex> lock(_mutex);
-        ++_waiting;
-        _changed.notify_all();
-        _changed.wait(lock, [&] { return _granted > 0 || _released || interrupt.interrupted(); });
-        if (_granted > 0) --_granted;
-        --_waiting;
-        _changed.notify_all();
-        return !interrupt.interrupted();
-    }
-    void wakeSleepers() override {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _changed.notify_all();
-    }
-    // Lets the thread poll once and waits until it waits again.
-    void poll() {
-        std::unique_lock<std::mutex> lock(_mutex);
-        _changed.wait(lock, [&] { return _waiting > 0; });
-        ++_granted;
-        _changed.notify_all();
-        _changed.wait(lock, [&] { return _granted == 0 && _waiting > 0; });
-    }
-    void release() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _released = true;
-        _changed.notify_all();
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    int _waiting = 0, _granted = 0;
-    bool _released = false;
-    unsigned long long _us = 1767225600ULL * 1000000ULL;
-};
 
 struct PartitionableServer {
     PartitionableServer() : server("partitionable") {
@@ -97,7 +52,7 @@ struct PartitionableServer {
         host->clearIndications();
     }
 
-    PollClock clock;
+    vrktest::PollClock clock;
     TemporaryServer server;
     std::unique_ptr<Host> host;
     std::unique_ptr<CmpiCpp::CmpiBroker> broker;
