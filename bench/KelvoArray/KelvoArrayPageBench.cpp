@@ -88,6 +88,7 @@ const KelvoArrayControllerPrivateData& page(int drives) {
     if (slot) return *slot;
     vrksim::TempServer server;
     vrksim::store("array", json{{"controllers", json::array({controller(drives)})}});
+    arraysim::clearCommandLog();  // also keeps the simulated controllers' library loaded
     slot = std::make_unique<KelvoArrayControllerPrivateData>();
     static const unsigned char kLun[8] = {};
     slot->set_controller_lunaddrbytes(kLun);

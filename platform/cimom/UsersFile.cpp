@@ -56,13 +56,16 @@ bool UsersFile::check(const std::string& user, const std::string& password) cons
     if (it == hashes_.end() || password.find('\0') != std::string::npos) return false;
     auto data = std::make_unique<struct crypt_data>();
     std::memset(data.get(), 0, sizeof(struct crypt_data));
-    const char* got = ::crypt_r(password.c_str(), it->second.c_str(), data.get());
-    if (!got || std::strlen(got) != it->second.size()) return false;
+    // crypt_rn rather than crypt_r: it answers NULL on failure, and the
+    // sanitizers' crypt_r wrapper has no function to call when the password
+    // library is loaded after start-up (this library is loaded to serve).
+    const char* got = ::crypt_rn(password.c_str(), it->second.c_str(), data.get(), sizeof(struct crypt_data));
+    bool same = got && std::strlen(got) == it->second.size();
     // Compared in full whatever differs, so the time says nothing of where.
     unsigned char diff = 0;
-    for (std::size_t i = 0; i < it->second.size(); ++i) diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
+    for (std::size_t i = 0; same && i < it->second.size(); ++i) diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
     std::memset(data.get(), 0, sizeof(struct crypt_data));
-    return diff == 0;
+    return same && diff == 0;
 }
 
 }  // namespace vrkcimom::cimxml

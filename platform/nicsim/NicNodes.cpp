@@ -252,7 +252,8 @@ private:
 
 std::vector<VRK::sys::SimulatedNode> describedNodes() {
     std::vector<VRK::sys::SimulatedNode> nodes;
-    for (const json& nic : interfaces()) {
+    const std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& nic : interfaceList(*doc)) {
         if (familyOf(nic) != Family::Legacy) continue;
         const std::string name = text(nic, "name");
         if (name.empty() || name.find('/') != std::string::npos) continue;

@@ -26,21 +26,13 @@ const char* familyName(Family family) {
     return "unknown";
 }
 
-namespace {
-
-// The interfaces of one document; an empty list when it has none.
-const json& interfaceList(const json& doc) {
+const json& interfaceList(const json& nics) {
     static const json none = json::array();
-    auto it = doc.find("interfaces");
-    return it != doc.end() && it->is_array() ? *it : none;
+    auto it = nics.find("interfaces");
+    return it != nics.end() && it->is_array() ? *it : none;
 }
 
-}  // namespace
-
-json interfaces() { return interfaceList(*vrksim::view("nics")); }
-
-// The look-ups run on every simulated driver request: they read the
-// document in place and copy only the interface found.
+// The look-ups copy only the interface found.
 std::optional<json> findByName(const std::string& name, Family family) {
     const std::shared_ptr<const json> doc = vrksim::view("nics");
     for (const json& i : interfaceList(*doc))

@@ -22,8 +22,10 @@ enum class Family { Legacy, Elxnet, Nmlx4en, Unknown };
 Family familyOf(const json& interface);
 const char* familyName(Family family);
 
-// The "interfaces" array of the document (empty when absent).
-json interfaces();
+// The "interfaces" array of a nics document, read in place (an empty list
+// when absent).  The stand-ins run this on every driver request and
+// directory listing, so they hold vrksim::view("nics") rather than a copy.
+const json& interfaceList(const json& nics);
 
 // The interface named `name` of family `family` (any family with Unknown);
 // none when there is no such interface.

@@ -216,6 +216,12 @@ int KelvoArrayController::identifyAllPhysicalDisks(unsigned int duration) {
 }
 
 int KelvoArrayController::identifyLogicalDisks(std::vector<KelvoArrayLogicalDisk> volumes, unsigned int duration) {
+    for (const KelvoArrayLogicalDisk& v : volumes)
+        for (const std::vector<std::uint32_t>* ids : {&v.dataDiskIDs, &v.spareDiskIDs})
+            for (std::uint32_t id : *ids)
+                if (id > 255)
+                    _logger.warn("identifyLogicalDisks: drive %u of volume %s cannot blink (numbers 0 to 255 only)",
+                                 static_cast<unsigned>(id), v.getSerialNumber().c_str());
     return identify([&](KelvoArrayControllerPrivateData& page, int fd) {
         return page.blink_physical_disks(fd, volumes, duration);
     });

@@ -37,7 +37,7 @@ const char kVersion[5] = {'1', '.', '0', '0', '\0'};
 
 std::atomic<int> g_pollPeriodMs{30000};
 std::atomic<int> g_badDescriptorPauseMs{60000};
-std::atomic<int> g_clientTimeoutMs{5000};
+std::atomic<int> g_clientTimeoutMs{30000};
 std::atomic<int> g_queueLimit{1024};
 std::atomic<kelvoarray::brokerseams::AcceptFunction> g_accept{nullptr};
 

@@ -13,7 +13,8 @@ void setPollPeriodMilliseconds(int ms);
 // The pause after finding the listening socket gone (60000 ms).
 void setBadDescriptorPauseMilliseconds(int ms);
 // How long a client may leave a request half sent or its events unread
-// (5000 ms).
+// (30000 ms, one poll period: the reader may be busy refreshing its
+// controllers, and a dropped reader refreshes nothing more).
 void setClientTimeoutMilliseconds(int ms);
 // The events a client may have queued; later ones are dropped (1024).
 void setClientQueueLimit(int events);

@@ -184,6 +184,9 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
                                                 "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
                                                 "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
                                                 "</VALUE.NAMEDINSTANCE>"));
+    std::string manyParams;
+    for (int i = 0; i < 300; ++i)
+        manyParams += "<PARAMVALUE NAME=\"P" + std::to_string(i) + "\" PARAMTYPE=\"uint8\"><VALUE>1</VALUE></PARAMVALUE>";
     struct Case {
         const char* what;
         std::string body;
@@ -213,6 +216,8 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
          "header-mismatch", 0},
         {"10,000 nested elements", nested, operationHeaders("GetInstance", "root/qzx"), 400, "request-not-valid", 0},
         {"a body over the limit", std::string(257 * 1024, ' '), operationHeaders("GetInstance", "root/qzx"), 413, "", 0},
+        {"more parameters than a call may have", callE1("Echo", manyParams), operationHeaders("Echo", kE1Object), 400,
+         "request-not-valid", 0},
         {"an unknown intrinsic method",
          intrinsic("FrobnicateInstances", "root/qzx", ""), operationHeaders("FrobnicateInstances", "root/qzx"), 200, "", 7},
         {"a path with a missing key", keyless, operationHeaders("GetInstance", "root/qzx"), 200, "", 6},

@@ -2,6 +2,7 @@
 // reference servers (the suite's plug-ins without the executive, so nothing
 // changes between two requests), what wbemcli prints agrees with what
 // `cimhost --json` prints for the same request on the same root.
+#include <crypt.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -41,7 +42,10 @@ struct Served {
     pid_t pid = -1;
     unsigned port = 0;
 
-    Served(const std::string& server, const std::string& name) {
+    // `users`: a users file for --users; `log`: where the host logs (at
+    // info level), or nowhere.
+    Served(const std::string& server, const std::string& name, const std::string& users = "",
+           const std::string& log = "") {
         root = fs::temp_directory_path() / ("cimxml-wbemcli-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(root);
         auto init = vrktest::runProgram({kCimhost, "init", root.string(), server});
@@ -53,9 +57,13 @@ struct Served {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);   // never outlives the test
             ::dup2(out[1], 1);
             ::close(out[0]);
-            ::setenv("VRK_LOG", "none", 1);
-            ::execl(kCimhost.c_str(), kCimhost.c_str(), "--root", root.c_str(), "--registrations", kRegistrations.c_str(),
-                    "serve", "--port", "0", static_cast<char*>(nullptr));
+            ::setenv("VRK_LOG", log.empty() ? "none" : ("file:" + log).c_str(), 1);
+            ::setenv("VRK_LOG_LEVEL", "info", 1);
+            std::vector<const char*> argv = {kCimhost.c_str(), "--root", root.c_str(), "--registrations",
+                                             kRegistrations.c_str(), "serve", "--port", "0"};
+            if (!users.empty()) argv.insert(argv.end(), {"--users", users.c_str()});
+            argv.push_back(nullptr);
+            ::execv(kCimhost.c_str(), const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -266,12 +274,14 @@ protected:
         standard = new Served("standard", "standard");
         partitionable = new Served("partitionable", "partitionable");
         changing = new Served("standard", "changing");
+        changingPartitionable = new Served("partitionable", "changing-partitionable");
     }
     static void TearDownTestSuite() {
         delete standard;
         delete partitionable;
         delete changing;
-        standard = partitionable = changing = nullptr;
+        delete changingPartitionable;
+        standard = partitionable = changing = changingPartitionable = nullptr;
     }
     void SetUp() override {
         if (!standard) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
@@ -284,11 +294,13 @@ protected:
     static Served* standard;
     static Served* partitionable;
     static Served* changing;
+    static Served* changingPartitionable;
 };
 
 Served* Wbemcli::standard = nullptr;
 Served* Wbemcli::partitionable = nullptr;
 Served* Wbemcli::changing = nullptr;
+Served* Wbemcli::changingPartitionable = nullptr;
 
 }  // namespace
 
@@ -359,25 +371,28 @@ TEST_F(Wbemcli, ClassesAgreeWithCimhost) {
 }
 
 TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
-    std::string cs = computerSystem(*changing);
-    // A method with arguments typed from the class (wbemcli sends none).
-    std::string out = run({"wbemcli", "cm", changing->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
-    json want = cimhost(*changing, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
-    EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
-    auto after = printed(run({"wbemcli", "-nl", "-t", "gi", changing->url(cs)}));
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
+    for (Served* s : {changing, changingPartitionable}) {
+        SCOPED_TRACE(s->root.string());
+        std::string cs = computerSystem(*s);
+        // A method with arguments typed from the class (wbemcli sends none).
+        std::string out = run({"wbemcli", "cm", s->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
+        json want = cimhost(*s, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
+        EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
+        auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)}));
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
 
-    // The management processor's "Included" flag, kept in its data store.
-    json member = cimhost(*changing, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
-    std::string typed = withLocalReferences(member["path"]);
-    run({"wbemcli", "mi", changing->url(typed), "Included=false"});
-    std::ifstream store(changing->root / "etc/cim/VRKMPLite.txt");
-    std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
-    EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
-    json got = cimhost(*changing, {"gi", member["path"]}).at(0);
-    EXPECT_EQ(got["properties"]["Included"]["value"], false);
-    EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", changing->url(typed)})), expected({got}).begin()->second);
+        // The management processor's "Included" flag, kept in its data store.
+        json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
+        std::string typed = withLocalReferences(member["path"]);
+        run({"wbemcli", "mi", s->url(typed), "Included=false"});
+        std::ifstream store(s->root / "etc/cim/VRKMPLite.txt");
+        std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+        EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
+        json got = cimhost(*s, {"gi", member["path"]}).at(0);
+        EXPECT_EQ(got["properties"]["Included"]["value"], false);
+        EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})), expected({got}).begin()->second);
+    }
 }
 
 TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
@@ -432,4 +447,38 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='IndicationTime'][@TYPE='datetime']"));
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='Summary'][@TYPE='string']/VALUE[starts-with(., 'Test Event Id: ')]"));
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='PerceivedSeverity'][@TYPE='uint16']/VALUE[.='2']"));
+}
+
+TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
+    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    const fs::path dir = fs::temp_directory_path() / ("cimxml-users-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string users = (dir / "users").string(), log = (dir / "host.log").string();
+    // The hash of "Sesame-7f3" in crypt(3) SHA-512 form.
+    crypt_data data{};
+    const char* hash = ::crypt_r("Sesame-7f3", "$6$wbemclitest$", &data);
+    ASSERT_NE(hash, nullptr);
+    std::ofstream(users) << "admin:" << hash << "\n";
+    {
+        Served s("standard", "users", users, log);
+        const std::string url = "http://localhost:" + std::to_string(s.port) + "/root/qzx:VRK_ComputerSystem";
+        auto as = [&](const std::string& credentials) {
+            std::string withUser = url;
+            if (!credentials.empty()) withUser.insert(7, credentials + "@");
+            return vrktest::runProgram({"wbemcli", "ein", withUser}, {"VRK_LOG=none"});
+        };
+        const std::string want = "/root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\"";
+        for (const char* wrong : {"", "admin:Sesame-7f4", "guest:Sesame-7f3", "admin:"}) {
+            SCOPED_TRACE(wrong);
+            auto r = as(wrong);
+            EXPECT_EQ(r.out.find(want), std::string::npos) << r.out;
+            // The server keeps answering.
+            EXPECT_NE(as("admin:Sesame-7f3").out.find(want), std::string::npos);
+        }
+    }
+    std::ifstream in(log);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("refused the credentials"), std::string::npos) << logged;
+    for (const char* secret : {"Sesame-7f3", "Sesame-7f4", hash}) EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+    fs::remove_all(dir);
 }

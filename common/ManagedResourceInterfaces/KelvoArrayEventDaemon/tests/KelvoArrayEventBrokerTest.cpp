@@ -202,10 +202,15 @@ TEST(KelvoArrayEventBroker, APathTooLongForASocketAddressIsRefused) {
 // In a child switched to nobody: connect, read whatever comes, send
 // "shutdown"; exits 0 when not a byte arrived.
 int asNobody(const std::string& path) {
+    // Looked up before the fork: the child of a process with threads keeps
+    // to calls that take no lock.
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) return 3;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
     const pid_t child = ::fork();
     if (child == 0) {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(3);
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(3);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
@@ -264,7 +269,7 @@ TEST(KelvoArrayEventBroker, StalledClientsAreDroppedAndDoNotHoldUpTheOthers) {
     // Both stalled clients are gone: their ends read the end of the stream.
     EXPECT_TRUE(halfRequest.closedByBroker(2s));
     EXPECT_TRUE(deaf.closedByBroker(2s));
-    kelvoarray::brokerseams::setClientTimeoutMilliseconds(5000);
+    kelvoarray::brokerseams::setClientTimeoutMilliseconds(30000);
 }
 
 TEST(KelvoArrayEventBroker, APeerThatClosesDoesNotKillTheProcess) {

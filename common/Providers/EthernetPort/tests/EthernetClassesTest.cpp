@@ -7,6 +7,7 @@
 #include <set>
 
 #include "EthernetSession.h"
+#include "SessionChecks.h"
 #include "SystemPaths.h"
 
 namespace {
@@ -46,26 +47,32 @@ std::map<std::string, std::size_t> counts(EthernetSession& s) {
     return n;
 }
 
-// Every reference of every association reaches an instance (the computer
-// system and PCI functions through the other plug-ins), and each end's
-// associators name the other end.
-void expectAssociationsResolve(EthernetSession& s) {
+// Every instance class agrees between enumeration, names and gets; every
+// association answers from both ends, and each end (the computer system and
+// PCI functions through the other plug-ins) can be got.
+void expectClassesAgree(EthernetSession& s) {
+    for (const char* c : instanceClasses) vrktest::expectEnumerationAgrees(s, c);
     for (const char* c : associationClasses) {
+        // The membership ("Included") and the identity links
+        // ("ElementSoftwareStatus") carry a property beside their ends.
+        const std::set<std::string> withValue = {"VRK_EthernetMemberOfCollection",
+                                                 "VRK_EthernetElementFirmwareIdentity",
+                                                 "VRK_EthernetElementSoftwareIdentity"};
+        if (!withValue.count(c)) vrktest::expectAssociationFromBothEnds(s, c);
         SCOPED_TRACE(c);
         for (const CimObject& a : s.enumerate(c)) {
             CmpiCpp::CmpiInstance instance = a.instance();
-            std::vector<CmpiCpp::CmpiObjectPath> ends;
+            std::size_t ends = 0;
             for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
-                CmpiCpp::CmpiData d = instance.getPropertyAt(i, nullptr);
-                if (d.getType() == CMPI_ref) ends.push_back(d);
+                const CmpiCpp::CmpiData d = instance.getPropertyAt(i, nullptr);
+                if (d.getType() != CMPI_ref) continue;
+                ++ends;
+                const CmpiCpp::CmpiObjectPath end(d);
+                EXPECT_NO_THROW(s.get(end)) << end.str();
+                const auto far = s.associatorNames(end, c);
+                EXPECT_FALSE(far.empty()) << end.str();
             }
-            ASSERT_EQ(2u, ends.size());
-            for (int e = 0; e < 2; ++e) {
-                EXPECT_NO_THROW(s.get(ends[e])) << ends[e].str();
-                const auto far = s.associatorNames(ends[e], c);
-                EXPECT_NE(far.end(), std::find(far.begin(), far.end(), ends[1 - e].str()))
-                    << ends[e].str() << " does not lead to " << ends[1 - e].str();
-            }
+            EXPECT_EQ(2u, ends);
         }
     }
 }
@@ -125,7 +132,7 @@ TEST(EthernetClasses, StandardServer) {
     ASSERT_EQ(2u, functions.size());
     EXPECT_EQ("VRK_PCIDevice", std::string(functions[0].path().getClassName().str()));
     EXPECT_EQ("QZX:VRK_PCIDevice:0000:06:00.0", functions[0].text("DeviceID"));
-    expectAssociationsResolve(s);
+    expectClassesAgree(s);
 }
 
 TEST(EthernetClasses, PartitionableServer) {
@@ -147,7 +154,7 @@ TEST(EthernetClasses, PartitionableServer) {
     EXPECT_EQ("{6}", s.get(s.collectionPath()).text("GroupOperationalStatus"));
     const auto ips = s.enumerate("VRK_IPProtocolEndpoint");
     EXPECT_EQ((std::vector<std::string>{"0", "0"}), propertyTexts(ips, "AddressOrigin"));
-    expectAssociationsResolve(s);
+    expectClassesAgree(s);
 }
 
 TEST(EthernetClasses, AControllerVersionNeedsDecimalDigits) {

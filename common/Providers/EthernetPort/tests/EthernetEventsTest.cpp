@@ -156,19 +156,36 @@ TEST_F(EthernetEvents, HeartBeatsFollowThePortChecksWhileIndicationsAreOn) {
     EXPECT_EQ(Ids{"100"}, pass()) << "the restored link was recorded while off";
 }
 
-TEST_F(EthernetEvents, ARemovedNicRebuildsTheProviderWithoutPortEvents) {
-    startEnabled();
-    pass();
-    // The legacy vmnic1 goes (its driver entry with it).
-    vrksim::json nics = *vrksim::get("nics.interfaces");
-    nics.erase(1);
-    vrksim::set("nics.interfaces", nics);
-    link(0, false);
-    EXPECT_EQ(Ids{}, pass());
-    EXPECT_EQ(5u, s.names("VRK_EthernetPort").size());
-    EXPECT_EQ(5u, s.names("VRK_EthernetMemberOfCollection").size());
-    EXPECT_EQ(6, s.postedStatuses().back().second) << "the new collection's status";
-    EXPECT_EQ(Ids{}, pass()) << "the new ports start from what they read";
+TEST(EthernetReload, AnAddedOrRemovedNicRebuildsTheProviderWithoutPortEvents) {
+    for (const bool added : {true, false}) {
+        SCOPED_TRACE(added ? "added" : "removed");
+        EthernetSession s("standard");
+        s.startProvider();
+        s.enableIndications();
+        EXPECT_EQ(0u, s.performWork());
+        // A legacy interface beside vmnic1 on its function, or vmnic1 gone
+        // (its driver entry with it).
+        vrksim::json nics = *vrksim::get("nics.interfaces");
+        if (added) {
+            vrksim::json extra = nics[1];
+            extra["name"] = "vmnic6";
+            extra["mac"] = extra["permanentMac"] = "02:1e:f7:02:00:06";
+            nics.push_back(extra);
+        } else {
+            nics.erase(1);
+        }
+        vrksim::set("nics.interfaces", nics);
+        vrksim::set("nics.interfaces.0.link", false);
+        s.host().clearIndications();
+        EXPECT_EQ(0u, s.performWork());
+        EXPECT_EQ(Ids{}, s.events());
+        const std::size_t ports = added ? 7u : 5u;
+        EXPECT_EQ(ports, s.names("VRK_EthernetPort").size());
+        EXPECT_EQ(ports, s.names("VRK_EthernetMemberOfCollection").size());
+        EXPECT_EQ(6, s.postedStatuses().back().second) << "the new collection's status";
+        EXPECT_EQ(0u, s.performWork());
+        EXPECT_EQ(Ids{}, s.events()) << "the new ports start from what they read";
+    }
 }
 
 // Events that no link change of the simulated drivers gives: sent straight

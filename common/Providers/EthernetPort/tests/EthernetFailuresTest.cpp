@@ -1,6 +1,7 @@
 // Failures inside the provider: a factory that throws part-way leaves
 // nothing and the next request builds everything; no BMC access fails only
-// the location class.
+// the location class; an address that left a refreshed list; a statistics
+// read without an answer.
 #include <gtest/gtest.h>
 
 #include "EthernetSession.h"
@@ -9,6 +10,7 @@
 #include "PluginGlobals.h"
 #include "VRKEthernetPortProvider.h"
 #include "VRKUtil.h"
+#include "VRK_EthernetStatistics.h"
 
 using namespace ethtest;
 
@@ -69,6 +71,43 @@ TEST(EthernetFailures, WithoutTheBmcOnlyTheLocationsFail) {
     EXPECT_EQ(3u, s.enumerate("VRK_EthernetPortController").size());
     EXPECT_EQ(3u, s.enumerate("VRK_EthernetPortControllerPhysicalPackage").size());
     EXPECT_EQ(6u, s.enumerate("VRK_EthernetPort").size());
+}
+
+// An IP endpoint whose address left the port's refreshed list answers
+// without an address.
+TEST(EthernetFailures, AnAddressGoneFromARefreshedListLeavesTheEndpointWithoutOne) {
+    EthernetSession s("standard");
+    const std::string endpoints = "host.classes.root/cimv2:VMware_KernelIPProtocolEndpoint.instances";
+    vrksim::json list = *vrksim::get(endpoints);
+    vrksim::json second = list[0];
+    second["Name"] = "vmk1";
+    second["IPv4Address"] = "192.0.2.11";
+    list.insert(list.begin() + 1, second);
+    vrksim::set(endpoints, list);
+    ASSERT_EQ(3u, s.names("VRK_IPProtocolEndpoint").size());
+    list.erase(1);
+    vrksim::set(endpoints, list);
+    const auto gone = s.get(s.numbered("VRK_IPProtocolEndpoint", "Name", 2));
+    EXPECT_FALSE(gone.has("IPv4Address"));
+    EXPECT_EQ("192.0.2.10", s.get(s.numbered("VRK_IPProtocolEndpoint", "Name", 1)).text("IPv4Address"));
+}
+
+// A statistics read that the driver does not answer (here: no interface
+// layer at all) publishes no counters and no sample time, not the values
+// of a record that was never filled.
+TEST(EthernetFailures, AStatisticsReadWithoutAnAnswerPublishesNoCounters) {
+    EthernetSession s("standard");
+    s.host();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("EthernetFailuresTest");
+    EthernetPort record;
+    record.setPortNumber(1);
+    VRK::VRK_EthernetStatistics statistics(logger, "root/qzx", 1, 1, record);
+    const CmpiCpp::CmpiInstance got = statistics.getInstance();
+    EXPECT_EQ("QZX:VRK_EthernetStatistics:1", got.getProperty("InstanceID").str());
+    for (const char* counter : {"StatisticTime", "BytesTransmitted", "BytesReceived", "PacketsTransmitted",
+                                "PacketsReceived", "FCSErrors", "LateCollisions"})
+        EXPECT_THROW(got.getProperty(counter), CmpiCpp::CmpiStatus) << counter;
 }
 
 }  // namespace

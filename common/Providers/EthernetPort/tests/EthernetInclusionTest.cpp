@@ -162,4 +162,28 @@ TEST(EthernetInclusion, RefusedRequestsChangeNothing) {
     EXPECT_EQ("false", s.get(member).text("Included"));
 }
 
+// Ports 1 to 256 have a ROM flag; the ports after them are stored as
+// included whatever the ROM says.
+TEST(EthernetInclusion, PortsPastTheRomFilterAreStoredAsIncluded) {
+    EthernetSession s("standard");
+    std::vector<int> all(256);
+    for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = i;
+    vrksim::set("bmc.romvars.ZKHVM4", filterHex(all));
+    vrksim::json nic = *vrksim::get("nics.interfaces.0");
+    vrksim::json nics = vrksim::json::array();
+    for (int i = 0; i < 300; ++i) {
+        nic["name"] = "vmnic" + std::to_string(i);
+        nics.push_back(nic);
+    }
+    vrksim::set("nics.interfaces", nics);
+    const std::vector<std::string> flags = included(s);
+    ASSERT_EQ(300u, flags.size());
+    EXPECT_EQ(std::vector<std::string>(256, "false"), std::vector<std::string>(flags.begin(), flags.begin() + 256));
+    EXPECT_EQ(std::vector<std::string>(44, "true"), std::vector<std::string>(flags.begin() + 256, flags.end()));
+    const auto stored = entries(s.storeText());
+    EXPECT_EQ("0", stored.at(portKey(s, 256)));
+    EXPECT_EQ("1", stored.at(portKey(s, 257)));
+    EXPECT_EQ("1", stored.at(portKey(s, 300)));
+}
+
 }  // namespace
