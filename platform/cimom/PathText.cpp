@@ -178,16 +178,27 @@ private:
 PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
 
 std::string quoteValue(const std::string& value) {
-    std::string out = "\"";
-    for (char c : value) {
-        if (isControl(c)) {
+    std::string out;
+    out.reserve(value.size() + 2);
+    out += '"';
+    // Runs of plain characters are copied whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const bool control = isControl(c);
+        if (!control && c != '"' && c != '\\') continue;
+        out.append(value, plain, i - plain);
+        plain = i + 1;
+        if (control) {
             appendEscaped(out, c);
-            continue;
+        } else {
+            out += '\\';
+            out += c;
         }
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
     }
-    return out + "\"";
+    out.append(value, plain, std::string::npos);
+    out += '"';
+    return out;
 }
 
 std::string formatPath(const PathSpec& path) {

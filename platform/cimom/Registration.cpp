@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "CimNames.h"
 
@@ -45,14 +46,30 @@ std::string facesText(unsigned faces) {
     return out;
 }
 
-std::vector<std::string> splitConfigLine(const std::string& line) {
-    std::string text = line.substr(0, line.find('#'));
+namespace {
+
+// The blanks that separate words: those of the "C" locale.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The words of one line (without its line feed) up to a "#".  Startup reads
+// every registration and schema line through here: no stream is made for
+// a line.
+std::vector<std::string> lineWords(std::string_view line) {
+    line = line.substr(0, line.find('#'));
     std::vector<std::string> words;
-    std::stringstream in(text);
-    std::string w;
-    while (in >> w) words.push_back(w);
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
     return words;
 }
+
+}  // namespace
+
+std::vector<std::string> splitConfigLine(const std::string& line) { return lineWords(line); }
 
 std::string readTextFile(const std::string& path) {
     std::ifstream in(path);
@@ -64,13 +81,15 @@ std::string readTextFile(const std::string& path) {
 
 void forEachConfigLine(const std::string& text, const std::string& origin,
                        const std::function<void(const std::vector<std::string>&, const std::string&)>& fn) {
-    std::stringstream in(text);
-    std::string line;
+    const std::string_view all(text);
     int lineNo = 0;
-    while (std::getline(in, line)) {
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
         ++lineNo;
-        auto words = splitConfigLine(line);
+        auto words = lineWords(all.substr(start, end - start));
         if (!words.empty()) fn(words, origin + ":" + std::to_string(lineNo));
+        start = end + 1;
     }
 }
 

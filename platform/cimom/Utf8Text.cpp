@@ -31,6 +31,14 @@ std::size_t sequenceAt(const std::string& s, std::size_t i) {
 }  // namespace
 
 std::string utf8Text(const std::string& text) {
+    // Most texts are plain ASCII: they are their own answer.
+    bool ascii = true;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return text;
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -126,7 +126,10 @@ SasPhyDrv* FindPhyDrv(SasPhyDrv* head, uint32_t number) {
 }
 
 SasPhyDrv* FindPhyDrvByPosition(SasPhyDrv* head, SasPosition position) {
-    return findFirst(head, [position](const SasPhyDrv* n) { return samePosition(n->position, position); });
+    // A drive known only from a RAID configuration was never seen anywhere:
+    // its zeroed position is no place, and a drive found at the first phy
+    // must not take its record.
+    return findFirst(head, [position](const SasPhyDrv* n) { return !n->bConfigOnly && samePosition(n->position, position); });
 }
 
 SasPhyDrv* FindPhyDrvBySasAddress(SasPhyDrv* head, const uint8_t* sasAddress) {

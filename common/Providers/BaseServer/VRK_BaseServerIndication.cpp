@@ -115,19 +115,9 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
     QZAlertIndication indication(_logger, className, _nameSpace, record.perceivedSeverity());
     std::string summary = record.summaryText();
     if (eventId >= 100 && eventId <= 103) summary += std::to_string(indication.getId());
-    indication.setDescription(record.descriptionText());
     indication.setAlertingManagedElement(alertingElement);
     indication.setAlertingElementFormat(2);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
+    indication.setFromRecord(record, record.descriptionText(), summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     if (eventId == 202 && !postErrorCodes.empty()) addPostErrors(instance, postErrorCodes, postErrorMessages);

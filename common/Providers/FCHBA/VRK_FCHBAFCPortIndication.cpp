@@ -105,18 +105,8 @@ void VRK_FCHBAFCPortIndication::sendIndication(const FCHBAPortEvent& e, const Cm
     if (!e.serialNumber.empty()) indication.setHWSerialNumber("FC Controller:" + e.serialNumber);
     if (!e.model.empty()) indication.setDeviceModel(e.model);
 
-    indication.setDescription(description);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
     if (e.eventId == policyChanged) indication.setOtherEventCategory(record.otherEventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
+    indication.setFromRecord(record, description, summary, context);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
 
     const CmpiCpp::CmpiBroker broker = savedBroker();

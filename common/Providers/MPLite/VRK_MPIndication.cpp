@@ -85,18 +85,8 @@ void VRK_MPIndication::sendIndication(int eventId, const std::string& alertingEl
         indication.setAlertingManagedElement(alertingElement);
         indication.setAlertingElementFormat(2);
     }
-    indication.setDescription(description);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
     if (eventId == 1) indication.setOtherEventCategory(record.otherEventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
+    indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     const CmpiCpp::CmpiBroker broker = mp::broker();

@@ -96,18 +96,8 @@ void VRK_PowerSupplyIndication::sendIndication(int eventId, int index, const std
         indication.setAlertingManagedElement(elementPath);
         indication.setAlertingElementFormat(2);
     }
-    indication.setDescription(description);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
     if (eventId == policyChanged) indication.setOtherEventCategory(record.otherEventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
+    indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     const CmpiCpp::CmpiBroker broker = localBroker();

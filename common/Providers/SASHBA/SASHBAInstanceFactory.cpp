@@ -126,6 +126,7 @@ void VRKSASHBAProvider::_cmpiManagedInstanceFactory() {
             _createPhyDrvInstances(holder, disk);
         }
     }
+    _markRebuildingDrives();
     _createCollectionInstances();
 }
 

@@ -6,7 +6,6 @@
 #include "SasHbaMRA.h"
 #include "VRKPhysloc.h"
 #include "VRKUtil.h"
-#include "VRK_SASStorageSpecificCollection.h"
 
 namespace VRK {
 
@@ -58,12 +57,6 @@ void VRKSASHBAProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const Cmp
                                           const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,
                                           CmpiCpp::CmpiMethodResult& result) {
     result.deliver(1u);
-}
-
-unsigned int VRKSASHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& context) {
-    AutoMutex lock(&_mutex);
-    if (_storageCollection) VRKUtil::postStatus(_logger, context, _storageCollection->getInstance());
-    return 0;
 }
 
 }  // namespace VRK

@@ -5,7 +5,9 @@
 // in the constructor, from the adapters the SAS HBA data library finds and
 // reads; the instances read their records at every request, logical drives
 // by number.  Drives and boxes are made likewise, with their carrier
-// identities.  Every request and every worker pass runs under the provider
+// identities.  Each worker pass refreshes the records, retires what the
+// data library dropped, adds the drives that appeared, marks rebuilding
+// drives and posts the collection's status.  Every request and every worker pass runs under the provider
 // mutex.
 #pragma once
 
@@ -45,6 +47,20 @@ private:
     void _createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk);
     void _createCollectionInstances();
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // Retires the logical drives and boxes whose records the refresh
+    // dropped; true when anything was hidden.
+    bool _retireGoneRecords();
+    // Adds the drives that appeared and retires those that are gone,
+    // whatever their role; true when anything was hidden.
+    bool _checkDiskHotplug();
+    // Marks the drive that each rebuilding logical drive names.
+    void _markRebuildingDrives();
+    // Every status against the one compared last; an event for each change.
+    void _checkSasIndications(const CmpiCpp::CmpiContext& context);
+    // Hides every object of one record and forgets it in every other list
+    // that names it (a drive's links are also its logical drive's and its
+    // box's), so nothing is hidden twice or read once deleted.
+    void _retire(std::vector<CmpiManagedInstance*>& tracked);
     // Releases the instances, holders and records (also when the
     // constructor fails).
     void _release();

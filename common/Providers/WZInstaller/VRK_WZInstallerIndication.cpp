@@ -32,19 +32,9 @@ void VRK_WZInstallerIndication::sendIndication(int eventId, const std::string& e
     QZAlertIndication indication(_logger, className, _nameSpace, record.perceivedSeverity());
     std::string summary = record.summaryText();
     if (eventId == 100) summary += std::to_string(indication.getId());
-    indication.setDescription(record.descriptionText());
     indication.setAlertingManagedElement(element);
     indication.setAlertingElementFormat(2);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
+    indication.setFromRecord(record, record.descriptionText(), summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     _logger.info("Sending indication %d", eventId);

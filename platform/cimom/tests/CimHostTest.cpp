@@ -345,16 +345,23 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
     }
 
     // The base server's first worker run sends its three start-up events,
-    // whatever the product name holds; a delivery that fails fails the run.
+    // whatever the product name holds (other plug-ins may report what the
+    // server's state gives them); a delivery that fails fails the run.
     Outcome run = suite({"--root", srv, "--json", "run", "--simulated-seconds", "35"});
     EXPECT_EQ(run.rc, 0) << run.err;
-    std::size_t indications = 0;
-    for (const json& line : lines(run.out)) indications += line.contains("indication");
-    EXPECT_EQ(indications, 3u) << run.out;
+    std::size_t indications = 0, baseServer = 0;
+    for (const json& line : lines(run.out)) {
+        if (!line.contains("indication")) continue;
+        ++indications;
+        baseServer += line.value("from", "").rfind("libVRKBaseServerProvider", 0) == 0;
+    }
+    EXPECT_EQ(baseServer, 3u) << run.out;
     std::ofstream(fs::path(srv) / "sim/faults.json") << "{\"host.deliverIndication\": {\"rc\": 1}}";
     Outcome refused = suite({"--root", srv, "--json", "run", "--simulated-seconds", "35"});
     EXPECT_EQ(refused.rc, 1);
-    EXPECT_NE(refused.err.find("cimhost: run: 3 indication deliveries failed"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("cimhost: run: " + std::to_string(indications) + " indication deliveries failed"),
+              std::string::npos)
+        << refused.err;
 }
 
 // A simulated-server file that does not parse: one error line naming the

@@ -11,9 +11,14 @@ TEST(Registration, ParsesLinesAndFindsClassesWithoutRegardToCase) {
     t.parse("# comment\n"
             "root/qzx VRK_ComputerSystem libVRKBaseServerProvider.so VRKBaseServer I,A,M\n"
             "\n"
-            "root/qzx VRK_BaseServerIndication libVRKBaseServerProvider.so VRKBaseServer Ind  # trailing\n",
+            "root/qzx VRK_BaseServerIndication libVRKBaseServerProvider.so VRKBaseServer Ind  # trailing\n"
+            "\troot/qzx\tVRK_Tabbed  lib.so\vP I\r\n"  // tabs, other blanks and a CRLF end separate words too
+            "root/qzx VRK_LastLine lib.so P I",         // no line end
             "base.reg");
-    ASSERT_EQ(t.all().size(), 2u);
+    ASSERT_EQ(t.all().size(), 4u);
+    EXPECT_EQ(t.find("root/qzx", "VRK_Tabbed")->origin, "base.reg:5");
+    EXPECT_EQ(t.find("root/qzx", "VRK_Tabbed")->provider, "P");
+    EXPECT_EQ(t.find("root/qzx", "VRK_LastLine")->origin, "base.reg:6");
     const Registration* r = t.find("ROOT/QZX", "vrk_computersystem");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->cls, "VRK_ComputerSystem");

@@ -98,3 +98,18 @@ TEST(PathText, RefusesMalformedPathsWithTheReason) {
         }
     }
 }
+
+TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"", "\"\""},
+        {"plain text", "\"plain text\""},
+        {"\"", "\"\\\"\""},
+        {"a\\b\"c", "\"a\\\\b\\\"c\""},
+        {std::string("x\0y\x1f\x7f", 5), "\"x\\x00y\\x1f\\x7f\""},
+        {"tail\\", "\"tail\\\\\""},
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoteValue(c.in), c.out) << c.in;
+}

@@ -444,7 +444,9 @@ TEST_P(MPLiteEveryClass, EnumeratesGetsAndAssociates) {
             // rest is stable.
             EXPECT_EQ(got.size(), listed.size());
             const std::string cls = c.cls;
-            if (cls != "VRK_MPConsolidatedStatusView" && cls != "VRK_MPCollection") EXPECT_EQ(got, listed);
+            if (cls != "VRK_MPConsolidatedStatusView" && cls != "VRK_MPCollection") {
+                EXPECT_EQ(got, listed);
+            }
         }
     }
     struct Far {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "CsmiSim.h"
 #include "SASHBASession.h"
 
 using namespace sastest;
@@ -20,16 +21,36 @@ TEST(SASHBAThreads, WorkerPassesWhileClientsRead) {
     constexpr int rounds = 10;
     std::atomic<bool> incomplete{false};
     std::vector<std::thread> threads;
+    // The worker adds, hides and deletes a drive's objects while clients
+    // read: the unassigned drive in bay 1 goes and comes back.
     threads.emplace_back([&] {
-        for (int i = 0; i < rounds; ++i) s.performWork();
+        for (int i = 0; i < rounds; ++i) {
+            if (i % 3 == 0) {
+                nlohmann::json doc = csmisim::description();
+                doc["adapters"][0]["devices"][0]["present"] = i % 2 == 0;
+                csmisim::storeDescription(doc);
+            }
+            s.performWork();
+        }
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) {
+            s.enumerate("VRK_SASDiskDrive");
+            s.associatorNames(system, "VRK_SASArraySystemDiskDrive");
+            s.enumerate("VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity");
+        }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i)
             if (s.enumerate("VRK_SASStorageVolume").size() != volumes) incomplete = true;
     });
     threads.emplace_back([&] {
-        for (int i = 0; i < rounds; ++i)
-            if (s.associatorNames(system).size() != parts) incomplete = true;
+        for (int i = 0; i < rounds; ++i) {
+            // With or without the drive in bay 1 (its disk drive, extent and
+            // two carrier identities), never anything in between.
+            const std::size_t n = s.associatorNames(system).size();
+            if (n != parts && n != parts - 4) incomplete = true;
+        }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i) {

@@ -1,0 +1,182 @@
+// The SAS HBA plug-in's worker over scripted topology steps of the standard
+// server, through the host: drives that go and come back, logical drives
+// and boxes the data library drops, the rebuild marker, and the alert
+// indications of each kind of element.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "CsmiSim.h"
+#include "LogCapture.h"
+#include "SASHBASession.h"
+
+using namespace sastest;
+using json = nlohmann::json;
+
+namespace {
+
+const char kUnassigned[] = "5021EF700A1B2C01";  // QZD4A0010001, direct, bay 1, with a carrier
+
+// Changes the simulated adapters' description in place.
+void edit(const std::function<void(json&)>& change) {
+    json doc = csmisim::description();
+    change(doc);
+    csmisim::storeDescription(doc);
+}
+
+json& device(json& doc, const std::string& address) {
+    for (json& d : doc["adapters"][0]["devices"])
+        if (d.value("sasAddress", "") == address) return d;
+    throw std::runtime_error("no device " + address);
+}
+
+// Every object the plug-in holds, by path text.
+std::vector<std::string> everything(SASHBASession& s) {
+    std::vector<std::string> all;
+    for (const auto* list : {&kInstanceClasses, &kAssociationClasses, &kDriveAndBoxClasses})
+        for (const std::string& c : *list)
+            for (std::string& n : s.names(c)) all.push_back(std::move(n));
+    return all;
+}
+
+std::size_t naming(const std::vector<std::string>& all, const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; }));
+}
+
+}  // namespace
+
+TEST(SASHBAWorker, APulledUnassignedDriveIsReportedThenRetiredWithEverythingItMade) {
+    SASHBASession s;
+    const std::size_t before = everything(s).size();
+    s.enableIndications();
+    EXPECT_EQ(s.performWork(), 0u);
+    const auto first = s.eventIds("VRK_SASIndication");
+    edit([](json& doc) { device(doc, kUnassigned)["present"] = false; });
+    s.performWork();
+    auto events = s.eventIds("VRK_SASIndication");
+    ASSERT_EQ(events.size(), first.size() + 1);
+    EXPECT_EQ(events.back(), "202") << "missing after OK";
+    EXPECT_EQ(everything(s).size(), before) << "the drive's objects stay for one refresh";
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("OperationalStatus"), "{6}");
+
+    s.performWork();
+    const auto after = everything(s);
+    // Its ten objects, the pool link and the six carrier objects.
+    EXPECT_EQ(after.size(), before - 17);
+    EXPECT_EQ(naming(after, "QZD4A0010001"), 0u);
+    EXPECT_EQ(s.eventIds("VRK_SASIndication").size(), events.size()) << "no event twice";
+
+    // Back again: a new holder and a new set of objects.
+    edit([](json& doc) { device(doc, kUnassigned)["present"] = true; });
+    s.performWork();
+    const auto back = everything(s);
+    EXPECT_EQ(back.size(), before);
+    // It came back at the first phy, and takes nothing of the RAID member
+    // known only from the configuration.
+    EXPECT_EQ(naming(back, "QZD4A0010001"), 16u) << "its 17 objects but the location, named by number";
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("DriveConfiguration"), "4");
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("OperationalStatus"), "{2}");
+    EXPECT_EQ(s.eventIds("VRK_SASIndication").back(), "202") << "a returning OK drive is new: nothing sent";
+}
+
+TEST(SASHBAWorker, ALogicalDriveThatNoLongerAnswersIsRetiredWithItsLinks) {
+    SASHBASession s;
+    const auto before = everything(s);
+    EXPECT_EQ(naming(before, "StorageVolume:2"), 8u) << "volume, setting, their five links and a member's";
+    edit([](json& doc) {
+        // The set count stays: the second set no longer answers.
+        auto& raid = doc["adapters"][0]["raid"];
+        raid["setCount"] = 2;
+        raid["sets"].erase(1);
+    });
+    s.performWork();
+    const auto after = everything(s);
+    EXPECT_EQ(naming(after, "StorageVolume:2"), 0u);
+    // The setting's key names the logical drive too.
+    EXPECT_EQ(naming(after, "-StorageVolume:2"), 0u);
+    for (const CimObject& link : s.enumerate("VRK_SASStoragePoolStorageVolume")) EXPECT_TRUE(link.has("SpaceConsumed"));
+}
+
+TEST(SASHBAWorker, ARebuildMarksItsDriveAndALogicalDriveChangeIsReported) {
+    SASHBASession s;
+    s.enableIndications();
+    s.performWork();
+    const std::size_t start = s.eventIds("VRK_SASIndication").size();
+    edit([](json& doc) {
+        auto& set = doc["adapters"][0]["raid"]["sets"][0];
+        set["status"] = 2;
+        set["drives"][0]["status"] = 1;
+    });
+    s.performWork();
+    EXPECT_EQ(s.find("VRK_SASStorageExtent", "DeviceID", "QZD4A0030003").text("ExtentStatus"), "{11}");
+    EXPECT_EQ(s.find("VRK_SASStorageVolume", "DeviceID", "StorageVolume:1").text("ExtentStatus"), "{11}");
+    auto events = s.eventIds("VRK_SASIndication");
+    ASSERT_EQ(events.size(), start + 1);
+    EXPECT_EQ(events.back(), "103");
+    edit([](json& doc) {
+        auto& set = doc["adapters"][0]["raid"]["sets"][0];
+        set["status"] = 0;
+        set["drives"][0]["status"] = 0;
+    });
+    s.performWork();
+    EXPECT_EQ(s.find("VRK_SASStorageExtent", "DeviceID", "QZD4A0030003").text("ExtentStatus"), "{2}");
+    events = s.eventIds("VRK_SASIndication");
+    ASSERT_EQ(events.size(), start + 2);
+    EXPECT_EQ(events.back(), "101");
+}
+
+TEST(SASHBAWorker, ControllerAndBoxEventsNameTheirElements) {
+    SASHBASession s;
+    s.enableIndications();
+    s.performWork();
+    const std::size_t start = s.indications("VRK_SASIndication").size();
+    edit([](json& doc) { doc["adapters"][0]["status"] = 2; });
+    s.performWork();
+    auto sent = s.indications("VRK_SASIndication");
+    ASSERT_EQ(sent.size(), start + 1);
+    const CmpiCpp::CmpiInstance controller(sent.back().instance.get());
+    EXPECT_EQ(controller.getProperty("EventID").str(), "2");
+    EXPECT_NE(controller.getProperty("AlertingManagedElement").str().find("VRK_SASArrayController"),
+              std::string::npos);
+    EXPECT_EQ(controller.getProperty("AlertingElementFormat").str(), "2");
+
+    edit([](json& doc) {
+        for (json& d : doc["adapters"][0]["devices"])
+            if (d.value("kind", "") == "enclosure") d["cooling"] = json::array({2, 2});
+    });
+    s.performWork();
+    sent = s.indications("VRK_SASIndication");
+    ASSERT_EQ(sent.size(), start + 2);
+    const CmpiCpp::CmpiInstance box(sent.back().instance.get());
+    EXPECT_EQ(box.getProperty("EventID").str(), "306");
+    EXPECT_NE(box.getProperty("AlertingManagedElement").str().find("VRK_SASStorageEnclosureProcessor-0-1"),
+              std::string::npos);
+}
+
+TEST(SASHBAWorker, WithIndicationsDisabledNothingIsSentAndDrivesStillComeAndGo) {
+    SASHBASession s;
+    const std::size_t before = everything(s).size();
+    edit([](json& doc) { device(doc, kUnassigned)["present"] = false; });
+    s.performWork();
+    s.performWork();
+    EXPECT_EQ(everything(s).size(), before - 17);
+    EXPECT_TRUE(s.eventIds("VRK_SASIndication").empty());
+    EXPECT_EQ(s.postedStatuses().size(), 2u);
+}
+
+TEST(SASHBAWorker, AVanishedBoxIsRetiredWithItsCageLinks) {
+    SASHBASession s;
+    const auto before = everything(s);
+    ASSERT_EQ(naming(before, "VRK_SASDriveCageDiskPhysicalPackage"), 3u);
+    edit([](json& doc) {
+        for (json& d : doc["adapters"][0]["devices"])
+            if (d.value("kind", "") == "enclosure") d["present"] = false;
+    });
+    for (int run = 0; run < 3; ++run) s.performWork();
+    const auto after = everything(s);
+    EXPECT_EQ(naming(after, "VRK_SASDriveCage-0-1"), 0u);
+    EXPECT_EQ(naming(after, "VRK_SASDriveCageDiskPhysicalPackage"), 0u);
+    EXPECT_EQ(naming(after, "VRK_SASStorageEnclosure"), 0u);
+}
