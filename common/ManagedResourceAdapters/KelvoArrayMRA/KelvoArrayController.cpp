@@ -16,7 +16,11 @@ constexpr std::size_t kDriverTextLimit = ZORC_DRIVER_TEXT_SIZE - 1;
 
 }  // namespace
 
-KelvoArrayController::KelvoArrayController() = default;
+KelvoArrayController::KelvoArrayController() {
+    _logger.appendLogSource(":");
+    _logger.appendLogSource("KelvoArrayController");
+    _logger.info("cxtor()");
+}
 
 KelvoArrayController::KelvoArrayController(Logger& logger) : _logger(logger) {
     _logger.appendLogSource(":");

@@ -112,7 +112,9 @@ TEST_F(MonitorOnServer, TheTablesCountEventsAgainstTheRescanMark) {
         const KelvoArrayControllerAddress unknown = addressOf("/dev/tvxss/c9d0");
         EXPECT_TRUE(m->addController(a));
         EXPECT_TRUE(m->addController(a));  // one entry, no second pair of threads
-        EXPECT_EQ(log.count("thread started"), 2u);
+        std::size_t starts = 0;
+        for (const LogLine& line : log.lines()) starts += line.text == "thread started";
+        EXPECT_EQ(starts, 2u);
         EXPECT_EQ(m->controller_needs_rescan(a), 1u);  // a new controller needs its first refresh
         EXPECT_EQ(m->controller_needs_rescan(unknown), 0u);
         EXPECT_TRUE(m->time_for_rescan(a, 30));  // never rescanned

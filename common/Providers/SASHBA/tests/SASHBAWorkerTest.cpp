@@ -10,6 +10,7 @@
 #include "CsmiSim.h"
 #include "LogCapture.h"
 #include "SASHBASession.h"
+#include "SimState.h"
 
 using namespace sastest;
 using json = nlohmann::json;
@@ -179,4 +180,53 @@ TEST(SASHBAWorker, AVanishedBoxIsRetiredWithItsCageLinks) {
     EXPECT_EQ(naming(after, "VRK_SASDriveCage-0-1"), 0u);
     EXPECT_EQ(naming(after, "VRK_SASDriveCageDiskPhysicalPackage"), 0u);
     EXPECT_EQ(naming(after, "VRK_SASStorageEnclosure"), 0u);
+}
+
+TEST(SASHBAWorker, ADriveThatFailsAndRecoversIsReportedEachWayOnce) {
+    SASHBASession s;
+    s.enableIndications();
+    s.performWork();
+    const std::size_t start = s.eventIds("VRK_SASIndication").size();
+    // A drive that gives no vendor is failed.
+    edit([](json& doc) { device(doc, kUnassigned)["vendor"] = ""; });
+    s.performWork();
+    s.performWork();
+    edit([](json& doc) { device(doc, kUnassigned)["vendor"] = "QZX"; });
+    s.performWork();
+    s.performWork();
+    const auto events = s.eventIds("VRK_SASIndication");
+    ASSERT_EQ(events.size(), start + 2);
+    EXPECT_EQ(events[start], "202");
+    EXPECT_EQ(events[start + 1], "201");
+}
+
+TEST(SASHBAWorker, AFailedDeliveryIsLoggedAndTheNextElementIsStillChecked) {
+    SASHBASession s;
+    s.names("VRK_SASArraySystem");
+    s.enableIndications();
+    vrksim::Fault once;
+    once.mode = vrksim::Fault::Mode::Once;
+    once.rc = 1;
+    vrksim::setFault("host.deliverIndication", once);
+    LogCapture log;
+    s.performWork();
+    // The predictive failure (204) is lost; the box's power (301) goes.
+    EXPECT_EQ(log.count("indication send failure"), 1u);
+    EXPECT_EQ(s.eventIds("VRK_SASIndication"), (std::vector<std::string>{"301"}));
+    s.performWork();
+    EXPECT_EQ(s.eventIds("VRK_SASIndication").size(), 1u) << "a change is reported once, delivered or not";
+}
+
+TEST(SASHBAWorker, AMachineWithoutCatalogueRecordsSendsNothingAndStillStoresWhatItCompared) {
+    SASHBASession s;
+    vrksim::set("server.machine", "ia64");
+    s.names("VRK_SASArraySystem");
+    s.enableIndications();
+    LogCapture log;
+    s.performWork();
+    EXPECT_TRUE(log.contains("No DB record for EventID: 204"));
+    EXPECT_TRUE(s.eventIds("VRK_SASIndication").empty());
+    const std::size_t compared = log.count("Send indication: HBA 0 Phy Drv");
+    s.performWork();
+    EXPECT_EQ(log.count("Send indication: HBA 0 Phy Drv"), compared);
 }
