@@ -20,7 +20,7 @@ inline std::vector<unsigned char> bytesOf(uint32_t word) {
 // An OCTET STRING value of `length` bytes: the text, then zeros.
 inline std::vector<unsigned char> textBytes(const std::string& text, std::size_t length) {
     std::vector<unsigned char> bytes(length, 0);
-    std::memcpy(bytes.data(), text.data(), std::min(text.size(), length));
+    if (length > 0) std::memcpy(bytes.data(), text.data(), std::min(text.size(), length));
     return bytes;
 }
 

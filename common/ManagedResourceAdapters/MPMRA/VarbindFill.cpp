@@ -18,6 +18,14 @@ void setVarbindInteger(varbind& vb, const std::vector<uint32_t>& oid, int32_t va
     std::memcpy(vb.value, &value, sizeof value);
 }
 
+void setVarbindInteger16(varbind& vb, const std::vector<uint32_t>& oid, uint16_t value) {
+    std::memset(&vb, 0, sizeof vb);
+    vb.type = VARBIND_INTEGER;
+    setOid(vb, oid);
+    vb.valueLength = sizeof value;
+    std::memcpy(vb.value, &value, sizeof value);
+}
+
 void setVarbindOctetString(varbind& vb, const std::vector<uint32_t>& oid, const std::string& text,
                            const Logger& logger) {
     std::memset(&vb, 0, sizeof vb);

@@ -14,6 +14,8 @@
 
 // The OID is cut to 24 sub-identifiers.
 void setVarbindInteger(varbind& vb, const std::vector<uint32_t>& oid, int32_t value);
+// A 16-bit INTEGER: its two host-order bytes with valueLength 2.
+void setVarbindInteger16(varbind& vb, const std::vector<uint32_t>& oid, uint16_t value);
 void setVarbindOctetString(varbind& vb, const std::vector<uint32_t>& oid, const std::string& text,
                            const Logger& logger);
 

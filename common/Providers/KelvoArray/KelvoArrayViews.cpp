@@ -1,0 +1,61 @@
+// The flat views in root/cimv2: made per controller with the other
+// instances, and the extent views of a controller made afresh after the
+// worker's run when its drives may have changed significantly.
+#include <vector>
+
+#include "KelvoArrayController.h"
+#include "KelvoArrayNames.h"
+#include "QZVC_KABattery.h"
+#include "QZVC_KAController.h"
+#include "QZVC_KAControllerFirmware.h"
+#include "QZVC_KAStorageExtent.h"
+#include "QZVC_KAStorageVolume.h"
+#include "VRKKelvoArrayProvider.h"
+
+namespace VRK {
+
+void VRKKelvoArrayProvider::_createViewClassInstances(int n, KelvoArrayController* controller) {
+    _logger.info("_createViewClassInstances");
+    if (!controller) return;
+    const std::string ns = kelvoarray::ViewNameSpace;
+    const KelvoArrayControllerData record = controller->getKAData();
+    _collection.createInstance(new QZVC_KAController(_logger, ns, n, controller));
+    _collection.createInstance(new QZVC_KAControllerFirmware(_logger, ns, n, controller));
+    cacheHasBatteryEnum battery = KA_CACHE_BATTERY_UNKNOWN;
+    if (record.getCacheHasBattery(battery) == 0 && battery == KA_CACHE_BATTERY_YES)
+        _collection.createInstance(new QZVC_KABattery(_logger, ns, n, controller));
+    std::vector<KelvoArrayLogicalDisk> volumes;
+    controller->getLastLogicalDisks(volumes);
+    for (unsigned int i = 0; i < volumes.size(); ++i)
+        _collection.createInstance(new QZVC_KAStorageVolume(_logger, ns, n, i, controller));
+    const std::size_t drives = controller->getAllPhysicalDisks().size();
+    for (unsigned int j = 0; j < drives; ++j)
+        _collection.createInstance(new QZVC_KAStorageExtent(_logger, ns, n, j, controller));
+}
+
+void VRKKelvoArrayProvider::_updateViewClassInstances() {
+    _logger.info("::_updateViewClassInstances");
+    // The worker is the only writer of the collection, so the walk by index
+    // meets no other change; requests see the extent views before or after.
+    std::vector<QZVC_KAController*> rescan;
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        auto* view = dynamic_cast<QZVC_KAController*>(_collection.getManagedInstance(i));
+        if (view && view->needsRescan()) rescan.push_back(view);
+    }
+    if (rescan.empty()) return;
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        auto* extent = dynamic_cast<QZVC_KAStorageExtent*>(_collection.getManagedInstance(i));
+        if (!extent || !extent->visible()) continue;
+        for (QZVC_KAController* view : rescan)
+            if (extent->isOnController(view->getControllerNumber())) extent->setVisible(false);
+    }
+    for (QZVC_KAController* view : rescan) {
+        const std::size_t drives = view->getController()->getAllPhysicalDisks().size();
+        for (unsigned int j = 0; j < drives; ++j)
+            _collection.createInstance(new QZVC_KAStorageExtent(
+                _logger, kelvoarray::ViewNameSpace, view->getControllerNumber(), j, view->getController()));
+    }
+    _collection.cleanup();
+}
+
+}  // namespace VRK

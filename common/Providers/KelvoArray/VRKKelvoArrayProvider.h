@@ -1,0 +1,91 @@
+// The array-controller provider: per array controller the data layer finds,
+// its array system, packages, locations, ports, firmware, volumes, pools,
+// drives, enclosures and paths, their associations, the consolidated-status
+// collection and the flat views.  Everything is made once, in the
+// constructor; the worker behind "PerformWork" compares each controller's
+// newest data with what it stored last, raises the alerts, and removes and
+// re-creates the instances that changed.  Every request, the worker's
+// changes and "Identify" run under the provider mutex (then the
+// collection's, then a controller's).
+#pragma once
+
+#include <pthread.h>
+
+#include <string>
+#include <vector>
+
+#include "CmpiCpp.h"
+#include "CollectionProvider.h"
+#include "KelvoArrayCreation.h"
+#include "KelvoArrayEnclosure.h"
+#include "KelvoArrayLogicalDisk.h"
+#include "KelvoArrayOXUArray.h"
+#include "KelvoArrayPhysicalDisk.h"
+#include "Logger.h"
+
+class InternalKelvoArrayControllerMRA;
+class KelvoArrayController;
+
+namespace VRK {
+
+class VRK_KAArraySystem;
+class VRK_KAPhysicalPackage;
+class VRK_KASCSIProtocolController;
+
+class VRKKelvoArrayProvider : public CollectionProvider {
+public:
+    // A data layer that cannot be made fails the construction, so the next
+    // request retries the start.
+    VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
+    ~VRKKelvoArrayProvider() override;
+
+protected:
+    // Every request holds the provider mutex.
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
+    unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
+    // "Identify" on a disk drive, storage volume or array system; 17 for
+    // any other class or a path the collection does not hold.
+    void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                           CmpiCpp::CmpiMethodResult& result) override;
+
+private:
+    void _cmpiManagedInstanceFactory();
+    void _createAllEnclosureInstances(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
+                                      VRK_KAPhysicalPackage* package, std::vector<KelvoArrayEnclosure> enclosures,
+                                      std::vector<DriveCagePath>& driveCagePaths, Instances& newInstances);
+    void _createAllPhysicalDiskInstances(int n, KelvoArrayController* controller,
+                                         std::vector<KelvoArrayPhysicalDisk> disks,
+                                         VRK_KAArraySystem* arraySystem,
+                                         std::vector<StoragePoolEntry> storagePools,
+                                         std::vector<KelvoArrayOXUArray> arrays,
+                                         std::vector<DriveCagePath> driveCagePaths,
+                                         std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints,
+                                         std::vector<DiskPath>& spareDiskPaths,
+                                         std::vector<DiskPath>& nonSpareDiskPaths, Instances& newInstances);
+    void _createAllLogicalDiskInstances(int n, KelvoArrayController* controller,
+                                        std::vector<KelvoArrayLogicalDisk> volumes,
+                                        VRK_KAArraySystem* arraySystem,
+                                        VRK_KASCSIProtocolController* protocolController,
+                                        std::vector<StoragePoolEntry> storagePools,
+                                        std::vector<DiskPath> spareDiskPaths,
+                                        std::vector<DiskPath> nonSpareDiskPaths, Instances& newInstances);
+    // Hands the instances to the collection, in order, and empties the list.
+    void _insert(Instances& instances);
+    unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // The array systems, the consolidated-status collection and the
+    // redundancy sets recompute their status (under the provider mutex).
+    void _rollUpStatus(const CmpiCpp::CmpiContext& context);
+    unsigned int _invokeExtrinsicMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
+                                        const CmpiCpp::CmpiArgs& inArgs);
+    void _createViewClassInstances(int controllerNumber, KelvoArrayController* controller);
+    void _updateViewClassInstances();
+    void _release();
+
+    bool _heartBeatEnabled = false;
+    InternalKelvoArrayControllerMRA* _controllerMRA = nullptr;
+    pthread_mutex_t _mutex;
+};
+
+}  // namespace VRK

@@ -1,0 +1,188 @@
+// The array-controller plug-in through the host on both built-in servers:
+// every class enumerates, every instance gets back under its own path,
+// every association's ends exist and reach each other both ways, and the
+// method dispatch answers as the provider promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "HostFailure.h"
+#include "PluginSession.h"
+
+using vrktest::CimObject;
+using vrktest::PluginSession;
+
+namespace {
+
+struct RegisteredClass {
+    std::string nameSpace, name, faces;
+};
+
+// The classes the plug-in registers, read from its registration file.
+std::vector<RegisteredClass> registeredClasses() {
+    std::ifstream in(VRK_SOURCE_DIR "/common/Providers/KelvoArray/VRKKelvoArrayProvider.reg");
+    std::vector<RegisteredClass> classes;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        RegisteredClass c;
+        std::string library, provider;
+        fields >> c.nameSpace >> c.name >> library >> provider >> c.faces;
+        classes.push_back(c);
+    }
+    return classes;
+}
+
+bool isAssociation(const RegisteredClass& c) { return c.faces.find('A') != std::string::npos; }
+bool isIndication(const RegisteredClass& c) { return c.faces == "Ind"; }
+
+std::vector<CimObject> enumerateIn(PluginSession& s, const RegisteredClass& c) {
+    if (c.nameSpace == "root/qzx") return s.enumerate(c.name);
+    CmpiCpp::CmpiObjectPath p = s.path(c.name);
+    p.setNameSpace(c.nameSpace);
+    std::vector<CimObject> all;
+    for (auto& raw : s.host().enumerateInstances(p.toCMPI())) all.push_back(CimObject{std::move(raw)});
+    return all;
+}
+
+// Classes whose ends live in other plug-ins.
+const std::set<std::string> foreignEnds = {"VRK_ComputerSystem", "VRK_PCIDevice"};
+
+struct Expected {
+    const char* server;
+    std::map<std::string, std::size_t> counts;
+    // Classes keyed by the controller's location alone, where two
+    // controllers sit at one location (both embedded on the board).
+    std::set<std::string> sharedLocationKeys;
+};
+
+class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
+
+}  // namespace
+
+// The counts come from the servers' array descriptions: the standard
+// server has one controller (9 drives, 4 logical drives, 2 enclosures); the
+// partitionable one two supported controllers (12 and 3 drives).
+TEST_P(KelvoArrayServers, EveryClassEnumeratesGetsAndAssociatesBothWays) {
+    const Expected& expected = GetParam();
+    PluginSession s(expected.server, "cimom-kelvoarray", "VRKKelvoArray");
+    const std::vector<RegisteredClass> classes = registeredClasses();
+    ASSERT_GT(classes.size(), 100u);
+
+    std::map<std::string, std::vector<CimObject>> byClass;
+    for (const RegisteredClass& c : classes) {
+        if (isIndication(c)) continue;
+        SCOPED_TRACE(c.name);
+        byClass[c.name] = enumerateIn(s, c);
+        for (const CimObject& o : byClass[c.name]) {
+            EXPECT_EQ(c.name, o.path().getClassName().str());
+            EXPECT_GT(o.path().getKeyCount(), 0u) << o.path().str();
+        }
+        // Names and instances agree, and every path gets its own instance.
+        if (c.nameSpace == "root/qzx") {
+            std::vector<std::string> names = s.names(c.name);
+            std::vector<std::string> paths = vrktest::pathTexts(byClass[c.name]);
+            std::sort(names.begin(), names.end());
+            std::sort(paths.begin(), paths.end());
+            EXPECT_EQ(paths, names);
+            std::set<std::string> unique(paths.begin(), paths.end());
+            if (!expected.sharedLocationKeys.count(c.name)) {
+                EXPECT_EQ(paths.size(), unique.size()) << "two instances share a path";
+            }
+            for (const CimObject& o : byClass[c.name]) EXPECT_EQ(o.path(), s.get(o.path()).path());
+        }
+    }
+    for (const auto& [name, count] : expected.counts) EXPECT_EQ(count, byClass[name].size()) << name;
+
+    for (const RegisteredClass& c : classes) {
+        if (!isAssociation(c)) continue;
+        SCOPED_TRACE(c.name);
+        for (const CimObject& link : byClass[c.name]) {
+            std::vector<CmpiCpp::CmpiObjectPath> ends;
+            const CmpiCpp::CmpiInstance instance = link.instance();
+            for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
+                const CmpiCpp::CmpiData value = instance.getPropertyAt(i);
+                if (value.getType() == CMPI_ref) ends.push_back(value);
+            }
+            ASSERT_GE(ends.size(), 2u) << link.path().str();
+            for (const CmpiCpp::CmpiObjectPath& end : ends) {
+                const std::string endClass = end.getClassName().str();
+                if (!foreignEnds.count(endClass)) {
+                    EXPECT_NO_THROW(s.get(end)) << end.str();
+                }
+                // Each end reaches every other end through this association.
+                const std::vector<std::string> far = s.associatorNames(end, c.name);
+                for (const CmpiCpp::CmpiObjectPath& other : ends) {
+                    if (other == end) continue;
+                    EXPECT_NE(far.end(), std::find(far.begin(), far.end(), other.str()))
+                        << end.str() << " does not reach " << other.str();
+                }
+                const std::vector<std::string> refs = s.referenceNames(end, c.name);
+                EXPECT_NE(refs.end(), std::find(refs.begin(), refs.end(), link.path().str())) << end.str();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothServers, KelvoArrayServers,
+    ::testing::Values(Expected{"standard",
+                               {{"VRK_KAArraySystem", 1},
+                                {"VRK_KAArrayController", 1},
+                                {"VRK_KADiskDrive", 9},
+                                {"VRK_KAStorageExtent", 9},
+                                {"VRK_KAStorageEnclosure", 2},
+                                {"VRK_KAStorageSpecificCollection", 1},
+                                {"VRK_AutoStartKelvoArray", 1},
+                                {"QZVC_KAController", 1},
+                                {"QZVC_KAStorageExtent", 9}},
+                               {}},
+                      Expected{"partitionable",
+                               {{"VRK_KAArraySystem", 2},
+                                {"VRK_KAArrayController", 2},
+                                {"VRK_KADiskDrive", 15},
+                                {"VRK_KAStorageExtent", 15},
+                                {"VRK_KAStorageEnclosure", 3},
+                                {"VRK_KAStorageSpecificCollection", 1},
+                                {"VRK_AutoStartKelvoArray", 1},
+                                {"QZVC_KAController", 2},
+                                {"QZVC_KAStorageExtent", 15}},
+                               {"VRK_KAArrayControllerLocation"}}),
+    [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.server); });
+
+TEST(KelvoArrayDispatch, WorkAndMethodsAnswerByClassAndPath) {
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    EXPECT_EQ(0u, s.invoke(s.autoStartPath("VRK_AutoStartKelvoArray"), "PerformWork"));
+
+    // A class without methods, and a drive path that names nothing.
+    const std::vector<CimObject> packages = s.enumerate("VRK_KAPhysicalPackage");
+    ASSERT_FALSE(packages.empty());
+    EXPECT_EQ(17u, s.invoke(packages[0].path(), "Identify"));
+    CmpiCpp::CmpiObjectPath nowhere = s.path("VRK_KADiskDrive");
+    nowhere.addKey("CreationClassName", "VRK_KADiskDrive");
+    nowhere.addKey("DeviceID", "NOSUCHDRIVE");
+    nowhere.addKey("SystemCreationClassName", "VRK_KAArraySystem");
+    nowhere.addKey("SystemName", "NOSUCH");
+    EXPECT_EQ(17u, s.invoke(nowhere, "Identify"));
+
+    // A missing instance is "not found", and the next request still runs.
+    EXPECT_EQ(CMPI_RC_ERR_NOT_FOUND, vrktest::failureCode([&] { s.get(nowhere); }));
+    EXPECT_EQ(1u, s.enumerate("VRK_KAArraySystem").size());
+}
+
+TEST(KelvoArrayDispatch, AServerWithoutControllersPublishesOnlyTheAutoStartInstance) {
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    {
+        std::ofstream out(s.root() + "/sim/array.json", std::ios::trunc);
+        out << "{\"controllers\": [], \"otherNodes\": []}\n";
+    }
+    EXPECT_EQ(1u, s.enumerate("VRK_AutoStartKelvoArray").size());
+    EXPECT_TRUE(s.enumerate("VRK_KAArraySystem").empty());
+    EXPECT_TRUE(s.enumerate("VRK_KAStorageSpecificCollection").empty());
+    EXPECT_EQ(0u, s.invoke(s.autoStartPath("VRK_AutoStartKelvoArray"), "PerformWork"));
+}
