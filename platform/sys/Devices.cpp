@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -28,10 +29,17 @@ struct TestNode {
     NodeKind kind;
 };
 
-struct Registry {
-    std::mutex mutex;
+// The registered nodes and kinds.  Every path look-up reads them, and they
+// change only when a test or a stand-in registers: a change replaces the
+// whole set, so a look-up holds the one in force without copying it.
+struct Registered {
     std::map<std::string, TestNode> testNodes;
     std::map<std::string, DeviceKind> kinds;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::shared_ptr<const Registered> registered = std::make_shared<const Registered>();
     std::map<int, std::shared_ptr<SimulatedDevice>> open;
     int next = kFirstSimulatedFd;
 };
@@ -54,23 +62,33 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+// How to open one node, made only for the node a look-up settles on.
+struct Opener {
+    const SimulatedDeviceFactory* factory = nullptr;  // a test's node
+    const DeviceKind* kind = nullptr;                 // else a kind's node
+    const std::string* path = nullptr;
+    SimulatedDeviceFactory make() const {
+        if (factory) return *factory;
+        return [open = kind->open, at = *path] { return open(at); };
+    }
+};
+
 // Calls `visit(path, kind, opener)` for every simulated node in force; stops
 // when it returns true.  The kinds are asked outside the registry's lock.
 template <typename Visit>
 void forEachNode(Visit visit) {
     Registry& r = registry();
-    std::map<std::string, TestNode> testNodes;
-    std::map<std::string, DeviceKind> kinds;
+    std::shared_ptr<const Registered> registered;
     {
         std::lock_guard<std::mutex> lock(r.mutex);
-        testNodes = r.testNodes;
-        kinds = r.kinds;
+        registered = r.registered;
     }
+    const std::map<std::string, TestNode>& testNodes = registered->testNodes;
     for (const auto& [path, node] : testNodes)
-        if (visit(path, node.kind, node.factory)) return;
+        if (visit(path, node.kind, Opener{&node.factory, nullptr, &path})) return;
 #if VRK_SIMULATOR
     if (root().empty()) return;
-    for (const auto& entry : kinds) {
+    for (const auto& entry : registered->kinds) {
         const DeviceKind& kind = entry.second;
         if (!kind.nodes || !kind.open) continue;
         std::vector<SimulatedNode> nodes;
@@ -81,8 +99,7 @@ void forEachNode(Visit visit) {
         }
         for (const SimulatedNode& n : nodes) {
             if (testNodes.count(n.path)) continue;  // a test's node wins
-            auto opener = [open = kind.open, path = n.path] { return open(path); };
-            if (visit(n.path, n.kind, opener)) return;
+            if (visit(n.path, n.kind, Opener{nullptr, &kind, &n.path})) return;
         }
     }
 #endif
@@ -90,9 +107,9 @@ void forEachNode(Visit visit) {
 
 std::optional<FoundNode> findNode(const std::string& fixedPath) {
     std::optional<FoundNode> found;
-    forEachNode([&](const std::string& path, NodeKind kind, const SimulatedDeviceFactory& open) {
+    forEachNode([&](const std::string& path, NodeKind kind, const Opener& opener) {
         if (path != fixedPath) return false;
-        found = FoundNode{kind, open};
+        found = FoundNode{kind, opener.make()};
         return true;
     });
     return found;
@@ -102,7 +119,7 @@ std::optional<FoundNode> findNode(const std::string& fixedPath) {
 bool holdsNodes(const std::string& fixedDir) {
     const std::string prefix = fixedDir == "/" ? "/" : fixedDir + "/";
     bool holds = false;
-    forEachNode([&](const std::string& path, NodeKind, const SimulatedDeviceFactory&) {
+    forEachNode([&](const std::string& path, NodeKind, const Opener&) {
         holds = path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
         return holds;
     });
@@ -146,19 +163,23 @@ NodeKind nodeKindFromName(const std::string& name) {
 void registerSimulatedDevice(const std::string& fixedPath, SimulatedDeviceFactory factory, NodeKind kind) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
+    auto next = std::make_shared<Registered>(*r.registered);
     if (factory)
-        r.testNodes[fixedPath] = TestNode{std::move(factory), kind};
+        next->testNodes[fixedPath] = TestNode{std::move(factory), kind};
     else
-        r.testNodes.erase(fixedPath);
+        next->testNodes.erase(fixedPath);
+    r.registered = std::move(next);
 }
 
 void registerDeviceKind(const std::string& name, DeviceKind kind) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
+    auto next = std::make_shared<Registered>(*r.registered);
     if (kind.nodes && kind.open)
-        r.kinds[name] = std::move(kind);
+        next->kinds[name] = std::move(kind);
     else
-        r.kinds.erase(name);
+        next->kinds.erase(name);
+    r.registered = std::move(next);
 }
 
 bool deviceExists(const std::string& fixedPath) {
@@ -190,7 +211,7 @@ bool listDirectory(const std::string& fixedDir, std::vector<std::string>& names)
         err = errno;
     }
     const std::string prefix = dir == "/" ? "/" : dir + "/";
-    forEachNode([&](const std::string& path, NodeKind, const SimulatedDeviceFactory&) {
+    forEachNode([&](const std::string& path, NodeKind, const Opener&) {
         if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
         const std::string rest = path.substr(prefix.size());
         const std::string name = rest.substr(0, rest.find('/'));

@@ -255,3 +255,25 @@ TEST_F(Refresh, ElevenAdaptersAreAllListed) {
 }
 
 }  // namespace
+
+TEST_F(Refresh, ADriveAtTheFirstPhyDoesNotTakeTheRecordOfAMemberKnownOnlyFromTheConfiguration) {
+    // D4 is a member that never answered: a record from the RAID data alone.
+    start(json::array({adapter(0, 0, kSecondGeneration, {"", D2}, {disk(D2)},
+                               {{"raid", {{"sets", {raidSet(0, 2, {D2, D4})}}}}})}));
+    refresh();
+    const SasPhyDrv* member = drive(hba(), D4);
+    ASSERT_NE(nullptr, member);
+    ASSERT_EQ(1, member->bConfigOnly);
+    const uint32_t configOnly = member->uDrvNumber;
+    // A new, unassigned drive shows up on phy 0.
+    change([&](json& doc) {
+        doc["adapters"][0]["devices"].push_back(disk(D1));
+        doc["adapters"][0]["phys"][0]["attached"] = D1;
+    });
+    refresh();
+    const SasPhyDrv* fresh = drive(hba(), D1);
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_NE(configOnly, +fresh->uDrvNumber);
+    EXPECT_EQ(SAS_ROLE_UNASSIGNED, fresh->bConfigRole);
+    EXPECT_EQ(3u, count(hba()->pPhyDrvList));
+}

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "CimPropertyTable.h"
+#include "CsmiSim.h"
 #include "SASHBASession.h"
 
 using namespace sastest;
@@ -364,4 +365,22 @@ TEST(SASHBAClasses, WorkerPostsTheConsolidatedStatus) {
     EXPECT_EQ(posted[0].second, 3);
     EXPECT_EQ(s.invoke(s.autoStartPath(), "SomethingElse"), 1u);
     EXPECT_EQ(s.postedStatuses().size(), 1u);
+}
+
+TEST(SASHBAClasses, AnAdapterWithNothingAttachedHasFortyTwoObjects) {
+    SASHBASession s;
+    // Before the first request: the first adapter alone, with no device and
+    // no RAID set (the second no longer answers).
+    nlohmann::json doc = csmisim::description();
+    nlohmann::json adapter = doc["adapters"][0];
+    adapter["devices"] = nlohmann::json::array();
+    adapter["raid"] = {{"sets", nlohmann::json::array()}};
+    for (auto& phy : adapter["phys"]) phy.erase("attached");
+    doc["adapters"] = nlohmann::json::array({adapter});
+    csmisim::storeDescription(doc);
+    std::size_t total = 0;
+    for (const auto* list : {&kInstanceClasses, &kAssociationClasses, &kDriveAndBoxClasses})
+        for (const std::string& c : *list) total += s.names(c).size();
+    EXPECT_EQ(total, 42u);
+    EXPECT_EQ(s.get(s.arraySystemPath(serial0)).text("OperationalStatus"), "{2}");
 }

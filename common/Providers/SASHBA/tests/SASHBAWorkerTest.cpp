@@ -230,3 +230,32 @@ TEST(SASHBAWorker, AMachineWithoutCatalogueRecordsSendsNothingAndStillStoresWhat
     s.performWork();
     EXPECT_EQ(log.count("Send indication: HBA 0 Phy Drv"), compared);
 }
+
+TEST(SASHBAWorker, DrivesComeAndGoTogetherAndEachAdapterKeepsItsOwn) {
+    SASHBASession s;
+    const auto before = everything(s);
+    // Two unassigned drives pulled (bay 1, and bay 3 of the box) while a
+    // new one appears on an empty phy of the same adapter.
+    edit([](json& doc) {
+        device(doc, kUnassigned)["present"] = false;
+        device(doc, "5021EF700A1B2C07")["present"] = false;
+        json fresh = device(doc, kUnassigned);
+        fresh["sasAddress"] = "5021EF700A1B2C0A";
+        fresh["serialNumber"] = "QZD4A00A000A";
+        fresh["present"] = true;
+        fresh["bay"] = 6;
+        doc["adapters"][0]["devices"].push_back(fresh);
+        doc["adapters"][0]["phys"][5]["attached"] = "5021EF700A1B2C0A";
+    });
+    s.performWork();
+    s.performWork();
+    const auto after = everything(s);
+    EXPECT_EQ(naming(after, "QZD4A0010001"), 0u);
+    EXPECT_EQ(naming(after, "QZD4A0070007"), 0u);
+    EXPECT_EQ(naming(after, "QZD4A00A000A"), 16u);
+    // The box lost the cage link of its drive in bay 3.
+    EXPECT_EQ(naming(after, "VRK_SASDriveCageDiskPhysicalPackage"), 2u);
+    // The second adapter's drive 1 is untouched by the first adapter's.
+    EXPECT_EQ(naming(after, "QZD3A0080008"), naming(before, "QZD3A0080008"));
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD3A0080008").text("SystemName"), "QZ1S3K0917");
+}
