@@ -24,87 +24,24 @@
 #include "SmBiosImage.h"
 #include "SystemInfo.h"
 #include "TempServer.h"
+#include "TestClocks.h"
 
 namespace restest {
 
 using smbiostest::Structure;
 using vrksim::json;
 
-// Short sleeps (SPD pauses, the initialisation poll) return at once; a wait
-// through sleepUntil (the event thread between two polls) ends when the test
-// calls poll(), or when it is interrupted.
-class PollClock : public VRK::sys::Clock {
-public:
-    std::time_t now() override { return static_cast<std::time_t>(_us.load() / 1000000ULL); }
-    unsigned long long nowMicroseconds() override { return _us.load(); }
-    void sleepFor(std::chrono::milliseconds d) override {
-        _us += static_cast<unsigned long long>(d.count()) * 1000ULL;
-        ++_shortSleeps;
-    }
-    bool sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) override {
-        std::unique_lock<std::mutex> lock(_mutex);
-        ++_waiting;
-        _lastWait = deadline - _us.load();
-        _changed.notify_all();
-        _changed.wait(lock, [&] { return _granted > 0 || _released || interrupt.interrupted(); });
-        const bool interrupted = interrupt.interrupted();
-        if (!interrupted && _granted > 0) {
-            --_granted;
-            if (deadline > _us.load()) _us = deadline;
-        }
-        --_waiting;
-        ++_passed;
-        _changed.notify_all();
-        return !interrupted;
-    }
-    void wakeSleepers() override {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _changed.notify_all();
-    }
-    // Waits until a thread waits in sleepUntil.
-    bool waitWaiting(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        std::unique_lock<std::mutex> lock(_mutex);
-        return _changed.wait_for(lock, limit, [&] { return _waiting > 0; });
-    }
-    // Ends one wait and waits until the thread is back in its next wait
-    // (its poll has run).
-    bool poll(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        if (!waitWaiting(limit)) return false;
-        std::unique_lock<std::mutex> lock(_mutex);
-        const uint64_t target = _passed + 1;
-        ++_granted;
-        _changed.notify_all();
-        return _changed.wait_for(lock, limit, [&] { return _passed >= target && _waiting > 0; });
-    }
-    void release() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _released = true;
-        _changed.notify_all();
-    }
-    unsigned long long lastWaitMicroseconds() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _lastWait;
-    }
-    uint64_t shortSleeps() const { return _shortSleeps.load(); }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    uint64_t _granted = 0, _passed = 0;
-    int _waiting = 0;
-    bool _released = false;
-    unsigned long long _lastWait = 0;
-    std::atomic<unsigned long long> _us{1767225600ULL * 1000000ULL};
-    std::atomic<uint64_t> _shortSleeps{0};
-};
+// Short sleeps return at once; the event thread's wait between two polls
+// ends when the test polls (TestClocks.h).
+using PollClock = vrktest::PollClock;
 
 // ---- SMBIOS memory records ---------------------------------------------------------
 
 struct Dimm {
-    uint16_t handle = 0x1100;          // type 17 handle
+    uint16_t handle = 0x1100;  // type 17 handle
     uint8_t board = 0xFF, dimm = 1, processor = 1;
-    bool processorByte = true;         // false: a 7-byte type 202 record
-    uint16_t size = 8192;              // MB; 0 empty, 0x7FFF: see ext
+    bool processorByte = true;  // false: a 7-byte type 202 record
+    uint16_t size = 8192;       // MB; 0 empty, 0x7FFF: see ext
     uint32_t ext = 0;
     uint8_t formFactor = 9, type = 0x1A, set = 1, rank = 2;
     uint16_t typeDetail = 0x2080, speed = 2400, configuredSpeed = 2133;
@@ -112,10 +49,10 @@ struct Dimm {
     std::string locator = "PROC 1 DIMM 1", bank = "Bank 0", manufacturer = "QZX Memory", serial = "S0001",
                 part = "700001-S21";
     uint16_t arrayHandle = 0x1000;
-    bool mapped = true;                // a type 20 record
+    bool mapped = true;  // a type 20 record
     uint8_t interleave = 1, row = 1;
-    bool attributes = true;            // a type 232 record
-    uint8_t attributeFlags = 0x0D;     // KelvoMemory 2, load reduced
+    bool attributes = true;         // a type 232 record
+    uint8_t attributeFlags = 0x0D;  // KelvoMemory 2, load reduced
     uint16_t minVoltage = 1200, voltage = 1200;
 };
 
@@ -167,12 +104,12 @@ inline Structure featureRecord(uint8_t iqrv) {
 // A table: the system record, the routes' records, the arrays and every
 // DIMM's records (17, 202 and the optional 20 and 232).
 struct Table {
-    bool romRecord = true;          // type 212
-    int feature = -1;               // type 219 iQRV byte, -1 for none
+    bool romRecord = true;  // type 212
+    int feature = -1;       // type 219 iQRV byte, -1 for none
     std::string family = "RackServer";
     std::vector<Structure> arrays;
     std::vector<Dimm> dimms;
-    bool locationRecords = true;    // a type 202 record per DIMM
+    bool locationRecords = true;  // a type 202 record per DIMM
     std::vector<Structure> extra;
 };
 
@@ -260,7 +197,8 @@ protected:
     void bmcSensor(bool present, const std::vector<int>& readings = {0}) const {
         json sdrs = json::array();
         if (present)
-            sdrs.push_back({{"name", "Memory Status"}, {"recordType", 1}, {"sensorType", 12}, {"oemExtension", true}});
+            sdrs.push_back(
+                {{"name", "Memory Status"}, {"recordType", 1}, {"sensorType", 12}, {"oemExtension", true}});
         vrksim::set("bmc.sdrs", sdrs);
         vrksim::set("bmc.sensorReadings", {{"0", readings}});
     }
@@ -283,6 +221,8 @@ inline _RESMEM_STATUS status(ResMemory& m) {
     EXPECT_EQ(m.MemoryGeneric(r), 1);
     return r;
 }
-inline std::string text(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+inline std::string text(const char* field, std::size_t width) {
+    return std::string(field, strnlen(field, width));
+}
 
 }  // namespace restest
