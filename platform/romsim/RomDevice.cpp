@@ -177,8 +177,10 @@ private:
     }
 };
 
+// Asked on every device look-up: the memory document is read in place.
 std::vector<VRK::sys::SimulatedNode> romNodes() {
-    const json doc = vrksim::memory::document();
+    const std::shared_ptr<const json> held = vrksim::view("memory");
+    const json& doc = *held;
     if (!doc.is_object() || !doc.value("romDriver", false)) return {};
     return {{qrv::DevicePath, VRK::sys::NodeKind::Character}};
 }
