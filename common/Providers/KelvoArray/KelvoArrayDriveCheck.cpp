@@ -136,7 +136,12 @@ void VRK_KAArrayController::checkDrives(bool indicationsEnabled, const CmpiCpp::
             _logger.info("KA Physical Disk Path Change Old: %s, New: %s",
                          pathsToUserStr(o.getLastAllPhysicalPaths(), -1).c_str(),
                          pathsToUserStr(d.getLastAllPhysicalPaths(), -1).c_str());
-            changes.drivePathChanges.push_back(d);
+            // The worker compares these paths with the ones seen before, so
+            // the entry keeps the stored snapshot's paths, not this refresh's.
+            KelvoArrayPhysicalDisk changed = d;
+            std::vector<KelvoArrayPhysicalPath> before = o.getLastAllPhysicalPaths();
+            changed.setLastAllPhysicalPaths(before);
+            changes.drivePathChanges.push_back(changed);
         }
         if (mask & 0x10) {
             _logger.info("KA Physical Disk Status Change Old: %s (%d), New: %s (%d)",

@@ -253,3 +253,40 @@ TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
     EXPECT_EQ(before, p.naming(serial));
     EXPECT_EQ(total, p.size());
 }
+
+TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
+    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    WorkerProvider p(s.broker(), logger);
+    const auto count = [&](const std::string& cls, const std::string& serial) {
+        std::size_t n = 0;
+        for (const std::string& path : p.naming(serial))
+            if (path.find(":" + cls + ".") != std::string::npos) ++n;
+        return n;
+    };
+
+    // Drive 2 (bay 3, port 1I) gains a passive path through port 2I: a
+    // target port (with its two associations) and the path from the 2I
+    // initiator.
+    const std::string serial = "KQ7S0A1000003";
+    const std::size_t ports = count("VRK_KATSASPort", serial);
+    const std::size_t paths = count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial);
+    vrksim::set("array.controllers.0.physicalDrives.2.paths",
+                vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
+                                       {"port": "2I", "box": 1, "active": false}])"));
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(ports + 3, count("VRK_KATSASPort", serial));
+    EXPECT_EQ(paths + 1, count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial));
+
+    // The spare of the first volume takes over from a failed drive: its
+    // extent is linked to the extent it replaces.
+    const std::size_t links = p.naming("VRK_KASpareExtentStorageExtent").size();
+    arraysim::failDrive(0, 1);
+    arraysim::startRebuild(0, 0, 3);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(links + 1, p.naming("VRK_KASpareExtentStorageExtent").size());
+}
