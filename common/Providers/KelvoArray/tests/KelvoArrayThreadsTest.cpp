@@ -56,6 +56,9 @@ TEST(KelvoArrayThreads, IdentifyAndClientsRaceTheWorkersPasses) {
             arraysim::json doc = original;
             if (i % 2 == 0) doc["controllers"][0]["physicalDrives"].erase(7);
             arraysim::storeDescription(doc);
+            // The event makes the data layer's monitor refresh the
+            // controller on its own thread, meanwhile.
+            arraysim::queueEvent(0, {{"class", 1}, {"text", "Physical drive 7 changed"}});
             if (s.invoke(work, "PerformWork") != 0) badAnswer = true;
         }
         arraysim::storeDescription(original);
@@ -80,7 +83,7 @@ TEST(KelvoArrayThreads, IdentifyAndClientsRaceTheWorkersPasses) {
             const std::size_t n = s.enumerate("VRK_KADiskDrive").size();
             if (n != driveCount && n != driveCount - 1) incomplete = true;
             s.enumerate("VRK_KASCSIInitiatorTargetLogicalUnitPath");
-            s.enumerate("QZVC_KAStorageExtent");
+            s.enumerate("VRK_KAStorageExtent");
         }
     });
     threads.emplace_back([&] {
