@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -26,6 +28,8 @@ protected:
     void TearDown() override {
         vrksim::clearFaults();
         VRK::sys::setRoot("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 
     void bladeIs(const char* doc) { vrksim::store("blade", json::parse(doc)); }

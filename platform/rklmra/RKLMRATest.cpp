@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -30,7 +32,11 @@ protected:
             {"severity": 2}
         ]})"));
     }
-    void TearDown() override { VRK::sys::setRoot(""); }
+    void TearDown() override {
+        VRK::sys::setRoot("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
 
     std::vector<std::unique_ptr<RKLMRADataObject>> walk(RKLMRA& reader) {
         std::vector<std::unique_ptr<RKLMRADataObject>> out;

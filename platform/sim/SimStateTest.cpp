@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -21,7 +23,11 @@ protected:
         vrksim::clearFaults();
         vrksim::clearCalls();
     }
-    void TearDown() override { VRK::sys::setRoot(""); }
+    void TearDown() override {
+        VRK::sys::setRoot("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
     std::string dir_;
 };
 

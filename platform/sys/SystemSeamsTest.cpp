@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
 #include <thread>
 
 #include "Devices.h"
@@ -15,10 +16,20 @@
 
 namespace {
 
-std::string makeTempDir() {
-    char tmpl[] = "/tmp/vrk-seams-XXXXXX";
-    return mkdtemp(tmpl);
-}
+// A temporary directory removed with everything in it when the test ends.
+struct TempDir {
+    TempDir() {
+        char tmpl[] = "/tmp/vrk-seams-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;
+};
 
 struct Echo : VRK::sys::SimulatedDevice {
     int ioctl(unsigned long request, void* arg) override {
@@ -58,7 +69,8 @@ TEST(Devices, SimulatedDeviceAnswersIoctlAndRealPathsStillOpen) {
 }
 
 TEST(SystemInfo, ServerConfAnswersUnameAndHostName) {
-    std::string dir = makeTempDir();
+    const TempDir scratch;
+    const std::string& dir = scratch.path;
     mkdir((dir + "/sim").c_str(), 0755);
     std::ofstream(dir + "/sim/server.conf") << "# simulated\nhostname=simhost\nmachine=ia64\nrelease=5.0.0\n";
     VRK::sys::setRoot(dir);
@@ -75,7 +87,8 @@ TEST(SystemInfo, ServerConfAnswersUnameAndHostName) {
 // server.conf is read once, then again only when the file is replaced or
 // changed, removed, or the root moves to another server.
 TEST(SystemInfo, ServerConfIsReadAgainOnlyWhenItChanges) {
-    std::string dir = makeTempDir();
+    const TempDir scratch;
+    const std::string& dir = scratch.path;
     mkdir((dir + "/sim").c_str(), 0755);
     std::string conf = dir + "/sim/server.conf";
     std::ofstream(conf) << "hostname=first\nrelease=1\nhostname=second\n";
@@ -94,7 +107,8 @@ TEST(SystemInfo, ServerConfIsReadAgainOnlyWhenItChanges) {
     EXPECT_EQ(VRK::sys::serverConf("release"), "2");
     EXPECT_EQ(VRK::sys::serverConfLoads(), loads + 3);
 
-    std::string other = makeTempDir();
+    const TempDir otherScratch;
+    const std::string& other = otherScratch.path;
     mkdir((other + "/sim").c_str(), 0755);
     std::ofstream(other + "/sim/server.conf") << "hostname=other\n";
     VRK::sys::setRoot(other);

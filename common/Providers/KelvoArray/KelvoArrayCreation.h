@@ -11,6 +11,9 @@
 #include "KelvoArrayOXUArray.h"
 #include "KelvoArrayPhysicalDisk.h"
 #include "KelvoArrayPhysicalPath.h"
+#include "Logger.h"
+
+class KelvoArrayController;
 
 namespace VRK {
 
@@ -42,6 +45,11 @@ struct StoragePoolEntry {
 };
 
 using Instances = std::vector<CmpiManagedInstance*>;
+
+// Stores on the controller the snapshot its change detection starts from:
+// each drive's paths, each volume's members, the drive, volume and
+// enclosure lists, the record and the consumed counts.
+void seedSnapshot(const Logger& logger, KelvoArrayController* controller);
 
 // Gives the array the drives of configuration 2 (data) and 3 (spare).
 void setArrayDrives(KelvoArrayOXUArray& array, const std::vector<KelvoArrayPhysicalDisk>& disks);

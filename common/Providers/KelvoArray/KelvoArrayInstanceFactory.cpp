@@ -66,11 +66,6 @@
 
 namespace VRK {
 
-namespace {
-
-// Stores on the controller the snapshot its change detection starts from:
-// each drive's paths, each volume's members, the drive, volume and
-// enclosure lists, the record and the consumed counts.
 void seedSnapshot(const Logger& logger, KelvoArrayController* controller) {
     std::vector<KelvoArrayPhysicalDisk> physicals = controller->getAllPhysicalDisks();
     std::vector<KelvoArrayLogicalDisk> logicals = controller->getAllLogicalDisks();
@@ -103,7 +98,6 @@ void seedSnapshot(const Logger& logger, KelvoArrayController* controller) {
     controller->setConsumedControllerDataCount(controller->getControllerDataCount());
 }
 
-}  // namespace
 
 void setArrayDrives(KelvoArrayOXUArray& array, const std::vector<KelvoArrayPhysicalDisk>& disks) {
     std::vector<KelvoArrayPhysicalDisk> data, spares;

@@ -3,34 +3,383 @@
 // it removes and creates, the status roll-up; after the mutex the flat
 // views and the consolidated status posted to the base server.
 #include <exception>
+#include <map>
 #include <vector>
 
+#include "CmpiManagedInstanceAssociation.h"
+#include "CmpiManagedInstanceMultiAssociation.h"
+#include "KelvoArrayController.h"
+#include "KelvoArrayMatches.h"
 #include "KelvoArrayNames.h"
+#include "KelvoArrayWorkerRun.h"
 #include "VRKKelvoArrayProvider.h"
 #include "VRKUtil.h"
+#include "VRK_KAArrayController.h"
 #include "VRK_KAArraySystem.h"
+#include "VRK_KAArraySystemTSASPort.h"
+#include "VRK_KAArraySystemTSASSCSIProtocolEndpoint.h"
+#include "VRK_KADiskDrive.h"
+#include "VRK_KADiskDriveFirmware.h"
+#include "VRK_KADiskDriveLocation.h"
+#include "VRK_KADiskDriveTSASSCSIProtocolEndpoint.h"
+#include "VRK_KADiskPhysicalPackage.h"
+#include "VRK_KADriveCage.h"
+#include "VRK_KADriveCageLocation.h"
+#include "VRK_KAEnclosureFirmware.h"
+#include "VRK_KAISASSCSIProtocolEndpoint.h"
+#include "VRK_KAKelvoDriveCarrierAppFirmware.h"
+#include "VRK_KAKelvoDriveCarrierBootldrFirmware.h"
+#include "VRK_KAMediaAccessStatData.h"
+#include "VRK_KAPhysicalPackage.h"
+#include "VRK_KASCSIInitiatorTargetLogicalUnitPath.h"
+#include "VRK_KASCSIProtocolController.h"
+#include "VRK_KASpareExtentStorageExtent.h"
+#include "VRK_KASpareExtentStorageRedundancySet.h"
+#include "VRK_KAStorageEnclosure.h"
+#include "VRK_KAStorageEnclosureLocation.h"
+#include "VRK_KAStorageEnclosureProcessor.h"
+#include "VRK_KAStorageExtent.h"
+#include "VRK_KAStorageExtentStorageVolume.h"
+#include "VRK_KAStoragePool.h"
+#include "VRK_KAStoragePoolStorageExtent.h"
 #include "VRK_KAStorageRedundancySet.h"
+#include "VRK_KAStorageRedundancySetStorageExtent.h"
+#include "VRK_KAStorageSetting.h"
 #include "VRK_KAStorageSpecificCollection.h"
+#include "VRK_KAStorageVolume.h"
+#include "VRK_KATSASPort.h"
+#include "VRK_KATSASPortTSASSCSIProtocolEndpoint.h"
+#include "VRK_KATSASSCSIProtocolEndpoint.h"
 #include "VRK_KelvoArrayIndication.h"
 
 namespace VRK {
+
+using kelvoarray::as;
+using kelvoarray::ofController;
+using Paths = std::vector<CmpiCpp::CmpiObjectPath>;
 
 void VRKKelvoArrayProvider::_rollUpStatus(const CmpiCpp::CmpiContext& ctx) {
     _logger.info("starting array system manage dynamic");
     const bool enabled = indicationsEnabled();
     std::vector<VRK_KAArraySystem*> arraySystems;
     for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* system = dynamic_cast<VRK_KAArraySystem*>(_collection.getManagedInstance(i))) {
+        if (auto* system = as<VRK_KAArraySystem>(_collection.getManagedInstance(i))) {
             system->manageDynamic(enabled, ctx);
             arraySystems.push_back(system);
         }
     for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection =
-                dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
+        if (auto* collection = as<VRK_KAStorageSpecificCollection>(_collection.getManagedInstance(i)))
             collection->manageDynamic(enabled, ctx, arraySystems);
     for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* set = dynamic_cast<VRK_KAStorageRedundancySet*>(_collection.getManagedInstance(i)))
+        if (auto* set = as<VRK_KAStorageRedundancySet>(_collection.getManagedInstance(i)))
             set->manageDynamic(enabled, ctx);
+}
+
+void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const CmpiCpp::CmpiContext& ctx,
+                                            WorkerRun& run) {
+    _logger.info("handling controller");
+    const int n = c->getControllerNumber();
+    KelvoArrayController* controller = c->getController();
+    std::vector<StoragePoolEntry> storagePools;
+    for (unsigned int i = 0; i < _collection.size(); ++i)
+        if (auto* pool = ofController<VRK_KAStoragePool>(_collection.getManagedInstance(i), n)) {
+            _logger.info("found storage pool");
+            storagePools.push_back({pool->getArrayID(), pool});
+        }
+
+    // Each volume's members as stored before the change detection replaces
+    // them, so drives that join or leave without a role change are seen.
+    std::map<std::string, std::vector<KelvoArrayPhysicalDisk>> previousMembers;
+    {
+        std::vector<KelvoArrayLogicalDisk> stored;
+        controller->getLastLogicalDisks(stored);
+        for (const KelvoArrayLogicalDisk& v : stored) previousMembers[v.getSerialNumber()] = v.getLastAllPhysicalDisks();
+    }
+    KelvoArrayChanges lists;
+    c->manageDynamic(indicationsEnabled(), ctx, lists);
+    _logger.info("returned from manage dynamic");
+    const std::pair<const char*, std::size_t> sizes[] = {
+        {"number of current enclosures %d:", lists.enclosures.size()},
+        {"number of new enclosures %d:", lists.newEnclosures.size()},
+        {"number of removed enclosures %d:", lists.removedEnclosures.size()},
+        {"number of path change enclosures %d:", lists.enclosurePathChanges.size()},
+        {"number of current logical disks %d:", lists.volumes.size()},
+        {"number of new logical disks %d:", lists.newVolumes.size()},
+        {"number of removed logical disks %d:", lists.removedVolumes.size()},
+        {"number of current physical disks %d:", lists.drives.size()},
+        {"number of new physical disks %d:", lists.newDrives.size()},
+        {"number of removed physical disks %d:", lists.removedDrives.size()},
+        {"number of config changed physical disks %d:", lists.configChanges.size()},
+        {"number of spare state change physical disks %d:", lists.spareStateChanges.size()},
+        {"number of path change physical disks %d:", lists.drivePathChanges.size()}};
+    for (const auto& [line, size] : sizes) _logger.info(line, static_cast<int>(size));
+
+    KelvoArrayOXUArray array(_logger);
+    array.setArrayID("1");
+    setArrayDrives(array, lists.drives);
+    std::vector<KelvoArrayOXUArray> arrays{array};
+
+    // The controller's own instances; the removals are restricted to it.
+    VRK_KAArraySystem* arraySystem = nullptr;
+    VRK_KAPhysicalPackage* package = nullptr;
+    VRK_KASCSIProtocolController* protocolController = nullptr;
+    std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
+    std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
+    const bool scan = !lists.newEnclosures.empty() || !lists.newVolumes.empty() || !lists.newDrives.empty() ||
+                      !lists.removedEnclosures.empty() || !lists.removedVolumes.empty() ||
+                      !lists.removedDrives.empty();
+    auto remove = [&run](CmpiManagedInstance* instance) { run.instancesToRemove.push_back(instance->getPath()); };
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+        if (auto* system = ofController<VRK_KAArraySystem>(mi, n)) {
+            if (scan) _logger.info("found kaArraySystem");
+            arraySystem = system;
+        } else if (auto* initiator = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n)) {
+            if (scan) _logger.info("found initiator protocol endpoint");
+            initiatorEndpoints.push_back(initiator);
+        } else if (auto* p = ofController<VRK_KAPhysicalPackage>(mi, n)) {
+            if (scan) _logger.info("found kaPhysicalPackage");
+            package = p;
+        } else if (auto* pc = ofController<VRK_KASCSIProtocolController>(mi, n)) {
+            if (scan) _logger.info("found SCSI protocol controller");
+            protocolController = pc;
+        }
+        if (!scan) continue;
+
+        if (auto* cage = ofController<VRK_KADriveCage>(mi, n)) {
+            for (const KelvoArrayEnclosure& e : lists.enclosures)
+                if (enclosureMatches(e, cage)) {
+                    _logger.info("found current kaDriveCage");
+                    run.driveCagePaths.push_back(
+                        {cage->getSerialNumber(), cage->getEnclosureBoxNumber(), cage->getPaths(), cage});
+                }
+        }
+        struct EnclosureRow {
+            kelvoarray::EnclosureInstance* instance;
+            const char* line;
+        };
+        const EnclosureRow enclosureRows[] = {
+            {ofController<VRK_KADriveCage>(mi, n), "found drive cage to remove"},
+            {ofController<VRK_KADriveCageLocation>(mi, n), "found drive cage location to remove"},
+            {ofController<VRK_KAStorageEnclosure>(mi, n), "found enclosure to remove"},
+            {ofController<VRK_KAStorageEnclosureLocation>(mi, n), "found enclosure location to remove"},
+            {ofController<VRK_KAStorageEnclosureProcessor>(mi, n), "found enclosure processor to remove"},
+            {ofController<VRK_KAEnclosureFirmware>(mi, n), "found enclosure processor firmware to remove"}};
+        for (const EnclosureRow& row : enclosureRows)
+            if (row.instance)
+                for (const KelvoArrayEnclosure& e : lists.removedEnclosures)
+                    if (enclosureMatches(e, row.instance)) {
+                        _logger.info(row.line);
+                        remove(mi);
+                    }
+
+        struct DriveRow {
+            kelvoarray::DriveInstance* instance;
+            const char* line;
+        };
+        const DriveRow driveRows[] = {
+            {ofController<VRK_KADiskDrive>(mi, n), "found disk to remove"},
+            {ofController<VRK_KADiskDriveLocation>(mi, n), "found disk location to remove"},
+            {ofController<VRK_KADiskPhysicalPackage>(mi, n), "found disk package to remove"},
+            {ofController<VRK_KAMediaAccessStatData>(mi, n), "found disk statistics to remove"},
+            {ofController<VRK_KAStorageExtent>(mi, n), "found extent to remove"}};
+        for (const DriveRow& row : driveRows)
+            if (row.instance)
+                for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
+                    if (physicalDiskMatches(d, row.instance)) {
+                        _logger.info(row.line);
+                        remove(mi);
+                    }
+        if (auto* firmware = ofController<VRK_KADiskDriveFirmware>(mi, n))
+            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
+                if (d.getSerialNumber() == firmware->getSerialNumber()) {
+                    _logger.info("found disk firmware to remove");
+                    remove(mi);
+                }
+        // Carrier firmware goes with its drive, so a returning drive has one set.
+        kelvoarray::CarrierFirmware* carrier = ofController<VRK_KAKelvoDriveCarrierAppFirmware>(mi, n);
+        if (!carrier) carrier = ofController<VRK_KAKelvoDriveCarrierBootldrFirmware>(mi, n);
+        if (carrier)
+            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
+                if (d.getSerialNumber() == carrier->getSerialNumber()) {
+                    _logger.info("found drive carrier firmware to remove");
+                    remove(mi);
+                }
+        kelvoarray::TargetPortInstance* target = ofController<VRK_KATSASPort>(mi, n);
+        const char* targetLine = "found disk TSASPort to remove";
+        if (!target) {
+            target = ofController<VRK_KATSASSCSIProtocolEndpoint>(mi, n);
+            targetLine = "found disk TSASSCSIProtocolEndpoint to remove";
+        }
+        if (target)
+            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
+                if (physicalDiskPathMatches(d, target)) {
+                    _logger.info(targetLine);
+                    remove(mi);
+                }
+        if (auto* extent = ofController<VRK_KAStorageExtent>(mi, n))
+            for (const KelvoArrayPhysicalDisk& d : lists.drives)
+                if (physicalDiskMatches(d, extent)) {
+                    _logger.info("found current disk path");
+                    DiskPath entry{d.getSerialNumber(), d.getLastAllPhysicalPaths(), d.getEnclosureBoxNumber(),
+                                   d.getBay(), d.getId(), extent};
+                    if (d.getConfiguration() == KA_DISK_CONFIG_SPARE) spareDiskPaths.push_back(entry);
+                    if (d.getConfiguration() == KA_DISK_CONFIG_DATA) nonSpareDiskPaths.push_back(entry);
+                }
+        struct VolumeRow {
+            kelvoarray::VolumeInstance* instance;
+            const char* line;
+        };
+        const VolumeRow volumeRows[] = {
+            {ofController<VRK_KAStorageVolume>(mi, n), "found volume to remove"},
+            {ofController<VRK_KAStorageSetting>(mi, n), "found setting to remove"},
+            {ofController<VRK_KAStorageRedundancySet>(mi, n), "found redundancy set to remove"}};
+        for (const VolumeRow& row : volumeRows)
+            if (row.instance)
+                for (const KelvoArrayLogicalDisk& v : lists.removedVolumes)
+                    if (v.getSerialNumber() == row.instance->getSerialNumber()) {
+                        _logger.info(row.line);
+                        remove(mi);
+                    }
+    }
+
+    if (scan && arraySystem) {
+        Instances created;
+        std::vector<DriveCagePath> cages;
+        _logger.info("calling createEnclosure");
+        _createAllEnclosureInstances(n, controller, arraySystem, package, lists.newEnclosures, cages, created);
+        _logger.info("return from create enclosures");
+        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+        run.driveCagePaths.insert(run.driveCagePaths.end(), cages.begin(), cages.end());
+        created.clear();
+        _logger.info("calling createPhysical");
+        _createAllPhysicalDiskInstances(n, controller, lists.newDrives, arraySystem, storagePools, arrays,
+                                        run.driveCagePaths, initiatorEndpoints, spareDiskPaths,
+                                        nonSpareDiskPaths, created);
+        _logger.info("return from create physical");
+        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+        created.clear();
+        _logger.info("calling createLogical");
+        _createAllLogicalDiskInstances(n, controller, lists.newVolumes, arraySystem, protocolController,
+                                       storagePools, spareDiskPaths, nonSpareDiskPaths, created);
+        _logger.info("return from create logical");
+        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+    }
+    if (arraySystem) _pathChanges(n, controller, arraySystem, lists.drivePathChanges, run);
+    _volumeMembership(n, controller, lists, previousMembers, storagePools, run);
+}
+
+void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
+                                         std::vector<KelvoArrayPhysicalDisk>& drives, WorkerRun& run) {
+    for (std::size_t k = 0; k < drives.size(); ++k) {
+        KelvoArrayPhysicalDisk& x = drives[k];
+        const std::vector<KelvoArrayPhysicalPath> previous = x.getLastAllPhysicalPaths();
+        const std::vector<KelvoArrayPhysicalPath> current = x.getPaths();
+        _logger.info("previous paths for physical %d: %d", static_cast<int>(k), static_cast<int>(previous.size()));
+        _logger.info("current paths for physical %d: %d", static_cast<int>(k), static_cast<int>(current.size()));
+        std::vector<KelvoArrayPhysicalPath> added;
+        findNewKAPhysicalPaths(previous, current, added);
+        _logger.info("new paths for physical %d: %d", static_cast<int>(k), static_cast<int>(added.size()));
+        if (added.empty()) continue;
+
+        KelvoArrayPhysicalPath& p = added.front();
+        auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, 1, controller);
+        auto* endpoint = new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p, 1, controller);
+        run.instancesToAdd.push_back(port);
+        run.instancesToAdd.push_back(new VRK_KAArraySystemTSASPort(_logger, kelvoarray::NameSpace, arraySystem, port));
+        run.instancesToAdd.push_back(endpoint);
+        run.instancesToAdd.push_back(
+            new VRK_KAArraySystemTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, arraySystem, endpoint));
+        run.instancesToAdd.push_back(
+            new VRK_KATSASPortTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, port, endpoint));
+
+        // The initiator of this controller on a port of the new paths.
+        VRK_KAISASSCSIProtocolEndpoint* initiator = nullptr;
+        VRK_KAStorageExtent* extent = nullptr;
+        VRK_KADiskDrive* drive = nullptr;
+        for (unsigned int i = 0; i < _collection.size() && !(initiator && extent && drive); ++i) {
+            CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+            if (!initiator)
+                if (auto* e = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n))
+                    if (isPortInPaths(e->getPortName(), added)) {
+                        _logger.info("found IPE to associate");
+                        initiator = e;
+                        continue;
+                    }
+            if (!extent)
+                if (auto* e = ofController<VRK_KAStorageExtent>(mi, n))
+                    if (physicalDiskMatches(x, e)) {
+                        _logger.info("found SE to associate");
+                        extent = e;
+                        continue;
+                    }
+            if (!drive)
+                if (auto* d = ofController<VRK_KADiskDrive>(mi, n))
+                    if (physicalDiskMatches(x, d)) {
+                        _logger.info("found disk drive to associate");
+                        drive = d;
+                    }
+        }
+        if (initiator && extent)
+            run.instancesToAdd.push_back(new VRK_KASCSIInitiatorTargetLogicalUnitPath(
+                _logger, kelvoarray::NameSpace, initiator, endpoint, extent, controller));
+        if (drive)
+            run.instancesToAdd.push_back(
+                new VRK_KADiskDriveTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, drive, endpoint));
+    }
+}
+
+void VRKKelvoArrayProvider::_apply(WorkerRun& run) {
+    Paths associations;
+    if (!run.instancesToRemove.empty())
+        for (unsigned int i = 0; i < _collection.size(); ++i) {
+            CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+            if (auto* link = as<CmpiManagedInstanceAssociation>(mi)) {
+                for (const CmpiCpp::CmpiObjectPath& r : run.instancesToRemove)
+                    if (!link->getAssociatedPath(r).empty()) associations.push_back(link->getPath());
+            } else if (auto* multi = as<CmpiManagedInstanceMultiAssociation>(mi)) {
+                for (const CmpiCpp::CmpiObjectPath& r : run.instancesToRemove)
+                    for (const CmpiCpp::CmpiObjectPath& far : multi->getAssociatedPaths(r))
+                        if (!far.empty()) {
+                            associations.push_back(multi->getPath());
+                            break;
+                        }
+            }
+        }
+    // Spare extents that stopped standing in lose their link to the extent
+    // they replaced; extents that left a volume lose their links to it.
+    for (unsigned int i = 0; i < _collection.size(); ++i) {
+        CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+        auto* link = as<CmpiManagedInstanceAssociation>(mi);
+        if (!link) continue;
+        if (as<VRK_KASpareExtentStorageExtent>(mi))
+            for (const DiskPath& entry : run.passiveSpares)
+                if (!link->getAssociatedPath(entry.extent->getPath()).empty()) associations.push_back(link->getPath());
+        for (const WorkerRun::LeftExtent& gone : run.leftDataExtents) {
+            const CmpiCpp::CmpiObjectPath far = link->getAssociatedPath(gone.extent);
+            if (far.empty()) continue;
+            if ((as<VRK_KAStorageExtentStorageVolume>(mi) && far == gone.volume) ||
+                (as<VRK_KAStorageRedundancySetStorageExtent>(mi) && far == gone.redundancySet) ||
+                (as<VRK_KAStoragePoolStorageExtent>(mi) && !gone.stillData))
+                associations.push_back(link->getPath());
+        }
+        if (as<VRK_KASpareExtentStorageRedundancySet>(mi))
+            for (const WorkerRun::LeftExtent& gone : run.leftSpareExtents)
+                if (link->getAssociatedPath(gone.extent) == gone.redundancySet && !gone.redundancySet.empty())
+                    associations.push_back(link->getPath());
+    }
+    auto removeAll = [this](const char* heading, const Paths& paths) {
+        _logger.info(heading, static_cast<int>(paths.size()));
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            _logger.info("removing instance %d:", static_cast<int>(i));
+            _collection.deleteInstance(paths[i]);
+            _logger.info("removed instance %d:", static_cast<int>(i));
+        }
+    };
+    removeAll("removing association instances %d:", associations);
+    removeAll("removing instances %d:", run.instancesToRemove);
+    _logger.info("adding instances %d:", static_cast<int>(run.instancesToAdd.size()));
+    _insert(run.instancesToAdd);
 }
 
 unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
@@ -42,20 +391,24 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
                               ctx);
     }
     bool locked = false;
+    WorkerRun run;
     try {
         pthread_mutex_lock(&_mutex);
         locked = true;
+        for (unsigned int i = 0; i < _collection.size(); ++i)
+            if (auto* c = as<VRK_KAArrayController>(_collection.getManagedInstance(i))) _controllerTurn(c, ctx, run);
+        _apply(run);
         _rollUpStatus(ctx);
         pthread_mutex_unlock(&_mutex);
         locked = false;
         _updateViewClassInstances();
         // The worker is the only writer of the collection.
         for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* collection =
-                    dynamic_cast<VRK_KAStorageSpecificCollection*>(_collection.getManagedInstance(i)))
+            if (auto* collection = as<VRK_KAStorageSpecificCollection>(_collection.getManagedInstance(i)))
                 VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     } catch (...) {
         _logger.info("caught exception in manageDynamic");
+        for (CmpiManagedInstance* instance : run.instancesToAdd) delete instance;
         if (locked) pthread_mutex_unlock(&_mutex);
         throw;
     }

@@ -45,8 +45,7 @@ VRKKelvoArrayProvider::VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, 
     try {
         _controllerMRA = internalKelvoArrayControllerMRAFactory(_logger);
         if (!_controllerMRA)
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED,
-                                      "the array-controller data layer could not be made");
+            throw CmpiCpp::CmpiStatus(100, "the array-controller data layer could not be made");
         _cmpiManagedInstanceFactory();
     } catch (...) {
         _collection.clear();

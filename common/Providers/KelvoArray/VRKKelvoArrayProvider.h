@@ -11,11 +11,13 @@
 
 #include <pthread.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
+#include "KelvoArrayChanges.h"
 #include "KelvoArrayCreation.h"
 #include "KelvoArrayEnclosure.h"
 #include "KelvoArrayLogicalDisk.h"
@@ -28,6 +30,7 @@ class KelvoArrayController;
 
 namespace VRK {
 
+class VRK_KAArrayController;
 class VRK_KAArraySystem;
 class VRK_KAPhysicalPackage;
 class VRK_KASCSIProtocolController;
@@ -74,6 +77,24 @@ private:
     // Hands the instances to the collection, in order, and empties the list.
     void _insert(Instances& instances);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+    // What one worker run removes and adds, collected before the collection
+    // changes.
+    struct WorkerRun;
+    // One controller's change detection and the removals and creations it
+    // calls for.
+    void _controllerTurn(VRK_KAArrayController* controllerInstance, const CmpiCpp::CmpiContext& context,
+                         WorkerRun& run);
+    // A target port and endpoint for the first new path of each drive, with
+    // their associations and the initiator-target path.
+    void _pathChanges(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
+                      std::vector<KelvoArrayPhysicalDisk>& drives, WorkerRun& run);
+    // The volume membership changes of the controller's current volumes.
+    void _volumeMembership(int n, KelvoArrayController* controller, KelvoArrayChanges& lists,
+                           std::map<std::string, std::vector<KelvoArrayPhysicalDisk>>& previousMembers,
+                           const std::vector<StoragePoolEntry>& storagePools, WorkerRun& run);
+    // The associations of removed instances, then the instances, go; the
+    // new instances are inserted last.
+    void _apply(WorkerRun& run);
     // The array systems, the consolidated-status collection and the
     // redundancy sets recompute their status (under the provider mutex).
     void _rollUpStatus(const CmpiCpp::CmpiContext& context);

@@ -1,0 +1,292 @@
+// A controller's change detection on the simulated controllers: each state
+// change made between two refreshes raises exactly its alerts and traps,
+// once; the first pass reports what was already faulty; and the worker
+// turns removed and returned drives into removed and re-created instances.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ArraySim.h"
+#include "InternalKelvoArrayControllerMRA.h"
+#include "KelvoArrayController.h"
+#include "KelvoArrayCreation.h"
+#include "PluginSession.h"
+#include "SMIFTrapLog.h"
+#include "SimState.h"
+#include "VRKKelvoArrayProvider.h"
+#include "VRKUtil.h"
+#include "VRK_KAArrayController.h"
+
+namespace {
+
+struct Alert {
+    std::string cls;
+    std::string event;
+    bool operator==(const Alert& o) const { return cls == o.cls && event == o.event; }
+};
+std::ostream& operator<<(std::ostream& out, const Alert& a) { return out << a.cls << " " << a.event; }
+
+const char* const senderClasses[] = {"VRK_KelvoArrayIndication",
+                                     "VRK_KelvoArrayCntlrIndication",
+                                     "VRK_KelvoArrayStorageVolumeIndication",
+                                     "VRK_KelvoArrayDiskDriveIndication",
+                                     "VRK_KelvoArrayStorageEnclosureIndication",
+                                     "VRK_KelvoArrayStorageEnclosureTempIndication"};
+
+class ChangeDetection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VRK::VRKUtil::setBroker(s.broker());
+        // The SSD starts with its wear gauge at 0 (no wear), so the server
+        // starts healthy.
+        set("physicalDrives.6.ssd.endurance", "0");
+        mra.reset(internalKelvoArrayControllerMRAFactory(logger));
+        ASSERT_TRUE(mra);
+        controller = mra->getFirstData();
+        ASSERT_NE(nullptr, controller);
+        VRK::seedSnapshot(logger, controller);
+        instance = std::make_unique<VRK::VRK_KAArrayController>(logger, "root/qzx", 1, controller);
+        smif::clearRecordedTraps();
+    }
+    void TearDown() override {
+        instance.reset();
+        mra.reset();
+    }
+
+    // Refreshes the controller, runs the change detection and returns the
+    // alerts and trap numbers it raised.
+    std::pair<std::vector<Alert>, std::vector<uint32_t>> poll(bool indications = true) {
+        controller->updateAll(nullptr, controller->getKAData());
+        VRK::KelvoArrayChanges changes;
+        instance->manageDynamic(indications, context, changes);
+        last = changes;
+        return {fresh(), traps()};
+    }
+    std::vector<Alert> fresh() {
+        std::vector<Alert> all;
+        for (const char* cls : senderClasses) {
+            const std::vector<std::string> ids = s.eventIds(cls);
+            for (std::size_t i = seen[cls]; i < ids.size(); ++i) all.push_back({cls, ids[i]});
+            seen[cls] = ids.size();
+        }
+        return all;
+    }
+    std::vector<uint32_t> traps() {
+        std::vector<uint32_t> numbers;
+        for (const auto& t : smif::recordedTraps()) numbers.push_back(t.specificTrap);
+        smif::clearRecordedTraps();
+        return numbers;
+    }
+    void set(const std::string& key, const std::string& value) {
+        vrksim::set("array.controllers.0." + key, vrksim::parseValue(value));
+    }
+
+    vrktest::PluginSession s{"standard", "cimom-kelvoarray", "VRKKelvoArray"};
+    Logger logger{"VRKKelvoArray"};
+    const CmpiCpp::CmpiContext context;
+    std::unique_ptr<InternalKelvoArrayControllerMRA> mra;
+    KelvoArrayController* controller = nullptr;
+    std::unique_ptr<VRK::VRK_KAArrayController> instance;
+    std::map<std::string, std::size_t> seen;
+    VRK::KelvoArrayChanges last;
+};
+
+const char ctl[] = "VRK_KelvoArrayIndication";
+const char status[] = "VRK_KelvoArrayCntlrIndication";
+const char volume[] = "VRK_KelvoArrayStorageVolumeIndication";
+const char drive[] = "VRK_KelvoArrayDiskDriveIndication";
+const char box[] = "VRK_KelvoArrayStorageEnclosureIndication";
+const char temp[] = "VRK_KelvoArrayStorageEnclosureTempIndication";
+
+}  // namespace
+
+TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
+    ASSERT_TRUE(poll().first.empty()) << "a healthy server starts without alerts";
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Alert> alerts;
+        std::vector<uint32_t> traps;
+    };
+    const std::vector<Row> rows = {
+        // A failed battery puts the controller in error; charging makes it
+        // degraded, which raises nothing of its own.
+        {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}, {status, "2"}}, {3015, 3040}},
+        {"battery charging", [] { arraysim::setBattery(0, "charging"); }, {{ctl, "7"}}, {}},
+        {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}, {status, "1"}}, {3015}},
+        {"cache temporarily disabled", [this] { set("cache.status", "\"temporarilyDisabled\""); }, {{ctl, "10"}},
+         {3038}},
+        {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}, {status, "1"}}, {3015, 3038}},
+        {"fans degraded", [] { arraysim::setFans(0, 1, "degraded"); }, {{box, "305"}}, {8029}},
+        {"fans failed", [] { arraysim::setFans(0, 1, "failed"); }, {{box, "306"}}, {8029}},
+        {"fans OK", [] { arraysim::setFans(0, 1, "ok"); }, {{box, "304"}}, {8029}},
+        {"power non-redundant", [] { arraysim::setPower(0, 1, "nonRedundant"); }, {{box, "301"}}, {8031}},
+        {"power redundant", [] { arraysim::setPower(0, 1, "redundant"); }, {{box, "302"}}, {8031}},
+        {"power degraded", [] { arraysim::setPower(0, 1, "degraded"); }, {{box, "303"}}, {8031}},
+        {"temperature warning", [] { arraysim::setTemperature(0, 1, "warning"); }, {{temp, "308"}}, {8010}},
+        {"temperature critical", [] { arraysim::setTemperature(0, 1, "critical"); }, {{temp, "309"}}, {8009}},
+        {"temperature OK", [] { arraysim::setTemperature(0, 1, "ok"); }, {{temp, "307"}}, {8011}},
+        {"SSD at the 5 percent threshold", [this] { set("physicalDrives.6.ssd.endurance", "9500"); },
+         {{drive, "210"}}, {3049}},
+        {"SSD at the 2 percent threshold", [this] { set("physicalDrives.6.ssd.endurance", "9800"); },
+         {{drive, "209"}}, {3049}},
+        {"SSD worn out", [this] { set("physicalDrives.6.ssd.endurance", "10001"); }, {{drive, "206"}}, {3049}},
+        {"SSD back to OK", [this] { set("physicalDrives.6.ssd.endurance", "0"); }, {{drive, "208"}}, {3049}},
+        {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
+         {3046}},
+        {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
+         {3046, 3034}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        const auto [alerts, traps] = poll();
+        EXPECT_EQ(row.alerts, alerts);
+        EXPECT_EQ(row.traps, traps);
+        const auto again = poll();
+        EXPECT_TRUE(again.first.empty()) << "raised twice";
+        EXPECT_TRUE(again.second.empty());
+    }
+}
+
+TEST_F(ChangeDetection, IndicationsOffKeepTheControllerAlertsOnly) {
+    poll(false);
+    arraysim::setBattery(0, "failed");
+    arraysim::setFans(0, 1, "failed");
+    const auto [alerts, traps] = poll(false);
+    EXPECT_EQ((std::vector<Alert>{{ctl, "8"}}), alerts);
+    EXPECT_EQ((std::vector<uint32_t>{3040}), traps);
+}
+
+TEST_F(ChangeDetection, TheFirstPassReportsWhatWasFaultyBeforeTheStart) {
+    // A controller that starts with a failed battery and a degraded fan.
+    instance.reset();
+    mra.reset();
+    arraysim::setBattery(0, "failed");
+    arraysim::setFans(0, 1, "degraded");
+    SetUp();
+    const auto [alerts, traps] = poll();
+    EXPECT_EQ((std::vector<Alert>{{ctl, "8"}, {box, "305"}}), alerts);
+    EXPECT_EQ((std::vector<uint32_t>{3040, 8029}), traps);
+    EXPECT_TRUE(poll().first.empty());
+}
+
+TEST_F(ChangeDetection, RemovedAndReturnedDrivesAreListed) {
+    poll();
+    arraysim::json doc = arraysim::description();
+    const arraysim::json removed = doc["controllers"][0]["physicalDrives"][7];
+    doc["controllers"][0]["physicalDrives"].erase(7);
+    arraysim::storeDescription(doc);
+    poll();
+    ASSERT_EQ(1u, last.removedDrives.size());
+    EXPECT_EQ("KQ7S0A1000008", last.removedDrives[0].getSerialNumber());
+    EXPECT_TRUE(last.newDrives.empty());
+    EXPECT_EQ(8u, last.drives.size());
+
+    doc["controllers"][0]["physicalDrives"].insert(doc["controllers"][0]["physicalDrives"].begin() + 7, removed);
+    arraysim::storeDescription(doc);
+    poll();
+    ASSERT_EQ(1u, last.newDrives.size());
+    EXPECT_TRUE(last.removedDrives.empty());
+    poll();
+    EXPECT_TRUE(last.newDrives.empty());
+    EXPECT_EQ(9u, last.drives.size());
+}
+
+namespace {
+
+// The provider with its worker and collection within a test's reach.
+class WorkerProvider : public VRK::VRKKelvoArrayProvider {
+public:
+    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
+    using VRKKelvoArrayProvider::performWork;
+
+    // The paths of every instance whose path names `text`.
+    std::vector<std::string> naming(const std::string& text) {
+        std::vector<std::string> found;
+        for (unsigned int i = 0; i < _collection.size(); ++i) {
+            const std::string path = _collection.getManagedInstance(i)->getPath().str();
+            if (path.find(text) != std::string::npos) found.push_back(path);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::size_t size() { return _collection.size(); }
+    // Refreshes every controller, as the data layer's monitor does.
+    void refresh() {
+        for (unsigned int i = 0; i < _collection.size(); ++i)
+            if (auto* c = dynamic_cast<VRK::VRK_KAArrayController*>(_collection.getManagedInstance(i)))
+                c->getController()->updateAll(nullptr, c->getController()->getKAData());
+    }
+};
+
+}  // namespace
+
+TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
+    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    WorkerProvider p(s.broker(), logger);
+    const std::string serial = "KQ7S0A1000008";
+    const std::vector<std::string> before = p.naming(serial);
+    const std::size_t total = p.size();
+    ASSERT_GE(before.size(), 8u) << "drive, firmware, location, package, statistics, extent, port, endpoint";
+
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
+
+    arraysim::json doc = arraysim::description();
+    const arraysim::json drive = doc["controllers"][0]["physicalDrives"][7];
+    doc["controllers"][0]["physicalDrives"].erase(7);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_TRUE(p.naming(serial).empty()) << "left: " << p.naming(serial).front();
+    EXPECT_EQ(total - before.size(), p.size());
+
+    auto& drives = doc["controllers"][0]["physicalDrives"];
+    drives.insert(drives.begin() + 7, drive);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(before, p.naming(serial));
+    EXPECT_EQ(total, p.size());
+}
+
+TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
+    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    WorkerProvider p(s.broker(), logger);
+    const auto count = [&](const std::string& cls, const std::string& serial) {
+        std::size_t n = 0;
+        for (const std::string& path : p.naming(serial))
+            if (path.find(":" + cls + ".") != std::string::npos) ++n;
+        return n;
+    };
+
+    // Drive 2 (bay 3, port 1I) gains a passive path through port 2I: a
+    // target port (with its two associations) and the path from the 2I
+    // initiator.
+    const std::string serial = "KQ7S0A1000003";
+    const std::size_t ports = count("VRK_KATSASPort", serial);
+    const std::size_t paths = count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial);
+    vrksim::set("array.controllers.0.physicalDrives.2.paths",
+                vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
+                                       {"port": "2I", "box": 1, "active": false}])"));
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(ports + 3, count("VRK_KATSASPort", serial));
+    EXPECT_EQ(paths + 1, count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial));
+
+    // The spare of the first volume takes over from a failed drive: its
+    // extent is linked to the extent it replaces.
+    const std::size_t links = p.naming("VRK_KASpareExtentStorageExtent").size();
+    arraysim::failDrive(0, 1);
+    arraysim::startRebuild(0, 0, 3);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(links + 1, p.naming("VRK_KASpareExtentStorageExtent").size());
+}
