@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "CimPropertyTable.h"
 #include "HostFailure.h"
 #include "PluginSession.h"
 
@@ -185,4 +186,57 @@ TEST(KelvoArrayDispatch, AServerWithoutControllersPublishesOnlyTheAutoStartInsta
     EXPECT_TRUE(s.enumerate("VRK_KAArraySystem").empty());
     EXPECT_TRUE(s.enumerate("VRK_KAStorageSpecificCollection").empty());
     EXPECT_EQ(0u, s.invoke(s.autoStartPath("VRK_AutoStartKelvoArray"), "PerformWork"));
+}
+
+// The main controller-level classes of the standard server's controller
+// (serial KQA90T3151, embedded, firmware 3.22, model "KA214i Mk9") and its
+// two enclosures (box 1 on 1I and 2I, box 2 on 1E), with their CIM types.
+TEST(KelvoArrayProperties, StandardServerControllerFirmwareAndEnclosures) {
+    using vrktest::CimPropertyTable;
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    const std::vector<CimObject> systems = s.enumerate("VRK_KAArraySystem");
+    ASSERT_EQ(1u, systems.size());
+    vrktest::expectCimProperties(systems[0].instance(),
+                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAArraySystem"},
+                                                  {"Name", CMPI_string, "KQA90T3151"},
+                                                  {"OtherIdentifyingInfo", CMPI_stringA, "{KQA90T3151}"},
+                                                  {"IdentifyingDescriptions", CMPI_stringA, "{Other Vendor Specific Name}"},
+                                                  {"NameFormat", CMPI_string, "Other"},
+                                                  {"ElementName", CMPI_string, "Kelvo Array Embedded Controller=0"},
+                                                  {"Dedicated", CMPI_uint16A, "{3,15}"},
+                                                  {"EnabledDefault", CMPI_uint16, "2"},
+                                                  {"EnabledState", CMPI_uint16, "5"},
+                                                  {"RequestedState", CMPI_uint16, "12"},
+                                                  {"OperationalStatus", CMPI_uint16A, "{2}"}});
+
+    const std::vector<CimObject> firmware = s.enumerate("VRK_KAFirmware");
+    ASSERT_EQ(1u, firmware.size());
+    vrktest::expectCimProperties(firmware[0].instance(),
+                                 CimPropertyTable{{"InstanceID", CMPI_string, "QZX:VRK_KAFirmware-1"},
+                                                  {"VersionString", CMPI_string, "3.22"},
+                                                  {"MajorVersion", CMPI_uint16, "3"},
+                                                  {"MinorVersion", CMPI_uint16, "22"},
+                                                  {"Classifications", CMPI_uint16A, "{10}"},
+                                                  {"ElementName", CMPI_string, "Kelvo Array KA214i Mk9"},
+                                                  {"IdentityInfoValue", CMPI_stringA,
+                                                   "{QZX:Kelvo Array KA214i Mk9,Storage Controller}"}});
+
+    std::map<std::string, CimObject> enclosures;
+    for (CimObject& e : s.enumerate("VRK_KAStorageEnclosure")) enclosures.emplace(e.text("Tag"), std::move(e));
+    ASSERT_EQ(2u, enclosures.size());
+    // The internal enclosure on two paths, then the external one.
+    vrktest::expectCimProperties(enclosures.at("1-0").instance(),
+                                 CimPropertyTable{{"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                                                  {"Name", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                                                  {"Location", CMPI_uint16, "1"},
+                                                  {"SerialNumber", CMPI_string, "KEB1A00217"},
+                                                  {"Model", CMPI_string, "KBP8 Mk9 Bay"},
+                                                  {"PartNumber", CMPI_string, "N/A"},
+                                                  {"Version", CMPI_string, "N/A"}});
+    vrktest::expectCimProperties(enclosures.at("1-1").instance(),
+                                 CimPropertyTable{{"ElementName", CMPI_string, "Port: 1E Box: 2"},
+                                                  {"Location", CMPI_uint16, "2"},
+                                                  {"SerialNumber", CMPI_string, "KEX2B00381"},
+                                                  {"PartNumber", CMPI_string, "N/A"},
+                                                  {"Version", CMPI_string, "N/A"}});
 }
