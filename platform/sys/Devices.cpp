@@ -105,14 +105,41 @@ void forEachNode(Visit visit) {
 #endif
 }
 
+// The node in force for one path: a test's node, else the first kind (in
+// name order) that serves the path.  A kind that answers for one path is
+// asked only about it; the others are scanned.
 std::optional<FoundNode> findNode(const std::string& fixedPath) {
-    std::optional<FoundNode> found;
-    forEachNode([&](const std::string& path, NodeKind kind, const Opener& opener) {
-        if (path != fixedPath) return false;
-        found = FoundNode{kind, opener.make()};
-        return true;
-    });
-    return found;
+    Registry& r = registry();
+    std::shared_ptr<const Registered> registered;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        registered = r.registered;
+    }
+    auto test = registered->testNodes.find(fixedPath);
+    if (test != registered->testNodes.end()) return FoundNode{test->second.kind, test->second.factory};
+#if VRK_SIMULATOR
+    if (root().empty()) return std::nullopt;
+    for (const auto& entry : registered->kinds) {
+        const DeviceKind& kind = entry.second;
+        if (!kind.nodes || !kind.open) continue;
+        std::optional<NodeKind> served;
+        try {
+            if (kind.find) {
+                served = kind.find(fixedPath);
+            } else {
+                for (const SimulatedNode& n : kind.nodes())
+                    if (n.path == fixedPath) {
+                        served = n.kind;
+                        break;
+                    }
+            }
+        } catch (const std::exception&) {
+            continue;  // an unreadable description serves no node
+        }
+        if (served) return FoundNode{*served, Opener{nullptr, &kind, &fixedPath}.make()};
+    }
+#endif
+    return std::nullopt;
 }
 
 // True when some simulated node lies below the directory.
@@ -180,6 +207,31 @@ void registerDeviceKind(const std::string& name, DeviceKind kind) {
     else
         next->kinds.erase(name);
     r.registered = std::move(next);
+}
+
+DeviceKind walkedDeviceKind(NodeWalk walk,
+                            std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open) {
+    DeviceKind kind;
+    kind.nodes = [walk] {
+        std::vector<SimulatedNode> nodes;
+        walk([&](const SimulatedNode& node) {
+            nodes.push_back(node);
+            return false;
+        });
+        return nodes;
+    };
+    kind.open = std::move(open);
+    // The walk goes to the end, as the listing's does: a description that
+    // cannot be read past some node serves none of its nodes either way.
+    kind.find = [walk](const std::string& fixedPath) {
+        std::optional<NodeKind> found;
+        walk([&](const SimulatedNode& node) {
+            if (!found && node.path == fixedPath) found = node.kind;
+            return false;
+        });
+        return found;
+    };
+    return kind;
 }
 
 bool deviceExists(const std::string& fixedPath) {
