@@ -56,7 +56,9 @@ CmpiCpp::CmpiObjectPath TwoEndAssociation::getAssociatedPath(const CmpiCpp::Cmpi
     const CmpiCpp::CmpiName sourceClass = source.getClassName();
     if (_first.className() == sourceClass && source == _first.path()) return _second.path();
     if (_second.className() == sourceClass && source == _second.path()) return _first.path();
-    return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()));
+    // Most associations of a collection touch neither end: their answer is
+    // a path without an object, which is empty() at no cost.
+    return CmpiCpp::CmpiObjectPath();
 }
 
 }  // namespace VRK

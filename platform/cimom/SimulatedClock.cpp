@@ -51,7 +51,27 @@ void SimulatedClock::wakeSleepers() {
     _changed.notify_all();
 }
 
+void SimulatedClock::threadBegins() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const std::thread::id me = std::this_thread::get_id();
+    _lastUse = std::chrono::steady_clock::now();
+    _sleepers[me] = _lastUse;
+    _begun.insert(me);
+    _changed.notify_all();
+}
+
+void SimulatedClock::threadEnds() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const std::thread::id me = std::this_thread::get_id();
+    _sleepers.erase(me);
+    _begun.erase(me);
+    _lastUse = std::chrono::steady_clock::now();
+    _changed.notify_all();
+}
+
 unsigned long long SimulatedClock::_earliestWhenAllWait() {
+    // A thread that has not begun yet would read the time only after the move.
+    if (VRK::sys::threadsStarting() > 0) return 0;
     const auto now = std::chrono::steady_clock::now();
     unsigned long long earliest = 0;
     for (auto it = _sleepers.begin(); it != _sleepers.end();) {
@@ -59,7 +79,7 @@ unsigned long long SimulatedClock::_earliestWhenAllWait() {
         if (waiting != _waiting.end() && waiting->second > _now) {
             earliest = earliest == 0 ? waiting->second : std::min(earliest, waiting->second);
             ++it;
-        } else if (waiting == _waiting.end() && now - it->second >= quietSleeper) {
+        } else if (waiting == _waiting.end() && !_begun.count(it->first) && now - it->second >= quietSleeper) {
             it = _sleepers.erase(it);
         } else {
             return 0;  // it runs, or its sleep is over and it has not woken yet

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "SystemInfo.h"
@@ -29,11 +30,17 @@ public:
     void sleepFor(std::chrono::milliseconds duration) override;
     bool sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) override;
     void wakeSleepers() override;
+    // A thread started with VRK::sys::startClockThread counts as a sleeper
+    // from the moment it begins until it ends, however long it works
+    // between two uses of the clock.
+    void threadBegins() override;
+    void threadEnds() override;
 
     // Moves the limit to `limit` and lets time go there: whenever every
-    // sleeper waits (a thread that has slept on the clock counts as a
-    // sleeper until it has neither waited nor used the clock for a quarter
-    // of a second), time moves to the earliest end of their sleeps; the
+    // sleeper waits and no thread is starting (VRK::sys::threadsStarting;
+    // another thread that has slept on the clock counts as a sleeper until
+    // it has neither waited nor used the clock for a quarter of a second),
+    // time moves to the earliest end of their sleeps; the
     // step ends when that is past the limit, or when no thread has used the
     // clock for `idle` of real time (time is then set to the limit).
     void runTo(unsigned long long limit, std::chrono::milliseconds idle);
@@ -51,6 +58,7 @@ private:
     unsigned long long _limit;
     std::map<std::thread::id, unsigned long long> _waiting;  // the end of each waiting sleep
     std::map<std::thread::id, std::chrono::steady_clock::time_point> _sleepers;  // last use of each
+    std::set<std::thread::id> _begun;  // sleepers that began on this clock and have not ended
     bool _released = false;
     std::chrono::steady_clock::time_point _lastUse;
 };

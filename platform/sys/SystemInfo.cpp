@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -255,6 +256,42 @@ void setClock(Clock* c) {
     std::lock_guard<std::mutex> lock(overrides().mutex);
     overrides().clock = c;
 }
+
+namespace {
+
+std::atomic<std::size_t> starting{0};
+
+struct ClockThreadStart {
+    void* (*body)(void*);
+    void* arg;
+};
+
+void* runClockThread(void* start) {
+    const ClockThreadStart s = *static_cast<ClockThreadStart*>(start);
+    delete static_cast<ClockThreadStart*>(start);
+    // Known to the clock before it stops counting as starting: a clock that
+    // sees no thread starting finds this one among its own.
+    clock().threadBegins();
+    --starting;
+    void* result = s.body(s.arg);
+    clock().threadEnds();
+    return result;
+}
+
+}  // namespace
+
+int startClockThread(pthread_t* thread, void* (*body)(void*), void* arg) {
+    ++starting;
+    auto* start = new ClockThreadStart{body, arg};
+    int rc = pthread_create(thread, nullptr, &runClockThread, start);
+    if (rc != 0) {
+        delete start;
+        --starting;
+    }
+    return rc;
+}
+
+std::size_t threadsStarting() { return starting.load(); }
 
 }  // namespace sys
 }  // namespace VRK

@@ -5,7 +5,10 @@
 // overrides directly.
 #pragma once
 
+#include <pthread.h>
+
 #include <chrono>
+#include <cstddef>
 #include <condition_variable>
 #include <ctime>
 #include <functional>
@@ -80,12 +83,26 @@ public:
     // Called by SleepInterrupt::interrupt, for a clock whose sleeps wait on
     // something of their own.
     virtual void wakeSleepers() {}
+    // Called by a thread started with startClockThread, on the clock
+    // installed at the time: first thing as it begins, last thing as it ends.
+    virtual void threadBegins() {}
+    virtual void threadEnds() {}
 };
 
 Clock& clock();
 // Installs a clock for the process; nullptr restores the real one.  The
 // caller keeps ownership and must uninstall it before destroying it.
 void setClock(Clock* clock);
+
+// Starts a thread that sleeps on the clock (a tick or poll thread), as
+// pthread_create does: `body(arg)` runs in the new thread, between the
+// clock's threadBegins and threadEnds.  From the call until the thread has
+// begun it is counted in threadsStarting(), so a clock whose time moves
+// only when all its sleepers wait does not move past a thread that has not
+// yet had the chance to sleep.
+int startClockThread(pthread_t* thread, void* (*body)(void*), void* arg);
+// Threads started with startClockThread that have not yet begun.
+std::size_t threadsStarting();
 
 inline std::time_t now() { return clock().now(); }
 inline void sleepFor(std::chrono::milliseconds d) { clock().sleepFor(d); }

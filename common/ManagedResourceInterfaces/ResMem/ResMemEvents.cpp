@@ -21,7 +21,7 @@ void ResMemory::StartEventThread() {
     // MemoryEventOccured saw (the memory data library makes one object per
     // load, and may load again in the same process).
     gLastSeenEvents = 0;
-    int rc = pthread_create(&_thread, nullptr, &ResMemory::ResmemEventThread, this);
+    int rc = VRK::sys::startClockThread(&_thread, &ResMemory::ResmemEventThread, this);
     if (rc != 0) {
         _logger.error("pthread create error return code: %d", rc);
         return;

@@ -4,6 +4,7 @@
 
 #include "AttachedThreads.h"
 #include "ExecutiveBroker.h"
+#include "SystemInfo.h"
 #include "VRKUtil.h"
 #include "VRK_ExecutiveStatus.h"
 
@@ -72,7 +73,7 @@ void VRKExecutiveProvider::start(const CmpiCpp::CmpiContext& context) {
     }
     _threadContext.reset(new CmpiCpp::CmpiContext(prepared));
     threads::markExecutiveContext(prepared);
-    int rc = pthread_create(&_thread, nullptr, &VRKExecutiveProvider::_executiveThread, this);
+    int rc = VRK::sys::startClockThread(&_thread, &VRKExecutiveProvider::_executiveThread, this);
     if (rc != 0) {
         _logger.error("pthread create error return code: %d", rc);
         _threadContext.reset();

@@ -44,22 +44,19 @@ public:
 
     CmpiCpp::CmpiName getClassName() override { return CmpiCpp::CmpiName(_texts.className); }
 
-    CmpiCpp::CmpiObjectPath getPath() override {
-        CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, _texts.className);
-        path.addKey("PhysicalPosition", locationText(_location()));
-        path.addKey("Name", _uniqueId());
-        return path;
-    }
+    CmpiCpp::CmpiObjectPath getPath() override { return _path(locationText(_location()), _uniqueId()); }
 
     CmpiCpp::CmpiInstance getInstance() override {
         const CmpiCpp::CmpiBroker broker = localBroker();
-        CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
         const physloc_t location = _location();
         const std::string position = locationText(location);
+        // The key texts are worked out once for the path and the properties.
+        const std::string uniqueId = _uniqueId();
+        CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, _path(position, uniqueId));
         const std::string text =
             std::string(_texts.prefix) + VRKPhysloc::physlocToHWLocation(location) + processorSuffix(_record);
         instance.addProperty("PhysicalPosition", position);
-        instance.addProperty("Name", _uniqueId());
+        instance.addProperty("Name", uniqueId);
         instance.addProperty("Caption", text);
         instance.addProperty("ElementName", text);
         instance.addProperty("Description", text);
@@ -83,6 +80,12 @@ protected:
     virtual unsigned short tagDescription() const = 0;
 
 private:
+    CmpiCpp::CmpiObjectPath _path(const std::string& position, const std::string& uniqueId) const {
+        CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, _texts.className);
+        path.addKey("PhysicalPosition", position);
+        path.addKey("Name", uniqueId);
+        return path;
+    }
     physloc_t _location() const { return locationOf(_record, &Record::getSlotPhysLoc); }
     std::string _uniqueId() const {
         return VRKPhysloc::physlocToUniqueID(_texts.className, _location(), _number);

@@ -24,15 +24,19 @@ std::string TaggedElement::tag() const {
     return VRKPhysloc::physlocToUniqueID(_className, where, _number);
 }
 
-CmpiCpp::CmpiObjectPath TaggedElement::getPath() {
+CmpiCpp::CmpiObjectPath TaggedElement::pathWithTag(const std::string& tagText) const {
     CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, _className);
     path.addKey("CreationClassName", _className);
-    path.addKey("Tag", tag());
+    path.addKey("Tag", tagText);
     return path;
 }
 
-CmpiCpp::CmpiInstance TaggedElement::newInstance(const CmpiCpp::CmpiBroker& broker) {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
+CmpiCpp::CmpiObjectPath TaggedElement::getPath() { return pathWithTag(tag()); }
+
+// The Tag is worked out once for the path and the property.
+CmpiCpp::CmpiInstance TaggedElement::newInstance(const CmpiCpp::CmpiBroker& broker, std::string& tagText) {
+    tagText = tag();
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, pathWithTag(tagText));
     instance.addProperty("CreationClassName", _className);
     return instance;
 }

@@ -26,14 +26,17 @@ protected:
     // The element's own location: false when it has none.
     virtual bool location(physloc_t& where) const = 0;
     std::string tag() const;
-    // A new instance at getPath() with CreationClassName and Tag set.
-    CmpiCpp::CmpiInstance newInstance(const CmpiCpp::CmpiBroker& broker);
+    // A new instance at getPath() with CreationClassName set; `tagText` is
+    // the Tag of its path, for the property.
+    CmpiCpp::CmpiInstance newInstance(const CmpiCpp::CmpiBroker& broker, std::string& tagText);
 
     std::string _namespace;
     Logger _logger;
     int _number;
 
 private:
+    CmpiCpp::CmpiObjectPath pathWithTag(const std::string& tagText) const;
+
     const std::string& _className;
 };
 

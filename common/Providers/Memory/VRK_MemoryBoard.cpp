@@ -30,11 +30,12 @@ void VRK_MemoryBoard::getElementName(std::string& text) const {
 
 CmpiCpp::CmpiInstance VRK_MemoryBoard::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = newInstance(broker);
+    std::string tagText;
+    CmpiCpp::CmpiInstance instance = newInstance(broker, tagText);
     const MemoryMRAMemBoardSlotObject& b = boardData;
     std::string text;
     getElementName(text);
-    instance.addProperty("Tag", tag());
+    instance.addProperty("Tag", tagText);
     for (const char* name : {"Name", "Caption", "ElementName", "Description"})
         instance.addProperty(name, text);
     instance.addProperty("VendorCompatibilityStrings", stringArray(broker, {"QZX:MemoryBoard"}));

@@ -28,14 +28,15 @@ void VRK_MemoryBoardSlot::getElementName(std::string& text) const {
 
 CmpiCpp::CmpiInstance VRK_MemoryBoardSlot::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = newInstance(broker);
+    std::string tagText;
+    CmpiCpp::CmpiInstance instance = newInstance(broker, tagText);
     const MemoryMRAMemBoardSlotObject& b = boardData;
     std::string text;
     getElementName(text);
     unsigned short number = 0;
     const bool numbered = b.getNumber(number) == 0;
     instance.addProperty("Number", numbered ? number : static_cast<unsigned short>(0));
-    instance.addProperty("Tag", tag());
+    instance.addProperty("Tag", tagText);
     for (const char* name : {"Name", "Caption", "ElementName", "Description"})
         instance.addProperty(name, text);
     if (!numbered) {

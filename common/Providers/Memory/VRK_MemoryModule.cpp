@@ -13,8 +13,18 @@ const std::string unavailable("unavailable");
 
 VRK_MemoryModule::VRK_MemoryModule(Logger& logger, const std::string& nameSpace, int number,
                                    const MemoryMRAMemModuleSlotObject& record)
-    : TaggedElement(logger, nameSpace, className, number) {
-    moduleData = record;
+    : TaggedElement(logger, nameSpace, className, number), moduleData(record) {}
+
+const CmpiCpp::CmpiArray& VRK_MemoryModule::spdArray(const CmpiCpp::CmpiBroker& broker) {
+    std::call_once(_spdMade, [&] {
+        std::vector<unsigned char> spd;
+        if (moduleData.getSpd(spd) != 0) return;
+        CmpiCpp::CmpiArray bytes =
+            CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(spd.size()), CMPI_uint8);
+        for (std::size_t i = 0; i < spd.size(); ++i) bytes.setElementAt(static_cast<unsigned int>(i), spd[i]);
+        _spd = bytes;
+    });
+    return _spd;
 }
 
 void VRK_MemoryModule::getElementName(std::string& text) const {
@@ -28,11 +38,12 @@ void VRK_MemoryModule::getElementName(std::string& text) const {
 
 CmpiCpp::CmpiInstance VRK_MemoryModule::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = newInstance(broker);
+    std::string tagText;
+    CmpiCpp::CmpiInstance instance = newInstance(broker, tagText);
     const MemoryMRAMemModuleSlotObject& m = moduleData;
     std::string text;
     getElementName(text);
-    instance.addProperty("Tag", tag());
+    instance.addProperty("Tag", tagText);
     for (const char* name : {"Name", "Caption", "Description", "ElementName"})
         instance.addProperty(name, text);
     instance.addProperty("FormFactor", static_cast<unsigned short>(8));
@@ -83,13 +94,8 @@ CmpiCpp::CmpiInstance VRK_MemoryModule::getInstance() {
     VRK::removalConditions removal = REMOVAL_UNKNOWN;
     m.getRemovalConditions(removal);
     instance.addProperty("RemovalConditions", static_cast<unsigned short>(removal));
-    std::vector<unsigned char> spd;
-    if (m.getSpd(spd) == 0) {
-        CmpiCpp::CmpiArray bytes =
-            CmpiCpp::makeCmpiArray(broker, static_cast<unsigned int>(spd.size()), CMPI_uint8);
-        for (std::size_t i = 0; i < spd.size(); ++i) bytes.setElementAt(static_cast<unsigned int>(i), spd[i]);
-        instance.addProperty("Spd", bytes);
-    }
+    const CmpiCpp::CmpiArray& spd = spdArray(broker);
+    if (spd.toCMPI()) instance.addProperty("Spd", spd);
     u16 = 0;
     m.getMemoryType(u16);
     instance.addProperty("MemoryType", u16);

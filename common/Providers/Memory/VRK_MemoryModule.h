@@ -3,8 +3,10 @@
 // once (eventSent).
 #pragma once
 
+#include <mutex>
 #include <string>
 
+#include "CmpiCpp.h"
 #include "Logger.h"
 #include "MemoryMRAMemModuleSlotObject.h"
 #include "MemoryTaggedElement.h"
@@ -22,10 +24,20 @@ public:
     void getElementName(std::string& text) const;
 
     bool eventSent = false;
-    MemoryMRAMemModuleSlotObject moduleData;
+    // Never changed after construction: the instance's Spd array is built
+    // from it once.
+    const MemoryMRAMemModuleSlotObject moduleData;
 
 protected:
     bool location(physloc_t& where) const override { return moduleData.getPhysLoc(where) == 0; }
+
+private:
+    // The Spd array of every instance, made on the first getInstance()
+    // (a null array when the module has no SPD bytes).
+    const CmpiCpp::CmpiArray& spdArray(const CmpiCpp::CmpiBroker& broker);
+
+    std::once_flag _spdMade;
+    CmpiCpp::CmpiArray _spd;
 };
 
 }  // namespace VRK

@@ -27,10 +27,11 @@ void VRK_MemoryModuleSlot::getElementName(std::string& text) const {
 
 CmpiCpp::CmpiInstance VRK_MemoryModuleSlot::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = newInstance(broker);
+    std::string tagText;
+    CmpiCpp::CmpiInstance instance = newInstance(broker, tagText);
     std::string text;
     getElementName(text);
-    instance.addProperty("Tag", tag());
+    instance.addProperty("Tag", tagText);
     for (const char* name : {"Name", "Caption", "ElementName", "Description"})
         instance.addProperty(name, text);
     unsigned short number = 0;

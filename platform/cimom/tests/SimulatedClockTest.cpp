@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "SimulatedClock.h"
 
@@ -38,6 +41,89 @@ TEST(SimulatedClock, AStepWaitsForTheTickerWhileALongSleeperWaitsPastIt) {
     clock.release();
     sleeper.join();
     ticker.join();
+}
+
+// The clock installed for the process for one test, with a long sleeper
+// (a plug-in's poll thread) waiting on it, and threads started through
+// VRK::sys::startClockThread as the suite starts its tick threads.
+class ClockThreads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VRK::sys::setClock(&clock);
+        sleeper = std::thread([this] {
+            while (!stop) clock.sleepUntil(clock.nowMicroseconds() + 120 * second, longSleep);
+        });
+    }
+    void TearDown() override {
+        stop = true;
+        clock.release();
+        sleeper.join();
+        for (pthread_t t : started) pthread_join(t, nullptr);
+        VRK::sys::setClock(nullptr);
+    }
+    void start(std::function<void()> body) {
+        bodies.push_back(std::make_unique<std::function<void()>>(std::move(body)));
+        pthread_t t;
+        ASSERT_EQ(VRK::sys::startClockThread(&t, &ClockThreads::run, bodies.back().get()), 0);
+        started.push_back(t);
+    }
+    static void* run(void* body) {
+        (*static_cast<std::function<void()>*>(body))();
+        return nullptr;
+    }
+    // Ticks once a simulated second until stopped; `work` runs between
+    // ticks, on the real clock.
+    void ticker(std::function<void(int)> work) {
+        start([this, work] {
+            while (!stop) {
+                work(ticks.load());
+                if (clock.sleepUntil(clock.nowMicroseconds() + second, tickSleep)) ++ticks;
+            }
+        });
+    }
+
+    vrkcimom::SimulatedClock clock{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> ticks{0};
+    std::atomic<bool> ended{false};
+    VRK::sys::SleepInterrupt longSleep, tickSleep;
+    std::thread sleeper;
+    std::vector<std::unique_ptr<std::function<void()>>> bodies;
+    std::vector<pthread_t> started;
+};
+
+TEST_F(ClockThreads, TimeWaitsForAThreadThatHasNotBegunToSleep) {
+    // Started just before the run, the ticker is slow to reach its first
+    // sleep (attaching to the object manager); the long sleeper already waits.
+    ticker([first = true](int) mutable {
+        if (first) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        first = false;
+    });
+    clock.runTo(10 * second, std::chrono::milliseconds(5000));
+    EXPECT_EQ(ticks.load(), 10);
+}
+
+TEST_F(ClockThreads, TimeWaitsForAStartedThreadThatWorksLongWithoutTheClock) {
+    // One pass of the ticker's work takes longer than the clock forgives a
+    // thread that has only slept on it, without reading the time.
+    ticker([](int tick) {
+        if (tick == 2) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    clock.runTo(5 * second, std::chrono::milliseconds(5000));
+    EXPECT_EQ(ticks.load(), 5);
+}
+
+TEST_F(ClockThreads, AThreadThatHasEndedHoldsTimeNoLonger) {
+    start([this] {
+        clock.sleepUntil(clock.nowMicroseconds() + second, tickSleep);
+        ended = true;
+    });
+    const auto before = std::chrono::steady_clock::now();
+    clock.runTo(10 * second, std::chrono::milliseconds(30000));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(clock.nowMicroseconds(), 10 * second);
+    // Straight past the ended thread to the limit, not after the idle time.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
 }  // namespace
