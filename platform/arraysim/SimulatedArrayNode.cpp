@@ -613,7 +613,8 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind("array", VRK::sys::walkedDeviceKind(eachDescribedNode, openNode));
+    VRK::sys::registerDeviceKind(
+        "array", VRK::sys::walkedDeviceKind([] { return vrksim::view("array"); }, eachDescribedNode, openNode));
     return true;
 }();
 

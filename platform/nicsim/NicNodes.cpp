@@ -273,7 +273,8 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind("nic", VRK::sys::walkedDeviceKind(eachDescribedNode, openNode));
+    VRK::sys::registerDeviceKind(
+        "nic", VRK::sys::walkedDeviceKind([] { return vrksim::view("nics"); }, eachDescribedNode, openNode));
     return true;
 }();
 

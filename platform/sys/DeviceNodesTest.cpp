@@ -238,12 +238,17 @@ TEST_F(DeviceNodes, KindsThatAnswerForOnePathAreNotScannedOnLookUps) {
 }
 
 // A kind made from one walk of its document: the list and a one-path answer
-// agree, and a document that cannot be read to its end serves no node.
+// agree, a look-up walks the document again only when it changed, and a
+// document that cannot be read to its end serves no node.
 TEST_F(DeviceNodes, WalkedKindListsAndFindsTheSameNodes) {
     bool unreadable = false;
+    int walks = 0;
+    std::shared_ptr<const int> document = std::make_shared<const int>(1);
     VRK::sys::registerDeviceKind(
         "walked", VRK::sys::walkedDeviceKind(
+                      [&] { return document; },
                       [&](const VRK::sys::NodeVisit& visit) {
+                          ++walks;
                           for (const VRK::sys::SimulatedNode& n :
                                {VRK::sys::SimulatedNode{"/dev/w/a", NodeKind::Character},
                                 VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Block},
@@ -255,7 +260,10 @@ TEST_F(DeviceNodes, WalkedKindListsAndFindsTheSameNodes) {
                       },
                       [](const std::string& path) { return std::make_unique<Answer>(path); }));
     EXPECT_EQ(list("/dev/w"), (Names{".", "..", "a", "b", "c"}));
+    walks = 0;
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w/b"), NodeKind::Block);  // the first node of a path holds
+    EXPECT_TRUE(VRK::sys::deviceExists("/dev/w/c"));
+    EXPECT_EQ(walks, 1);
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w/c"), NodeKind::Regular);
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w/d"), NodeKind::Missing);
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w"), NodeKind::Directory);
@@ -267,6 +275,8 @@ TEST_F(DeviceNodes, WalkedKindListsAndFindsTheSameNodes) {
     VRK::sys::closeDevice(fd);
 
     unreadable = true;
+    EXPECT_TRUE(VRK::sys::deviceExists("/dev/w/a"));  // the same document: not walked again
+    document = std::make_shared<const int>(2);
     EXPECT_FALSE(VRK::sys::deviceExists("/dev/w/a"));
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w"), NodeKind::Missing);
     VRK::sys::registerDeviceKind("walked", {});

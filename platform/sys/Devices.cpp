@@ -209,7 +209,7 @@ void registerDeviceKind(const std::string& name, DeviceKind kind) {
     r.registered = std::move(next);
 }
 
-DeviceKind walkedDeviceKind(NodeWalk walk,
+DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
                             std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open) {
     DeviceKind kind;
     kind.nodes = [walk] {
@@ -221,14 +221,34 @@ DeviceKind walkedDeviceKind(NodeWalk walk,
         return nodes;
     };
     kind.open = std::move(open);
-    // The walk goes to the end, as the listing's does: a description that
-    // cannot be read past some node serves none of its nodes either way.
-    kind.find = [walk](const std::string& fixedPath) {
+    struct Index {
+        std::mutex mutex;
+        std::shared_ptr<const void> document;  // the one indexed
+        std::map<std::string, NodeKind> kinds;  // the first node of each path
+        bool unreadable = false;
+    };
+    auto index = std::make_shared<Index>();
+    kind.find = [document = std::move(document), walk, index](const std::string& fixedPath) {
+        std::shared_ptr<const void> inForce = document();
+        std::lock_guard<std::mutex> lock(index->mutex);
+        if (!index->document || index->document != inForce) {
+            std::map<std::string, NodeKind> kinds;
+            bool unreadable = false;
+            try {
+                walk([&](const SimulatedNode& node) {
+                    kinds.emplace(node.path, node.kind);
+                    return false;
+                });
+            } catch (const std::exception&) {
+                unreadable = true;  // serves no node, as its listing does
+            }
+            index->document = std::move(inForce);
+            index->kinds = std::move(kinds);
+            index->unreadable = unreadable;
+        }
         std::optional<NodeKind> found;
-        walk([&](const SimulatedNode& node) {
-            if (!found && node.path == fixedPath) found = node.kind;
-            return false;
-        });
+        auto it = index->kinds.find(fixedPath);
+        if (!index->unreadable && it != index->kinds.end()) found = it->second;
         return found;
     };
     return kind;

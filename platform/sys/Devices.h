@@ -86,9 +86,11 @@ void registerDeviceKind(const std::string& name, DeviceKind kind);
 using NodeVisit = std::function<bool(const SimulatedNode&)>;
 using NodeWalk = std::function<void(const NodeVisit&)>;
 
-// A kind whose `nodes` and `find` both walk its document once per call
-// (`find` without building the list).
-DeviceKind walkedDeviceKind(NodeWalk walk,
+// A kind whose nodes come from one walk of its document: `nodes` walks it at
+// every listing, `find` answers from the nodes indexed by path, walked again
+// only when `document` (the one in force, e.g. vrksim::view) hands out
+// another document than the one indexed.
+DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
                             std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open);
 
 // True when a simulated node is in force for the path or the mapped path exists.
