@@ -572,10 +572,11 @@ private:
     int fd_ = -1;
 };
 
-std::vector<VRK::sys::SimulatedNode> describedNodes() {
-    std::vector<VRK::sys::SimulatedNode> nodes;
-    // Every directory listing of the device seam asks for the nodes: the
-    // description is read in place, not copied.
+// Calls `visit(node)` for every node the array document describes, in
+// order; stops when it returns true.  Every directory listing and path
+// look-up of the device seam walks them: the description is read in place,
+// not copied.
+void eachDescribedNode(const VRK::sys::NodeVisit& visit) {
     const std::shared_ptr<const json> doc = vrksim::view("array");
     auto kindOf = [](const json& owner, VRK::sys::NodeKind fallback) {
         const std::string k = owner.value("nodeKind", "");
@@ -589,16 +590,17 @@ std::vector<VRK::sys::SimulatedNode> describedNodes() {
     for (const json& c : list(*doc, "controllers")) {
         if (!c.is_object()) continue;
         const std::string node = c.value("node", "");
-        if (!node.empty()) nodes.push_back({node, kindOf(c, VRK::sys::NodeKind::Character)});
+        if (!node.empty() && visit(VRK::sys::SimulatedNode{node, kindOf(c, VRK::sys::NodeKind::Character)})) return;
         for (const json& ld : list(c, "logicalDrives")) {
             const std::string host = ld.is_object() ? ld.value("hostNode", "") : "";
-            if (!host.empty() && host != node) nodes.push_back({host, VRK::sys::NodeKind::Block});
+            if (!host.empty() && host != node && visit(VRK::sys::SimulatedNode{host, VRK::sys::NodeKind::Block}))
+                return;
         }
     }
     for (const json& o : list(*doc, "otherNodes"))
-        if (o.is_object() && o.contains("path"))
-            nodes.push_back({o.value("path", ""), kindOf(o, VRK::sys::NodeKind::Character)});
-    return nodes;
+        if (o.is_object() && o.contains("path") &&
+            visit(VRK::sys::SimulatedNode{o.value("path", ""), kindOf(o, VRK::sys::NodeKind::Character)}))
+            return;
 }
 
 std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
@@ -611,7 +613,8 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind("array", {describedNodes, openNode});
+    VRK::sys::registerDeviceKind(
+        "array", VRK::sys::walkedDeviceKind([] { return vrksim::view("array"); }, eachDescribedNode, openNode));
     return true;
 }();
 

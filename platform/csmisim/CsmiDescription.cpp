@@ -106,6 +106,7 @@ std::shared_ptr<const Model> build(json doc) {
     if (kinds[0]) m->nodes.push_back({"/dev/mptctl_sas", VRK::sys::NodeKind::Character});
     if (kinds[1]) m->nodes.push_back({"/dev/mpt2ctl", VRK::sys::NodeKind::Character});
     for (const auto& n : m->genericNodes) m->nodes.push_back({n.first, VRK::sys::NodeKind::Character});
+    for (const VRK::sys::SimulatedNode& n : m->nodes) m->kinds.emplace(n.path, n.kind);
     return m;
 }
 

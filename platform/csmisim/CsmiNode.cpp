@@ -233,6 +233,14 @@ private:
 
 std::vector<VRK::sys::SimulatedNode> sasNodes() { return model()->nodes; }
 
+// The plug-in probes every "/dev/sgN" one by one: each probe looks one path up.
+std::optional<VRK::sys::NodeKind> sasNode(const std::string& path) {
+    const std::shared_ptr<const Model> m = model();
+    auto it = m->kinds.find(path);
+    if (it == m->kinds.end()) return std::nullopt;
+    return it->second;
+}
+
 std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
     if (auto f = vrksim::checkFault("csmi.open[" + path + "]")) {
         errno = f->err ? f->err : ENOENT;
@@ -242,7 +250,7 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind("sas", {sasNodes, openNode});
+    VRK::sys::registerDeviceKind("sas", {sasNodes, openNode, sasNode});
     return true;
 }();
 

@@ -43,6 +43,7 @@ struct Model {
     std::vector<AdapterView> adapters;
     std::map<std::string, GenericNode> genericNodes;  // "/dev/sgN"
     std::vector<VRK::sys::SimulatedNode> nodes;       // every node the kind serves
+    std::map<std::string, VRK::sys::NodeKind> kinds;  // the same nodes by path
 };
 
 // The description in force (empty without a root or a file).

@@ -250,17 +250,17 @@ private:
     int driverInfoAnswered_ = 0;
 };
 
-std::vector<VRK::sys::SimulatedNode> describedNodes() {
-    std::vector<VRK::sys::SimulatedNode> nodes;
+// Calls `visit(node)` for every node the nics document describes, in order;
+// stops when it returns true.
+void eachDescribedNode(const VRK::sys::NodeVisit& visit) {
     const std::shared_ptr<const json> doc = vrksim::view("nics");
     for (const json& nic : interfaceList(*doc)) {
         if (familyOf(nic) != Family::Legacy) continue;
         const std::string name = text(nic, "name");
         if (name.empty() || name.find('/') != std::string::npos) continue;
-        nodes.push_back({kDriverDirectory + name, VRK::sys::NodeKind::Character});
-        nodes.push_back({"/dev/" + name, VRK::sys::NodeKind::Character});
+        if (visit(VRK::sys::SimulatedNode{kDriverDirectory + name, VRK::sys::NodeKind::Character})) return;
+        if (visit(VRK::sys::SimulatedNode{"/dev/" + name, VRK::sys::NodeKind::Character})) return;
     }
-    return nodes;
 }
 
 std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
@@ -273,7 +273,8 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind("nic", {describedNodes, openNode});
+    VRK::sys::registerDeviceKind(
+        "nic", VRK::sys::walkedDeviceKind([] { return vrksim::view("nics"); }, eachDescribedNode, openNode));
     return true;
 }();
 

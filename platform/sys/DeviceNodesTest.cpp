@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 
 #include "Devices.h"
 #include "FileRead.h"
@@ -183,6 +185,101 @@ TEST_F(DeviceNodes, KindNodesOpenThroughTheirKindAndFollowTheDescription) {
     ASSERT_GE(real, 0);
     EXPECT_FALSE(VRK::sys::isSimulatedDescriptor(real));
     VRK::sys::closeDevice(real);
+}
+
+// A kind that answers for one path is asked only about that path when a node
+// is looked up or opened; its whole list serves only directory listings.
+TEST_F(DeviceNodes, KindsThatAnswerForOnePathAreNotScannedOnLookUps) {
+    int listings = 0;
+    std::vector<std::string> asked;
+    bool unreadable = false;
+    VRK::sys::DeviceKind probed;
+    probed.nodes = [&] {
+        ++listings;
+        return std::vector<VRK::sys::SimulatedNode>{{"/dev/sg3", NodeKind::Block}};
+    };
+    probed.open = [](const std::string& path) { return std::make_unique<Answer>("probed " + path); };
+    probed.find = [&](const std::string& path) -> std::optional<NodeKind> {
+        asked.push_back(path);
+        if (unreadable) throw std::runtime_error("unreadable description");
+        if (path == "/dev/sg3") return NodeKind::Block;
+        return std::nullopt;
+    };
+    VRK::sys::registerDeviceKind("probed", probed);
+    describe({{"/dev/sg3"}, {"/dev/sg4"}});
+
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/sg3"), NodeKind::Block);
+    int fd = VRK::sys::openDevice("/dev/sg3", O_RDONLY);  // "probed" comes before "test"
+    ASSERT_GE(fd, 0);
+    std::string answered;
+    EXPECT_EQ(VRK::sys::ioctlDevice(fd, 1, &answered), 0);
+    EXPECT_EQ(answered, "probed /dev/sg3");
+    VRK::sys::closeDevice(fd);
+    fd = VRK::sys::openDevice("/dev/sg4", O_RDONLY);  // only the scanned kind serves it
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(VRK::sys::ioctlDevice(fd, 1, &answered), 0);
+    EXPECT_EQ(answered, "/dev/sg4");
+    VRK::sys::closeDevice(fd);
+    EXPECT_FALSE(VRK::sys::deviceExists("/dev/sg5"));
+    EXPECT_EQ(listings, 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/dev/sg3", "/dev/sg3", "/dev/sg4", "/dev/sg5"}));
+
+    // A kind whose description cannot be read serves nothing; the others still do.
+    describe({{"/dev/sg4"}});
+    unreadable = true;
+    EXPECT_TRUE(VRK::sys::deviceExists("/dev/sg4"));
+    EXPECT_FALSE(VRK::sys::deviceExists("/dev/sg3"));
+    unreadable = false;
+
+    describe({{"/dev/sg3"}, {"/dev/sg4"}});
+    EXPECT_EQ(list("/dev"), (Names{".", "..", "sg3", "sg4"}));
+    EXPECT_EQ(listings, 1);
+    VRK::sys::registerDeviceKind("probed", {});
+}
+
+// A kind made from one walk of its document: the list and a one-path answer
+// agree, a look-up walks the document again only when it changed, and a
+// document that cannot be read to its end serves no node.
+TEST_F(DeviceNodes, WalkedKindListsAndFindsTheSameNodes) {
+    bool unreadable = false;
+    int walks = 0;
+    std::shared_ptr<const int> document = std::make_shared<const int>(1);
+    VRK::sys::registerDeviceKind(
+        "walked", VRK::sys::walkedDeviceKind(
+                      [&] { return document; },
+                      [&](const VRK::sys::NodeVisit& visit) {
+                          ++walks;
+                          for (const VRK::sys::SimulatedNode& n :
+                               {VRK::sys::SimulatedNode{"/dev/w/a", NodeKind::Character},
+                                VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Block},
+                                VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Regular},
+                                VRK::sys::SimulatedNode{"/dev/w/c", NodeKind::Regular}}) {
+                              if (visit(n)) return;
+                          }
+                          if (unreadable) throw std::runtime_error("unreadable description");
+                      },
+                      [](const std::string& path) { return std::make_unique<Answer>(path); }));
+    EXPECT_EQ(list("/dev/w"), (Names{".", "..", "a", "b", "c"}));
+    walks = 0;
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/w/b"), NodeKind::Block);  // the first node of a path holds
+    EXPECT_TRUE(VRK::sys::deviceExists("/dev/w/c"));
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/w/c"), NodeKind::Regular);
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/w/d"), NodeKind::Missing);
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/w"), NodeKind::Directory);
+    const int fd = VRK::sys::openDevice("/dev/w/a", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::string answered;
+    EXPECT_EQ(VRK::sys::ioctlDevice(fd, 1, &answered), 0);
+    EXPECT_EQ(answered, "/dev/w/a");
+    VRK::sys::closeDevice(fd);
+
+    unreadable = true;
+    EXPECT_TRUE(VRK::sys::deviceExists("/dev/w/a"));  // the same document: not walked again
+    document = std::make_shared<const int>(2);
+    EXPECT_FALSE(VRK::sys::deviceExists("/dev/w/a"));
+    EXPECT_EQ(VRK::sys::nodeKind("/dev/w"), NodeKind::Missing);
+    VRK::sys::registerDeviceKind("walked", {});
 }
 
 TEST_F(DeviceNodes, FixedFilesAreReadUnderTheMappingInBoundedLines) {

@@ -105,14 +105,41 @@ void forEachNode(Visit visit) {
 #endif
 }
 
+// The node in force for one path: a test's node, else the first kind (in
+// name order) that serves the path.  A kind that answers for one path is
+// asked only about it; the others are scanned.
 std::optional<FoundNode> findNode(const std::string& fixedPath) {
-    std::optional<FoundNode> found;
-    forEachNode([&](const std::string& path, NodeKind kind, const Opener& opener) {
-        if (path != fixedPath) return false;
-        found = FoundNode{kind, opener.make()};
-        return true;
-    });
-    return found;
+    Registry& r = registry();
+    std::shared_ptr<const Registered> registered;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        registered = r.registered;
+    }
+    auto test = registered->testNodes.find(fixedPath);
+    if (test != registered->testNodes.end()) return FoundNode{test->second.kind, test->second.factory};
+#if VRK_SIMULATOR
+    if (root().empty()) return std::nullopt;
+    for (const auto& entry : registered->kinds) {
+        const DeviceKind& kind = entry.second;
+        if (!kind.nodes || !kind.open) continue;
+        std::optional<NodeKind> served;
+        try {
+            if (kind.find) {
+                served = kind.find(fixedPath);
+            } else {
+                for (const SimulatedNode& n : kind.nodes())
+                    if (n.path == fixedPath) {
+                        served = n.kind;
+                        break;
+                    }
+            }
+        } catch (const std::exception&) {
+            continue;  // an unreadable description serves no node
+        }
+        if (served) return FoundNode{*served, Opener{nullptr, &kind, &fixedPath}.make()};
+    }
+#endif
+    return std::nullopt;
 }
 
 // True when some simulated node lies below the directory.
@@ -180,6 +207,51 @@ void registerDeviceKind(const std::string& name, DeviceKind kind) {
     else
         next->kinds.erase(name);
     r.registered = std::move(next);
+}
+
+DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
+                            std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open) {
+    DeviceKind kind;
+    kind.nodes = [walk] {
+        std::vector<SimulatedNode> nodes;
+        walk([&](const SimulatedNode& node) {
+            nodes.push_back(node);
+            return false;
+        });
+        return nodes;
+    };
+    kind.open = std::move(open);
+    struct Index {
+        std::mutex mutex;
+        std::shared_ptr<const void> document;  // the one indexed
+        std::map<std::string, NodeKind> kinds;  // the first node of each path
+        bool unreadable = false;
+    };
+    auto index = std::make_shared<Index>();
+    kind.find = [document = std::move(document), walk, index](const std::string& fixedPath) {
+        std::shared_ptr<const void> inForce = document();
+        std::lock_guard<std::mutex> lock(index->mutex);
+        if (!index->document || index->document != inForce) {
+            std::map<std::string, NodeKind> kinds;
+            bool unreadable = false;
+            try {
+                walk([&](const SimulatedNode& node) {
+                    kinds.emplace(node.path, node.kind);
+                    return false;
+                });
+            } catch (const std::exception&) {
+                unreadable = true;  // serves no node, as its listing does
+            }
+            index->document = std::move(inForce);
+            index->kinds = std::move(kinds);
+            index->unreadable = unreadable;
+        }
+        std::optional<NodeKind> found;
+        auto it = index->kinds.find(fixedPath);
+        if (!index->unreadable && it != index->kinds.end()) found = it->second;
+        return found;
+    };
+    return kind;
 }
 
 bool deviceExists(const std::string& fixedPath) {

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,17 +62,36 @@ struct SimulatedNode {
 // A kind of simulated device, registered once by its stand-in.
 struct DeviceKind {
     // The nodes of this kind that the simulated server in force describes,
-    // read from its sim/ document.  Asked whenever the seam looks a path up,
-    // so a change to the document is seen at the next call.
+    // read from its sim/ document.  Asked for every directory listing (and
+    // every path look-up when the kind gives no `find`), so a change to the
+    // document is seen at the next call.
     std::function<std::vector<SimulatedNode>()> nodes;
     // A device object for one open of one of those nodes; null (with errno
     // set) makes the open fail.
     std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open;
+    // Optional: the kind of the one node of this kind at a path, or nothing
+    // when the kind serves no node there; the same answer as looking the path
+    // up in `nodes()`, without building the whole list.  A kind whose nodes
+    // are many (or are probed one by one) gives it; without it the seam scans
+    // `nodes()`.
+    std::function<std::optional<NodeKind>(const std::string& fixedPath)> find = nullptr;
 };
 
 // Registers a device kind under a name (a second registration replaces the
 // first; empty functions remove it).
 void registerDeviceKind(const std::string& name, DeviceKind kind);
+
+// Calls a visitor for every node a kind describes, in order, until it
+// returns true.
+using NodeVisit = std::function<bool(const SimulatedNode&)>;
+using NodeWalk = std::function<void(const NodeVisit&)>;
+
+// A kind whose nodes come from one walk of its document: `nodes` walks it at
+// every listing, `find` answers from the nodes indexed by path, walked again
+// only when `document` (the one in force, e.g. vrksim::view) hands out
+// another document than the one indexed.
+DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
+                            std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open);
 
 // True when a simulated node is in force for the path or the mapped path exists.
 bool deviceExists(const std::string& fixedPath);
