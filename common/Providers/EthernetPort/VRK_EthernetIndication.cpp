@@ -115,18 +115,8 @@ void VRK_EthernetIndication::sendIndication(const EthernetEvent& e, const CmpiCp
         indication.setAlertingManagedElement(e.alertingElement);
         indication.setAlertingElementFormat(2);
     }
-    indication.setDescription(description);
-    indication.setEventID(record.eventIdText());
-    indication.setAlertType(record.alertType());
-    indication.setProviderName(record.providerName());
-    indication.setRecommendedActions(record.recommendedActions());
-    indication.setSystemCreationClassName(ComputerSystemClassName);
-    indication.setSummary(summary);
-    indication.setEventCategory(record.eventCategory());
+    indication.setFromRecord(record, description, summary, context);
     if (e.eventId == policyChange) indication.setOtherEventCategory(record.otherEventCategory());
-    indication.setProbableCause(record.probableCause());
-    indication.setProbableCauseDescription(record.probableCauseDescription());
-    indication.setNetworkIPAddress(context);
     if (e.subCategory > 0) indication.setEventSubCategory(e.subCategory);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
 
