@@ -27,10 +27,12 @@
 #include "VRK_KAEnclosureFirmware.h"
 #include "VRK_KAKelvoDriveCarrierAppFirmware.h"
 #include "VRK_KAKelvoDriveCarrierBootldrFirmware.h"
+#include "VRK_KASCSIInitiatorTargetLogicalUnitPath.h"
 #include "VRK_KASoftwareIdentityDriver.h"
 #include "VRK_KAStorageEnclosure.h"
 #include "VRK_KAStorageEnclosureLocation.h"
 #include "VRK_KAStorageEnclosureProcessor.h"
+#include "VRK_KATSASPort.h"
 
 using vrktest::absent;
 using vrktest::CimObject;
@@ -366,6 +368,9 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     vrktest::expectCimProperties(drivers[0].instance(),
                                  CimPropertyTable{{"InstanceID", CMPI_string, "QZX:VRK_KASoftwareIdentityDriver:1"},
                                                   {"Name", CMPI_string, "tvxss"},
+                                                  // The vendor field and the model, joined as they are.
+                                                  {"Caption", CMPI_string,
+                                                   "Kelvo Array Controller Driver QZ      Kelvo Array KA214i Mk9"},
                                                   {"Manufacturer", CMPI_string, "Korvane Enterprise Company"},
                                                   {"Status", CMPI_string, "OK"},
                                                   {"Classifications", CMPI_uint16A, "{2}"},
@@ -444,15 +449,15 @@ TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     const std::vector<std::string> names = vrktest::propertyTexts(initiators, "Name");
     EXPECT_EQ((std::vector<std::string>{"KQB60P2275:1E", "KQB60P2275:2E", ":1I", ":2I"}), names);
     // The blank serial leaves the keys with ":" and the port, and the
-    // system name falls back to the controller's location.
-    for (const CimObject& o : initiators) {
-        if (o.text("Name")[0] != ':') {
-            EXPECT_EQ("KQB60P2275", o.text("SystemName"));
-        } else {
-            EXPECT_NE("", o.text("SystemName"));
-            EXPECT_EQ(std::string::npos, o.text("SystemName").find(' '));
-        }
-    }
+    // system name falls back to the controller's location, as the array
+    // system's does.
+    const std::set<std::string> systems =
+        sorted(vrktest::propertyTexts(s.enumerate("VRK_KAArraySystem"), "Name"));
+    EXPECT_EQ(sorted({"KQB60P2275", "EMBEDDED-0"}), systems);
+    EXPECT_EQ((std::vector<std::string>{"KQB60P2275", "KQB60P2275", "EMBEDDED-0", "EMBEDDED-0"}),
+              vrktest::propertyTexts(initiators, "SystemName"));
+    EXPECT_EQ((std::vector<std::string>{"KQB60P2275:1E", "KQB60P2275:2E", ":1I", ":2I"}),
+              vrktest::propertyTexts(s.enumerate("VRK_KAISASPort"), "DeviceID"));
     // Drives without a serial number: the path's port, the enclosure number,
     // the bay and the path index.
     const auto targets = byProperty(s.enumerate("VRK_KATSASSCSIProtocolEndpoint"), "Name");
@@ -1064,4 +1069,71 @@ TEST(KelvoArrayEnclosureMethods, EveryClassAnswers17) {
         EXPECT_EQ(17u, s.invoke(objects[0].path(), "Identify"));
         EXPECT_EQ(17u, s.invoke(objects[0].path(), "Reset"));
     }
+}
+
+
+namespace {
+
+// The keys of the target ports of one drive, and the initiator port of the
+// path through each of its target endpoints, in the provider's collection.
+std::set<std::string> targetPortKeys(kelvoarraytest::TestProvider& p, const std::string& serial) {
+    std::set<std::string> keys;
+    for (VRK::VRK_KATSASPort* port : p.instancesOf<VRK::VRK_KATSASPort>()) {
+        const std::string id = key(port->getPath(), "DeviceID");
+        if (id.find(serial) != std::string::npos && !keys.insert(id).second) ADD_FAILURE() << "twice: " << id;
+    }
+    return keys;
+}
+std::map<std::string, std::string> initiatorOfTarget(kelvoarraytest::TestProvider& p, const std::string& serial) {
+    std::map<std::string, std::string> initiators;
+    for (auto* path : p.instancesOf<VRK::VRK_KASCSIInitiatorTargetLogicalUnitPath>()) {
+        const CmpiCpp::CmpiObjectPath keys = path->getPath();
+        const std::string target = key(keys.getKey("Target"), "Name");
+        if (target.find(serial) != std::string::npos) initiators[target] = key(keys.getKey("Initiator"), "Name");
+    }
+    return initiators;
+}
+
+}  // namespace
+
+// A drive that gains paths while the provider runs: each new path's target
+// port and endpoint take the index after the drive's highest, and the path
+// links the initiator of that path's own port.
+TEST(KelvoArrayGainedPaths, EachNewPathGetsAKeyAndAnInitiatorOfItsOwn) {
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    kelvoarraytest::TestProvider p(s.broker(), logger);
+    const auto pass = [&] {
+        p.refresh();
+        EXPECT_EQ(0u, p.performWork(context));
+    };
+    const std::string drive = "KVS0600TQMk4-KQ7S0A1000003";
+    ASSERT_EQ(std::set<std::string>{drive + ":0"}, targetPortKeys(p, drive));
+
+    setSim("array.controllers.0.physicalDrives.2.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({drive + ":0", drive + ":1"}), targetPortKeys(p, drive));
+    EXPECT_EQ("KQA90T3151:2I", initiatorOfTarget(p, drive)[drive + ":1"]);
+
+    setSim("array.controllers.0.physicalDrives.2.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}, {"port": "1E", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({drive + ":0", drive + ":1", drive + ":2"}), targetPortKeys(p, drive));
+    EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, drive)[drive + ":2"]);
+    const std::size_t total = p.size();
+    pass();
+    EXPECT_EQ(total, p.size()) << "a pass without change adds nothing";
+
+    // Two new paths at once: the first (1E) gets the port, and its path
+    // the 1E initiator, though the 2I initiator comes first in the
+    // collection.
+    const std::string other = "KVS0600TQMk4-KQ7S0A1000004";
+    setSim("array.controllers.0.physicalDrives.3.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "1E", "box": 1}, {"port": "2I", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({other + ":0", other + ":1"}), targetPortKeys(p, other));
+    EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, other)[other + ":1"]);
 }
