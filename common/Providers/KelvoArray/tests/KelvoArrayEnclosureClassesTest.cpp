@@ -1136,4 +1136,13 @@ TEST(KelvoArrayGainedPaths, EachNewPathGetsAKeyAndAnInitiatorOfItsOwn) {
     pass();
     EXPECT_EQ(sorted({other + ":0", other + ":1"}), targetPortKeys(p, other));
     EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, other)[other + ":1"]);
+
+    // Pulled, the drive takes all three ports and their paths with it.
+    arraysim::json doc = arraysim::description();
+    doc["controllers"][0]["physicalDrives"].erase(2);
+    arraysim::storeDescription(doc);
+    pass();
+    EXPECT_TRUE(targetPortKeys(p, drive).empty());
+    EXPECT_TRUE(initiatorOfTarget(p, drive).empty());
+    EXPECT_TRUE(p.naming(drive).empty());
 }
