@@ -236,6 +236,10 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
 // multi-path data, the carrier firmware and the driver identity.
 TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    // Drive 8's carrier fails authentication and drive 9 reads no serial
+    // number: neither gets carrier firmware.
+    setSim("array.controllers.0.physicalDrives.7.carrier.authenticated", "false");
+    setSim("array.controllers.0.physicalDrives.8.serialNumber", "\"\"");
 
     const std::vector<CimObject> ports = s.enumerate("VRK_KAISASPort");
     EXPECT_EQ((std::vector<std::string>{"KQA90T3151:1I", "KQA90T3151:2I", "KQA90T3151:1E"}),
@@ -332,8 +336,12 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     // loader 2).
     const auto app = byProperty(s.enumerate("VRK_KAKelvoDriveCarrierAppFirmware"), "InstanceID");
     const auto boot = byProperty(s.enumerate("VRK_KAKelvoDriveCarrierBootldrFirmware"), "InstanceID");
-    EXPECT_EQ(9u, app.size());
-    EXPECT_EQ(9u, boot.size());
+    EXPECT_EQ(7u, app.size());
+    EXPECT_EQ(7u, boot.size());
+    EXPECT_EQ(0u, app.count("QZX:VRK_KAKelvoDriveCarrierAppFirmware-KQ7S0A1000008"));
+    EXPECT_EQ(0u, boot.count("QZX:VRK_KAKelvoDriveCarrierBootldrFirmware-KQ7S0A1000008"));
+    EXPECT_EQ(7u, s.enumerate("VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity").size());
+    EXPECT_EQ(7u, s.enumerate("VRK_KAKelvoDrvCarrierBootldrInstalledFirmwareIdentity").size());
     const char appText[] = "Kelvo Drive Carrier Application Firmware";
     vrktest::expectCimProperties(
         app.at("QZX:VRK_KAKelvoDriveCarrierAppFirmware-KQ7S0A1000001").instance(),
@@ -464,10 +472,6 @@ TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     EXPECT_EQ(1u, targets.count("1E:0:1:0"));
     EXPECT_EQ(1u, targets.count("2E:0:1:1"));
     EXPECT_EQ(1u, targets.count("1I:0:1:0"));
-    // Only drives with a serial number get carrier firmware.
-    for (const std::string& id :
-         vrktest::propertyTexts(s.enumerate("VRK_KAKelvoDriveCarrierAppFirmware"), "InstanceID"))
-        EXPECT_NE("QZX:VRK_KAKelvoDriveCarrierAppFirmware-", id);
     EXPECT_EQ((std::vector<std::string>{"QZX:VRK_KASoftwareIdentityDriver:1", "QZX:VRK_KASoftwareIdentityDriver:2"}),
               vrktest::propertyTexts(s.enumerate("VRK_KASoftwareIdentityDriver"), "InstanceID"));
 }
@@ -674,7 +678,7 @@ KelvoArrayPhysicalPath path(const std::string& port, unsigned int box) {
 // The standard server's provider in this process, whose controller's
 // stored snapshots a test replaces through the data layer's setters before
 // it asks the instances again.
-class StoredSnapshots : public ::testing::Test {
+class KelvoArrayStoredSnapshots : public ::testing::Test {
 protected:
     void SetUp() override {
         controller = p.controller(1);
@@ -725,7 +729,7 @@ const char* const enclosureClasses[] = {"VRK_KAStorageEnclosure",  "VRK_KAStorag
 // The alerts name the enclosure and its processor by the paths the core
 // builds from the data-layer enclosure: those are the instances' own paths,
 // and the host gets them.
-TEST_F(StoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
+TEST_F(KelvoArrayStoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
     ASSERT_EQ(2u, enclosures.size());
     for (const KelvoArrayEnclosure& e : enclosures) {
         const int number = e.getEnclosureBoxNumber();
@@ -740,7 +744,7 @@ TEST_F(StoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
 
 // An enclosure the controller renumbers keeps its instances under the old
 // number, and every one of them fails until the worker makes them anew.
-TEST_F(StoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
+TEST_F(KelvoArrayStoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
     storeEnclosures(0, [](KelvoArrayEnclosure& e) { e.setEnclosureBoxNumber(5); });
     for (const char* cls : enclosureClasses) {
         SCOPED_TRACE(cls);
@@ -752,7 +756,7 @@ TEST_F(StoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
     }
 }
 
-TEST_F(StoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmware) {
+TEST_F(KelvoArrayStoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmware) {
     const std::string serial = drives.at(2).getSerialNumber();
     const std::vector<VRK::kelvoarray::CarrierFirmware*> firmware = carrierFirmware(serial);
     ASSERT_EQ(2u, firmware.size()) << "application and boot loader";
@@ -770,7 +774,7 @@ TEST_F(StoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmw
 // Carrier revisions as the drive in the snapshot reports them: -1 (the
 // carrier no longer passes authentication) is 65535 and "0"; an empty
 // manufacturer and model leave their properties out.
-TEST_F(StoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
+TEST_F(KelvoArrayStoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
     const std::string serial = drives.at(0).getSerialNumber();
     struct Row {
         const char* what;
@@ -819,7 +823,7 @@ TEST_F(StoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
 
 // A serial number with an inner blank: the key loses the blank, the
 // look-up in the snapshot keeps it.
-TEST_F(StoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
+TEST_F(KelvoArrayStoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
     std::vector<KelvoArrayPhysicalDisk> edited = drives;
     edited[0].setSerialNumber("6SL 9A0B");
     controller->setLastAllPhysicalDisks(edited);
@@ -837,7 +841,7 @@ TEST_F(StoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
 // What the enclosure classes publish for enclosure 0 (box 1, on 1I and 2I)
 // once the stored snapshot holds it changed; the keys, the cage's ports and
 // the cage location's list stay those of the enclosure when it was made.
-TEST_F(StoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
+TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
     using Edit = std::function<void(KelvoArrayEnclosure&)>;
     struct Row {
         const char* what;
