@@ -1028,6 +1028,86 @@ TEST_F(StoredSnapshot, OptionalDriveProperties) {
     }
 }
 
+// The tolerance values the servers do not show, with the two places where
+// the volume and its setting differ (RAID 1 TRX and RAID 10 TRX carry
+// redundancy on the volume only), and the volume's optional properties.
+TEST_F(StoredSnapshot, VolumeAndSettingByToleranceAndOptionalProperties) {
+    open();
+    struct Row {
+        const char* what;
+        std::function<void(KelvoArrayLogicalDisk&)> change;
+        CimPropertyTable volume;
+        CimPropertyTable setting;
+    };
+    const auto tolerance = [](int value) {
+        return [value](KelvoArrayLogicalDisk& v) {
+            v.setTolerance(static_cast<KelvoArrayLogicalToleranceEnum>(value));
+        };
+    };
+    const std::vector<Row> rows = {
+        {"RAID 10 TRX",
+         tolerance(11),
+         {{"ElementName", CMPI_string, "Logical Volume 1 (RAID 10 TRX)"},
+          {"NoSinglePointOfFailure", CMPI_boolean, "true"},
+          {"DataRedundancy", CMPI_uint16, "2"},
+          {"PackageRedundancy", CMPI_uint16, "1"}},
+         {{"ElementName", CMPI_string, "RAID 10 TRX"},
+          {"NoSinglePointOfFailure", CMPI_boolean, "true"},
+          absent("DataRedundancyGoal"),
+          absent("PackageRedundancyMin")}},
+        {"RAID 6",
+         tolerance(7),
+         {{"DataRedundancy", CMPI_uint16, "1"}, {"PackageRedundancy", CMPI_uint16, "2"}},
+         {{"DataRedundancyMin", CMPI_uint16, "1"}, {"PackageRedundancyGoal", CMPI_uint16, "2"}}},
+        {"unknown",
+         tolerance(0),
+         {{"ElementName", CMPI_string, "Logical Volume 1 (Unknown)"},
+          {"NoSinglePointOfFailure", CMPI_boolean, "false"},
+          absent("DataRedundancy"),
+          absent("PackageRedundancy")},
+         {{"ElementName", CMPI_string, "Unknown"}, absent("DataRedundancyGoal")}},
+        {"no RAID",
+         tolerance(13),
+         {{"ElementName", CMPI_string, "Logical Volume 1 (No RAID)"},
+          {"NoSinglePointOfFailure", CMPI_boolean, "true"},
+          absent("DataRedundancy")},
+         {{"NoSinglePointOfFailure", CMPI_boolean, "true"}, absent("PackageRedundancyGoal")}},
+        {"below the table",
+         tolerance(-1),
+         {{"ElementName", CMPI_string, "Logical Volume 1 (illegal tolerance value)"},
+          {"NoSinglePointOfFailure", CMPI_boolean, "false"},
+          absent("DataRedundancy")},
+         {{"ElementName", CMPI_string, "illegal tolerance value"}, absent("DataRedundancyGoal")}},
+        {"above the table",
+         tolerance(14),
+         {{"NoSinglePointOfFailure", CMPI_boolean, "true"}, absent("PackageRedundancy")},
+         {{"NoSinglePointOfFailure", CMPI_boolean, "true"}}},
+        {"stripe past 32 bits, progress, no host node",
+         [](KelvoArrayLogicalDisk& v) {
+             v.setStripeSize((1ULL << 32) + 65536);
+             v.setPercentComplete(40);
+             v.setOSName("");
+         },
+         {{"StripeSize", CMPI_uint32, "65536"}, {"PercentComplete", CMPI_uint16, "40"}, absent("OSName")},
+         {}},
+        {"type other",
+         [](KelvoArrayLogicalDisk& v) {
+             v.setLogicalVolumeType(static_cast<KelvoArrayLogicalDiskVolumeTypeEnum>(1));
+         },
+         {{"LogicalVolumeType", CMPI_uint16, "1"}, absent("RelatedLUN"), absent("CacheVolumeCacheState")},
+         {}},
+    };
+    KelvoArrayLogicalDisk disk = storedVolume(0);
+    VRK::VRK_KAStorageVolume volume(logger, "root/qzx", 1, &disk, controller());
+    VRK::VRK_KAStorageSetting setting(logger, "root/qzx", 1, &disk, controller());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        storeVolumes([&](std::vector<KelvoArrayLogicalDisk>& v) { row.change(v[0]); });
+        vrktest::expectCimProperties(volume.getInstance(), row.volume);
+        vrktest::expectCimProperties(setting.getInstance(), row.setting);
+    }
+}
+
 // A drive or a volume that left the stored snapshot before the worker
 // removed its instances: the paths still answer, getInstance fails with 100
 // and the class's own text, "Identify" answers 17 for the drive and 2 for
