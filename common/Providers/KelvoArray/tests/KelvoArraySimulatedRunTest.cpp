@@ -5,34 +5,20 @@
 // traps once, and a client then sees the failed drive.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "RunProgram.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class SimulatedRun : public ::testing::Test {
 protected:
@@ -40,26 +26,24 @@ protected:
         dir_ = fs::temp_directory_path() / ("kelvoarray-run-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        ASSERT_EQ(cimhost({"init", (dir_ / "server").string(), "standard"}), 0);
         server_ = (dir_ / "server").string();
-        ASSERT_EQ(cimhost({"init", server_, "standard"}), 0);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     // cimhost with every plug-in of the build on the test's server; its
-    // output in out_, its exit status returned.
+    // standard output in out_, its exit status returned.
     int cimhost(const std::vector<std::string>& args) {
-        std::string cmd = quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost");
-        if (!server_.empty() && args.front() != "init") cmd += " --root " + quote(server_);
-        for (const std::string& a : args) cmd += " " + quote(a);
-        cmd += " > " + quote((dir_ / "out").string()) + " 2> " + quote((dir_ / "err").string());
-        const int status = std::system(cmd.c_str());
-        out_ = slurp(dir_ / "out");
-        err_ = slurp(dir_ / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> argv{std::string(VRK_BUILD_DIR) + "/bin/cimhost"};
+        if (!server_.empty()) argv.insert(argv.end(), {"--root", server_});
+        argv.insert(argv.end(), args.begin(), args.end());
+        const vrktest::ProgramResult r = vrktest::runProgram(argv);
+        out_ = r.out;
+        return r.started ? r.status : -1;
     }
 
     fs::path dir_;
-    std::string server_, out_, err_;
+    std::string server_, out_;
 };
 
 }  // namespace
@@ -67,15 +51,14 @@ protected:
 TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTraps) {
     const std::string ka = "array.controllers.0.";
     // The SSD's wear gauge at 0: the first pass finds nothing to report.
-    ASSERT_EQ(cimhost({"sim", "set", ka + "physicalDrives.6.ssd.endurance", "0"}), 0) << err_;
+    ASSERT_EQ(cimhost({"sim", "set", ka + "physicalDrives.6.ssd.endurance", "0"}), 0);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(cimhost({"--json", "run", "--simulated-seconds", "105",
                        "45:" + ka + "physicalDrives.1.inService=false", "45:" + ka + "physicalDrives.1.failureReason=1",
                        "45:" + ka + "logicalDrives.0.status=3", "45:" + ka + "logicalDrives.0.failedDrives=[1]",
                        "45:" + ka + "cache.battery=\"failed\"",
                        "45:" + ka + R"(events=[{"class": 1}, {"class": 5, "newState": 3}, {"class": 6}])"}),
-              0)
-        << err_;
+              0);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 
     // Indications of the plug-in (class and event) and every trap of the
@@ -110,7 +93,6 @@ TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTra
     ASSERT_EQ(cimhost({"gi", "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\","
                              "DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\","
                              "SystemName=\"KQA90T3151\""}),
-              0)
-        << err_;
+              0);
     EXPECT_NE(out_.find("OperationalStatus = {6};"), std::string::npos) << out_;
 }
