@@ -890,12 +890,17 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
         {"empty version", version(""), make<VRK::VRK_KAFirmware>(),
          {{"VersionString", CMPI_string, ""}, absent("MajorVersion"), absent("MinorVersion")}},
     };
+    // One object per class for all cases: each reads the record stored
+    // last, nothing from an earlier call.
+    std::map<std::string, std::unique_ptr<VRK::CmpiManagedInstance>> objects;
     const KelvoArrayControllerData original = record;
     for (const RecordCase& c : cases) {
         record = original;
         c.change(record);
         store();
-        const std::unique_ptr<VRK::CmpiManagedInstance> instance = c.instance(logger, controller);
+        std::unique_ptr<VRK::CmpiManagedInstance> made = c.instance(logger, controller);
+        std::unique_ptr<VRK::CmpiManagedInstance>& instance = objects[made->getClassName().str()];
+        if (!instance) instance = std::move(made);
         SCOPED_TRACE(std::string(c.what) + " " + instance->getClassName().str());
         vrktest::expectCimProperties(instance->getInstance(), c.expected);
     }
