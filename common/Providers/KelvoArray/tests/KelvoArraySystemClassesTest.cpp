@@ -42,7 +42,7 @@ using vrktest::absent;
 using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
-namespace ka = vrktest::kelvoarray;
+namespace ka = kelvoarraytest;
 
 namespace {
 

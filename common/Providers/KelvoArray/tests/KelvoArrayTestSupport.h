@@ -1,31 +1,78 @@
-// Helpers the array-controller plug-in's tests share: method calls with
-// arguments through the host, the simulated controllers' blink log, and
-// picking one instance per controller out of an enumeration.
+// The array-controller provider made in the test's own process, with its
+// collection and its data-layer controllers within the test's reach: for
+// tests that drive the worker, or that replace a controller's stored
+// snapshots through the data layer's setters and ask the instances again.
+// A test that uses it compiles the plug-in's sources in (CMakeLists) and
+// saves the session's broker first (VRK::VRKUtil::setBroker).
+//
+// Also: method calls with arguments through the host, the simulated
+// controllers' blink log, and one enumeration keyed by a property.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ArraySim.h"
+#include "KelvoArrayController.h"
 #include "PluginSession.h"
+#include "VRKKelvoArrayProvider.h"
+#include "VRK_KAArrayController.h"
 
-namespace vrktest {
-namespace kelvoarray {
+namespace kelvoarraytest {
+
+class TestProvider : public VRK::VRKKelvoArrayProvider {
+public:
+    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
+    using VRKKelvoArrayProvider::performWork;
+
+    // The paths of every instance whose path names `text`, sorted.
+    std::vector<std::string> naming(const std::string& text) {
+        std::vector<std::string> found;
+        for (unsigned int i = 0; i < _collection.size(); ++i) {
+            const std::string path = _collection.getManagedInstance(i)->getPath().str();
+            if (path.find(text) != std::string::npos) found.push_back(path);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::size_t size() { return _collection.size(); }
+
+    // Every instance of class T, in collection order.
+    template <class T>
+    std::vector<T*> instancesOf() {
+        std::vector<T*> found;
+        for (unsigned int i = 0; i < _collection.size(); ++i)
+            if (auto* typed = dynamic_cast<T*>(_collection.getManagedInstance(i))) found.push_back(typed);
+        return found;
+    }
+    // The data-layer controller of controller number n, or null.
+    KelvoArrayController* controller(int n) {
+        for (VRK::VRK_KAArrayController* c : instancesOf<VRK::VRK_KAArrayController>())
+            if (c->getControllerNumber() == n) return c->getController();
+        return nullptr;
+    }
+    // Refreshes every controller, as the data layer's monitor does.
+    void refresh() {
+        for (VRK::VRK_KAArrayController* c : instancesOf<VRK::VRK_KAArrayController>())
+            c->getController()->updateAll(nullptr, c->getController()->getKAData());
+    }
+};
 
 // The uint32 return value of `method` on `path` called with the arguments
 // `in`; 0xFFFFFFFF when the method returned none.
-inline unsigned int invokeWith(PluginSession& s, const CmpiCpp::CmpiObjectPath& path, const std::string& method,
-                               const CmpiCpp::CmpiArgs& in) {
+inline unsigned int invokeWith(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path,
+                               const std::string& method, const CmpiCpp::CmpiArgs& in) {
     const vrkcimom::MethodResult result = s.host().invokeMethod(path.toCMPI(), method, in.toCMPI());
     if (!result.returnValue) return 0xFFFFFFFFu;
     return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
 }
 
 // "Identify" with the uint32 argument "Duration" = `seconds`.
-inline unsigned int identify(PluginSession& s, const CmpiCpp::CmpiObjectPath& path, unsigned int seconds) {
+inline unsigned int identify(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path, unsigned int seconds) {
     CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(s.broker());
     in.setArg("Duration", seconds);
     return invokeWith(s, path, "Identify", in);
@@ -42,9 +89,10 @@ inline arraysim::json blinkLog(int controller) {
 
 // The objects of one enumeration by the text of `property`; fails the test
 // when two share a value.
-inline std::map<std::string, CimObject> byProperty(std::vector<CimObject> objects, const std::string& property) {
-    std::map<std::string, CimObject> result;
-    for (CimObject& o : objects) {
+inline std::map<std::string, vrktest::CimObject> byProperty(std::vector<vrktest::CimObject> objects,
+                                                            const std::string& property) {
+    std::map<std::string, vrktest::CimObject> result;
+    for (vrktest::CimObject& o : objects) {
         const std::string key = o.text(property);
         EXPECT_EQ(0u, result.count(key)) << "two instances with " << property << " " << key;
         result.emplace(key, std::move(o));
@@ -52,5 +100,4 @@ inline std::map<std::string, CimObject> byProperty(std::vector<CimObject> object
     return result;
 }
 
-}  // namespace kelvoarray
-}  // namespace vrktest
+}  // namespace kelvoarraytest
