@@ -43,6 +43,7 @@ using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
 namespace ka = kelvoarraytest;
+using kelvoarraytest::keyNames;
 
 namespace {
 
@@ -236,16 +237,6 @@ std::vector<ClassTable> tablesOf(const Controller& c) {
           {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
           {"IdentityInfoValue", CMPI_stringA, "{QZX:" + c.model + ",Storage Controller}"}}},
     };
-}
-
-std::vector<std::string> keyNames(const CmpiCpp::CmpiObjectPath& path) {
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < path.getKeyCount(); ++i) {
-        CmpiCpp::CmpiName name;
-        path.getKeyAt(i, &name);
-        names.push_back(name.str());
-    }
-    return names;
 }
 
 std::vector<std::string> propertyNames(const CmpiCpp::CmpiInstance& instance) {

@@ -6,13 +6,10 @@
 // saves the session's broker first (VRK::VRKUtil::setBroker).
 //
 // Also: method calls with arguments through the host, the simulated
-// controllers' blink log, and one enumeration keyed by a property.
+// controllers' blink log, and the key names of a path in order.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -87,17 +84,15 @@ inline arraysim::json blinkLog(int controller) {
     return c.contains("blink") ? c.at("blink") : arraysim::json();
 }
 
-// The objects of one enumeration by the text of `property`; fails the test
-// when two share a value.
-inline std::map<std::string, vrktest::CimObject> byProperty(std::vector<vrktest::CimObject> objects,
-                                                            const std::string& property) {
-    std::map<std::string, vrktest::CimObject> result;
-    for (vrktest::CimObject& o : objects) {
-        const std::string key = o.text(property);
-        EXPECT_EQ(0u, result.count(key)) << "two instances with " << property << " " << key;
-        result.emplace(key, std::move(o));
+// The names of a path's keys, in the path's order.
+inline std::vector<std::string> keyNames(const CmpiCpp::CmpiObjectPath& path) {
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < path.getKeyCount(); ++i) {
+        CmpiCpp::CmpiName name;
+        path.getKeyAt(i, &name);
+        names.push_back(name.str());
     }
-    return result;
+    return names;
 }
 
 }  // namespace kelvoarraytest
