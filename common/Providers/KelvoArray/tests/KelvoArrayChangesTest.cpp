@@ -38,9 +38,6 @@ class ChangeDetection : public ::testing::Test {
 protected:
     void SetUp() override {
         VRK::VRKUtil::setBroker(s.broker());
-        // The SSD starts with its wear gauge at 0 (no wear), so the server
-        // starts healthy.
-        set("physicalDrives.6.ssd.endurance", "0");
         mra.reset(internalKelvoArrayControllerMRAFactory(logger));
         ASSERT_TRUE(mra);
         controller = mra->getFirstData();
