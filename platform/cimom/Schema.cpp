@@ -145,6 +145,18 @@ void Schema::link() {
         if (entries_[i].super.empty()) continue;
         if (const Entry* p = findEntry(entries_[i].ns, entries_[i].super)) parents_[i] = p - entries_.data();
     }
+    // Each entry is listed under every one of its ancestors once, so the
+    // lists keep schema order.  The walk is bounded, as a loop of
+    // superclasses would make it endless.
+    descendants_.assign(entries_.size(), {});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        long current = parents_[i];
+        for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
+            std::vector<std::size_t>& below = descendants_[static_cast<std::size_t>(current)];
+            if (static_cast<std::size_t>(current) != i && (below.empty() || below.back() != i)) below.push_back(i);
+            current = parents_[static_cast<std::size_t>(current)];
+        }
+    }
     linked_ = true;
 }
 
@@ -217,18 +229,8 @@ std::vector<std::string> Schema::selfAndSubclasses(const std::string& ns, const 
     if (self) out.push_back(self->cls);
     if (linked_) {
         if (!self) return out;
-        const long target = self - entries_.data();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (static_cast<long>(i) == target) continue;
-            long current = parents_[i];
-            for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
-                if (current == target) {
-                    out.push_back(entries_[i].cls);
-                    break;
-                }
-                current = parents_[static_cast<std::size_t>(current)];
-            }
-        }
+        for (std::size_t i : descendants_[static_cast<std::size_t>(self - entries_.data())])
+            out.push_back(entries_[i].cls);
         return out;
     }
     for (const Entry& e : entries_)
@@ -290,16 +292,25 @@ void Schema::check(const RegistrationTable& registrations) const {
         if (!findEntry(name.first, name.second))
             throw ConfigError(m.origin + ": members are declared for " + name.first + ":" + name.second +
                               ", which is not in the schema");
-    for (const Entry& e : entries_) {
-        if (!e.super.empty() && !findEntry(e.ns, e.super))
+    // Each entry's superclass entry is looked up once (-2: not yet, -1: none
+    // or not in the schema); a walk up from an entry marks what it passed.
+    std::vector<long> parent(entries_.size(), -2);
+    auto parentOf = [&](std::size_t i) {
+        if (parent[i] == -2) {
+            const Entry* p = entries_[i].super.empty() ? nullptr : findEntry(entries_[i].ns, entries_[i].super);
+            parent[i] = p ? p - entries_.data() : -1;
+        }
+        return parent[i];
+    };
+    std::vector<std::size_t> passed(entries_.size(), 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e.super.empty() && parentOf(i) < 0)
             throw ConfigError(e.origin + ": superclass " + e.super + " of " + e.cls + " is not in the schema");
-        std::set<std::string> seen;
-        std::string current = e.cls;
-        while (!current.empty()) {
-            if (!seen.insert(lowerName(current)).second)
+        for (long at = static_cast<long>(i); at >= 0; at = parentOf(static_cast<std::size_t>(at))) {
+            if (passed[static_cast<std::size_t>(at)] == i + 1)
                 throw ConfigError(e.origin + ": the superclasses of " + e.ns + ":" + e.cls + " form a cycle");
-            const Entry* c = findEntry(e.ns, current);
-            current = c ? c->super : "";
+            passed[static_cast<std::size_t>(at)] = i + 1;
         }
     }
     for (const Registration& r : registrations.all())
