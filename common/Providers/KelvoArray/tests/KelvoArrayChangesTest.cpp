@@ -196,44 +196,59 @@ TEST_F(ChangeDetection, RemovedAndReturnedDrivesAreListed) {
 
 using WorkerProvider = kelvoarraytest::TestProvider;
 
-TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
+// The provider made in the test's process on a simulated server, and its
+// worker's runs.
+struct Worker {
+    explicit Worker(const char* server) : s(server, "cimom-kelvoarray", "VRKKelvoArray") {
+        VRK::VRKUtil::setBroker(s.broker());
+    }
+    WorkerProvider& start() {
+        p = std::make_unique<WorkerProvider>(s.broker(), logger);
+        return *p;
+    }
+    // Refreshes every controller, as the data layer's monitor does, and
+    // runs the worker.
+    unsigned int run() {
+        p->refresh();
+        return p->performWork(context);
+    }
+
+    vrktest::PluginSession s;
+    Logger logger{"VRKKelvoArray"};
     const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    std::unique_ptr<WorkerProvider> p;
+};
+
+TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     const std::string serial = "KQ7S0A1000008";
     const std::vector<std::string> before = p.naming(serial);
     const std::size_t total = p.size();
     ASSERT_GE(before.size(), 8u) << "drive, firmware, location, package, statistics, extent, port, endpoint";
 
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, p.performWork(w.context));
     EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
 
     arraysim::json doc = arraysim::description();
     const arraysim::json drive = doc["controllers"][0]["physicalDrives"][7];
     doc["controllers"][0]["physicalDrives"].erase(7);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(p.naming(serial).empty()) << "left: " << p.naming(serial).front();
     EXPECT_EQ(total - before.size(), p.size());
 
     auto& drives = doc["controllers"][0]["physicalDrives"];
     drives.insert(drives.begin() + 7, drive);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(before, p.naming(serial));
     EXPECT_EQ(total, p.size());
 }
 
 TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     const auto count = [&](const std::string& cls, const std::string& serial) {
         std::size_t n = 0;
         for (const std::string& path : p.naming(serial))
@@ -250,8 +265,7 @@ TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
     vrksim::set("array.controllers.0.physicalDrives.2.paths",
                 vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
                                        {"port": "2I", "box": 1, "active": false}])"));
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(ports + 3, count("VRK_KATSASPort", serial));
     EXPECT_EQ(paths + 1, count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial));
 
@@ -260,8 +274,7 @@ TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
     const std::size_t links = p.naming("VRK_KASpareExtentStorageExtent").size();
     arraysim::failDrive(0, 1);
     arraysim::startRebuild(0, 0, 3);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(links + 1, p.naming("VRK_KASpareExtentStorageExtent").size());
 }
 
@@ -285,11 +298,8 @@ std::vector<std::string> without(const std::vector<std::string>& all, const std:
 }  // namespace
 
 TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberItsLinks) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     // The instances of class `cls` whose paths name `text`.
     const auto of = [&](const std::string& cls, const std::string& text) {
         std::vector<std::string> found;
@@ -307,8 +317,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     ASSERT_EQ(1u, p.naming("VRK_KACacheVolumeStorageVolume").size());
     c["logicalDrives"].erase(2);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(model(p.naming(volume)).empty()) << "left: " << model(p.naming(volume)).front();
     EXPECT_TRUE(p.naming("VRK_KACacheVolumeStorageVolume").empty());
 
@@ -330,8 +339,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     c["enclosures"].erase(1);
     c["physicalDrives"].erase(8);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(shelf().empty()) << "left: " << shelf().front();
     EXPECT_TRUE(model(p.naming("KQ7A0D4000009")).empty());
     EXPECT_EQ(boxes - 1, of("VRK_KAStorageEnclosure", "").size());
@@ -351,8 +359,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     const std::size_t pooled = of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size();
     c["logicalDrives"][0]["dataDrives"] = {0, 1, 2, 4, 7};
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(1u, linked("KQ7S0B2000005"));
     EXPECT_EQ(1u, linked("KQ7S0A1000008"));
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
@@ -361,15 +368,12 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
 TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheirOwnInstances) {
     // Both controllers have a drive without serial number in box 1, bay 1;
     // both have an initiator port "2I".
-    vrktest::PluginSession s("partitionable", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
+    Worker w("partitionable");
     arraysim::json doc = arraysim::description();
     doc["controllers"][0]["ports"] = {{"internal", 2}, {"external", 2}};
     doc["controllers"][1]["features"]["multipath"] = true;
     arraysim::storeDescription(doc);
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    WorkerProvider& p = w.start();
     // Controller 0's objects: its array system's name, or keys that start
     // with its number.
     const auto first = [](const std::string& path) {
@@ -387,16 +391,14 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     const arraysim::json drive = drives[0];
     drives.erase(0);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     const std::vector<std::string> gone = without(before, model(p.naming("")));
     EXPECT_FALSE(gone.empty());
     for (const std::string& path : gone) EXPECT_FALSE(first(path)) << path;
     EXPECT_TRUE(without(firsts, model(p.naming(""))).empty());
     drives.insert(drives.begin(), drive);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(without(before, model(p.naming(""))).empty()) << without(before, model(p.naming(""))).front();
     EXPECT_TRUE(without(model(p.naming("")), before).empty()) << without(model(p.naming("")), before).front();
 
@@ -405,8 +407,7 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     vrksim::set("array.controllers.1.physicalDrives.0.paths",
                 vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
                                        {"port": "2I", "box": 1, "active": false}])"));
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     const std::vector<std::string> added = without(model(p.naming("")), before);
     std::size_t paths = 0;
     for (const std::string& path : added) {
