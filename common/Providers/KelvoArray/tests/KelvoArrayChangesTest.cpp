@@ -39,6 +39,7 @@ const char* const senderClasses[] = {"VRK_KelvoArrayIndication",
 
 class ChangeDetection : public ::testing::Test {
 protected:
+    explicit ChangeDetection(const char* server = "standard") : s(server, "cimom-kelvoarray", "VRKKelvoArray") {}
     void SetUp() override {
         VRK::VRKUtil::setBroker(s.broker());
         mra.reset(internalKelvoArrayControllerMRAFactory(logger));
@@ -74,7 +75,22 @@ protected:
     }
     std::vector<uint32_t> traps() {
         std::vector<uint32_t> numbers;
-        for (const auto& t : smif::recordedTraps()) numbers.push_back(t.specificTrap);
+        flags.clear();
+        volumeStatus = 0;
+        for (const auto& t : smif::recordedTraps()) {
+            numbers.push_back(t.specificTrap);
+            // Every trap of the plug-in carries its flags in its second
+            // binding; the volume trap its status in its seventh.
+            const auto integer = [&](std::size_t at) {
+                uint32_t value = 0;
+                if (at < t.bindings.size())
+                    for (std::size_t i = t.bindings[at].value.size(); i-- > 0;)
+                        value = value << 8 | t.bindings[at].value[i];
+                return value;
+            };
+            flags.push_back({t.specificTrap, integer(1)});
+            if (t.specificTrap == 3034) volumeStatus = integer(6);
+        }
         smif::clearRecordedTraps();
         return numbers;
     }
@@ -82,7 +98,7 @@ protected:
         vrksim::set("array.controllers.0." + key, vrksim::parseValue(value));
     }
 
-    vrktest::PluginSession s{"standard", "cimom-kelvoarray", "VRKKelvoArray"};
+    vrktest::PluginSession s;
     Logger logger{"VRKKelvoArray"};
     const CmpiCpp::CmpiContext context;
     std::unique_ptr<InternalKelvoArrayControllerMRA> mra;
@@ -90,6 +106,8 @@ protected:
     std::unique_ptr<VRK::VRK_KAArrayController> instance;
     std::map<std::string, std::size_t> seen;
     VRK::KelvoArrayChanges last;
+    std::vector<std::pair<uint32_t, uint32_t>> flags;  // of the last poll's traps: number, flags
+    uint32_t volumeStatus = 0;                         // of the last poll's volume trap
 };
 
 const char ctl[] = "VRK_KelvoArrayIndication";
@@ -144,6 +162,91 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
         const auto [alerts, traps] = poll();
         EXPECT_EQ(row.alerts, alerts);
         EXPECT_EQ(row.traps, traps);
+        const auto again = poll();
+        EXPECT_TRUE(again.first.empty()) << "raised twice";
+        EXPECT_TRUE(again.second.empty());
+    }
+}
+
+TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithTheirTrapFlags) {
+    ASSERT_TRUE(poll().first.empty());
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Alert> alerts;
+        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
+        uint32_t volumeStatus;                             // of the volume trap, when there is one
+    };
+    // A drive fails (its RAID 5 volume goes into interim recovery), comes
+    // back, the spare rebuilds and the volume recovers; the cache goes
+    // through its states; the mirror fails.
+    const std::vector<Row> rows = {
+        {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}}, 5},
+        {"drive back in service", [this] { set("physicalDrives.1.inService", "true"); }, {{drive, "201"}},
+         {{3046, 8}}, 0},
+        {"rebuilding onto the spare", [] { arraysim::startRebuild(0, 0, 3); }, {{volume, "103"}, {drive, "203"}},
+         {{3034, 12}}, 7},
+        {"volume back to OK", [] { arraysim::finishRebuild(0, 0); }, {{volume, "101"}, {drive, "201"}},
+         {{3046, 8}, {3034, 8}}, 2},
+        {"cache permanently disabled", [this] { set("cache.status", "\"permanentlyDisabled\""); },
+         {{ctl, "11"}, {status, "2"}}, {{3015, 16}, {3038, 12}}, 0},
+        {"cache not configured", [this] { set("cache.status", "\"notConfigured\""); }, {{ctl, "12"}, {status, "1"}},
+         {{3015, 8}, {3038, 16}}, 0},
+        {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}}, {{3038, 8}}, 0},
+        {"mirror failed", [this] { set("logicalDrives.1.status", "1"); }, {{volume, "102"}}, {{3034, 16}}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        const auto [alerts, traps] = poll();
+        EXPECT_EQ(row.alerts, alerts);
+        EXPECT_EQ(row.traps, flags);
+        EXPECT_EQ(row.volumeStatus, volumeStatus);
+        const auto again = poll();
+        EXPECT_TRUE(again.first.empty()) << "raised twice";
+        EXPECT_TRUE(again.second.empty());
+    }
+}
+
+namespace {
+
+// The partitionable server's first controller: a RAID 5 volume of eight
+// drives in two shelves, a battery-backed cache.
+class PartitionableChanges : public ChangeDetection {
+protected:
+    PartitionableChanges() : ChangeDetection("partitionable") {}
+};
+
+}  // namespace
+
+TEST_F(PartitionableChanges, EachChangeRaisesItsAlertsAndTrapsOnce) {
+    // Its encryption self-test has failed (flags bit 3) from the start:
+    // the first pass reports it.
+    EXPECT_EQ((std::vector<Alert>{{ctl, "14"}}), poll().first);
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Alert> alerts;
+        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
+    };
+    const std::vector<Row> rows = {
+        {"drive out of service", [] { arraysim::failDrive(0, 6); }, {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}}},
+        // Its status is already Error (the self-test): no status alert.
+        {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}}, {{3040, 16}}},
+        {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}}, {}},
+        {"fans failed in the second shelf", [] { arraysim::setFans(0, 1, "failed"); }, {{box, "306"}}, {{8029, 16}}},
+        {"temperature critical", [] { arraysim::setTemperature(0, 0, "critical"); }, {{temp, "309"}}, {{8009, 16}}},
+        {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
+         {{3046, 12}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        const auto [alerts, traps] = poll();
+        EXPECT_EQ(row.alerts, alerts);
+        EXPECT_EQ(row.traps, flags);
         const auto again = poll();
         EXPECT_TRUE(again.first.empty()) << "raised twice";
         EXPECT_TRUE(again.second.empty());
