@@ -14,6 +14,7 @@
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
 #include "KelvoArrayTestSupport.h"
+#include "LogCapture.h"
 #include "PluginSession.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
@@ -330,8 +331,21 @@ TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
     const std::size_t total = p.size();
     ASSERT_GE(before.size(), 8u) << "drive, firmware, location, package, statistics, extent, port, endpoint";
 
-    EXPECT_EQ(0u, p.performWork(w.context));
-    EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
+    {
+        LogCapture log;
+        EXPECT_EQ(0u, p.performWork(w.context));
+        EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
+        // It still posts the collection's status to the base server, after
+        // the provider mutex is released (the view update comes after it).
+        std::vector<std::string> steps;
+        for (const LogLine& line : log.lines()) {
+            if (line.text == "::_updateViewClassInstances") steps.push_back("unlocked");
+            if (line.text.find("method=PostStatus, in={ClassName=VRK_KAStorageSpecificCollection,Status=2}") !=
+                std::string::npos)
+                steps.push_back("posted");
+        }
+        EXPECT_EQ((std::vector<std::string>{"unlocked", "posted"}), steps);
+    }
 
     arraysim::json doc = arraysim::description();
     const arraysim::json drive = doc["controllers"][0]["physicalDrives"][7];
