@@ -99,6 +99,31 @@ protected:
         vrksim::set("array.controllers.0." + key, vrksim::parseValue(value));
     }
 
+    // A change made between two polls, what the second raises (alerts, and
+    // traps with their flags) and, for a volume trap, the status it carries.
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Alert> alerts;
+        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
+        uint32_t volumeStatus = 0;
+    };
+    // Each row in turn: its alerts and traps come once, and a poll after
+    // it raises nothing.
+    void expectEachOnce(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            row.change();
+            const auto raised = poll();
+            EXPECT_EQ(row.alerts, raised.first);
+            EXPECT_EQ(row.traps, flags);
+            EXPECT_EQ(row.volumeStatus, volumeStatus);
+            const auto again = poll();
+            EXPECT_TRUE(again.first.empty()) << "raised twice";
+            EXPECT_TRUE(again.second.empty());
+        }
+    }
+
     vrktest::PluginSession s;
     Logger logger{"VRKKelvoArray"};
     const CmpiCpp::CmpiContext context;
@@ -171,13 +196,6 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
 
 TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithTheirTrapFlags) {
     ASSERT_TRUE(poll().first.empty());
-    struct Row {
-        const char* what;
-        std::function<void()> change;
-        std::vector<Alert> alerts;
-        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
-        uint32_t volumeStatus;                             // of the volume trap, when there is one
-    };
     // A drive fails (its RAID 5 volume goes into interim recovery), comes
     // back, the spare rebuilds and the volume recovers; the cache goes
     // through its states; the mirror fails.
@@ -197,17 +215,7 @@ TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithThei
         {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}}, {{3038, 8}}, 0},
         {"mirror failed", [this] { set("logicalDrives.1.status", "1"); }, {{volume, "102"}}, {{3034, 16}}, 1},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        row.change();
-        const auto [alerts, traps] = poll();
-        EXPECT_EQ(row.alerts, alerts);
-        EXPECT_EQ(row.traps, flags);
-        EXPECT_EQ(row.volumeStatus, volumeStatus);
-        const auto again = poll();
-        EXPECT_TRUE(again.first.empty()) << "raised twice";
-        EXPECT_TRUE(again.second.empty());
-    }
+    expectEachOnce(rows);
 }
 
 namespace {
@@ -225,15 +233,9 @@ TEST_F(PartitionableChanges, EachChangeRaisesItsAlertsAndTrapsOnce) {
     // Its encryption self-test has failed (flags bit 3) from the start:
     // the first pass reports it.
     EXPECT_EQ((std::vector<Alert>{{ctl, "14"}}), poll().first);
-    struct Row {
-        const char* what;
-        std::function<void()> change;
-        std::vector<Alert> alerts;
-        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
-    };
     const std::vector<Row> rows = {
         {"drive out of service", [] { arraysim::failDrive(0, 6); }, {{volume, "103"}, {drive, "202"}},
-         {{3046, 16}, {3034, 12}}},
+         {{3046, 16}, {3034, 12}}, 5},
         // Its status is already Error (the self-test): no status alert.
         {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}}, {{3040, 16}}},
         {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}}, {}},
@@ -242,16 +244,7 @@ TEST_F(PartitionableChanges, EachChangeRaisesItsAlertsAndTrapsOnce) {
         {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
          {{3046, 12}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        row.change();
-        const auto [alerts, traps] = poll();
-        EXPECT_EQ(row.alerts, alerts);
-        EXPECT_EQ(row.traps, flags);
-        const auto again = poll();
-        EXPECT_TRUE(again.first.empty()) << "raised twice";
-        EXPECT_TRUE(again.second.empty());
-    }
+    expectEachOnce(rows);
 }
 
 TEST_F(ChangeDetection, IndicationsOffKeepTheControllerAlertsOnly) {
