@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchHost.h"
 #include "CimValue.h"
-#include "Host.h"
 #include "SystemPaths.h"
-#include "WorkingCopy.h"
 
 using namespace vrkcimom;
 
@@ -18,22 +17,13 @@ namespace {
 
 constexpr int kPorts = 6;
 
-struct Suite {
-    Suite() {
-        VRK::sys::setRoot(server.root());
-        HostConfig config;
-        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-ethernet"};
-        host = std::make_unique<Host>(config);
-        ports = makePath(host->broker(), parsePath("root/qzx:VRK_EthernetPort"));
-        statistics = makePath(host->broker(), parsePath("root/qzx:VRK_EthernetStatistics"));
-        if (host->enumerateInstances(ports.get()).size() != kPorts) throw std::runtime_error("expected 6 ports");
+struct Suite : vrkbench::BenchHost {
+    Suite() : BenchHost("standard", "cimom-ethernet") {
+        ports = makePath(host().broker(), parsePath("root/qzx:VRK_EthernetPort"));
+        statistics = makePath(host().broker(), parsePath("root/qzx:VRK_EthernetStatistics"));
+        if (host().enumerateInstances(ports.get()).size() != kPorts)
+            throw std::runtime_error("expected 6 ports");
     }
-    ~Suite() {
-        host.reset();
-        VRK::sys::setRoot("");
-    }
-    TemporaryServer server{"standard"};
-    std::unique_ptr<Host> host;
     Path ports, statistics;
 };
 
@@ -53,14 +43,14 @@ void perPort(benchmark::State& state) {
 
 void EnumerateEthernetPorts(benchmark::State& state) {
     Suite& s = suite();
-    for (auto _ : state) benchmark::DoNotOptimize(s.host->enumerateInstances(s.ports.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(s.host().enumerateInstances(s.ports.get()));
     perPort(state);
 }
 BENCHMARK(EnumerateEthernetPorts)->Unit(benchmark::kMicrosecond);
 
 void EnumerateEthernetStatistics(benchmark::State& state) {
     Suite& s = suite();
-    for (auto _ : state) benchmark::DoNotOptimize(s.host->enumerateInstances(s.statistics.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(s.host().enumerateInstances(s.statistics.get()));
     perPort(state);
 }
 BENCHMARK(EnumerateEthernetStatistics)->Unit(benchmark::kMicrosecond);
@@ -68,10 +58,5 @@ BENCHMARK(EnumerateEthernetStatistics)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    theSuite.reset();
-    benchmark::Shutdown();
-    return 0;
+    return vrkbench::runBenchmarks(argc, argv, [] { theSuite.reset(); });
 }

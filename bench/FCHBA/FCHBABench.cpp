@@ -7,11 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "BenchHost.h"
 #include "CimValue.h"
-#include "Host.h"
 #include "SimState.h"
 #include "SystemPaths.h"
-#include "WorkingCopy.h"
 
 using namespace vrkcimom;
 using vrksim::json;
@@ -29,35 +28,28 @@ json port(int adapter, int index) {
                 {"counters", {{"TxFrames", 1000 + adapter}, {"TxWords", 40000}, {"RxWords", 80000}}}};
 }
 
-struct Suite {
-    Suite() {
-        VRK::sys::setRoot(server.root());
-        json adapters = json::array();
-        for (int a = 0; a < 8; ++a) {
-            char node[32];
-            std::snprintf(node, sizeof node, "20:00:0a:00:00:00:%02x:00", a);
-            adapters.push_back({{"name", "bench-" + std::to_string(a)},
-                                {"libraryPath", "/usr/lib/qzhba/libcorvane-cfc.so"},
-                                {"vendorHandle", a + 1},
-                                {"serialNumber", "SER" + std::to_string(a / 2)},
-                                {"model", "CFC-16 Mk2"},
-                                {"nodeWWN", node},
-                                {"ports", {port(a, 0), port(a, 1)}}});
-        }
-        vrksim::set("fc.adapters", adapters);
-        HostConfig config;
-        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-fchba"};
-        host = std::make_unique<Host>(config);
-        ports = makePath(host->broker(), parsePath("root/qzx:VRK_FCHBAFCPort"));
-        statistics = makePath(host->broker(), parsePath("root/qzx:VRK_FCHBAFCPortStatistics"));
-        if (host->enumerateInstances(ports.get()).size() != 16) throw std::runtime_error("expected 16 ports");
+struct Suite : vrkbench::BenchHost {
+    Suite()
+        : BenchHost("standard", "cimom-fchba", [] {
+              json adapters = json::array();
+              for (int a = 0; a < 8; ++a) {
+                  char node[32];
+                  std::snprintf(node, sizeof node, "20:00:0a:00:00:00:%02x:00", a);
+                  adapters.push_back({{"name", "bench-" + std::to_string(a)},
+                                      {"libraryPath", "/usr/lib/qzhba/libcorvane-cfc.so"},
+                                      {"vendorHandle", a + 1},
+                                      {"serialNumber", "SER" + std::to_string(a / 2)},
+                                      {"model", "CFC-16 Mk2"},
+                                      {"nodeWWN", node},
+                                      {"ports", {port(a, 0), port(a, 1)}}});
+              }
+              vrksim::set("fc.adapters", adapters);
+          }) {
+        ports = makePath(host().broker(), parsePath("root/qzx:VRK_FCHBAFCPort"));
+        statistics = makePath(host().broker(), parsePath("root/qzx:VRK_FCHBAFCPortStatistics"));
+        if (host().enumerateInstances(ports.get()).size() != 16)
+            throw std::runtime_error("expected 16 ports");
     }
-    ~Suite() {
-        host.reset();
-        VRK::sys::setRoot("");
-    }
-    TemporaryServer server;
-    std::unique_ptr<Host> host;
     Path ports, statistics;
 };
 
@@ -72,23 +64,18 @@ Suite& suite() {
 
 void EnumerateFCPorts(benchmark::State& state) {
     Suite& s = suite();
-    for (auto _ : state) benchmark::DoNotOptimize(s.host->enumerateInstances(s.ports.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(s.host().enumerateInstances(s.ports.get()));
 }
 BENCHMARK(EnumerateFCPorts)->Unit(benchmark::kMillisecond);
 
 void EnumerateFCPortStatistics(benchmark::State& state) {
     Suite& s = suite();
-    for (auto _ : state) benchmark::DoNotOptimize(s.host->enumerateInstances(s.statistics.get()));
+    for (auto _ : state) benchmark::DoNotOptimize(s.host().enumerateInstances(s.statistics.get()));
 }
 BENCHMARK(EnumerateFCPortStatistics)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    theSuite.reset();
-    benchmark::Shutdown();
-    return 0;
+    return vrkbench::runBenchmarks(argc, argv, [] { theSuite.reset(); });
 }

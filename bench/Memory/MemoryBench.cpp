@@ -15,55 +15,30 @@
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "CmpiCpp.h"
-#include "Host.h"
 #include "MemoryMRA.h"
 #include "SimState.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
 #include "TestClocks.h"
-#include "WorkingCopy.h"
 
 using namespace vrkcimom;
 
 namespace {
 
-struct PartitionableServer {
-    PartitionableServer() : server("partitionable") {
-        VRK::sys::setClock(&clock);
-        VRK::sys::setRoot(server.root());
-        HostConfig config;
-        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-memory"};
-        host = std::make_unique<Host>(config);
-        broker = std::make_unique<CmpiCpp::CmpiBroker>(host->broker());
-    }
-    ~PartitionableServer() {
-        clock.release();
-        broker.reset();
-        host.reset();
-        VRK::sys::setRoot("");
-        VRK::sys::setClock(nullptr);
-    }
-    CmpiCpp::CmpiObjectPath path(const std::string& className) const {
-        return CmpiCpp::makeCmpiObjectPath(*broker, "root/qzx", className);
-    }
-    void forget() {
-        host->recorder().clear();
-        host->clearIndications();
-    }
-
+// The benchmark's clock, set before the host starts and cleared once the
+// host has gone.
+struct OnPollClock {
+    OnPollClock() { VRK::sys::setClock(&clock); }
+    ~OnPollClock() { VRK::sys::setClock(nullptr); }
     vrktest::PollClock clock;
-    TemporaryServer server;
-    std::unique_ptr<Host> host;
-    std::unique_ptr<CmpiCpp::CmpiBroker> broker;
 };
 
-void perInstance(benchmark::State& state, std::size_t delivered) {
-    state.counters["instances"] = static_cast<double>(delivered);
-    state.counters["us_per_instance"] =
-        benchmark::Counter(static_cast<double>(delivered) / 1e6,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+struct PartitionableServer : OnPollClock, vrkbench::BenchHost {
+    PartitionableServer() : BenchHost("partitionable", "cimom-memory") {}
+    ~PartitionableServer() { clock.release(); }
+};
 
 const char* const memoryClasses[] = {"VRK_Memory",
                                      "VRK_MemoryBoard",
@@ -83,40 +58,38 @@ void EnumerateEveryClass(benchmark::State& state) {
     for (auto _ : state) {
         delivered = 0;
         for (const CmpiCpp::CmpiObjectPath& p : paths)
-            delivered += s.host->enumerateInstances(p.toCMPI()).size();
+            delivered += s.host().enumerateInstances(p.toCMPI()).size();
         s.forget();
     }
-    perInstance(state, delivered);
+    vrkbench::perInstance(state, delivered);
 }
 BENCHMARK(EnumerateEveryClass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BoardAssociators(benchmark::State& state) {
     PartitionableServer s;
-    std::vector<Path> boards = s.host->enumerateInstanceNames(s.path("VRK_MemoryBoard").toCMPI());
+    std::vector<Path> boards = s.host().enumerateInstanceNames(s.path("VRK_MemoryBoard").toCMPI());
     std::size_t delivered = 0;
     for (auto _ : state) {
         delivered = 0;
-        for (const Path& p : boards) delivered += s.host->associators(p.get()).size();
+        for (const Path& p : boards) delivered += s.host().associators(p.get()).size();
         s.forget();
     }
-    perInstance(state, delivered);
+    vrkbench::perInstance(state, delivered);
 }
 BENCHMARK(BoardAssociators)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void RebuildAfterAnEvent(benchmark::State& state) {
     PartitionableServer s;
-    CmpiCpp::CmpiObjectPath autoStart = s.path("VRK_AutoStartMemory");
-    autoStart.addKey("ProviderName", "VRKMemory");
-    const CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(*s.broker);
-    s.host->invokeMethod(autoStart.toCMPI(), "PerformWork", in.toCMPI());  // starts the plug-ins
-    s.host->enableIndications("VRKMemory");
+    vrkbench::PerformWork performWork(s, "VRK_AutoStartMemory", "VRKMemory");
+    performWork();  // starts the plug-ins
+    s.host().enableIndications("VRKMemory");
     int errors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vrksim::set("bmc.sensorReadings.0", vrksim::json::array({++errors}));
         s.clock.poll();
         state.ResumeTiming();
-        s.host->invokeMethod(autoStart.toCMPI(), "PerformWork", in.toCMPI());
+        performWork();
         state.PauseTiming();
         s.forget();
         state.ResumeTiming();
@@ -126,11 +99,4 @@ BENCHMARK(RebuildAfterAnEvent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("VRK_LOG", "none", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vrkbench::runBenchmarks(argc, argv); }

@@ -20,13 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "CmpiCpp.h"
 #include "CsmiSim.h"
-#include "Host.h"
 #include "SasTopologyBuilders.h"
 #include "SimState.h"
 #include "SystemPaths.h"
-#include "WorkingCopy.h"
 
 using namespace vrkcimom;
 using json = nlohmann::json;
@@ -50,10 +49,11 @@ json largeAdapter(const json& standard) {
             const unsigned n = b * kPerBox + d;
             inBox.push_back(driveAddress(n));
             expanderPhys.push_back({{"phy", expanderPhys.size()}, {"attached", driveAddress(n)}});
-            devices.push_back(sastest::disk(driveAddress(n), {{"bay", d + 1},
-                                                                {"sg", n + 1},
-                                                                {"serialNumber", "QZB" + std::to_string(100000 + n)},
-                                                                {"scsi", {{"channel", 0}, {"id", n}, {"lun", 0}}}}));
+            devices.push_back(
+                sastest::disk(driveAddress(n), {{"bay", d + 1},
+                                                {"sg", n + 1},
+                                                {"serialNumber", "QZB" + std::to_string(100000 + n)},
+                                                {"scsi", {{"channel", 0}, {"id", n}, {"lun", 0}}}}));
         }
         expanderPhys.push_back({{"phy", expanderPhys.size()}, {"attached", boxSas}, {"virtual", true}});
         devices.push_back(sastest::enclosure(boxSas, expanderSas, static_cast<int>(kPerBox), inBox));
@@ -63,42 +63,29 @@ json largeAdapter(const json& standard) {
     devices.push_back(e);
     adapter["devices"] = devices;
     json phys = json::array();
-    for (int i = 0; i < 8; ++i) phys.push_back(i == 4 ? json{{"phy", i}, {"attached", expanderSas}} : json{{"phy", i}});
+    for (int i = 0; i < 8; ++i)
+        phys.push_back(i == 4 ? json{{"phy", i}, {"attached", expanderSas}} : json{{"phy", i}});
     adapter["phys"] = phys;
     json sets = json::array();
     for (int s = 0; s < 4; ++s)
-        sets.push_back(sastest::raidSet(s, 2, {driveAddress(2 * s), driveAddress(2 * s + 1)},
-                                        s == 0 ? std::vector<std::string>{driveAddress(8)} : std::vector<std::string>{}));
+        sets.push_back(sastest::raidSet(
+            s, 2, {driveAddress(2 * s), driveAddress(2 * s + 1)},
+            s == 0 ? std::vector<std::string>{driveAddress(8)} : std::vector<std::string>{}));
     adapter["raid"] = {{"maxDrivesPerSet", 16}, {"sets", sets}};
     return adapter;
 }
 
-struct LargeAdapter {
-    LargeAdapter() : server("standard") {
-        VRK::sys::setRoot(server.root());
-        json doc = csmisim::description();
-        doc["adapters"] = json::array({largeAdapter(doc)});
-        csmisim::storeDescription(doc);
-        HostConfig config;
-        config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-sashba"};
-        host = std::make_unique<Host>(config);
-        broker = std::make_unique<CmpiCpp::CmpiBroker>(host->broker());
-        autoStart = std::make_unique<CmpiCpp::CmpiObjectPath>(path("VRK_AutoStartSASHBA"));
-        autoStart->addKey("ProviderName", "VRKSASHBA");
-        in = std::make_unique<CmpiCpp::CmpiArgs>(CmpiCpp::makeCmpiArgs(*broker));
+struct LargeAdapter : vrkbench::BenchHost {
+    LargeAdapter()
+        : BenchHost("standard", "cimom-sashba",
+                    [] {
+                        json doc = csmisim::description();
+                        doc["adapters"] = json::array({largeAdapter(doc)});
+                        csmisim::storeDescription(doc);
+                    }),
+          performWork(*this, "VRK_AutoStartSASHBA", "VRKSASHBA") {
         performWork();
     }
-    ~LargeAdapter() {
-        in.reset();
-        autoStart.reset();
-        broker.reset();
-        host.reset();
-        VRK::sys::setRoot("");
-    }
-    CmpiCpp::CmpiObjectPath path(const std::string& className) const {
-        return CmpiCpp::makeCmpiObjectPath(*broker, "root/qzx", className);
-    }
-    void performWork() { host->invokeMethod(autoStart->toCMPI(), "PerformWork", in->toCMPI()); }
     void present(unsigned drive, bool present) {
         json doc = csmisim::description();
         for (json& d : doc["adapters"][0]["devices"])
@@ -107,23 +94,11 @@ struct LargeAdapter {
     }
     // Every class of the plug-in, from its registration lines.
     std::vector<std::string> classes() const {
-        std::vector<std::string> names;
-        std::ifstream reg(std::string(VRK_SOURCE_DIR) + "/common/Providers/SASHBA/VRKSASHBAProvider.reg");
-        std::string ns, cls, lib, provider, faces;
-        for (std::string line; std::getline(reg, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            std::istringstream words(line);
-            words >> ns >> cls >> lib >> provider >> faces;
-            if (faces.find('I') != std::string::npos && faces != "Ind") names.push_back(cls);
-        }
-        return names;
+        return vrkbench::registeredInstanceClasses(std::string(VRK_SOURCE_DIR) +
+                                                   "/common/Providers/SASHBA/VRKSASHBAProvider.reg");
     }
 
-    TemporaryServer server;
-    std::unique_ptr<Host> host;
-    std::unique_ptr<CmpiCpp::CmpiBroker> broker;
-    std::unique_ptr<CmpiCpp::CmpiObjectPath> autoStart;
-    std::unique_ptr<CmpiCpp::CmpiArgs> in;
+    vrkbench::PerformWork performWork;
 };
 
 void EnumerateEveryClass(benchmark::State& state) {
@@ -134,19 +109,20 @@ void EnumerateEveryClass(benchmark::State& state) {
     for (auto _ : state) {
         instances = 0;
         for (const CmpiCpp::CmpiObjectPath& p : paths)
-            instances += s.host->eachInstance(p.toCMPI(), [](const CMPIInstance*) {});
+            instances += s.host().eachInstance(p.toCMPI(), [](const CMPIInstance*) {});
     }
     state.counters["instances"] = static_cast<double>(instances);
-    state.counters["perInstance"] = benchmark::Counter(static_cast<double>(instances) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perInstance"] =
+        benchmark::Counter(static_cast<double>(instances) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(EnumerateEveryClass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ArraySystemAssociators(benchmark::State& state) {
     LargeAdapter s;
-    const std::vector<Path> systems = s.host->enumerateInstanceNames(s.path("VRK_SASArraySystem").toCMPI());
+    const std::vector<Path> systems = s.host().enumerateInstanceNames(s.path("VRK_SASArraySystem").toCMPI());
     std::size_t found = 0;
-    for (auto _ : state) found = s.host->eachAssociator(systems.at(0).get(), {}, [](const CMPIInstance*) {});
+    for (auto _ : state) found = s.host().eachAssociator(systems.at(0).get(), {}, [](const CMPIInstance*) {});
     state.counters["associators"] = static_cast<double>(found);
 }
 BENCHMARK(ArraySystemAssociators)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -176,11 +152,4 @@ BENCHMARK(WorkerRunRemovingADrive)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("VRK_LOG", "none", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vrkbench::runBenchmarks(argc, argv); }

@@ -10,6 +10,7 @@
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
+#include "KelvoArrayTestSupport.h"
 #include "PluginSession.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
@@ -37,9 +38,6 @@ class ChangeDetection : public ::testing::Test {
 protected:
     void SetUp() override {
         VRK::VRKUtil::setBroker(s.broker());
-        // The SSD starts with its wear gauge at 0 (no wear), so the server
-        // starts healthy.
-        set("physicalDrives.6.ssd.endurance", "0");
         mra.reset(internalKelvoArrayControllerMRAFactory(logger));
         ASSERT_TRUE(mra);
         controller = mra->getFirstData();
@@ -193,34 +191,7 @@ TEST_F(ChangeDetection, RemovedAndReturnedDrivesAreListed) {
     EXPECT_EQ(9u, last.drives.size());
 }
 
-namespace {
-
-// The provider with its worker and collection within a test's reach.
-class WorkerProvider : public VRK::VRKKelvoArrayProvider {
-public:
-    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
-    using VRKKelvoArrayProvider::performWork;
-
-    // The paths of every instance whose path names `text`.
-    std::vector<std::string> naming(const std::string& text) {
-        std::vector<std::string> found;
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            const std::string path = _collection.getManagedInstance(i)->getPath().str();
-            if (path.find(text) != std::string::npos) found.push_back(path);
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-    std::size_t size() { return _collection.size(); }
-    // Refreshes every controller, as the data layer's monitor does.
-    void refresh() {
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* c = dynamic_cast<VRK::VRK_KAArrayController*>(_collection.getManagedInstance(i)))
-                c->getController()->updateAll(nullptr, c->getController()->getKAData());
-    }
-};
-
-}  // namespace
+using WorkerProvider = kelvoarraytest::TestProvider;
 
 TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
     vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");

@@ -94,6 +94,21 @@ TEST(KelvoArrayThreads, IdentifyAndClientsRaceTheWorkersPasses) {
             s.enumerate("VRK_KAStorageSpecificCollection");
         }
     });
+    // The enclosure and path classes: gets, and the far ends of a drive's
+    // extent and of an initiator through the paths.
+    const CmpiCpp::CmpiObjectPath extent = s.enumerate("VRK_KAStorageExtent").at(0).path();
+    const CmpiCpp::CmpiObjectPath initiator = s.enumerate("VRK_KAISASSCSIProtocolEndpoint").at(0).path();
+    threads.emplace_back([&] {
+        const char itl[] = "VRK_KASCSIInitiatorTargetLogicalUnitPath";
+        for (int i = 0; i < rounds; ++i) {
+            for (const CimObject& processor : s.enumerate("VRK_KAStorageEnclosureProcessor"))
+                if (s.get(processor.path()).path() != processor.path()) badAnswer = true;
+            if (s.associatorNames(extent, itl).size() % 2 != 0) incomplete = true;
+            s.referenceNames(initiator, itl);
+            s.enumerate("VRK_KATSASSCSIProtocolEndpoint");
+            s.enumerate("VRK_KAKelvoDriveCarrierAppFirmware");
+        }
+    });
     for (auto& thread : threads) thread.join();
     EXPECT_FALSE(incomplete);
     EXPECT_FALSE(badAnswer);

@@ -219,7 +219,13 @@ protected:
         const std::size_t descriptors = openDescriptors();
         const std::string id = install(uri, c.options);
         if (c.stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Stop once the trickle has begun to arrive, so the stop lands in
+            // the download however slowly the job's thread got going.
+            const std::string arriving = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+            std::error_code ec;
+            for (int i = 0; i < 400 && !(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            ASSERT_TRUE(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0) << "the download never began";
             CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
             p.addKey("InstanceID", id);
             CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());

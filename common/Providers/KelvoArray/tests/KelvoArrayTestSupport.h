@@ -1,0 +1,57 @@
+// The array-controller provider made in the test's own process, with its
+// collection and its data-layer controllers within the test's reach: for
+// tests that drive the worker, or that replace a controller's stored
+// snapshots through the data layer's setters and ask the instances again.
+// A test that uses it compiles the plug-in's sources in (CMakeLists) and
+// saves the session's broker first (VRK::VRKUtil::setBroker).
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "KelvoArrayController.h"
+#include "VRKKelvoArrayProvider.h"
+#include "VRK_KAArrayController.h"
+
+namespace kelvoarraytest {
+
+class TestProvider : public VRK::VRKKelvoArrayProvider {
+public:
+    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
+    using VRKKelvoArrayProvider::performWork;
+
+    // The paths of every instance whose path names `text`, sorted.
+    std::vector<std::string> naming(const std::string& text) {
+        std::vector<std::string> found;
+        for (unsigned int i = 0; i < _collection.size(); ++i) {
+            const std::string path = _collection.getManagedInstance(i)->getPath().str();
+            if (path.find(text) != std::string::npos) found.push_back(path);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::size_t size() { return _collection.size(); }
+
+    // Every instance of class T, in collection order.
+    template <class T>
+    std::vector<T*> instancesOf() {
+        std::vector<T*> found;
+        for (unsigned int i = 0; i < _collection.size(); ++i)
+            if (auto* typed = dynamic_cast<T*>(_collection.getManagedInstance(i))) found.push_back(typed);
+        return found;
+    }
+    // The data-layer controller of controller number n, or null.
+    KelvoArrayController* controller(int n) {
+        for (VRK::VRK_KAArrayController* c : instancesOf<VRK::VRK_KAArrayController>())
+            if (c->getControllerNumber() == n) return c->getController();
+        return nullptr;
+    }
+    // Refreshes every controller, as the data layer's monitor does.
+    void refresh() {
+        for (VRK::VRK_KAArrayController* c : instancesOf<VRK::VRK_KAArrayController>())
+            c->getController()->updateAll(nullptr, c->getController()->getKAData());
+    }
+};
+
+}  // namespace kelvoarraytest
