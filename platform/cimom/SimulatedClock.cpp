@@ -1,12 +1,25 @@
 #include "SimulatedClock.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace vrkcimom {
 
 namespace {
 // How long a sleeper may work without using the clock and still count.
 const std::chrono::milliseconds quietSleeper(250);
+// How often a descriptor waiter looks at the time (real milliseconds); and
+// once the clock is released, how long its waits last at most.
+const int descriptorSlice = 2;
+const int releasedDescriptorWait = 20;
+
+// Whether one of the descriptors is ready now.
+bool anyReady(const std::vector<pollfd>& fds) {
+    std::vector<pollfd> copy = fds;
+    return ::poll(copy.data(), copy.size(), 0) > 0;
+}
 }  // namespace
 
 SimulatedClock::SimulatedClock(unsigned long long startMicroseconds)
@@ -46,6 +59,33 @@ bool SimulatedClock::sleepUntil(unsigned long long deadline, VRK::sys::SleepInte
     return true;
 }
 
+int SimulatedClock::pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    const std::thread::id me = std::this_thread::get_id();
+    _sleepers[me] = std::chrono::steady_clock::now();
+    _waiting[me] = deadline;
+    _descriptors[me].assign(fds, fds + count);
+    _changed.notify_all();
+    int rc, error;
+    for (;;) {
+        const bool due = deadline <= _now;
+        const int wait = due ? 0 : _released ? releasedDescriptorWait : descriptorSlice;
+        lock.unlock();
+        rc = ::poll(fds, count, wait);
+        error = errno;
+        lock.lock();
+        if (rc != 0 || due || _released) break;
+    }
+    _waiting.erase(me);
+    _descriptors.erase(me);
+    _lastUse = std::chrono::steady_clock::now();
+    _sleepers[me] = _lastUse;
+    _changed.notify_all();
+    if (rc == 0 && deadline > _now && _released) _now = deadline;
+    errno = error;
+    return rc;
+}
+
 void SimulatedClock::wakeSleepers() {
     std::lock_guard<std::mutex> lock(_mutex);
     _changed.notify_all();
@@ -76,6 +116,8 @@ unsigned long long SimulatedClock::_earliestWhenAllWait() {
     unsigned long long earliest = 0;
     for (auto it = _sleepers.begin(); it != _sleepers.end();) {
         auto waiting = _waiting.find(it->first);
+        auto descriptors = _descriptors.find(it->first);
+        if (descriptors != _descriptors.end() && anyReady(descriptors->second)) return 0;  // it has to read
         if (waiting != _waiting.end() && waiting->second > _now) {
             earliest = earliest == 0 ? waiting->second : std::min(earliest, waiting->second);
             ++it;

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "SystemInfo.h"
 
@@ -29,6 +30,10 @@ public:
     unsigned long long monotonicMicroseconds() override;
     void sleepFor(std::chrono::milliseconds duration) override;
     bool sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) override;
+    // Waits as sleepUntil does, and ends as soon as a descriptor is ready;
+    // while one of its descriptors is ready the waiting thread does not
+    // count as waiting, so time does not move past what it has to read.
+    int pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) override;
     void wakeSleepers() override;
     // A thread started with VRK::sys::startClockThread counts as a sleeper
     // from the moment it begins until it ends, however long it works
@@ -59,6 +64,7 @@ private:
     std::map<std::thread::id, unsigned long long> _waiting;  // the end of each waiting sleep
     std::map<std::thread::id, std::chrono::steady_clock::time_point> _sleepers;  // last use of each
     std::set<std::thread::id> _begun;  // sleepers that began on this clock and have not ended
+    std::map<std::thread::id, std::vector<pollfd>> _descriptors;  // what each descriptor waiter waits for
     bool _released = false;
     std::chrono::steady_clock::time_point _lastUse;
 };

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "SystemInfo.h"
 #include "SystemPaths.h"
 
 namespace {
@@ -46,15 +46,19 @@ std::shared_ptr<Connection> find(int id) {
     return it == g_connections.end() ? nullptr : it->second;
 }
 
-using Clock = std::chrono::steady_clock;
+// The clock seam's reading after `seconds` of the library's seconds: its
+// waits are measured on the clock seam, so a simulated run's clock moves them.
+unsigned long long deadlineAfter(long long seconds) {
+    return VRK::sys::clock().monotonicMicroseconds() + static_cast<unsigned long long>(seconds) *
+                                                           static_cast<unsigned long long>(g_secondMs.load()) * 1000ULL;
+}
 
-// Reads what is there into `c.received`, waiting until `deadline`: 1 read,
-// 0 time-out, -1 closed or broken.
-int receive(Connection& c, Clock::time_point deadline) {
+// Reads what is there into `c.received`, waiting until `deadline` (on the
+// clock seam): 1 read, 0 time-out, -1 closed or broken.
+int receive(Connection& c, unsigned long long deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd p{c.fd, POLLIN, 0};
-        const int rc = ::poll(&p, 1, left < 0 ? 0 : static_cast<int>(left));
+        const int rc = VRK::sys::pollUntil(&p, 1, deadline);
         if (rc < 0 && errno == EINTR) continue;
         if (rc < 0) return -1;
         if (rc == 0) return 0;
@@ -125,7 +129,7 @@ int ka_eventbroker_register_for_events(void) {
         errno = EACCES;
         return -1;
     }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(5 * g_secondMs.load());
+    const unsigned long long deadline = deadlineAfter(5);
     for (;;) {
         std::size_t used = 0;
         const int parsed = ka_eventbroker_parse_version(
@@ -153,8 +157,7 @@ ka_eventbroker_event_t* ka_eventbroker_get_event(int id, int seconds) {
     std::shared_ptr<Connection> c = find(id);
     if (!c) return nullptr;
     std::lock_guard<std::mutex> lock(c->readMutex);
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds) * g_secondMs.load());
+    const unsigned long long deadline = deadlineAfter(seconds < 0 ? 0 : seconds);
     auto* event = static_cast<ka_eventbroker_event_t*>(std::calloc(1, sizeof(ka_eventbroker_event_t)));
     if (!event) return nullptr;
     for (;;) {

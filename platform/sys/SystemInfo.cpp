@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -244,6 +245,12 @@ bool Clock::sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) {
     unsigned long long now = monotonicMicroseconds();
     if (deadline > now) sleepFor(std::chrono::milliseconds((deadline - now + 999) / 1000));
     return !interrupt.interrupted();
+}
+
+int Clock::pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) {
+    const unsigned long long now = monotonicMicroseconds();
+    const unsigned long long left = deadline > now ? (deadline - now + 999) / 1000 : 0;
+    return ::poll(fds, count, static_cast<int>(std::min<unsigned long long>(left, 0x7FFFFFFF)));
 }
 
 Clock& clock() {

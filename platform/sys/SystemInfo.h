@@ -5,6 +5,7 @@
 // overrides directly.
 #pragma once
 
+#include <poll.h>
 #include <pthread.h>
 
 #include <chrono>
@@ -80,6 +81,12 @@ public:
     // it has) or `interrupt` is set; false when interrupted.  By default a
     // sleepFor of the time left.
     virtual bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt);
+    // Waits, as poll(2) does, until one of `fds` is ready or
+    // monotonicMicroseconds() reaches `deadline`: poll's result (0 at the
+    // deadline).  A thread that waits for a socket and for a period of its
+    // own (an event loop) waits through here, so the period is measured on
+    // the clock.  By default a poll(2) for the time left.
+    virtual int pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline);
     // Called by SleepInterrupt::interrupt, for a clock whose sleeps wait on
     // something of their own.
     virtual void wakeSleepers() {}
@@ -106,6 +113,9 @@ std::size_t threadsStarting();
 
 inline std::time_t now() { return clock().now(); }
 inline void sleepFor(std::chrono::milliseconds d) { clock().sleepFor(d); }
+inline int pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) {
+    return clock().pollUntil(fds, count, deadline);
+}
 
 }  // namespace sys
 }  // namespace VRK

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "KelvoArrayController.h"
 #include "KelvoArrayEventBroker.h"
@@ -18,6 +19,16 @@ constexpr std::size_t kLogicalDrive = 10, kPreviousState = 12, kNewState = 13, k
 
 bool sameController(const KelvoArrayControllerAddress& a, const char* path, const unsigned char* lun) {
     return std::strcmp(a.get_device_node(), path) == 0 && std::memcmp(a.get_lunaddress(), lun, 8) == 0;
+}
+
+void* runBroker(void* monitor) {
+    static_cast<KelvoArrayEventMonitor*>(monitor)->event_broker_thread();
+    return nullptr;
+}
+
+void* runReader(void* monitor) {
+    static_cast<KelvoArrayEventMonitor*>(monitor)->event_reader_thread();
+    return nullptr;
 }
 
 }  // namespace
@@ -44,11 +55,11 @@ KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
         ka_eventbroker_request_server_shutdown(connection);
         ka_eventbroker_disconnect(connection);
     }
-    if (_readerThread.joinable()) {
-        _readerThread.join();
+    if (_readerStarted) {
+        pthread_join(_readerThread, nullptr);
         _logger.info("event read thread join complete");
     }
-    if (_brokerThread.joinable()) {
+    if (_brokerStarted) {
         // A stop that comes before the broker has started would be lost:
         // ask again until its thread ends.
         std::unique_lock<std::mutex> lock(_mutex);
@@ -59,7 +70,7 @@ KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
             _changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return _brokerThreadEnded; });
         }
         lock.unlock();
-        _brokerThread.join();
+        pthread_join(_brokerThread, nullptr);
     }
     _logger.info("clearing  lists");
     {
@@ -134,11 +145,12 @@ bool KelvoArrayEventMonitor::time_for_rescan(KelvoArrayControllerAddress address
 }
 
 void KelvoArrayEventMonitor::start_event_broker_thread() {
-    try {
-        _brokerThread = std::thread(&KelvoArrayEventMonitor::event_broker_thread, this);
+    const int rc = VRK::sys::startClockThread(&_brokerThread, &runBroker, this);
+    if (rc == 0) {
+        _brokerStarted = true;
         _logger.info("thread started");
-    } catch (const std::system_error& e) {
-        _logger.error("pthread create error return code: %d", e.code().value());
+    } else {
+        _logger.error("pthread create error return code: %d", rc);
         std::lock_guard<std::mutex> lock(_mutex);
         _brokerThreadEnded = true;
     }
@@ -149,11 +161,12 @@ void KelvoArrayEventMonitor::start_event_reading_thread() {
         std::lock_guard<std::mutex> lock(_mutex);
         _event_reader_threadRunning = true;
     }
-    try {
-        _readerThread = std::thread(&KelvoArrayEventMonitor::event_reader_thread, this);
+    const int rc = VRK::sys::startClockThread(&_readerThread, &runReader, this);
+    if (rc == 0) {
+        _readerStarted = true;
         _logger.info("thread started");
-    } catch (const std::system_error& e) {
-        _logger.error("pthread create error return code: %d", e.code().value());
+    } else {
+        _logger.error("pthread create error return code: %d", rc);
         std::lock_guard<std::mutex> lock(_mutex);
         _event_reader_threadRunning = false;
     }

@@ -9,14 +9,17 @@
 //
 // One mutex guards the address tables and the data layer's controller list
 // (the reader walks a copy of the list).  The periods are settings so tests
-// can shorten them; the rescan age is measured on the clock seam.
+// can shorten them; they and the rescan age are measured on the clock seam,
+// and both threads are the clock's threads (VRK::sys::startClockThread), so
+// on a simulated run's clock the broker polls and the reader refreshes at
+// their simulated times.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <mutex>
-#include <thread>
+#include <pthread.h>
 #include <vector>
 
 #include "KelvoArrayControllerAddress.h"
@@ -77,8 +80,10 @@ private:
     int _connection = -1;
     std::mutex _mutex;  // the run flags, the tables and the controller list
     std::condition_variable _changed;
-    std::thread _readerThread;
-    std::thread _brokerThread;
+    pthread_t _readerThread{};
+    pthread_t _brokerThread{};
+    bool _readerStarted = false;
+    bool _brokerStarted = false;
     bool _event_reader_threadRunning = false;
     bool _event_broker_threadRunning = false;
     bool _brokerThreadEnded = false;

@@ -25,6 +25,7 @@
 #include "KelvoArrayBrokerRequests.h"
 #include "KelvoArrayEventBrokerSeams.h"
 #include "QzZorc.h"
+#include "SystemInfo.h"
 #include "SystemPaths.h"
 
 namespace {
@@ -42,6 +43,11 @@ std::atomic<int> g_queueLimit{1024};
 std::atomic<kelvoarray::brokerseams::AcceptFunction> g_accept{nullptr};
 
 using Clock = std::chrono::steady_clock;
+
+// The clock seam's reading `ms` milliseconds from now, for its waits.
+unsigned long long afterMilliseconds(long long ms) {
+    return VRK::sys::clock().monotonicMicroseconds() + static_cast<unsigned long long>(ms) * 1000ULL;
+}
 
 struct EventBufferDeleter {
     void operator()(event_data_buffer_t* e) const { free_event_data_buffer(e); }
@@ -293,7 +299,7 @@ void Broker::removeClient(int slot) {
 
 void Broker::pauseAfterBadSocket() {
     pollfd p{_stopFd, POLLIN, 0};
-    ::poll(&p, 1, g_badDescriptorPauseMs.load());
+    VRK::sys::pollUntil(&p, 1, afterMilliseconds(g_badDescriptorPauseMs.load()));
 }
 
 void Broker::checkBadFileDescriptors() {
@@ -496,7 +502,9 @@ void Broker::pollForEventsAndClients() {
             fds.push_back({_listenFd, POLLIN, 0});
             slots.push_back(-1);
         }
-        Clock::time_point wake = Clock::now() + std::chrono::milliseconds(g_pollPeriodMs.load());
+        // The poll period goes on the clock seam (in a simulated run, on its
+        // clock); the clients' time-outs on the real clock.
+        Clock::time_point wake = Clock::time_point::max();
         for (int i = 0; i < kBrokerClients; ++i) {
             Client& c = _clients[i];
             if (!c.inUse()) continue;
@@ -513,9 +521,13 @@ void Broker::pollForEventsAndClients() {
             for (Clock::time_point d : {c.readDeadline, c.writeDeadline})
                 if (d != Clock::time_point{} && d < wake) wake = d;
         }
-        const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now()).count();
+        unsigned long long deadline = afterMilliseconds(g_pollPeriodMs.load());
+        if (wake != Clock::time_point::max()) {
+            const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now()).count();
+            deadline = std::min(deadline, afterMilliseconds(waitMs < 0 ? 0 : waitMs + 1));
+        }
         _logger.info("nclients = %d, selecting", nclients());
-        const int rc = ::poll(fds.data(), fds.size(), waitMs < 0 ? 0 : static_cast<int>(waitMs) + 1);
+        const int rc = VRK::sys::pollUntil(fds.data(), fds.size(), deadline);
         if (_stop) break;
         _logger.info("select returns %d\n", rc);
         if (fds[0].revents & POLLIN) {  // a wake-up: drain it

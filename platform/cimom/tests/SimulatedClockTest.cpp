@@ -2,10 +2,14 @@
 // (a plug-in's poll thread) must not end a step of the run before a
 // ticking thread has ticked up to the step's limit.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -124,6 +128,53 @@ TEST_F(ClockThreads, AThreadThatHasEndedHoldsTimeNoLonger) {
     EXPECT_EQ(clock.nowMicroseconds(), 10 * second);
     // Straight past the ended thread to the limit, not after the idle time.
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+}
+
+TEST_F(ClockThreads, ADescriptorWaiterWaitsOnTheClockAndHoldsTimeWhileItHasSomethingToRead) {
+    // An event loop: it waits for its socket or for its 30-second period.
+    // The ticker writes to it at second 5; the loop reads, then works for
+    // a while without the clock: the time it sees is still second 5.
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    std::vector<unsigned long long> reads, periods;
+    std::mutex seen;
+    start([&] {
+        unsigned long long deadline = clock.monotonicMicroseconds() + 30 * second;
+        while (!stop) {
+            pollfd p{pair[0], POLLIN, 0};
+            const int rc = VRK::sys::pollUntil(&p, 1, deadline);
+            if (rc > 0) {
+                char byte;
+                if (::read(pair[0], &byte, 1) != 1) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                std::lock_guard<std::mutex> lock(seen);
+                reads.push_back(clock.nowMicroseconds());
+            } else if (rc == 0) {
+                std::lock_guard<std::mutex> lock(seen);
+                periods.push_back(clock.nowMicroseconds());
+                deadline += 30 * second;
+            }
+        }
+    });
+    ticker([&, written = false](int tick) mutable {
+        if (tick != 5 || written) return;
+        written = true;
+        (void)!::write(pair[1], "x", 1);
+    });
+    clock.runTo(65 * second, std::chrono::milliseconds(5000));
+    EXPECT_EQ(ticks.load(), 65);
+    {
+        std::lock_guard<std::mutex> lock(seen);
+        EXPECT_EQ(reads, (std::vector<unsigned long long>{5 * second}));
+        EXPECT_EQ(periods, (std::vector<unsigned long long>{30 * second, 60 * second}));
+    }
+    // Released, its waits end at once.
+    stop = true;
+    clock.release();
+    for (pthread_t t : started) pthread_join(t, nullptr);
+    started.clear();
+    ::close(pair[0]);
+    ::close(pair[1]);
 }
 
 }  // namespace
