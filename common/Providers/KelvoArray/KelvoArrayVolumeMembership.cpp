@@ -5,6 +5,7 @@
 // they call for join the run's instances to add, and what must go is noted
 // for the apply step.
 #include <map>
+#include <set>
 
 #include "KelvoArrayMatches.h"
 #include "KelvoArrayNames.h"
@@ -87,11 +88,13 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
                 }
             }
         };
-        for (unsigned int k = 0; k < _collection.size(); ++k) {
-            CmpiManagedInstance* mi = _collection.getManagedInstance(k);
-            look(mi);
+        // Extents made in this run (a drive that came back) are among the
+        // instances to add; the creation pass gave them their pool link.
+        std::set<const VRK_KAStorageExtent*> madeNow;
+        auto extents = [&](CmpiManagedInstance* mi, bool made) {
             auto* e = ofController<VRK_KAStorageExtent>(mi, n);
-            if (!e) continue;
+            if (!e) return;
+            if (made) madeNow.insert(e);
             for (const KelvoArrayPhysicalDisk& m : current)
                 if (physicalDiskMatches(m, e)) {
                     DiskPath entry;
@@ -111,6 +114,7 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
                         newSpares.push_back(entry);
                     }
                 }
+            if (made) return;
             for (KelvoArrayPhysicalDisk& m : left) {
                 if (!physicalDiskMatches(m, e) || find(m, lists.removedDrives) >= 0) continue;
                 WorkerRun::LeftExtent gone;
@@ -121,7 +125,13 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
                 if (m.getConfiguration() == KA_DISK_CONFIG_DATA) run.leftDataExtents.push_back(gone);
                 if (m.getConfiguration() == KA_DISK_CONFIG_SPARE) run.leftSpareExtents.push_back(gone);
             }
+        };
+        for (unsigned int k = 0; k < _collection.size(); ++k) {
+            CmpiManagedInstance* mi = _collection.getManagedInstance(k);
+            look(mi);
+            extents(mi, false);
         }
+        for (CmpiManagedInstance* mi : run.instancesToAdd) extents(mi, true);
         if (sets.empty() || volumes.empty())
             for (CmpiManagedInstance* mi : run.instancesToAdd) look(mi);
         // The volume and set whose associations a leaving extent loses.
@@ -147,6 +157,7 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
             else
                 run.instancesToAdd.push_back(
                     new VRK_KAStorageExtentStorageVolume(_logger, ns, p.extent, volumes.front()));
+            if (madeNow.count(p.extent)) continue;
             for (const StoragePoolEntry& entry : storagePools)
                 if (entry.arrayID == "1")
                     run.instancesToAdd.push_back(new VRK_KAStoragePoolStorageExtent(_logger, ns, entry.pool, p.extent));

@@ -4,7 +4,10 @@
 // turns removed and returned drives into removed and re-created instances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "ArraySim.h"
 #include "InternalKelvoArrayControllerMRA.h"
@@ -260,4 +263,159 @@ TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
     p.refresh();
     EXPECT_EQ(0u, p.performWork(context));
     EXPECT_EQ(links + 1, p.naming("VRK_KASpareExtentStorageExtent").size());
+}
+
+namespace {
+
+// The paths of the storage model (root/qzx): the flat views of root/cimv2
+// keep their own rules.
+std::vector<std::string> model(const std::vector<std::string>& paths) {
+    std::vector<std::string> out;
+    std::copy_if(paths.begin(), paths.end(), std::back_inserter(out),
+                 [](const std::string& p) { return p.find("/root/qzx:") != std::string::npos; });
+    return out;
+}
+
+std::vector<std::string> without(const std::vector<std::string>& all, const std::vector<std::string>& gone) {
+    std::vector<std::string> left;
+    std::set_difference(all.begin(), all.end(), gone.begin(), gone.end(), std::back_inserter(left));
+    return left;
+}
+
+}  // namespace
+
+TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberItsLinks) {
+    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    WorkerProvider p(s.broker(), logger);
+    // The instances of class `cls` whose paths name `text`.
+    const auto of = [&](const std::string& cls, const std::string& text) {
+        std::vector<std::string> found;
+        for (const std::string& path : model(p.naming(text)))
+            if (path.compare(path.find("/root/qzx:") + 10, cls.size() + 1, cls + ".") == 0) found.push_back(path);
+        return found;
+    };
+    arraysim::json doc = arraysim::description();
+    auto& c = doc["controllers"][0];
+
+    // The data volume (logical drive 2) goes: its volume, setting and
+    // redundancy set with every association, the cache-volume one included.
+    const std::string volume = "60a5e170000c0d0000000000000000a2";
+    ASSERT_FALSE(of("VRK_KAStorageVolume", volume).empty());
+    ASSERT_EQ(1u, p.naming("VRK_KACacheVolumeStorageVolume").size());
+    c["logicalDrives"].erase(2);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_TRUE(model(p.naming(volume)).empty()) << "left: " << model(p.naming(volume)).front();
+    EXPECT_TRUE(p.naming("VRK_KACacheVolumeStorageVolume").empty());
+
+    // The external shelf (box 2) goes with its drive: cage, locations,
+    // enclosure, processor and firmware, and their associations.
+    // Box 2's objects: "1-1" in their keys (pool "1-1" is controller 1's
+    // array 1).
+    const auto shelf = [&] {
+        std::vector<std::string> found;
+        for (std::string path : model(p.naming("1-1"))) {
+            for (const char* pool : {"StoragePool-1-1", "StorageCapabilities-1-1"})
+                for (std::size_t at; (at = path.find(pool)) != std::string::npos;) path.erase(at, std::strlen(pool));
+            if (path.find("1-1") != std::string::npos) found.push_back(path);
+        }
+        return found;
+    };
+    ASSERT_GE(shelf().size(), 7u) << "enclosure, processor, firmware, cage, two locations and links";
+    const std::size_t boxes = of("VRK_KAStorageEnclosure", "").size();
+    c["enclosures"].erase(1);
+    c["physicalDrives"].erase(8);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_TRUE(shelf().empty()) << "left: " << shelf().front();
+    EXPECT_TRUE(model(p.naming("KQ7A0D4000009")).empty());
+    EXPECT_EQ(boxes - 1, of("VRK_KAStorageEnclosure", "").size());
+
+    // Drive 4, a data drive of the mirror, joins the RAID 5 volume as a
+    // data drive as well (no change of role): its extent is associated
+    // with that volume.  The unassigned drive 7 becomes a data drive of
+    // it: it joins pool "1" too.
+    const std::string raid5 = "60a5e170000c0d0000000000000000a0";
+    const auto linked = [&](const std::string& serial) {
+        std::size_t n = 0;
+        for (const std::string& path : of("VRK_KAStorageExtentStorageVolume", serial)) n += path.find(raid5) != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(0u, linked("KQ7S0B2000005"));
+    ASSERT_EQ(0u, linked("KQ7S0A1000008"));
+    const std::size_t pooled = of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size();
+    c["logicalDrives"][0]["dataDrives"] = {0, 1, 2, 4, 7};
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(1u, linked("KQ7S0B2000005"));
+    EXPECT_EQ(1u, linked("KQ7S0A1000008"));
+    EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
+}
+
+TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheirOwnInstances) {
+    // Both controllers have a drive without serial number in box 1, bay 1;
+    // both have an initiator port "2I".
+    vrktest::PluginSession s("partitionable", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    arraysim::json doc = arraysim::description();
+    doc["controllers"][0]["ports"] = {{"internal", 2}, {"external", 2}};
+    doc["controllers"][1]["features"]["multipath"] = true;
+    arraysim::storeDescription(doc);
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    WorkerProvider p(s.broker(), logger);
+    // Controller 0's objects: its array system's name, or keys that start
+    // with its number.
+    const auto first = [](const std::string& path) {
+        for (const char* mark : {"KQB60P2275", "-1-", "\"1-", "%221-"})
+            if (path.find(mark) != std::string::npos) return true;
+        return false;
+    };
+    const std::vector<std::string> before = model(p.naming(""));
+    std::vector<std::string> firsts;
+    std::copy_if(before.begin(), before.end(), std::back_inserter(firsts), first);
+    ASSERT_FALSE(firsts.empty());
+
+    // Controller 1's blank drive is pulled and comes back.
+    auto& drives = doc["controllers"][1]["physicalDrives"];
+    const arraysim::json drive = drives[0];
+    drives.erase(0);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    const std::vector<std::string> gone = without(before, model(p.naming("")));
+    EXPECT_FALSE(gone.empty());
+    for (const std::string& path : gone) EXPECT_FALSE(first(path)) << path;
+    EXPECT_TRUE(without(firsts, model(p.naming(""))).empty());
+    drives.insert(drives.begin(), drive);
+    arraysim::storeDescription(doc);
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_TRUE(without(before, model(p.naming(""))).empty()) << without(before, model(p.naming(""))).front();
+    EXPECT_TRUE(without(model(p.naming("")), before).empty()) << without(model(p.naming("")), before).front();
+
+    // It gains a second path through its controller's port 2I: the
+    // initiator-target path starts at that controller's endpoint.
+    vrksim::set("array.controllers.1.physicalDrives.0.paths",
+                vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
+                                       {"port": "2I", "box": 1, "active": false}])"));
+    p.refresh();
+    EXPECT_EQ(0u, p.performWork(context));
+    const std::vector<std::string> added = without(model(p.naming("")), before);
+    std::size_t paths = 0;
+    for (const std::string& path : added) {
+        EXPECT_FALSE(first(path)) << path;
+        if (path.find(":VRK_KASCSIInitiatorTargetLogicalUnitPath.") == std::string::npos) continue;
+        ++paths;
+        EXPECT_NE(path.find("Name=%22:2I%22,SystemCreationClassName=%22VRK_KAArraySystem%22,SystemName=%22EMBEDDED-0%22"),
+                  std::string::npos)
+            << path;
+    }
+    EXPECT_EQ(1u, paths);
 }

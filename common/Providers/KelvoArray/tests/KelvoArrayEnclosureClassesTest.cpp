@@ -36,6 +36,7 @@ using vrktest::absent;
 using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
+using kelvoarraytest::keyNames;
 
 namespace {
 
@@ -75,16 +76,6 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> associationK
     {"VRK_KAElementSoftwareIdentityDriver", {"Dependent", "Antecedent"}},
     {"VRK_KASCSIInitiatorTargetLogicalUnitPath", {"Initiator", "Target", "LogicalUnit"}},
 };
-
-std::vector<std::string> keyNames(const CmpiCpp::CmpiObjectPath& path) {
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < path.getKeyCount(); ++i) {
-        CmpiCpp::CmpiName name;
-        path.getKeyAt(i, &name);
-        names.push_back(name.str());
-    }
-    return names;
-}
 
 // The objects of a class by the text of one property.
 std::map<std::string, CimObject> byProperty(std::vector<CimObject> objects, const std::string& property) {

@@ -16,6 +16,7 @@
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
+#include "KelvoArrayTestSupport.h"
 #include "LogCapture.h"
 #include "PluginSession.h"
 #include "SimState.h"
@@ -41,6 +42,7 @@ using vrktest::absent;
 using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
+using kelvoarraytest::keyNames;
 
 namespace {
 
@@ -61,34 +63,17 @@ std::set<std::string> propertySet(PluginSession& s, const std::string& cls, cons
     return all;
 }
 
-// The key names of a path, in order.
-std::vector<std::string> keyNames(const CmpiCpp::CmpiObjectPath& path) {
-    std::vector<std::string> names;
-    for (unsigned int i = 0; i < path.getKeyCount(); ++i) {
-        CmpiCpp::CmpiName name;
-        path.getKeyAt(i, &name);
-        names.push_back(name.str());
-    }
-    return names;
-}
-
 // The uint32 return value of "Identify" with the given arguments; 0xFFFFFFFF
 // without one.
 unsigned int identify(PluginSession& s, const CmpiCpp::CmpiObjectPath& path,
                       const std::function<void(CmpiCpp::CmpiArgs&)>& fill) {
     CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(s.broker());
     fill(in);
-    const vrkcimom::MethodResult result = s.host().invokeMethod(path.toCMPI(), "Identify", in.toCMPI());
-    if (!result.returnValue) return 0xFFFFFFFFu;
-    return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
+    return kelvoarraytest::invokeWith(s, path, "Identify", in);
 }
 
 // What the simulated controller was last told to blink: {duration, drives}.
-arraysim::json lastBlink(int controller = 0) {
-    const arraysim::json doc = arraysim::description();
-    const arraysim::json& c = doc["controllers"][controller];
-    return c.contains("blink") ? c["blink"] : arraysim::json();
-}
+arraysim::json lastBlink(int controller = 0) { return kelvoarraytest::blinkLog(controller); }
 
 void setSim(const std::string& key, const std::string& value) {
     vrksim::set("array." + key, vrksim::parseValue(value));

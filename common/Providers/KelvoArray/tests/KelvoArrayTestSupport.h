@@ -4,13 +4,18 @@
 // snapshots through the data layer's setters and ask the instances again.
 // A test that uses it compiles the plug-in's sources in (CMakeLists) and
 // saves the session's broker first (VRK::VRKUtil::setBroker).
+//
+// Also: method calls with arguments through the host, the simulated
+// controllers' blink log, and the key names of a path in order.
 #pragma once
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ArraySim.h"
 #include "KelvoArrayController.h"
+#include "PluginSession.h"
 #include "VRKKelvoArrayProvider.h"
 #include "VRK_KAArrayController.h"
 
@@ -53,5 +58,41 @@ public:
             c->getController()->updateAll(nullptr, c->getController()->getKAData());
     }
 };
+
+// The uint32 return value of `method` on `path` called with the arguments
+// `in`; 0xFFFFFFFF when the method returned none.
+inline unsigned int invokeWith(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path,
+                               const std::string& method, const CmpiCpp::CmpiArgs& in) {
+    const vrkcimom::MethodResult result = s.host().invokeMethod(path.toCMPI(), method, in.toCMPI());
+    if (!result.returnValue) return 0xFFFFFFFFu;
+    return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
+}
+
+// "Identify" with the uint32 argument "Duration" = `seconds`.
+inline unsigned int identify(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path, unsigned int seconds) {
+    CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(s.broker());
+    in.setArg("Duration", seconds);
+    return invokeWith(s, path, "Identify", in);
+}
+
+// The last blink the simulated controller `controller` (its index in the
+// array description) was asked for: {"duration": D, "drives": [n, ...]}, or
+// null before any.
+inline arraysim::json blinkLog(int controller) {
+    const arraysim::json doc = arraysim::description();
+    const arraysim::json& c = doc.at("controllers").at(controller);
+    return c.contains("blink") ? c.at("blink") : arraysim::json();
+}
+
+// The names of a path's keys, in the path's order.
+inline std::vector<std::string> keyNames(const CmpiCpp::CmpiObjectPath& path) {
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < path.getKeyCount(); ++i) {
+        CmpiCpp::CmpiName name;
+        path.getKeyAt(i, &name);
+        names.push_back(name.str());
+    }
+    return names;
+}
 
 }  // namespace kelvoarraytest

@@ -10,23 +10,13 @@
 #include <vector>
 
 #include "ArraySim.h"
+#include "KelvoArrayTestSupport.h"
 #include "PluginSession.h"
 
 using vrktest::CimObject;
 using vrktest::PluginSession;
 
-namespace {
-
-// The uint32 return value of "Identify" with a Duration of `seconds`.
-unsigned int identify(PluginSession& s, const CmpiCpp::CmpiObjectPath& path, unsigned int seconds) {
-    CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(s.broker());
-    in.setArg("Duration", seconds);
-    const vrkcimom::MethodResult result = s.host().invokeMethod(path.toCMPI(), "Identify", in.toCMPI());
-    if (!result.returnValue) return 0xFFFFFFFFu;
-    return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
-}
-
-}  // namespace
+using kelvoarraytest::identify;
 
 TEST(KelvoArrayThreads, IdentifyAndClientsRaceTheWorkersPasses) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
