@@ -181,7 +181,8 @@ private:
 
     int pciInfo(void* arg) {
         record("pciInfo", -1, -1);
-        const json doc = description();
+        const std::shared_ptr<const json> described = vrksim::view("array");
+        const json& doc = *described;
         const json* c = controller(doc);
         if (!c) return -1;
         const json& pci = c->value("pci", json::object());
@@ -197,7 +198,8 @@ private:
 
     int logicalUnit(void* arg) {
         record("logicalUnit", -1, -1);
-        const json doc = description();
+        const std::shared_ptr<const json> described = vrksim::view("array");
+        const json& doc = *described;
         const json* c = controller(doc);
         if (!c) return -1;
         for (const json& ld : c->value("logicalDrives", json::array()))
@@ -223,7 +225,8 @@ private:
             errno = EINVAL;
             return -1;
         }
-        const json doc = description();
+        const std::shared_ptr<const json> described = vrksim::view("array");
+        const json& doc = *described;
         const json* c = controller(doc);
         if (!c) return -1;
         h->status = 0;
@@ -307,7 +310,8 @@ private:
 
     Answer dispatch(const DriverRequest& r, Direction direction, const std::vector<std::uint8_t>& written) {
         const std::uint8_t* cdb = r.cdb;
-        const json doc = description();
+        const std::shared_ptr<const json> described = vrksim::view("array");
+        const json& doc = *described;
         Answer a;
         a.opcode = cdb[0];
         a.command = "unknown";

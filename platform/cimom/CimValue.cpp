@@ -78,6 +78,14 @@ const TypeNameEntry kTypeNames[] = {
 
 bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
 
+// The characters of a string without a copy (valid while the string lives).
+std::string_view textOf(const CMPIString* s) {
+    const char* p = s ? s->ft->getCharPtr(s, nullptr) : nullptr;
+    return p ? std::string_view(p) : std::string_view();
+}
+
+void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost);
+
 std::string dateText(const CMPIDateTime* dateTime) {
     if (!dateTime) return "";
     CMPIString* s = dateTime->ft->getStringFormat(dateTime, nullptr);
@@ -169,18 +177,42 @@ std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
     return jsonText(scalarJson(type, v));
 }
 
-std::string scalarMof(CMPIType type, const CMPIValue& v) {
+// `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
+void appendUtf8Quoted(std::string& out, std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            appendQuoted(out, utf8Text(std::string(text)));
+            return;
+        }
+    appendQuoted(out, text);
+}
+
+void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
     switch (type) {
-    case CMPI_boolean: return v.boolean ? "TRUE" : "FALSE";
-    case CMPI_string:
-    case CMPI_chars:
-    case CMPI_dateTime:
-    case CMPI_ref: return quoteValue(stringScalarText(type, v));
-    case CMPI_instance: return v.inst ? quoteValue(jsonText(instanceToJson(v.inst))) : "NULL";
+    case CMPI_boolean: out += v.boolean ? "TRUE" : "FALSE"; return;
+    case CMPI_string: appendUtf8Quoted(out, textOf(v.string)); return;
+    case CMPI_chars: appendUtf8Quoted(out, v.chars ? std::string_view(v.chars) : std::string_view()); return;
+    case CMPI_dateTime: appendQuoted(out, dateText(v.dateTime)); return;
+    case CMPI_ref:
+        if (v.ref) {
+            std::string ref;
+            appendPath(ref, v.ref, true);
+            appendQuoted(out, ref);
+        } else {
+            out += "\"\"";
+        }
+        return;
+    case CMPI_instance:
+        if (v.inst) appendQuoted(out, jsonText(instanceToJson(v.inst)));
+        else out += "NULL";
+        return;
     default: {
-        if (std::optional<std::string> text = integerText(type, v)) return *text;
+        if (std::optional<std::string> text = integerText(type, v)) {
+            out += *text;
+            return;
+        }
         json j = scalarJson(type, v);
-        return j.is_null() ? "NULL" : jsonText(j);
+        out += j.is_null() ? "NULL" : jsonText(j);
     }
     }
 }
@@ -212,18 +244,32 @@ json dataToJson(const CMPIData& data) {
     return out;
 }
 
-std::string dataToMof(const CMPIData& data) {
-    if (isNullState(data)) return "NULL";
-    if (!(data.type & CMPI_ARRAY)) return scalarMof(data.type, data.value);
-    std::string out = "{";
+namespace {
+
+void appendDataMof(std::string& out, const CMPIData& data) {
+    if (isNullState(data)) {
+        out += "NULL";
+        return;
+    }
+    if (!(data.type & CMPI_ARRAY)) return appendScalarMof(out, data.type, data.value);
+    out += '{';
     CMPIType base = data.type & ~CMPI_ARRAY;
     bool first = true;
     forEachElement(data.value.array, [&](const CMPIData& e) {
-        out += first ? "" : ", ";
+        if (!first) out += ", ";
         first = false;
-        out += isNullState(e) ? "NULL" : scalarMof(base, e.value);
+        if (isNullState(e)) out += "NULL";
+        else appendScalarMof(out, base, e.value);
     });
-    return out + "}";
+    out += '}';
+}
+
+}  // namespace
+
+std::string dataToMof(const CMPIData& data) {
+    std::string out;
+    appendDataMof(out, data);
+    return out;
 }
 
 // ---- making values --------------------------------------------------------------
@@ -622,13 +668,68 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
     return spec;
 }
 
+// The text formatPath(pathSpec(op, withHost)) gives, appended to `out`
+// without building the path's parts: an enumeration prints thousands.
+void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost) {
+    if (withHost) {
+        std::string_view host = textOf(op->ft->getHostname(op, nullptr));
+        if (!host.empty()) {
+            out += "//";
+            out += host;
+            out += '/';
+        }
+    }
+    out += textOf(op->ft->getNameSpace(op, nullptr));
+    out += ':';
+    out += textOf(op->ft->getClassName(op, nullptr));
+    CMPICount n = op->ft->getKeyCount(op, nullptr);
+    for (CMPICount i = 0; i < n; ++i) {
+        CMPIString* name = nullptr;
+        CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
+        out += i == 0 ? '.' : ',';
+        out += textOf(name);
+        out += '=';
+        if (isNullState(d)) {
+            out += "\"\"";
+        } else if (d.type == CMPI_ref) {
+            std::string ref;
+            appendPath(ref, d.value.ref, true);
+            appendQuoted(out, ref);
+        } else if (d.type == CMPI_boolean) {
+            out += d.value.boolean ? "true" : "false";
+        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
+            out += integerOrJsonText(d.type, d.value);
+        } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
+            out += integerOrJsonText(d.type, d.value);
+        } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
+            out += jsonText(scalarJson(d.type, d.value));
+        } else if (d.type == CMPI_string || d.type == CMPI_chars) {
+            appendUtf8Quoted(out, d.type == CMPI_string ? textOf(d.value.string)
+                                                        : std::string_view(d.value.chars ? d.value.chars : ""));
+        } else if (d.type == CMPI_dateTime) {
+            appendQuoted(out, dateText(d.value.dateTime));
+        } else {
+            json j = scalarJson(d.type, d.value);
+            appendQuoted(out, j.is_string() ? j.get<std::string>() : jsonText(j));
+        }
+    }
+}
+
 }  // namespace
 
 PathSpec pathSpec(const CMPIObjectPath* op) { return pathSpec(op, false); }
 
-std::string pathText(const CMPIObjectPath* op) { return formatPath(pathSpec(op)); }
+std::string pathText(const CMPIObjectPath* op) {
+    std::string out;
+    appendPath(out, op, false);
+    return out;
+}
 
-std::string referenceText(const CMPIObjectPath* op) { return formatPath(pathSpec(op, true)); }
+std::string referenceText(const CMPIObjectPath* op) {
+    std::string out;
+    appendPath(out, op, true);
+    return out;
+}
 
 Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
@@ -693,7 +794,7 @@ void addArg(const CMPIArgs* args, const std::string& name, const Value& v) {
 namespace {
 
 struct NamedData {
-    std::string name;
+    std::string_view name;  // the instance's own characters
     CMPIData data;
 };
 
@@ -703,7 +804,7 @@ std::vector<NamedData> properties(const CMPIInstance* inst) {
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
-        out.push_back({str(name), d});
+        out.push_back({textOf(name), d});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; });
@@ -739,19 +840,31 @@ json instanceToJson(const CMPIInstance* inst) {
         out["class"] = spec.cls;
     }
     json props = json::object();
-    for (const NamedData& p : properties(inst)) props[p.name] = dataToJson(p.data);
+    for (const NamedData& p : properties(inst)) props[std::string(p.name)] = dataToJson(p.data);
     out["properties"] = props;
     return out;
 }
 
 std::string instanceToMof(const CMPIInstance* inst) {
     const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
-    std::ostringstream out;
-    if (op) out << "// " << pathText(op) << "\n";
-    out << "instance of " << (op ? classNameOf(op) : std::string()) << " {\n";
-    for (const NamedData& p : properties(inst)) out << "    " << p.name << " = " << dataToMof(p.data) << ";\n";
-    out << "};\n";
-    return out.str();
+    std::string out;
+    if (op) {
+        out += "// ";
+        appendPath(out, op, false);
+        out += '\n';
+    }
+    out += "instance of ";
+    if (op) out += textOf(op->ft->getClassName(op, nullptr));
+    out += " {\n";
+    for (const NamedData& p : properties(inst)) {
+        out += "    ";
+        out += p.name;
+        out += " = ";
+        appendDataMof(out, p.data);
+        out += ";\n";
+    }
+    out += "};\n";
+    return out;
 }
 
 }  // namespace vrkcimom

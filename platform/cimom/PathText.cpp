@@ -177,27 +177,43 @@ private:
 
 PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
 
-std::string quoteValue(const std::string& value) {
-    std::string out;
-    out.reserve(value.size() + 2);
+namespace {
+
+// The bytes a quoted value does not hold as they are: control bytes, '"'
+// and '\\'.
+struct SpecialBytes {
+    bool table[256] = {};
+    SpecialBytes() {
+        for (int c = 0; c < 256; ++c) table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\';
+    }
+};
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view value) {
+    static const SpecialBytes special;
     out += '"';
     // Runs of plain characters are copied whole.
     std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        const bool control = isControl(c);
-        if (!control && c != '"' && c != '\\') continue;
+        if (!special.table[static_cast<unsigned char>(c)]) continue;
         out.append(value, plain, i - plain);
         plain = i + 1;
-        if (control) {
+        if (isControl(c)) {
             appendEscaped(out, c);
         } else {
             out += '\\';
             out += c;
         }
     }
-    out.append(value, plain, std::string::npos);
+    out.append(value.substr(plain));
     out += '"';
+}
+
+std::string quoteValue(const std::string& value) {
+    std::string out;
+    appendQuoted(out, value);
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrkcimom {
@@ -49,5 +50,7 @@ std::string formatPath(const PathSpec& path);
 // The value quoted as a path key value is: "..." with \ and " escaped and
 // control bytes written \xNN.
 std::string quoteValue(const std::string& value);
+// The same text appended to `out`.
+void appendQuoted(std::string& out, std::string_view value);
 
 }  // namespace vrkcimom

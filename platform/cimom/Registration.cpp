@@ -57,6 +57,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 std::vector<std::string> lineWords(std::string_view line) {
     line = line.substr(0, line.find('#'));
     std::vector<std::string> words;
+    words.reserve(8);  // a line has five words or a few more
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isBlank(line[i])) ++i;

@@ -145,6 +145,18 @@ void Schema::link() {
         if (entries_[i].super.empty()) continue;
         if (const Entry* p = findEntry(entries_[i].ns, entries_[i].super)) parents_[i] = p - entries_.data();
     }
+    // Each entry is listed under every one of its ancestors once, so the
+    // lists keep schema order.  The walk is bounded, as a loop of
+    // superclasses would make it endless.
+    descendants_.assign(entries_.size(), {});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        long current = parents_[i];
+        for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
+            std::vector<std::size_t>& below = descendants_[static_cast<std::size_t>(current)];
+            if (static_cast<std::size_t>(current) != i && (below.empty() || below.back() != i)) below.push_back(i);
+            current = parents_[static_cast<std::size_t>(current)];
+        }
+    }
     linked_ = true;
 }
 
@@ -217,18 +229,8 @@ std::vector<std::string> Schema::selfAndSubclasses(const std::string& ns, const 
     if (self) out.push_back(self->cls);
     if (linked_) {
         if (!self) return out;
-        const long target = self - entries_.data();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (static_cast<long>(i) == target) continue;
-            long current = parents_[i];
-            for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
-                if (current == target) {
-                    out.push_back(entries_[i].cls);
-                    break;
-                }
-                current = parents_[static_cast<std::size_t>(current)];
-            }
-        }
+        for (std::size_t i : descendants_[static_cast<std::size_t>(self - entries_.data())])
+            out.push_back(entries_[i].cls);
         return out;
     }
     for (const Entry& e : entries_)

@@ -105,6 +105,7 @@ private:
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     void reindex();
     std::vector<long> parents_;   // entry of each entry's superclass, -1 for none
+    std::vector<std::vector<std::size_t>> descendants_;  // entries below each entry, in schema order
     bool linked_ = false;
     std::vector<Entry> entries_;                               // schema order
     std::map<NamePair, std::size_t, NamePairLess> index_;      // (namespace, class)

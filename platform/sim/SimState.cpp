@@ -1,6 +1,7 @@
 #include "SimState.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,11 +25,28 @@ struct Cached {
     off_t size = -1;
     std::shared_ptr<const json> doc;  // shared with the readers of one version
     std::string error;                // set when the file is not valid JSON
+    // Read (or found absent) while the kernel watched the file's directory,
+    // and no change of the file reported since: used again without a stat.
+    bool current = false;
+};
+
+// The kernel's reports of changes in the server's sim/ directory.  Every
+// stand-in reads its document at each call, and a stat of the file per
+// call was most of what those reads cost; with the directory watched, a
+// document is read again only after its file changed (or the watch was
+// lost).  A change another process made is reported before its write or
+// rename returns, so it is still seen at the next call.
+struct Watch {
+    int fd = -1;      // non-blocking inotify descriptor, -1 when the kernel gives none
+    int wd = -1;      // the watch of `dir`, -1 when none is in force
+    std::string dir;  // the directory watched
+    bool tried = false;
 };
 
 struct State {
     std::mutex mutex;
     std::map<std::string, Cached> cache;  // by file path
+    Watch watch;
     std::map<std::string, Fault> faults;
     std::map<std::string, int> faultCalls;
     std::deque<Call> calls;   // the latest callLimit
@@ -61,10 +79,84 @@ std::shared_ptr<const json> emptyDocument() {
     return empty;
 }
 
+void forgetCurrent(State& s) {
+    for (auto& entry : s.cache) entry.second.current = false;
+}
+
+void dropWatch(State& s) {
+    if (s.watch.wd >= 0) ::inotify_rm_watch(s.watch.fd, s.watch.wd);
+    s.watch.wd = -1;
+    s.watch.dir.clear();
+    forgetCurrent(s);
+}
+
+// Takes the changes reported since the last call: a changed file's document
+// is forgotten; a lost watch (the directory removed or moved, too
+// many changes to report) makes none current.
+void takeChanges(State& s) {
+    alignas(struct inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(s.watch.fd, buffer, sizeof buffer);
+        if (n <= 0) return;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+            if (e->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                if (e->mask & IN_Q_OVERFLOW) {
+                    forgetCurrent(s);
+                } else {
+                    s.watch.wd = -1;  // the kernel ended the watch
+                    s.watch.dir.clear();
+                    forgetCurrent(s);
+                }
+                continue;
+            }
+            // The file is read afresh even when its size and time did not
+            // move (a rewrite within one tick of the file system's clock).
+            if (e->len != 0) s.cache.erase(s.watch.dir + "/" + e->name);
+        }
+    }
+}
+
+// Whether the directory of `path` is watched (and its reported changes
+// taken), starting the watch when it is not.
+bool watched(State& s, const std::string& path) {
+    if (!s.watch.tried) {
+        s.watch.tried = true;
+        s.watch.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    }
+    if (s.watch.fd < 0) return false;
+    const std::string dir = path.substr(0, path.rfind('/'));
+    if (s.watch.wd >= 0) takeChanges(s);
+    if (s.watch.wd >= 0 && s.watch.dir == dir) return true;
+    dropWatch(s);
+    constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                  IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    s.watch.wd = ::inotify_add_watch(s.watch.fd, dir.c_str(), kChanges);
+    if (s.watch.wd < 0) return false;
+    s.watch.dir = dir;
+    return true;
+}
+
 std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool strict = false) {
+    const bool watching = watched(s, path);
+    if (watching) {
+        auto it = s.cache.find(path);
+        if (it != s.cache.end() && it->second.current && it->second.doc) {
+            if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
+            return it->second.doc;
+        }
+    }
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         s.cache.erase(path);
+        if (watching) {
+            // Absent until the directory reports the file.
+            Cached absent;
+            absent.doc = emptyDocument();
+            absent.current = true;
+            s.cache.emplace(path, std::move(absent));
+        }
         return emptyDocument();
     }
     auto it = s.cache.find(path);
@@ -83,6 +175,7 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
         }
         it = s.cache.insert_or_assign(path, std::move(c)).first;
     }
+    it->second.current = watching;
     if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
     return it->second.doc;
 }

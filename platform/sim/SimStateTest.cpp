@@ -2,8 +2,14 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <fstream>
 
@@ -52,6 +58,54 @@ TEST_F(SimStateTest, ChangesByAnotherWriterAreSeen) {
     EXPECT_FALSE(vrksim::get("mp.present")->get<bool>());
     std::ofstream(dir_ + "/sim/mp.json") << "{broken";
     EXPECT_THROW(vrksim::get("mp.present", true), std::runtime_error);
+}
+
+// However another writer changes a document (in place, by rename, by
+// removing it, by making it where there was none, by replacing the whole
+// sim/ directory, from another process), the next read sees it; so does a
+// switch to another server.
+TEST_F(SimStateTest, EveryOutsideChangeIsSeenAtTheNextRead) {
+    const std::string file = dir_ + "/sim/fans.json";
+    auto write = [](const std::string& path, const char* text) { std::ofstream(path) << text; };
+    auto number = [] { return vrksim::load("fans").value("n", -1); };
+    EXPECT_EQ(number(), -1);
+    write(file, "{\"n\": 1}");
+    EXPECT_EQ(number(), 1);
+    write(file, "{\"n\": 2}");  // the same size
+    EXPECT_EQ(number(), 2);
+    write(file + ".new", "{\"n\": 3}");
+    ASSERT_EQ(std::rename((file + ".new").c_str(), file.c_str()), 0);
+    EXPECT_EQ(number(), 3);
+    std::remove(file.c_str());
+    EXPECT_EQ(number(), -1);
+    write(file, "{\"n\": 4}");
+    EXPECT_EQ(number(), 4);
+    std::filesystem::remove_all(dir_ + "/sim");
+    mkdir((dir_ + "/sim").c_str(), 0755);
+    write(file, "{\"n\": 5}");
+    EXPECT_EQ(number(), 5);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // only system calls between fork and exit
+        const char text[] = "{\"n\": 6}";
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(number(), 6);
+
+    char tmpl[] = "/tmp/vrk-sim-XXXXXX";
+    const std::string other = mkdtemp(tmpl);
+    mkdir((other + "/sim").c_str(), 0755);
+    write(other + "/sim/fans.json", "{\"n\": 7}");
+    VRK::sys::setRoot(other);
+    EXPECT_EQ(number(), 7);
+    VRK::sys::setRoot(dir_);
+    EXPECT_EQ(number(), 6);
+    std::filesystem::remove_all(other);
 }
 
 // A file that does not parse is reported once, with the file and the

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <scsi/sg.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Devices.h"
 #include "SasHbaMRA.h"
@@ -350,6 +353,32 @@ int UpdatePhyDrvLocationInfo(SasHba* hba) {
     return 0;
 }
 
+namespace {
+
+// The numbers of the generic SCSI nodes /dev/sg0 .. /dev/sg255 that exist,
+// in ascending order, from one listing of /dev; every number when /dev
+// cannot be listed (each is then tried by opening it).
+std::vector<int> genericNodeNumbers() {
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    if (!VRK::sys::listDirectory("/dev", names)) {
+        for (int n = 0; n < kGenericNodes; ++n) numbers.push_back(n);
+        return numbers;
+    }
+    for (const std::string& name : names) {
+        if (name.size() < 3 || name.size() > 5 || name.compare(0, 2, "sg") != 0) continue;
+        const std::string digits = name.substr(2);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || (digits.size() > 1 && digits[0] == '0'))
+            continue;
+        const int n = std::stoi(digits);
+        if (n < kGenericNodes) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
 int FindMatchingLocation(SasHba* hba, uint8_t host, uint8_t channel, uint8_t id, uint8_t lun, void* buffer, int size) {
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     return CsmiGetLocation(hba, host, channel, id, lun, buffer, size);
@@ -368,7 +397,7 @@ int SasGetLogicalDriveMapping(SasHba* hba) {
     void* location = CsmiGetLocationBuffer(&size);
     if (!location) return -1;
     auto* bytes = static_cast<uint8_t*>(location);
-    for (int n = 0; n < kGenericNodes; ++n) {
+    for (int n : genericNodeNumbers()) {
         char path[16];
         std::snprintf(path, sizeof path, "/dev/sg%d", n);
         const int fd = VRK::sys::openDevice(path, O_RDONLY);

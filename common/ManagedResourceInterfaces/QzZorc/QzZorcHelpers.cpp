@@ -112,8 +112,16 @@ int zorc_disk_in_bitmap(const zorc_drive_bitmap_t* bitmap, int drive) {
 }
 
 int zorc_next_disk(const zorc_drive_bitmap_t* bitmap, int after) {
-    for (int d = after < -1 ? 0 : after + 1; d <= 1023; ++d)
-        if (zorc_disk_in_bitmap(bitmap, d)) return d;
+    // Bytes without a drive are passed whole: a logical drive's walk over
+    // its members asks this once per member.
+    for (int d = after < -1 ? 0 : after + 1; d <= 1023;) {
+        const unsigned bits = bitmap->bits[d / 8] >> (d % 8);
+        if (bits == 0) {
+            d = (d / 8 + 1) * 8;
+            continue;
+        }
+        return d + __builtin_ctz(bits);
+    }
     return -1;
 }
 

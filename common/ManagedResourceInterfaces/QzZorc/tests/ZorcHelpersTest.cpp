@@ -67,6 +67,13 @@ TEST(ZorcHelpers, BitmapsAndTheirText) {
     zorc_bitmap_set_bit(&other, 9);
     zorc_or_disk_bitmaps(&b, &other);
     EXPECT_EQ(drivesOf(b), (std::vector<int>{3, 9, 700}));
+    // Neighbours in one byte, both sides of byte boundaries, the last drive.
+    const std::vector<int> spread = {0, 1, 7, 8, 15, 16, 511, 512, 1016, 1022, 1023};
+    zorc_drive_bitmap_t edges{};
+    for (int d : spread) zorc_bitmap_set_bit(&edges, d);
+    EXPECT_EQ(drivesOf(edges), spread);
+    EXPECT_EQ(zorc_next_disk(&edges, 1023), -1);
+    EXPECT_EQ(zorc_next_disk(&edges, -5), 0);
 }
 
 TEST(ZorcHelpers, ConfigurationIdentifyAndPostedWriteFields) {
