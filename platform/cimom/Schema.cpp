@@ -292,16 +292,25 @@ void Schema::check(const RegistrationTable& registrations) const {
         if (!findEntry(name.first, name.second))
             throw ConfigError(m.origin + ": members are declared for " + name.first + ":" + name.second +
                               ", which is not in the schema");
-    for (const Entry& e : entries_) {
-        if (!e.super.empty() && !findEntry(e.ns, e.super))
+    // Each entry's superclass entry is looked up once (-2: not yet, -1: none
+    // or not in the schema); a walk up from an entry marks what it passed.
+    std::vector<long> parent(entries_.size(), -2);
+    auto parentOf = [&](std::size_t i) {
+        if (parent[i] == -2) {
+            const Entry* p = entries_[i].super.empty() ? nullptr : findEntry(entries_[i].ns, entries_[i].super);
+            parent[i] = p ? p - entries_.data() : -1;
+        }
+        return parent[i];
+    };
+    std::vector<std::size_t> passed(entries_.size(), 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e.super.empty() && parentOf(i) < 0)
             throw ConfigError(e.origin + ": superclass " + e.super + " of " + e.cls + " is not in the schema");
-        std::set<std::string> seen;
-        std::string current = e.cls;
-        while (!current.empty()) {
-            if (!seen.insert(lowerName(current)).second)
+        for (long at = static_cast<long>(i); at >= 0; at = parentOf(static_cast<std::size_t>(at))) {
+            if (passed[static_cast<std::size_t>(at)] == i + 1)
                 throw ConfigError(e.origin + ": the superclasses of " + e.ns + ":" + e.cls + " form a cycle");
-            const Entry* c = findEntry(e.ns, current);
-            current = c ? c->super : "";
+            passed[static_cast<std::size_t>(at)] = i + 1;
         }
     }
     for (const Registration& r : registrations.all())

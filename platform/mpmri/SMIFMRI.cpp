@@ -160,7 +160,8 @@ bool answerMemory(const std::vector<unsigned char>& request, unsigned char* out,
     if (request.size() < 52 || u32At(request, 8) != MEMORY_SIGNATURE) return false;
     using vrksim::memory::element;
     using vrksim::memory::number;
-    const json memory = vrksim::memory::document();
+    const std::shared_ptr<const json> held = vrksim::memory::document();
+    const json& memory = *held;
     uint32_t function = u32At(request, 28);
     for (std::size_t check : {16, 24, 48})
         if (number(memory, "mpBadCheckField") != check) putU32(out, length, check, 1);

@@ -62,7 +62,8 @@ uint32_t groupMask(const json& doc, std::size_t group) {
 
 // Fills the result registers of one call; false sets carry.
 bool answer(_CMN_REGISTERS& r) {
-    const json doc = vrksim::memory::document();
+    const std::shared_ptr<const json> held = vrksim::memory::document();
+    const json& doc = *held;
     const uint8_t bl = qrv::bl(r), bh = qrv::bh(r);
     switch (qrv::ax(r)) {
         case qrv::QUERY_MODE: r.eax = number(doc, "activeMode"); return true;

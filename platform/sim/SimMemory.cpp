@@ -17,11 +17,15 @@ std::mutex& queueMutex() {
 
 std::string key(unsigned entry, unsigned dimm) { return std::to_string(entry) + "/" + std::to_string(dimm); }
 
-json member(const json& doc, const char* name, const std::string& at) {
-    if (!doc.is_object() || !doc.contains(name) || !doc[name].is_object() || !doc[name].contains(at)) return json::object();
+// The object at doc[name][at] in place, or an empty object.
+const json& memberOf(const json& doc, const char* name, const std::string& at) {
+    static const json* const none = VRK::sys::lasting(new json(json::object()));
+    if (!doc.is_object() || !doc.contains(name) || !doc[name].is_object() || !doc[name].contains(at)) return *none;
     const json& value = doc[name][at];
-    return value.is_object() ? value : json::object();
+    return value.is_object() ? value : *none;
 }
+
+json member(const json& doc, const char* name, const std::string& at) { return memberOf(doc, name, at); }
 
 }  // namespace
 
@@ -53,14 +57,14 @@ uint32_t element(const json& object, const char* key, std::size_t i, uint32_t fa
     return numberOf(object[key][i], fallback);
 }
 
-json document() { return load("memory"); }
+std::shared_ptr<const json> document() { return view("memory"); }
 
 json board(const json& doc, unsigned number) { return member(doc, "boards", std::to_string(number)); }
 
 json module(const json& doc, unsigned entry, unsigned dimm) { return member(doc, "modules", key(entry, dimm)); }
 
 std::vector<unsigned char> spd(const json& doc, unsigned entry, unsigned dimm) {
-    const json m = module(doc, entry, dimm);
+    const json& m = memberOf(doc, "modules", key(entry, dimm));
     if (!m.contains("spd") || !m["spd"].is_string()) return {};
     std::string text = m["spd"].get<std::string>();
     if (!text.empty() && text[0] == '@') {
@@ -74,7 +78,7 @@ std::vector<unsigned char> spd(const json& doc, unsigned entry, unsigned dimm) {
 
 void pushEvent(const json& event) {
     std::lock_guard<std::mutex> lock(queueMutex());
-    json doc = document();
+    json doc = *document();
     if (!doc.is_object()) doc = json::object();
     if (!doc.contains("events") || !doc["events"].is_array()) doc["events"] = json::array();
     doc["events"].push_back(event);
@@ -83,7 +87,7 @@ void pushEvent(const json& event) {
 
 std::optional<json> popEvent() {
     std::lock_guard<std::mutex> lock(queueMutex());
-    json doc = document();
+    json doc = *document();
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array() || doc["events"].empty())
         return std::nullopt;
     json first = doc["events"][0];

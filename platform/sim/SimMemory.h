@@ -18,8 +18,9 @@
 namespace vrksim {
 namespace memory {
 
-// The whole document (an empty object when the server has none).
-json document();
+// The whole document (an empty object when the server has none), as read:
+// it stays unchanged while the caller holds it.
+std::shared_ptr<const json> document();
 // The board entry, or an empty object.
 json board(const json& doc, unsigned number);
 // The module entry at (entry, dimm), or an empty object.

@@ -47,7 +47,8 @@ Sessions& sessions() {
     return *s;
 }
 
-json doc() { return vrksim::load("bmc"); }
+// The BMC document as read, without a copy.
+std::shared_ptr<const json> doc() { return vrksim::view("bmc"); }
 
 int faultRc(const std::string& point) {
     if (auto f = vrksim::checkFault(point)) return f->rc;
@@ -137,7 +138,8 @@ int BMC_open(BMC_handle* handle, int options, int client) {
     std::memset(handle, 0, sizeof *handle);
     if (int rc = faultRc("bmc.BMC_open")) return rc;
     if (int rc = faultRc("bmc.BMC_open[" + std::to_string(client) + "]")) return rc;
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     if (!d.value("reachable", true)) return BMC_E_UNREACHABLE;
 
     auto session = std::make_unique<Session>();
@@ -221,7 +223,8 @@ int BMC_EV_get(BMC_handle* handle, const char* name, void* buffer, uint16_t* len
     if (!isOpen(handle)) return BMC_E_NOT_OPEN;
     if (!name || !buffer || !length) return BMC_E_BAD_ARGUMENT;
     if (int rc = faultRc("bmc.BMC_EV_get[" + var + "]")) return rc;
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     if (!d.contains("romvars") || !d["romvars"].contains(var)) return BMC_E_EV_NOT_FOUND;
     auto bytes = vrksim::fromHex(d["romvars"][var].get<std::string>());
     if (!bytes) return BMC_E_EV_IO;
@@ -268,7 +271,8 @@ int BMC_RKL_get_entry(BMC_handle* handle, BMC_RKL_entry* entry, int options) {
     int32_t previous = entry->entryNumber;
     vrksim::record("BMC_RKL_get_entry", std::to_string(previous));
     if (int rc = faultRc("bmc.BMC_RKL_get_entry")) return rc;
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     std::memset(entry, 0, sizeof *entry);
     // Entry numbers are 1-based positions in the log; 0 asks for the first.
     std::size_t index = previous <= 0 ? 0 : static_cast<std::size_t>(previous);
@@ -296,7 +300,8 @@ int BMC_sensor_read(BMC_handle* handle, const BMC_SDR* record, BMC_sensor_readin
     vrksim::record("BMC_sensor_read", key);
     if (int rc = faultRc("bmc.BMC_sensor_read[" + key + "]")) return rc;
     std::memset(reading, 0, sizeof *reading);
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     std::size_t call;
     {
         Sessions& s = sessions();
@@ -319,13 +324,14 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
     std::vector<unsigned char> req(request, request + requestLength);
     vrksim::record("BMC_CmdRsp", vrksim::toHex(req), req);
     std::memset(response, 0, static_cast<std::size_t>(responseLength));
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     // OEM SPD read: D8 07 01 <processor or board> <dimm> <offset> <count>.
     if (requestLength >= 7 && request[0] == 0xD8 && request[1] == 0x07 && request[2] == 0x01) {
         if (int rc = faultRc("bmc.BMC_CmdRsp[" + std::to_string(request[5]) + "]")) return rc;
         // Served from the simulated memory subsystem (sim/memory.json), which
         // the ROM call device and the management processor answer from too.
-        const auto spd = vrksim::memory::spd(vrksim::memory::document(), request[3], request[4]);
+        const auto spd = vrksim::memory::spd(*vrksim::memory::document(), request[3], request[4]);
         if (spd.empty()) return BMC_E_BAD_ARGUMENT;
         for (int i = 0; i < request[6] && 1 + i < responseLength; ++i) {
             std::size_t at = static_cast<std::size_t>(request[5]) + static_cast<std::size_t>(i);
@@ -404,7 +410,7 @@ int BMC_property_get(BMC_handle* handle, uint32_t propertyId, int index, int opt
     if (!isOpen(handle)) return BMC_E_NOT_OPEN;
     if (!buffer) return BMC_E_BAD_ARGUMENT;
     if (int rc = faultRc("bmc.BMC_property_get")) return rc;
-    std::vector<unsigned char> bytes = hexOf(doc(), "groupA");
+    std::vector<unsigned char> bytes = hexOf(*doc(), "groupA");
     std::memset(buffer, 0, size);
     copyBytes(buffer, bytes.data(), std::min<std::size_t>(bytes.size(), size));
     return BMC_OK;
@@ -435,7 +441,8 @@ int BMC_FRU_read(BMC_handle* handle, const BMC_SDR* record, int options, BMC_FRU
     std::string key = std::to_string(record->index);
     vrksim::record("BMC_FRU_read", key);
     if (int rc = faultRc("bmc.BMC_FRU_read[" + key + "]")) return rc;
-    json d = doc();
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     if (!d.contains("fru") || !d["fru"].contains(key)) return BMC_E_BAD_ARGUMENT;
     const json& f = d["fru"][key];
     fru->spdKind = f.value("spdKind", 0u);
@@ -464,7 +471,7 @@ int YB_CLI_Exec(BMC_handle* handle, YB_CLI_command* command, uint8_t* response, 
     vrksim::record("YB_CLI_Exec", name + "\n" + options + "\n" + std::to_string(out->capacity) + " " +
                                       std::to_string(err->capacity));
     if (!out->buffer || !err->buffer) return YB_CLI_E_NULL_BUFFER;
-    json em = doc().value("enclosureManager", json::object());
+    json em = doc()->value("enclosureManager", json::object());
     uint8_t answer = static_cast<uint8_t>(em.value("response", 0));
     int rc = em.value("rc", 0);
     if (auto f = vrksim::checkFault("bmc.YB_CLI_Exec")) {

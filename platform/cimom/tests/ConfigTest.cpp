@@ -64,6 +64,16 @@ TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
               (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
     EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
     EXPECT_EQ(s.namespaces(), (std::vector<std::string>{"root/qzx", "interop"}));
+    // Linked, the answers come from the superclass table and stay the same.
+    s.link();
+    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "cim_processindication"),
+              (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
+    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "CIM_Indication"),
+              (std::vector<std::string>{"CIM_Indication", "CIM_ProcessIndication", "VRK_FanIndication",
+                                        "CIM_AlertIndication"}));
+    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "VRK_FanIndication"), (std::vector<std::string>{"VRK_FanIndication"}));
+    EXPECT_EQ(s.selfAndSubclasses("interop", "CIM_Indication"), (std::vector<std::string>{"CIM_Indication"}));
+    EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
 }
 
 TEST(Schema, CheckFindsConflictsCyclesMissingParentsAndUnlistedRegistrations) {
@@ -72,11 +82,21 @@ TEST(Schema, CheckFindsConflictsCyclesMissingParentsAndUnlistedRegistrations) {
         s.parse("ns A -\n", "s");
         EXPECT_THROW(s.parse("ns A B\n", "t"), ConfigError);
     }
-    {
+    // A cycle is reported for the first class whose superclasses run into
+    // it, also from below it.
+    for (const auto& [text, cls] : {std::pair<const char*, const char*>{"ns A B\nns B A\n", "ns:A"},
+                                    {"ns C A\nns A B\nns B A\n", "ns:C"}}) {
         Schema s;
-        s.parse("ns A B\nns B A\n", "s");
+        s.parse(text, "s");
         RegistrationTable r;
-        EXPECT_THROW(s.check(r), ConfigError);
+        try {
+            s.check(r);
+            ADD_FAILURE() << text;
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find("the superclasses of " + std::string(cls) + " form a cycle"),
+                      std::string::npos)
+                << e.what();
+        }
     }
     {
         Schema s;

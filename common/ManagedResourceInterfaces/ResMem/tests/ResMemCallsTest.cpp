@@ -78,7 +78,7 @@ TEST_F(Calls, BmcSpdReadsUpperHalfDuringARuntimeError) {
     EXPECT_EQ(spdOffsets(1, 2), all);
 
     vrksim::clearCalls();
-    json doc = vrksim::memory::document();
+    json doc = *vrksim::memory::document();
     doc["modules"]["1/2"]["state"] = 1;  // degraded
     memory(doc);
     ASSERT_TRUE(clock.poll());  // the count is still 0: no event
@@ -124,7 +124,7 @@ TEST_F(Calls, MirrorPartnerFromTheResiliencyGroups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boardLayout({});
-        json doc = vrksim::memory::document();
+        json doc = *vrksim::memory::document();
         doc["mirrorGroups"] = c.groups;
         memory(doc);
         ResMemory& m = start();

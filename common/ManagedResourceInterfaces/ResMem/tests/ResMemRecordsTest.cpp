@@ -115,7 +115,7 @@ TEST_F(StandardServer, Records) {
     EXPECT_EQ(big.rank, 4);
     EXPECT_EQ(big.memoryTypeDetails, 0x2080);
     EXPECT_EQ(big.spdValid, 1u);
-    const auto image = vrksim::memory::spd(vrksim::memory::document(), 1, 4);
+    const auto image = vrksim::memory::spd(*vrksim::memory::document(), 1, 4);
     ASSERT_EQ(image.size(), 256u);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), big.spd));
     EXPECT_EQ(big.spdDetail0 + big.spdDetail1 + big.spdDetail2, 0u);  // DDR4: no details

@@ -171,7 +171,7 @@ TEST_F(Rules, ProcessorErrorMarkByMode) {
                 {"modules", {{"1/1", module()}, {"2/1", module()}}}});
         bmcSensor(true, readings);
         ResMemory& m = start();
-        json doc = vrksim::memory::document();
+        json doc = *vrksim::memory::document();
         doc["modules"]["2/1"]["state"] = 2;  // failed
         memory(doc);
         ASSERT_TRUE(clock.poll());
