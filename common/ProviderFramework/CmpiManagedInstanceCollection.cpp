@@ -1,7 +1,5 @@
 #include "CmpiManagedInstanceCollection.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "AutoMutex.h"
@@ -43,6 +41,15 @@ auto logged(const Logger& logger, const char* operation, Body body) -> decltype(
         logger.error("%s exception: %s", operation, e.what());
         throw;
     }
+}
+
+// The key of a class in the collection's indexes: its name in lower case,
+// as class names compare without regard to case.
+std::string classKey(const CmpiName& className) {
+    std::string key = className.str();
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 void logDelivered(const Logger& logger, const char* operation, int delivered) {
@@ -122,6 +129,21 @@ void CmpiManagedInstanceCollection::clear() {
 void CmpiManagedInstanceCollection::_listChanged() {
     _count.store(static_cast<unsigned int>(_instances.size()));
     _index.clear();
+    _classes.clear();
+    _classesBuilt = false;
+}
+
+// Caller holds the mutex.
+const std::vector<std::size_t>& CmpiManagedInstanceCollection::_ofClass(const CmpiName& className) {
+    if (!_classesBuilt) {
+        _classes.clear();
+        for (std::size_t i = 0; i < _instances.size(); ++i)
+            _classes[classKey(_instances[i]->getClassName())].push_back(i);
+        _classesBuilt = true;
+    }
+    static const std::vector<std::size_t> none;
+    auto found = _classes.find(classKey(className));
+    return found == _classes.end() ? none : found->second;
 }
 
 unsigned int CmpiManagedInstanceCollection::size() const { return _count.load(); }
@@ -135,23 +157,21 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned 
 // instances of the wanted class.
 CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path, bool visibleOnly) {
     const CmpiName className = path.getClassName();
-    std::string classKey = className.str();
-    std::transform(classKey.begin(), classKey.end(), classKey.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto byClass = _index.find(classKey);
+    const std::string key = classKey(className);
+    const std::vector<std::size_t>& ofClass = _ofClass(className);
+    auto byClass = _index.find(key);
     if (byClass == _index.end()) {
-        byClass = _index.emplace(classKey, std::unordered_map<std::string, std::size_t>()).first;
-        for (std::size_t i = 0; i < _instances.size(); ++i)
-            if (_instances[i]->getClassName() == className) byClass->second.emplace(_instances[i]->getPath().str(), i);
+        byClass = _index.emplace(key, std::unordered_map<std::string, std::size_t>()).first;
+        for (std::size_t i : ofClass) byClass->second.emplace(_instances[i]->getPath().str(), i);
     }
     auto hit = byClass->second.find(path.str());
     if (hit != byClass->second.end()) {
         CmpiManagedInstance* instance = _instances[hit->second];
         if ((!visibleOnly || instance->visible()) && instance->getPath() == path) return instance;
     }
-    for (std::size_t i = 0; i < _instances.size(); ++i) {
+    for (std::size_t i : ofClass) {
         CmpiManagedInstance* instance = _instances[i];
         if (visibleOnly && !instance->visible()) continue;
-        if (instance->getClassName() != className) continue;
         CmpiObjectPath own = instance->getPath();
         if (!(own == path)) continue;
         // Found only by the scan: unless the index already knows this
@@ -165,9 +185,7 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& 
 }
 
 bool CmpiManagedInstanceCollection::_holdsClass(const CmpiName& className) {
-    for (CmpiManagedInstance* instance : _instances)
-        if (instance->getClassName() == className) return true;
-    return false;
+    return !_ofClass(className).empty();
 }
 
 CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const CmpiObjectPath& path) {
@@ -187,8 +205,9 @@ int CmpiManagedInstanceCollection::enumInstanceNames(CmpiCpp::CmpiObjectPathResu
         AutoMutex lock(&_mutex);
         const CmpiName className = path.getClassName();
         const CmpiName nameSpace = path.getNameSpace();
-        for (CmpiManagedInstance* instance : _instances) {
-            if (!instance->visible() || instance->getClassName() != className) continue;
+        for (std::size_t i : _ofClass(className)) {
+            CmpiManagedInstance* instance = _instances[i];
+            if (!instance->visible()) continue;
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
             if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());
@@ -209,8 +228,9 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
         AutoMutex lock(&_mutex);
         const CmpiName className = path.getClassName();
         const CmpiName nameSpace = path.getNameSpace();
-        for (CmpiManagedInstance* instance : _instances) {
-            if (!instance->visible() || instance->getClassName() != className) continue;
+        for (std::size_t i : _ofClass(className)) {
+            CmpiManagedInstance* instance = _instances[i];
+            if (!instance->visible()) continue;
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
             if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());

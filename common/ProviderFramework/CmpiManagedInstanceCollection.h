@@ -99,6 +99,7 @@ public:
 private:
     struct FarEnd;
     CmpiManagedInstance* _find(const CmpiCpp::CmpiObjectPath& path, bool visibleOnly);
+    const std::vector<std::size_t>& _ofClass(const CmpiCpp::CmpiName& className);
     void _listChanged();
     bool _holdsClass(const CmpiCpp::CmpiName& className);
     std::vector<FarEnd> _farEnds(const CmpiCpp::CmpiObjectPath& source, const CmpiCpp::CmpiName& assocClass,
@@ -119,6 +120,12 @@ private:
     // the class's index rebuilt on its next lookup.  Only instances of the
     // looked-up class are asked for their paths.
     std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> _index;
+    // Per class (lower-case name), the positions of its instances in list
+    // order, visible or not, so a request for one class visits only its
+    // own instances.  Built on the first lookup after a list change, from
+    // one getClassName() of every instance.
+    std::unordered_map<std::string, std::vector<std::size_t>> _classes;
+    bool _classesBuilt = false;
 };
 
 }  // namespace VRK

@@ -49,6 +49,14 @@ public:
 
     // ---- last snapshots ----------------------------------------------------------
     void getLastKAData(KelvoArrayControllerData& out);
+    // Runs `read` on the stored controller record in place, under the
+    // snapshot lock, and returns what it returns: a reader of a few fields
+    // does not copy the whole record.  `read` must not call this controller.
+    template <typename Read>
+    auto readLastKAData(Read read) {
+        std::lock_guard<std::mutex> lock(_snapshotMutex);
+        return read(static_cast<const KelvoArrayControllerData&>(_last));
+    }
     void setLastKAData(const KelvoArrayControllerData& record);
     void getLastLogicalDisks(std::vector<KelvoArrayLogicalDisk>& out);
     void setLastLogicalDisks(std::vector<KelvoArrayLogicalDisk> volumes);

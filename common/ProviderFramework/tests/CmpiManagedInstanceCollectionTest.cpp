@@ -321,3 +321,41 @@ TEST(Collection, LookupsFollowPathChangesAndListChanges) {
     g.b1->setVisible(false);
     EXPECT_FALSE(g.collection.getInstance(sink, g.ctx, g.path("VRK_B", "b1"), nullptr));
 }
+
+// Enumerations visit each class's instances from an index of the list; every
+// list change must show in the next enumeration, in list order.
+TEST(Collection, EnumerationsFollowListChanges) {
+    TestBroker tb;
+    Logger logger("test");
+    CmpiManagedInstanceCollection c(logger);
+    CmpiCpp::CmpiContext ctx;
+    const auto names = [&](const char* cls) {
+        PathSink sink;
+        c.enumInstanceNames(sink, ctx, fixturePath(NS, cls, "x"));
+        return sink.names();
+    };
+    c.createInstance(new FixtureInstance(NS, "VRK_A", "a1"));
+    c.createInstance(new FixtureInstance(NS, "VRK_B", "b1"));
+    FixtureInstance* a2 = new FixtureInstance(NS, "VRK_A", "a2");
+    c.createInstance(a2);
+    EXPECT_EQ(names("VRK_A"), (Names{"a1", "a2"}));
+    EXPECT_EQ(names("VRK_B"), Names{"b1"});
+
+    EXPECT_TRUE(c.deleteInstance(fixturePath(NS, "VRK_A", "a1")));
+    c.createInstance(new FixtureInstance(NS, "vrk_a", "a3"));
+    c.createInstance(new FixtureInstance(NS, "VRK_B", "b2"));
+    EXPECT_EQ(names("VRK_A"), (Names{"a2", "a3"}));
+    EXPECT_EQ(names("VRK_B"), (Names{"b1", "b2"}));
+
+    a2->setVisible(false);
+    EXPECT_EQ(names("VRK_A"), Names{"a3"});
+    c.cleanup();
+    c.createInstance(new FixtureInstance(NS, "VRK_A", "a4"));
+    EXPECT_EQ(names("VRK_A"), (Names{"a3", "a4"}));
+    EXPECT_EQ(c.getManagedInstance(fixturePath(NS, "VRK_A", "a4")), c.getManagedInstance(3u));
+
+    c.clear();
+    EXPECT_EQ(names("VRK_A"), Names{});
+    c.createInstance(new FixtureInstance(NS, "VRK_B", "b3"));
+    EXPECT_EQ(names("VRK_B"), Names{"b3"});
+}

@@ -52,7 +52,7 @@ CmpiCpp::CmpiObjectPath DriveInstance::drivePath(const std::string& deviceId) co
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("SystemCreationClassName", ArraySystemClass);
     path.addKey("CreationClassName", _className);
-    path.addKey("SystemName", controllerID(lastRecord(), _controllerNumber));
+    path.addKey("SystemName", systemName());
     path.addKey("DeviceID", deviceId);
     return path;
 }
@@ -60,7 +60,7 @@ CmpiCpp::CmpiObjectPath DriveInstance::drivePath(const std::string& deviceId) co
 void DriveInstance::addDriveKeys(CmpiCpp::CmpiInstance& instance, const std::string& deviceId) const {
     instance.addProperty("SystemCreationClassName", ArraySystemClass);
     instance.addProperty("CreationClassName", _className);
-    instance.addProperty("SystemName", controllerID(lastRecord(), _controllerNumber));
+    instance.addProperty("SystemName", systemName());
     instance.addProperty("DeviceID", deviceId);
 }
 

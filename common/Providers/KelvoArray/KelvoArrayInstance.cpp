@@ -40,6 +40,11 @@ KelvoArrayControllerData ControllerInstance::lastRecord() const {
     return record;
 }
 
+std::string ControllerInstance::systemName() const {
+    return withLastRecord(
+        [this](const KelvoArrayControllerData& record) { return controllerID(record, _controllerNumber); });
+}
+
 std::string ControllerInstance::controllerDeviceID(const KelvoArrayControllerData& record) const {
     std::string serial;
     if (record.getControllerSerialNumber(serial) == 0) return serial;
@@ -47,12 +52,16 @@ std::string ControllerInstance::controllerDeviceID(const KelvoArrayControllerDat
 }
 
 CmpiCpp::CmpiObjectPath ControllerInstance::controllerDevicePath(const char* idKey) const {
-    const KelvoArrayControllerData record = lastRecord();
+    std::string system, id;
+    withLastRecord([&](const KelvoArrayControllerData& record) {
+        system = controllerID(record, _controllerNumber);
+        id = controllerDeviceID(record);
+    });
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
     path.addKey("SystemCreationClassName", ArraySystemClass);
-    path.addKey("SystemName", controllerID(record, _controllerNumber));
-    path.addKey(idKey, controllerDeviceID(record));
+    path.addKey("SystemName", system);
+    path.addKey(idKey, id);
     return path;
 }
 

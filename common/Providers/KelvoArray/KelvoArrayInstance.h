@@ -8,10 +8,9 @@
 #include <string>
 
 #include "CmpiManagedInstance.h"
+#include "KelvoArrayController.h"
 #include "KelvoArrayControllerData.h"
 #include "Logger.h"
-
-class KelvoArrayController;
 
 namespace VRK {
 namespace kelvoarray {
@@ -48,6 +47,14 @@ protected:
 
     // A copy of the controller record the change detection stored last.
     KelvoArrayControllerData lastRecord() const;
+    // Runs `read` on that record in place (no copy), under the controller's
+    // snapshot lock: for the keys that every path build reads.
+    template <typename Read>
+    auto withLastRecord(Read read) const {
+        return _controller->readLastKAData(read);
+    }
+    // controllerID of that record: the SystemName key of most classes.
+    std::string systemName() const;
     // The fourth key of the controller's device classes: the serial number
     // as read (empty or not), or the class name, "-" and the controller
     // number when it cannot be read.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 #include "FrameworkNames.h"
 #include "KelvoArrayNames.h"
@@ -30,10 +29,10 @@ CmpiCpp::CmpiObjectPath controllerSystemPath(const char* className, const KelvoA
 }  // namespace
 
 std::string removeWhitespace(const std::string& text) {
-    std::istringstream in(text);
     std::string result;
-    std::string word;
-    while (in >> word) result += word;
+    result.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r') result += c;
     return result;
 }
 

@@ -39,14 +39,20 @@ std::string InitiatorPortInstance::portKey(const KelvoArrayControllerData& recor
     return serial + ":" + _portName;
 }
 
+std::pair<std::string, std::string> InitiatorPortInstance::systemAndPortKey() const {
+    return withLastRecord([this](const KelvoArrayControllerData& record) {
+        return std::make_pair(controllerID(record, _controllerNumber), portKey(record));
+    });
+}
+
 CmpiCpp::CmpiObjectPath InitiatorPortInstance::portPath(const char* idKey) const {
-    const KelvoArrayControllerData record = lastRecord();
-    return systemPath(newPath(), _className, controllerID(record, _controllerNumber), idKey, portKey(record));
+    const auto keys = systemAndPortKey();
+    return systemPath(newPath(), _className, keys.first, idKey, keys.second);
 }
 
 void InitiatorPortInstance::addPortKeys(CmpiCpp::CmpiInstance& instance, const char* idKey) const {
-    const KelvoArrayControllerData record = lastRecord();
-    addSystemKeys(instance, _className, controllerID(record, _controllerNumber), idKey, portKey(record));
+    const auto keys = systemAndPortKey();
+    addSystemKeys(instance, _className, keys.first, idKey, keys.second);
 }
 
 TargetPortInstance::TargetPortInstance(Logger& logger, const std::string& nameSpace, const char* className,
@@ -68,11 +74,11 @@ std::string TargetPortInstance::pathKey() const {
 }
 
 CmpiCpp::CmpiObjectPath TargetPortInstance::portPath(const char* idKey) const {
-    return systemPath(newPath(), _className, controllerID(lastRecord(), _controllerNumber), idKey, pathKey());
+    return systemPath(newPath(), _className, systemName(), idKey, pathKey());
 }
 
 void TargetPortInstance::addPortKeys(CmpiCpp::CmpiInstance& instance, const char* idKey) const {
-    addSystemKeys(instance, _className, controllerID(lastRecord(), _controllerNumber), idKey, pathKey());
+    addSystemKeys(instance, _className, systemName(), idKey, pathKey());
 }
 
 }  // namespace kelvoarray

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "KelvoArrayInstance.h"
 #include "KelvoArrayPhysicalDisk.h"
@@ -25,6 +26,8 @@ protected:
 
     // The serial number (without blanks), ":" and the port name.
     std::string portKey(const KelvoArrayControllerData& record) const;
+    // controllerID and portKey of the stored record, read at once.
+    std::pair<std::string, std::string> systemAndPortKey() const;
     // CreationClassName, SystemCreationClassName, SystemName, `idKey`.
     CmpiCpp::CmpiObjectPath portPath(const char* idKey) const;
     void addPortKeys(CmpiCpp::CmpiInstance& instance, const char* idKey) const;

@@ -16,7 +16,9 @@ VRK_KAArrayControllerPhysicalPackage::VRK_KAArrayControllerPhysicalPackage(Logge
     : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAArrayControllerPhysicalPackage::getPath() {
-    return kelvoarray::controllerPackagePath(newPath(), className, lastRecord(), _controllerNumber);
+    return withLastRecord([this](const KelvoArrayControllerData& record) {
+        return kelvoarray::controllerPackagePath(newPath(), className, record, _controllerNumber);
+    });
 }
 
 CmpiCpp::CmpiInstance VRK_KAArrayControllerPhysicalPackage::getInstance() {

@@ -45,10 +45,9 @@ VRK_KAArraySystem::VRK_KAArraySystem(Logger& logger, const std::string& nameSpac
       _statusDescription(statusOK) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAArraySystem::getPath() {
-    const KelvoArrayControllerData record = lastRecord();
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
-    path.addKey("Name", controllerID(record, _controllerNumber));
+    path.addKey("Name", systemName());
     return path;
 }
 

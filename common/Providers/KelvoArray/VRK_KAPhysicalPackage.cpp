@@ -38,7 +38,9 @@ VRK_KAPhysicalPackage::VRK_KAPhysicalPackage(Logger& logger, const std::string& 
     : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
 
 CmpiCpp::CmpiObjectPath VRK_KAPhysicalPackage::getPath() {
-    return kelvoarray::controllerPackagePath(newPath(), className, lastRecord(), _controllerNumber);
+    return withLastRecord([this](const KelvoArrayControllerData& record) {
+        return kelvoarray::controllerPackagePath(newPath(), className, record, _controllerNumber);
+    });
 }
 
 CmpiCpp::CmpiInstance VRK_KAPhysicalPackage::getInstance() {

@@ -48,7 +48,7 @@ CmpiCpp::CmpiObjectPath VRK_KAStorageVolume::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("SystemCreationClassName", kelvoarray::ArraySystemClass);
     path.addKey("CreationClassName", _className);
-    path.addKey("SystemName", controllerID(lastRecord(), _controllerNumber));
+    path.addKey("SystemName", systemName());
     path.addKey("DeviceID", _serialNumber);
     return path;
 }

@@ -127,6 +127,8 @@ TEST_F(Keys, WhiteSpaceAndDriveMatching) {
     EXPECT_EQ("", VRK::removeWhitespace(""));
     EXPECT_EQ("", VRK::removeWhitespace(" \t\n "));
     EXPECT_EQ("abc", VRK::removeWhitespace(" a b\tc\n"));
+    // Every C white-space character goes; other bytes stay.
+    EXPECT_EQ("a-b\x01\xa0" "c", VRK::removeWhitespace("a\r-\vb\f\x01\xa0 c"));
 
     KelvoArrayPhysicalDisk withSerial = drive("M", "Z1", 1, 4);
     KelvoArrayPhysicalDisk blank = drive("M", "", 1, 4);

@@ -570,6 +570,79 @@ TEST(KelvoArrayStorageDrives, BlanksLeaveTheKeysButNotTheSerialNumbers) {
     EXPECT_EQ(1u, locations.count("KQ7S0A1000001"));
 }
 
+// The first drive of the standard server with its firmware, package,
+// location and statistics (the counters as the drive reports them).
+TEST(KelvoArrayStorageDrives, FirmwarePackageLocationAndStatisticsOfADrive) {
+    PluginSession s("standard", registrations, provider);
+    setSim("controllers.0.physicalDrives.0.firmware", "\"2.14\"");
+    // Two of the 64-bit counters: one not reported, one just below that.
+    setSim("controllers.0.physicalDrives.0.counters.eccRecoveredReadErrors", "18446744073709551615");
+    setSim("controllers.0.physicalDrives.0.counters.seekErrors", "18446744073709551614");
+    std::map<std::string, CimObject> drives = byProperty(s, "VRK_KADiskDrive", "Name");
+    const CmpiCpp::CmpiObjectPath drive = drives.at("KQ7S0A1000001").path();
+    const auto only = [&](const char* assoc, const char* cls) {
+        std::vector<CimObject> found = s.associators(drive, assoc, cls);
+        EXPECT_EQ(1u, found.size()) << cls;
+        return found.empty() ? CimObject{} : std::move(found[0]);
+    };
+    const CimObject firmware = only("VRK_KADiskDriveDiskDriveFirmware", "VRK_KADiskDriveFirmware");
+    ASSERT_TRUE(firmware.raw);
+    EXPECT_EQ((std::vector<std::string>{"InstanceID"}), keyNames(firmware.path()));
+    vrktest::expectCimProperties(
+        firmware.instance(),
+        {{"InstanceID", CMPI_string, "QZX:VRK_KADiskDriveFirmware-KQ7S0A1000001"},
+         {"Caption", CMPI_string, "Disk Drive Firmware"},
+         {"IsEntity", CMPI_boolean, "true"},
+         {"Manufacturer", CMPI_string, "QZ      "},
+         {"Classifications", CMPI_uint16A, "{10}"},
+         {"OperationalStatus", CMPI_uint16A, "{2}"},
+         {"StatusDescriptions", CMPI_stringA, "{Disk Drive Firmware Status: OK}"},
+         {"HealthState", CMPI_uint16, "5"},
+         {"VersionString", CMPI_string, "2.14"},
+         {"MajorVersion", CMPI_uint16, "2"},
+         {"MinorVersion", CMPI_uint16, "14"},
+         {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"}});
+    const CimObject package = only("VRK_KADiskPhysicalPackageDiskDrive", "VRK_KADiskPhysicalPackage");
+    ASSERT_TRUE(package.raw);
+    EXPECT_EQ((std::vector<std::string>{"CreationClassName", "Tag"}), keyNames(package.path()));
+    vrktest::expectCimProperties(
+        package.instance(), {{"Tag", CMPI_string, "VRK_KADiskPhysicalPackage-KVS0600TQMk4-KQ7S0A1000001"},
+                             {"SerialNumber", CMPI_string, "KQ7S0A1000001"},
+                             {"ElementName", CMPI_string, "Port: 1I Box: 1 Bay: 1"},
+                             {"Name", CMPI_string, "Port: 1I Box: 1 Bay: 1"},
+                             {"Model", CMPI_string, "KVS0600TQMk4"},
+                             {"HotSwappable", CMPI_boolean, "true"},
+                             {"RemovalConditions", CMPI_uint16, "4"},
+                             {"PartNumber", CMPI_string, "N/A"},
+                             {"Description", CMPI_string, "Kelvo Array Disk Drive Physical Package"}});
+    const std::vector<CimObject> locations = s.associators(
+        package.path(), "VRK_KADiskPhysicalPackageDiskDriveLocation", "VRK_KADiskDriveLocation");
+    ASSERT_EQ(1u, locations.size());
+    EXPECT_EQ((std::vector<std::string>{"Name", "PhysicalPosition"}), keyNames(locations[0].path()));
+    // The controller's model, then the drive's place.
+    const std::string caption = "Kelvo Array KA214i Mk9 Physical Drive - Port: 1I Box: 1 Bay: 1";
+    vrktest::expectCimProperties(locations[0].instance(), {{"PhysicalPosition", CMPI_string, "KQ7S0A1000001"},
+                                                           {"Caption", CMPI_string, caption},
+                                                           {"Description", CMPI_string, caption},
+                                                           {"ElementName", CMPI_string, caption},
+                                                           {"ElementLocationTag", CMPI_string, "1"},
+                                                           {"ElementLocationTagDesc", CMPI_uint16, "20"}});
+    const CimObject stats = only("VRK_KADiskDriveMediaAccessStatData", "VRK_KAMediaAccessStatData");
+    ASSERT_TRUE(stats.raw);
+    vrktest::expectCimProperties(
+        stats.instance(),
+        {{"InstanceID", CMPI_string, "VRK_KAMediaAccessStatData-KVS0600TQMk4-KQ7S0A1000001"},
+         {"SampleInterval", CMPI_dateTime, "00000000000000.000000:000"},
+         {"ElementName", CMPI_string, "Port: 1I Box: 1 Bay: 1"},
+         absent("ECCRecoveredReadErrors"),
+         {"HotPlugCount", CMPI_uint64, "1"},
+         {"AbortedCommands", CMPI_uint64, "0"},
+         {"SectorsRead", CMPI_uint64, "1000000012"},
+         {"SeekCount", CMPI_uint64, "52000000"},
+         {"SeekErrors", CMPI_uint64, "18446744073709551614"},
+         vrktest::ofType("ServiceHours", CMPI_uint64)});
+}
+
 // Each association class: its key order with the class of each end, and
 // its own properties.
 TEST(KelvoArrayStorageAssociations, KeysEndsAndPropertiesOfEveryClass) {
@@ -735,7 +808,8 @@ TEST(KelvoArrayStorageAssociations, ASpareInUseStandsInForTheDriveItReplaced) {
 
 // "Identify" through the host: a volume blinks its data and spare drives, a
 // drive itself, for ten times the Duration (held at the largest uint32);
-// a Duration of another type, or none, answers 17 and blinks nothing.
+// a Duration of another type, or none, answers 17 and blinks nothing; a
+// blink the controller refuses answers 2.
 TEST(KelvoArrayStorageIdentify, VolumesAndDrivesBlinkThroughTheHost) {
     PluginSession s("standard", registrations, provider);
     std::map<std::string, CimObject> volumes = byProperty(s, "VRK_KAStorageVolume", "DeviceID");
@@ -760,6 +834,14 @@ TEST(KelvoArrayStorageIdentify, VolumesAndDrivesBlinkThroughTheHost) {
         EXPECT_EQ(17u, identify(s, path, [](CmpiCpp::CmpiArgs&) {}));
     }
     EXPECT_EQ(before, lastBlink());
+
+    // A controller that refuses the blink command: 2 for both.
+    vrksim::setFault("array.command[0x16]", {});
+    for (const CmpiCpp::CmpiObjectPath& path : {volume, drive})
+        EXPECT_EQ(2u, identify(s, path, [](CmpiCpp::CmpiArgs& a) { a.setArg("Duration", 1u); }))
+            << path.str();
+    vrksim::clearFault("array.command[0x16]");
+    EXPECT_EQ(0u, identify(s, drive, [](CmpiCpp::CmpiArgs& a) { a.setArg("Duration", 1u); }));
 }
 
 // ---------------------------------------------------------------------------
