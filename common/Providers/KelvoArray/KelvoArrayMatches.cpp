@@ -20,6 +20,11 @@ bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const DiskPath& ent
     return diskMatchesKey(disk, entry.serialNumber, entry.enclosureBoxNumber, entry.bay);
 }
 
+bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::TargetPortInstance* instance) {
+    return diskMatchesKey(disk, instance->getSerialNumber(), instance->getEnclosureBoxNumber(),
+                          instance->getBay());
+}
+
 bool physicalDiskPathMatches(const KelvoArrayPhysicalDisk& disk,
                              const kelvoarray::TargetPortInstance* instance) {
     return diskHasPathAt(disk, instance->getPort(), instance->getEnclosureBoxNumber(), instance->getBay());

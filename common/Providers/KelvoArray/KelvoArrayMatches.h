@@ -25,6 +25,9 @@ class TargetPortInstance;
 // location and statistics classes.
 bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::DriveInstance* instance);
 bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const DiskPath& entry);
+// The same for a target port or endpoint: it was made for a path of the
+// drive.
+bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::TargetPortInstance* instance);
 // diskHasPathAt of the drive and the target port's (or endpoint's) port,
 // enclosure box number and bay.
 bool physicalDiskPathMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::TargetPortInstance* instance);

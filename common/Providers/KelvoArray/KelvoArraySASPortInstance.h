@@ -40,6 +40,10 @@ public:
     std::string getPort() const { return _port; }
     int getEnclosureBoxNumber() const { return _enclosureBoxNumber; }
     int getBay() const { return _bay; }
+    std::string getSerialNumber() const { return _serialNumber; }
+    // The number of this path among the drive's ports (the last part of
+    // the key).
+    int getPathIndex() const { return _pathIndex; }
 
 protected:
     TargetPortInstance(Logger& logger, const std::string& nameSpace, const char* className,

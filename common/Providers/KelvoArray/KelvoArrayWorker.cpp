@@ -2,6 +2,7 @@
 // the provider mutex each controller's change detection and the instances
 // it removes and creates, the status roll-up; after the mutex the flat
 // views and the consolidated status posted to the base server.
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <vector>
@@ -282,9 +283,17 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
         _logger.info("new paths for physical %d: %d", static_cast<int>(k), static_cast<int>(added.size()));
         if (added.empty()) continue;
 
+        // The new path's port takes the index after the drive's highest
+        // (1 for a drive that had one path), so that no two ports of the
+        // drive share a key however many paths it gains.
+        int pathIndex = 1;
+        for (unsigned int i = 0; i < _collection.size(); ++i)
+            if (auto* t = ofController<VRK_KATSASPort>(_collection.getManagedInstance(i), n))
+                if (physicalDiskMatches(x, t)) pathIndex = std::max(pathIndex, t->getPathIndex() + 1);
         KelvoArrayPhysicalPath& p = added.front();
-        auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, 1, controller);
-        auto* endpoint = new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p, 1, controller);
+        auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
+        auto* endpoint =
+            new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
         run.instancesToAdd.push_back(port);
         run.instancesToAdd.push_back(new VRK_KAArraySystemTSASPort(_logger, kelvoarray::NameSpace, arraySystem, port));
         run.instancesToAdd.push_back(endpoint);
@@ -293,7 +302,7 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
         run.instancesToAdd.push_back(
             new VRK_KATSASPortTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, port, endpoint));
 
-        // The initiator of this controller on a port of the new paths.
+        // The initiator of this controller on the new path's own port.
         VRK_KAISASSCSIProtocolEndpoint* initiator = nullptr;
         VRK_KAStorageExtent* extent = nullptr;
         VRK_KADiskDrive* drive = nullptr;
@@ -301,7 +310,7 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
             CmpiManagedInstance* mi = _collection.getManagedInstance(i);
             if (!initiator)
                 if (auto* e = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n))
-                    if (isPortInPaths(e->getPortName(), added)) {
+                    if (e->getPortName() == p.getPort()) {
                         _logger.info("found IPE to associate");
                         initiator = e;
                         continue;

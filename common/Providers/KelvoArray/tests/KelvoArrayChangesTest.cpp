@@ -14,6 +14,7 @@
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
 #include "KelvoArrayTestSupport.h"
+#include "LogCapture.h"
 #include "PluginSession.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
@@ -39,6 +40,7 @@ const char* const senderClasses[] = {"VRK_KelvoArrayIndication",
 
 class ChangeDetection : public ::testing::Test {
 protected:
+    explicit ChangeDetection(const char* server = "standard") : s(server, "cimom-kelvoarray", "VRKKelvoArray") {}
     void SetUp() override {
         VRK::VRKUtil::setBroker(s.broker());
         mra.reset(internalKelvoArrayControllerMRAFactory(logger));
@@ -74,7 +76,22 @@ protected:
     }
     std::vector<uint32_t> traps() {
         std::vector<uint32_t> numbers;
-        for (const auto& t : smif::recordedTraps()) numbers.push_back(t.specificTrap);
+        flags.clear();
+        volumeStatus = 0;
+        for (const auto& t : smif::recordedTraps()) {
+            numbers.push_back(t.specificTrap);
+            // Every trap of the plug-in carries its flags in its second
+            // binding; the volume trap its status in its seventh.
+            const auto integer = [&](std::size_t at) {
+                uint32_t value = 0;
+                if (at < t.bindings.size())
+                    for (std::size_t i = t.bindings[at].value.size(); i-- > 0;)
+                        value = value << 8 | t.bindings[at].value[i];
+                return value;
+            };
+            flags.push_back({t.specificTrap, integer(1)});
+            if (t.specificTrap == 3034) volumeStatus = integer(6);
+        }
         smif::clearRecordedTraps();
         return numbers;
     }
@@ -82,7 +99,32 @@ protected:
         vrksim::set("array.controllers.0." + key, vrksim::parseValue(value));
     }
 
-    vrktest::PluginSession s{"standard", "cimom-kelvoarray", "VRKKelvoArray"};
+    // A change made between two polls, what the second raises (alerts, and
+    // traps with their flags) and, for a volume trap, the status it carries.
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Alert> alerts;
+        std::vector<std::pair<uint32_t, uint32_t>> traps;  // number, flags
+        uint32_t volumeStatus = 0;
+    };
+    // Each row in turn: its alerts and traps come once, and a poll after
+    // it raises nothing.
+    void expectEachOnce(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            row.change();
+            const auto raised = poll();
+            EXPECT_EQ(row.alerts, raised.first);
+            EXPECT_EQ(row.traps, flags);
+            EXPECT_EQ(row.volumeStatus, volumeStatus);
+            const auto again = poll();
+            EXPECT_TRUE(again.first.empty()) << "raised twice";
+            EXPECT_TRUE(again.second.empty());
+        }
+    }
+
+    vrktest::PluginSession s;
     Logger logger{"VRKKelvoArray"};
     const CmpiCpp::CmpiContext context;
     std::unique_ptr<InternalKelvoArrayControllerMRA> mra;
@@ -90,6 +132,8 @@ protected:
     std::unique_ptr<VRK::VRK_KAArrayController> instance;
     std::map<std::string, std::size_t> seen;
     VRK::KelvoArrayChanges last;
+    std::vector<std::pair<uint32_t, uint32_t>> flags;  // of the last poll's traps: number, flags
+    uint32_t volumeStatus = 0;                         // of the last poll's volume trap
 };
 
 const char ctl[] = "VRK_KelvoArrayIndication";
@@ -150,6 +194,59 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
     }
 }
 
+TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithTheirTrapFlags) {
+    ASSERT_TRUE(poll().first.empty());
+    // A drive fails (its RAID 5 volume goes into interim recovery), comes
+    // back, the spare rebuilds and the volume recovers; the cache goes
+    // through its states; the mirror fails.
+    const std::vector<Row> rows = {
+        {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}}, 5},
+        {"drive back in service", [this] { set("physicalDrives.1.inService", "true"); }, {{drive, "201"}},
+         {{3046, 8}}, 0},
+        {"rebuilding onto the spare", [] { arraysim::startRebuild(0, 0, 3); }, {{volume, "103"}, {drive, "203"}},
+         {{3034, 12}}, 7},
+        {"volume back to OK", [] { arraysim::finishRebuild(0, 0); }, {{volume, "101"}, {drive, "201"}},
+         {{3046, 8}, {3034, 8}}, 2},
+        {"cache permanently disabled", [this] { set("cache.status", "\"permanentlyDisabled\""); },
+         {{ctl, "11"}, {status, "2"}}, {{3015, 16}, {3038, 12}}, 0},
+        {"cache not configured", [this] { set("cache.status", "\"notConfigured\""); }, {{ctl, "12"}, {status, "1"}},
+         {{3015, 8}, {3038, 16}}, 0},
+        {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}}, {{3038, 8}}, 0},
+        {"mirror failed", [this] { set("logicalDrives.1.status", "1"); }, {{volume, "102"}}, {{3034, 16}}, 1},
+    };
+    expectEachOnce(rows);
+}
+
+namespace {
+
+// The partitionable server's first controller: a RAID 5 volume of eight
+// drives in two shelves, a battery-backed cache.
+class PartitionableChanges : public ChangeDetection {
+protected:
+    PartitionableChanges() : ChangeDetection("partitionable") {}
+};
+
+}  // namespace
+
+TEST_F(PartitionableChanges, EachChangeRaisesItsAlertsAndTrapsOnce) {
+    // Its encryption self-test has failed (flags bit 3) from the start:
+    // the first pass reports it.
+    EXPECT_EQ((std::vector<Alert>{{ctl, "14"}}), poll().first);
+    const std::vector<Row> rows = {
+        {"drive out of service", [] { arraysim::failDrive(0, 6); }, {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}}, 5},
+        // Its status is already Error (the self-test): no status alert.
+        {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}}, {{3040, 16}}},
+        {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}}, {}},
+        {"fans failed in the second shelf", [] { arraysim::setFans(0, 1, "failed"); }, {{box, "306"}}, {{8029, 16}}},
+        {"temperature critical", [] { arraysim::setTemperature(0, 0, "critical"); }, {{temp, "309"}}, {{8009, 16}}},
+        {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
+         {{3046, 12}}},
+    };
+    expectEachOnce(rows);
+}
+
 TEST_F(ChangeDetection, IndicationsOffKeepTheControllerAlertsOnly) {
     poll(false);
     arraysim::setBattery(0, "failed");
@@ -196,44 +293,72 @@ TEST_F(ChangeDetection, RemovedAndReturnedDrivesAreListed) {
 
 using WorkerProvider = kelvoarraytest::TestProvider;
 
-TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
+// The provider made in the test's process on a simulated server, and its
+// worker's runs.
+struct Worker {
+    explicit Worker(const char* server) : s(server, "cimom-kelvoarray", "VRKKelvoArray") {
+        VRK::VRKUtil::setBroker(s.broker());
+    }
+    WorkerProvider& start() {
+        p = std::make_unique<WorkerProvider>(s.broker(), logger);
+        return *p;
+    }
+    // Refreshes every controller, as the data layer's monitor does, and
+    // runs the worker.
+    unsigned int run() {
+        p->refresh();
+        return p->performWork(context);
+    }
+
+    vrktest::PluginSession s;
+    Logger logger{"VRKKelvoArray"};
     const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    std::unique_ptr<WorkerProvider> p;
+};
+
+TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     const std::string serial = "KQ7S0A1000008";
     const std::vector<std::string> before = p.naming(serial);
     const std::size_t total = p.size();
     ASSERT_GE(before.size(), 8u) << "drive, firmware, location, package, statistics, extent, port, endpoint";
 
-    EXPECT_EQ(0u, p.performWork(context));
-    EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
+    {
+        LogCapture log;
+        EXPECT_EQ(0u, p.performWork(w.context));
+        EXPECT_EQ(total, p.size()) << "a run without change creates and deletes nothing";
+        // It still posts the collection's status to the base server, after
+        // the provider mutex is released (the view update comes after it).
+        std::vector<std::string> steps;
+        for (const LogLine& line : log.lines()) {
+            if (line.text == "::_updateViewClassInstances") steps.push_back("unlocked");
+            if (line.text.find("method=PostStatus, in={ClassName=VRK_KAStorageSpecificCollection,Status=2}") !=
+                std::string::npos)
+                steps.push_back("posted");
+        }
+        EXPECT_EQ((std::vector<std::string>{"unlocked", "posted"}), steps);
+    }
 
     arraysim::json doc = arraysim::description();
     const arraysim::json drive = doc["controllers"][0]["physicalDrives"][7];
     doc["controllers"][0]["physicalDrives"].erase(7);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(p.naming(serial).empty()) << "left: " << p.naming(serial).front();
     EXPECT_EQ(total - before.size(), p.size());
 
     auto& drives = doc["controllers"][0]["physicalDrives"];
     drives.insert(drives.begin() + 7, drive);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(before, p.naming(serial));
     EXPECT_EQ(total, p.size());
 }
 
 TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     const auto count = [&](const std::string& cls, const std::string& serial) {
         std::size_t n = 0;
         for (const std::string& path : p.naming(serial))
@@ -250,8 +375,7 @@ TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
     vrksim::set("array.controllers.0.physicalDrives.2.paths",
                 vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
                                        {"port": "2I", "box": 1, "active": false}])"));
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(ports + 3, count("VRK_KATSASPort", serial));
     EXPECT_EQ(paths + 1, count("VRK_KASCSIInitiatorTargetLogicalUnitPath", serial));
 
@@ -260,8 +384,7 @@ TEST(KelvoArrayWorker, ASecondPathAndASpareThatTakesOverGainTheirLinks) {
     const std::size_t links = p.naming("VRK_KASpareExtentStorageExtent").size();
     arraysim::failDrive(0, 1);
     arraysim::startRebuild(0, 0, 3);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(links + 1, p.naming("VRK_KASpareExtentStorageExtent").size());
 }
 
@@ -285,11 +408,8 @@ std::vector<std::string> without(const std::vector<std::string>& all, const std:
 }  // namespace
 
 TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberItsLinks) {
-    vrktest::PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    Worker w("standard");
+    WorkerProvider& p = w.start();
     // The instances of class `cls` whose paths name `text`.
     const auto of = [&](const std::string& cls, const std::string& text) {
         std::vector<std::string> found;
@@ -307,8 +427,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     ASSERT_EQ(1u, p.naming("VRK_KACacheVolumeStorageVolume").size());
     c["logicalDrives"].erase(2);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(model(p.naming(volume)).empty()) << "left: " << model(p.naming(volume)).front();
     EXPECT_TRUE(p.naming("VRK_KACacheVolumeStorageVolume").empty());
 
@@ -330,8 +449,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     c["enclosures"].erase(1);
     c["physicalDrives"].erase(8);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(shelf().empty()) << "left: " << shelf().front();
     EXPECT_TRUE(model(p.naming("KQ7A0D4000009")).empty());
     EXPECT_EQ(boxes - 1, of("VRK_KAStorageEnclosure", "").size());
@@ -351,8 +469,7 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     const std::size_t pooled = of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size();
     c["logicalDrives"][0]["dataDrives"] = {0, 1, 2, 4, 7};
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_EQ(1u, linked("KQ7S0B2000005"));
     EXPECT_EQ(1u, linked("KQ7S0A1000008"));
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
@@ -361,15 +478,12 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
 TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheirOwnInstances) {
     // Both controllers have a drive without serial number in box 1, bay 1;
     // both have an initiator port "2I".
-    vrktest::PluginSession s("partitionable", "cimom-kelvoarray", "VRKKelvoArray");
-    VRK::VRKUtil::setBroker(s.broker());
+    Worker w("partitionable");
     arraysim::json doc = arraysim::description();
     doc["controllers"][0]["ports"] = {{"internal", 2}, {"external", 2}};
     doc["controllers"][1]["features"]["multipath"] = true;
     arraysim::storeDescription(doc);
-    Logger logger("VRKKelvoArray");
-    const CmpiCpp::CmpiContext context;
-    WorkerProvider p(s.broker(), logger);
+    WorkerProvider& p = w.start();
     // Controller 0's objects: its array system's name, or keys that start
     // with its number.
     const auto first = [](const std::string& path) {
@@ -387,16 +501,14 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     const arraysim::json drive = drives[0];
     drives.erase(0);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     const std::vector<std::string> gone = without(before, model(p.naming("")));
     EXPECT_FALSE(gone.empty());
     for (const std::string& path : gone) EXPECT_FALSE(first(path)) << path;
     EXPECT_TRUE(without(firsts, model(p.naming(""))).empty());
     drives.insert(drives.begin(), drive);
     arraysim::storeDescription(doc);
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     EXPECT_TRUE(without(before, model(p.naming(""))).empty()) << without(before, model(p.naming(""))).front();
     EXPECT_TRUE(without(model(p.naming("")), before).empty()) << without(model(p.naming("")), before).front();
 
@@ -405,8 +517,7 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     vrksim::set("array.controllers.1.physicalDrives.0.paths",
                 vrksim::parseValue(R"([{"port": "1I", "box": 1, "active": true},
                                        {"port": "2I", "box": 1, "active": false}])"));
-    p.refresh();
-    EXPECT_EQ(0u, p.performWork(context));
+    EXPECT_EQ(0u, w.run());
     const std::vector<std::string> added = without(model(p.naming("")), before);
     std::size_t paths = 0;
     for (const std::string& path : added) {

@@ -27,10 +27,12 @@
 #include "VRK_KAEnclosureFirmware.h"
 #include "VRK_KAKelvoDriveCarrierAppFirmware.h"
 #include "VRK_KAKelvoDriveCarrierBootldrFirmware.h"
+#include "VRK_KASCSIInitiatorTargetLogicalUnitPath.h"
 #include "VRK_KASoftwareIdentityDriver.h"
 #include "VRK_KAStorageEnclosure.h"
 #include "VRK_KAStorageEnclosureLocation.h"
 #include "VRK_KAStorageEnclosureProcessor.h"
+#include "VRK_KATSASPort.h"
 
 using vrktest::absent;
 using vrktest::CimObject;
@@ -225,6 +227,10 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
 // multi-path data, the carrier firmware and the driver identity.
 TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    // Drive 8's carrier fails authentication and drive 9 reads no serial
+    // number: neither gets carrier firmware.
+    setSim("array.controllers.0.physicalDrives.7.carrier.authenticated", "false");
+    setSim("array.controllers.0.physicalDrives.8.serialNumber", "\"\"");
 
     const std::vector<CimObject> ports = s.enumerate("VRK_KAISASPort");
     EXPECT_EQ((std::vector<std::string>{"KQA90T3151:1I", "KQA90T3151:2I", "KQA90T3151:1E"}),
@@ -321,8 +327,12 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     // loader 2).
     const auto app = byProperty(s.enumerate("VRK_KAKelvoDriveCarrierAppFirmware"), "InstanceID");
     const auto boot = byProperty(s.enumerate("VRK_KAKelvoDriveCarrierBootldrFirmware"), "InstanceID");
-    EXPECT_EQ(9u, app.size());
-    EXPECT_EQ(9u, boot.size());
+    EXPECT_EQ(7u, app.size());
+    EXPECT_EQ(7u, boot.size());
+    EXPECT_EQ(0u, app.count("QZX:VRK_KAKelvoDriveCarrierAppFirmware-KQ7S0A1000008"));
+    EXPECT_EQ(0u, boot.count("QZX:VRK_KAKelvoDriveCarrierBootldrFirmware-KQ7S0A1000008"));
+    EXPECT_EQ(7u, s.enumerate("VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity").size());
+    EXPECT_EQ(7u, s.enumerate("VRK_KAKelvoDrvCarrierBootldrInstalledFirmwareIdentity").size());
     const char appText[] = "Kelvo Drive Carrier Application Firmware";
     vrktest::expectCimProperties(
         app.at("QZX:VRK_KAKelvoDriveCarrierAppFirmware-KQ7S0A1000001").instance(),
@@ -357,6 +367,9 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     vrktest::expectCimProperties(drivers[0].instance(),
                                  CimPropertyTable{{"InstanceID", CMPI_string, "QZX:VRK_KASoftwareIdentityDriver:1"},
                                                   {"Name", CMPI_string, "tvxss"},
+                                                  // The vendor field and the model, joined as they are.
+                                                  {"Caption", CMPI_string,
+                                                   "Kelvo Array Controller Driver QZ      Kelvo Array KA214i Mk9"},
                                                   {"Manufacturer", CMPI_string, "Korvane Enterprise Company"},
                                                   {"Status", CMPI_string, "OK"},
                                                   {"Classifications", CMPI_uint16A, "{2}"},
@@ -435,25 +448,21 @@ TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     const std::vector<std::string> names = vrktest::propertyTexts(initiators, "Name");
     EXPECT_EQ((std::vector<std::string>{"KQB60P2275:1E", "KQB60P2275:2E", ":1I", ":2I"}), names);
     // The blank serial leaves the keys with ":" and the port, and the
-    // system name falls back to the controller's location.
-    for (const CimObject& o : initiators) {
-        if (o.text("Name")[0] != ':') {
-            EXPECT_EQ("KQB60P2275", o.text("SystemName"));
-        } else {
-            EXPECT_NE("", o.text("SystemName"));
-            EXPECT_EQ(std::string::npos, o.text("SystemName").find(' '));
-        }
-    }
+    // system name falls back to the controller's location, as the array
+    // system's does.
+    const std::set<std::string> systems =
+        sorted(vrktest::propertyTexts(s.enumerate("VRK_KAArraySystem"), "Name"));
+    EXPECT_EQ(sorted({"KQB60P2275", "EMBEDDED-0"}), systems);
+    EXPECT_EQ((std::vector<std::string>{"KQB60P2275", "KQB60P2275", "EMBEDDED-0", "EMBEDDED-0"}),
+              vrktest::propertyTexts(initiators, "SystemName"));
+    EXPECT_EQ((std::vector<std::string>{"KQB60P2275:1E", "KQB60P2275:2E", ":1I", ":2I"}),
+              vrktest::propertyTexts(s.enumerate("VRK_KAISASPort"), "DeviceID"));
     // Drives without a serial number: the path's port, the enclosure number,
     // the bay and the path index.
     const auto targets = byProperty(s.enumerate("VRK_KATSASSCSIProtocolEndpoint"), "Name");
     EXPECT_EQ(1u, targets.count("1E:0:1:0"));
     EXPECT_EQ(1u, targets.count("2E:0:1:1"));
     EXPECT_EQ(1u, targets.count("1I:0:1:0"));
-    // Only drives with a serial number get carrier firmware.
-    for (const std::string& id :
-         vrktest::propertyTexts(s.enumerate("VRK_KAKelvoDriveCarrierAppFirmware"), "InstanceID"))
-        EXPECT_NE("QZX:VRK_KAKelvoDriveCarrierAppFirmware-", id);
     EXPECT_EQ((std::vector<std::string>{"QZX:VRK_KASoftwareIdentityDriver:1", "QZX:VRK_KASoftwareIdentityDriver:2"}),
               vrktest::propertyTexts(s.enumerate("VRK_KASoftwareIdentityDriver"), "InstanceID"));
 }
@@ -660,7 +669,7 @@ KelvoArrayPhysicalPath path(const std::string& port, unsigned int box) {
 // The standard server's provider in this process, whose controller's
 // stored snapshots a test replaces through the data layer's setters before
 // it asks the instances again.
-class StoredSnapshots : public ::testing::Test {
+class KelvoArrayStoredSnapshots : public ::testing::Test {
 protected:
     void SetUp() override {
         controller = p.controller(1);
@@ -711,7 +720,7 @@ const char* const enclosureClasses[] = {"VRK_KAStorageEnclosure",  "VRK_KAStorag
 // The alerts name the enclosure and its processor by the paths the core
 // builds from the data-layer enclosure: those are the instances' own paths,
 // and the host gets them.
-TEST_F(StoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
+TEST_F(KelvoArrayStoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
     ASSERT_EQ(2u, enclosures.size());
     for (const KelvoArrayEnclosure& e : enclosures) {
         const int number = e.getEnclosureBoxNumber();
@@ -726,7 +735,7 @@ TEST_F(StoredSnapshots, TheCoresEnclosurePathsAreTheInstancesPaths) {
 
 // An enclosure the controller renumbers keeps its instances under the old
 // number, and every one of them fails until the worker makes them anew.
-TEST_F(StoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
+TEST_F(KelvoArrayStoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
     storeEnclosures(0, [](KelvoArrayEnclosure& e) { e.setEnclosureBoxNumber(5); });
     for (const char* cls : enclosureClasses) {
         SCOPED_TRACE(cls);
@@ -738,7 +747,7 @@ TEST_F(StoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances) {
     }
 }
 
-TEST_F(StoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmware) {
+TEST_F(KelvoArrayStoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmware) {
     const std::string serial = drives.at(2).getSerialNumber();
     const std::vector<VRK::kelvoarray::CarrierFirmware*> firmware = carrierFirmware(serial);
     ASSERT_EQ(2u, firmware.size()) << "application and boot loader";
@@ -756,7 +765,7 @@ TEST_F(StoredSnapshots, ADriveMissingFromTheSnapshotAnswers100ForItsCarrierFirmw
 // Carrier revisions as the drive in the snapshot reports them: -1 (the
 // carrier no longer passes authentication) is 65535 and "0"; an empty
 // manufacturer and model leave their properties out.
-TEST_F(StoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
+TEST_F(KelvoArrayStoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
     const std::string serial = drives.at(0).getSerialNumber();
     struct Row {
         const char* what;
@@ -805,7 +814,7 @@ TEST_F(StoredSnapshots, CarrierFirmwareFollowsTheDriveInTheSnapshot) {
 
 // A serial number with an inner blank: the key loses the blank, the
 // look-up in the snapshot keeps it.
-TEST_F(StoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
+TEST_F(KelvoArrayStoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
     std::vector<KelvoArrayPhysicalDisk> edited = drives;
     edited[0].setSerialNumber("6SL 9A0B");
     controller->setLastAllPhysicalDisks(edited);
@@ -823,7 +832,7 @@ TEST_F(StoredSnapshots, CarrierFirmwareKeysDropTheSerialNumbersBlanks) {
 // What the enclosure classes publish for enclosure 0 (box 1, on 1I and 2I)
 // once the stored snapshot holds it changed; the keys, the cage's ports and
 // the cage location's list stay those of the enclosure when it was made.
-TEST_F(StoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
+TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
     using Edit = std::function<void(KelvoArrayEnclosure&)>;
     struct Row {
         const char* what;
@@ -1055,4 +1064,80 @@ TEST(KelvoArrayEnclosureMethods, EveryClassAnswers17) {
         EXPECT_EQ(17u, s.invoke(objects[0].path(), "Identify"));
         EXPECT_EQ(17u, s.invoke(objects[0].path(), "Reset"));
     }
+}
+
+
+namespace {
+
+// The keys of the target ports of one drive, and the initiator port of the
+// path through each of its target endpoints, in the provider's collection.
+std::set<std::string> targetPortKeys(kelvoarraytest::TestProvider& p, const std::string& serial) {
+    std::set<std::string> keys;
+    for (VRK::VRK_KATSASPort* port : p.instancesOf<VRK::VRK_KATSASPort>()) {
+        const std::string id = key(port->getPath(), "DeviceID");
+        if (id.find(serial) != std::string::npos && !keys.insert(id).second) ADD_FAILURE() << "twice: " << id;
+    }
+    return keys;
+}
+std::map<std::string, std::string> initiatorOfTarget(kelvoarraytest::TestProvider& p, const std::string& serial) {
+    std::map<std::string, std::string> initiators;
+    for (auto* path : p.instancesOf<VRK::VRK_KASCSIInitiatorTargetLogicalUnitPath>()) {
+        const CmpiCpp::CmpiObjectPath keys = path->getPath();
+        const std::string target = key(keys.getKey("Target"), "Name");
+        if (target.find(serial) != std::string::npos) initiators[target] = key(keys.getKey("Initiator"), "Name");
+    }
+    return initiators;
+}
+
+}  // namespace
+
+// A drive that gains paths while the provider runs: each new path's target
+// port and endpoint take the index after the drive's highest, and the path
+// links the initiator of that path's own port.
+TEST(KelvoArrayGainedPaths, EachNewPathGetsAKeyAndAnInitiatorOfItsOwn) {
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKKelvoArray");
+    const CmpiCpp::CmpiContext context;
+    kelvoarraytest::TestProvider p(s.broker(), logger);
+    const auto pass = [&] {
+        p.refresh();
+        EXPECT_EQ(0u, p.performWork(context));
+    };
+    const std::string drive = "KVS0600TQMk4-KQ7S0A1000003";
+    ASSERT_EQ(std::set<std::string>{drive + ":0"}, targetPortKeys(p, drive));
+
+    setSim("array.controllers.0.physicalDrives.2.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({drive + ":0", drive + ":1"}), targetPortKeys(p, drive));
+    EXPECT_EQ("KQA90T3151:2I", initiatorOfTarget(p, drive)[drive + ":1"]);
+
+    setSim("array.controllers.0.physicalDrives.2.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}, {"port": "1E", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({drive + ":0", drive + ":1", drive + ":2"}), targetPortKeys(p, drive));
+    EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, drive)[drive + ":2"]);
+    const std::size_t total = p.size();
+    pass();
+    EXPECT_EQ(total, p.size()) << "a pass without change adds nothing";
+
+    // Two new paths at once: the first (1E) gets the port, and its path
+    // the 1E initiator, though the 2I initiator comes first in the
+    // collection.
+    const std::string other = "KVS0600TQMk4-KQ7S0A1000004";
+    setSim("array.controllers.0.physicalDrives.3.paths",
+           R"([{"port": "1I", "box": 1, "active": true}, {"port": "1E", "box": 1}, {"port": "2I", "box": 1}])");
+    pass();
+    EXPECT_EQ(sorted({other + ":0", other + ":1"}), targetPortKeys(p, other));
+    EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, other)[other + ":1"]);
+
+    // Pulled, the drive takes all three ports and their paths with it.
+    arraysim::json doc = arraysim::description();
+    doc["controllers"][0]["physicalDrives"].erase(2);
+    arraysim::storeDescription(doc);
+    pass();
+    EXPECT_TRUE(targetPortKeys(p, drive).empty());
+    EXPECT_TRUE(initiatorOfTarget(p, drive).empty());
+    EXPECT_TRUE(p.naming(drive).empty());
 }

@@ -20,20 +20,24 @@
 #include "ArraySim.h"
 #include "CimPropertyTable.h"
 #include "HostFailure.h"
+#include "InstanceProperties.h"
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayController.h"
+#include "KelvoArrayKeys.h"
 #include "KelvoArrayTestSupport.h"
 #include "LogCapture.h"
 #include "PluginSession.h"
 #include "SimState.h"
 #include "VRKUtil.h"
 #include "VRK_KAArrayControllerLocation.h"
+#include "VRK_KAArrayControllerPhysicalPackage.h"
 #include "VRK_KAArraySystem.h"
 #include "VRK_KAArraySystemLocation.h"
 #include "VRK_KADAPort.h"
 #include "VRK_KAFirmware.h"
 #include "VRK_KAPhysicalPackage.h"
 #include "VRK_KAPortController.h"
+#include "VRK_KAPortControllerPCIDevice.h"
 #include "VRK_KAProduct.h"
 #include "VRK_KASCSIProtocolController.h"
 #include "VRK_KASCSIProtocolEndpoint.h"
@@ -895,4 +899,68 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
         SCOPED_TRACE(std::string(c.what) + " " + instance->getClassName().str());
         vrktest::expectCimProperties(instance->getInstance(), c.expected);
     }
+}
+
+namespace {
+
+// The texts one source logged, in order.
+std::vector<std::string> linesOf(const LogCapture& log, const std::string& source) {
+    std::vector<std::string> texts;
+    for (const LogLine& line : log.lines())
+        if (line.source == source) {
+            EXPECT_EQ(Logger::Level::Info, line.level) << line.text;
+            texts.push_back(line.text);
+        }
+    return texts;
+}
+
+}  // namespace
+
+// Every controller-level object logs its life under the provider's source,
+// ":" and its class name; the placeholder manageDynamic only logs; the PCI
+// association also logs the path it links to, and deleting it leaves its
+// port controller alive.
+TEST_F(StoredSnapshots, EveryObjectLogsItsLifeUnderItsClassName) {
+    const std::vector<std::pair<const char*, MakeInstance>> classes = {
+        {"VRK_KAPhysicalPackage", make<VRK::VRK_KAPhysicalPackage>()},
+        {"VRK_KAArrayControllerPhysicalPackage", make<VRK::VRK_KAArrayControllerPhysicalPackage>()},
+        {"VRK_KAProduct", make<VRK::VRK_KAProduct>()},
+        {"VRK_KAArraySystemLocation", make<VRK::VRK_KAArraySystemLocation>()},
+        {"VRK_KAArrayControllerLocation", make<VRK::VRK_KAArrayControllerLocation>()},
+        {"VRK_KAPortController", make<VRK::VRK_KAPortController>()},
+        {"VRK_KADAPort", make<VRK::VRK_KADAPort>()},
+        {"VRK_KASCSIProtocolEndpoint", make<VRK::VRK_KASCSIProtocolEndpoint>()},
+        {"VRK_KASCSIProtocolController", make<VRK::VRK_KASCSIProtocolController>()},
+        {"VRK_KAFirmware", make<VRK::VRK_KAFirmware>()},
+    };
+    for (const auto& [className, makeOne] : classes) {
+        SCOPED_TRACE(className);
+        LogCapture log;
+        {
+            std::unique_ptr<VRK::CmpiManagedInstance> object = makeOne(logger, controller);
+            EXPECT_EQ(className, object->getClassName().str());
+            const vrktest::Properties before = vrktest::propertiesOf(object->getInstance());
+            static_cast<VRK::kelvoarray::Instance*>(object.get())->manageDynamic(true);
+            static_cast<VRK::kelvoarray::Instance*>(object.get())->manageDynamic(false);
+            EXPECT_EQ(before, vrktest::propertiesOf(object->getInstance())) << "manageDynamic changed the instance";
+        }
+        EXPECT_EQ((std::vector<std::string>{"cxtor()", "manageDynamic()", "indications enabled", "manageDynamic()",
+                                            "dxtor()"}),
+                  linesOf(log, std::string("VRKKelvoArray:") + className));
+    }
+
+    LogCapture log;
+    VRK::VRK_KAArraySystem system(logger, "root/qzx", 1, controller);
+    VRK::VRK_KAPortController port(logger, "root/qzx", 1, controller);
+    const CmpiCpp::CmpiObjectPath pci = VRK::controllerPCIDevicePath(record);
+    {
+        VRK::VRK_KAPortControllerPCIDevice link(logger, "root/qzx", pci, &port);
+        EXPECT_EQ(port.getPath(), link.getAssociatedPath(pci));
+        EXPECT_EQ(pci, link.getAssociatedPath(port.getPath()));
+        EXPECT_TRUE(link.getAssociatedPath(system.getPath()).empty());
+    }
+    EXPECT_EQ((std::vector<std::string>{"cxtor()", "creating association to PCI Device path " + pci.str(), "dxtor()"}),
+              linesOf(log, "VRKKelvoArray:VRK_KAPortControllerPCIDevice"));
+    EXPECT_EQ("QZX:VRK_PCIDevice:0000:03:00.0", CmpiCpp::CmpiData(pci.getKey("DeviceID")).str());
+    EXPECT_NO_THROW(port.getInstance());
 }
