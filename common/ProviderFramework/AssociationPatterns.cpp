@@ -54,8 +54,11 @@ CmpiCpp::CmpiObjectPath TwoEndAssociation::getAssociatedPath(const CmpiCpp::Cmpi
     // An end of another class cannot equal the source; its path is built
     // only when the classes agree.
     const CmpiCpp::CmpiName sourceClass = source.getClassName();
-    if (_first.className() == sourceClass && source == _first.path()) return _second.path();
-    if (_second.className() == sourceClass && source == _second.path()) return _first.path();
+    const auto is = [&](const AssociationEnd& end) {
+        return end.className() == sourceClass && end.mayHavePath(source) && source == end.path();
+    };
+    if (is(_first)) return _second.path();
+    if (is(_second)) return _first.path();
     // Most associations of a collection touch neither end: their answer is
     // a path without an object, which is empty() at no cost.
     return CmpiCpp::CmpiObjectPath();

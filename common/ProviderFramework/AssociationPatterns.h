@@ -62,6 +62,11 @@ public:
     CmpiCpp::CmpiObjectPath path() const { return _instance ? _instance->getPath() : _path; }
     // The end's class, without building its path.
     CmpiCpp::CmpiName className() const { return _instance ? _instance->getClassName() : _path.getClassName(); }
+    // False only when `source` cannot be the end's path (see
+    // CmpiManagedInstance::mayHavePath); a path end rules nothing out.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& source) const {
+        return !_instance || _instance->mayHavePath(source);
+    }
     // The managed instance, or null for a path end.
     CmpiManagedInstance* instance() const { return _instance; }
 

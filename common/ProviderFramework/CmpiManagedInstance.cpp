@@ -11,4 +11,19 @@ void CmpiManagedInstance::invokeMethod(const CmpiCpp::CmpiName&, const CmpiCpp::
     throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
 }
 
+bool CmpiManagedInstance::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
+
+bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,
+                                   const std::string& value) {
+    if (!(path.getClassName() == CmpiCpp::CmpiName(className))) return true;
+    try {
+        const CmpiCpp::CmpiData data = path.getKey(key);
+        // A key that is not text is left to the comparison of whole paths.
+        if (data.getType() != CMPI_string && data.getType() != CMPI_chars) return true;
+        return data.str() == value;
+    } catch (const CmpiCpp::CmpiStatus&) {
+        return false;  // no such key
+    }
+}
+
 }  // namespace VRK

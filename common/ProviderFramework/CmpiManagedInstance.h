@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "CmpiArgs.h"
 #include "CmpiInstance.h"
@@ -34,12 +35,22 @@ public:
     virtual void invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
                               CmpiCpp::CmpiMethodResult& result);
     virtual CmpiCpp::CmpiName getClassName() = 0;
+    // False only when `path` cannot equal getPath(), told without building
+    // it (a key that differs, say); association lookups ask it before they
+    // compare whole paths.  The default rules nothing out.
+    virtual bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const;
 
     // An invisible instance stays stored and keeps its state, but every
     // query of the collection skips it, and the collection's cleanup()
     // deletes it.  Workers may change the flag while requests read it.
     bool visible() const { return _visible.load(std::memory_order_acquire); }
     void setVisible(bool visible) { _visible.store(visible, std::memory_order_release); }
+
+protected:
+    // For mayHavePath: false when `path` is of class `className` and its
+    // key `key` is missing or is not the text `value`; true otherwise.
+    static bool keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,
+                         const std::string& value);
 
 private:
     std::atomic<bool> _visible;

@@ -4,6 +4,7 @@
 #include "FrameworkFixture.h"
 #include "LogCapture.h"
 #include "SystemInfo.h"
+#include "VRKUtil.h"
 
 using namespace vrktest;
 
@@ -22,6 +23,18 @@ public:
         instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
         return instance;
     }
+};
+
+// An end that rules paths out by their Name key, as classes whose paths cost
+// much to build do.
+class RulesOutByName : public FixtureInstance {
+public:
+    using FixtureInstance::FixtureInstance;
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override {
+        ++asked;
+        return keyMayBe(path, "VRK_ComputerSystem", "Name", name);
+    }
+    mutable int asked = 0;
 };
 
 }  // namespace
@@ -141,4 +154,36 @@ TEST(ManagedInstance, DefaultMethodIsNotFoundAndVisibility) {
     CmpiCpp::CmpiStatus status = statusOf([&] { i.invokeMethod("Anything", CmpiCpp::CmpiArgs(), result); });
     EXPECT_EQ(status.getRC(), CMPI_RC_ERR_METHOD_NOT_FOUND);
     EXPECT_EQ(status.getMsg(), "");
+}
+
+// The shortcut only rules out: an end that tells other paths from its own by
+// one key still answers for its own path, and a key it cannot judge (absent,
+// not text, another class) leaves the decision to the whole path.
+TEST(AssociationPatterns, AnEndRulingOutByKeyStillAnswersForItsOwnPath) {
+    TestBroker tb;
+    Logger logger("VRKTest");
+    FixtureInstance os(NS, "VRK_OperatingSystem", "os");
+    RulesOutByName cs(NS, "VRK_ComputerSystem", "cs");
+    VRK::InstanceInstanceAssociation a(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent", &cs);
+    EXPECT_EQ(a.getAssociatedPath(cs.getPath()), os.getPath());
+    EXPECT_EQ(a.getAssociatedPath(os.getPath()), cs.getPath());
+    EXPECT_TRUE(a.getAssociatedPath(fixturePath(NS, "VRK_ComputerSystem", "other")).empty());
+    EXPECT_GT(cs.asked, 0);
+
+    const CmpiCpp::CmpiBroker broker(VRK::VRKUtil::getBroker());
+    CmpiCpp::CmpiObjectPath keyless = CmpiCpp::makeCmpiObjectPath(broker, NS, "VRK_ComputerSystem");
+    CmpiCpp::CmpiObjectPath byReference = keyless;
+    byReference.addKey("Name", os.getPath());
+    const struct {
+        CmpiCpp::CmpiObjectPath path;
+        bool may;
+    } cases[] = {
+        {cs.getPath(), true},
+        {fixturePath(NS, "VRK_ComputerSystem", "CS"), false},  // key texts compare exactly
+        {fixturePath(NS, "vrk_computersystem", "other"), false},
+        {fixturePath(NS, "VRK_OperatingSystem", "other"), true},
+        {keyless, false},
+        {byReference, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cs.mayHavePath(c.path), c.may) << c.path.str();
 }

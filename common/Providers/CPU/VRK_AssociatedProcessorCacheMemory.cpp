@@ -7,11 +7,9 @@ VRK_AssociatedProcessorCacheMemory::VRK_AssociatedProcessorCacheMemory(Logger& l
                                                                        VRK_CacheMemory* cache,
                                                                        VRK_Processor* processor,
                                                                        const CPUMRACacheObject& record)
-    : QuickEndAssociation(logger, nameSpace, "VRK_AssociatedProcessorCacheMemory", "Antecedent", cache,
-                          "Dependent", processor),
-      _cache(record) {
-    quickEnds({processor});
-}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_AssociatedProcessorCacheMemory", "Antecedent",
+                                  cache, "Dependent", processor),
+      _cache(record) {}
 
 CmpiCpp::CmpiInstance VRK_AssociatedProcessorCacheMemory::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();

@@ -6,13 +6,12 @@
 
 #include "AssociationPatterns.h"
 #include "CPUMRACacheObject.h"
-#include "QuickEndAssociation.h"
 #include "VRK_CacheMemory.h"
 #include "VRK_Processor.h"
 
 namespace VRK {
 
-class VRK_AssociatedProcessorCacheMemory : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
+class VRK_AssociatedProcessorCacheMemory : public InstanceInstanceAssociation {
 public:
     VRK_AssociatedProcessorCacheMemory(Logger& logger, const std::string& nameSpace, VRK_CacheMemory* cache,
                                        VRK_Processor* processor, const CPUMRACacheObject& record);

@@ -4,9 +4,7 @@ namespace VRK {
 
 VRK_HWThreadComponent::VRK_HWThreadComponent(Logger& logger, const std::string& nameSpace,
                                              VRK_ProcessorCore* core, VRK_HardwareThread* thread)
-    : QuickEndAssociation(logger, nameSpace, "VRK_HWThreadComponent", "GroupComponent", core, "PartComponent",
-                          thread) {
-    quickEnds({core});
-}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_HWThreadComponent", "GroupComponent", core,
+                                  "PartComponent", thread) {}
 
 }  // namespace VRK

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "AssociationPatterns.h"
-#include "QuickEndAssociation.h"
 #include "VRK_HardwareThread.h"
 #include "VRK_ProcessorCore.h"
 
 namespace VRK {
 
-class VRK_HWThreadComponent : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
+class VRK_HWThreadComponent : public InstanceInstanceAssociation {
 public:
     VRK_HWThreadComponent(Logger& logger, const std::string& nameSpace, VRK_ProcessorCore* core,
                           VRK_HardwareThread* thread);

@@ -8,11 +8,10 @@
 #include "CPUMRADataObject.h"
 #include "CmpiManagedInstance.h"
 #include "Logger.h"
-#include "QuickEndAssociation.h"
 
 namespace VRK {
 
-class VRK_Processor : public CmpiManagedInstance, public cpu::QuickPathTest {
+class VRK_Processor : public CmpiManagedInstance {
 public:
     VRK_Processor(Logger& logger, const std::string& nameSpace, const CPUMRADataObject& record);
     ~VRK_Processor() override;

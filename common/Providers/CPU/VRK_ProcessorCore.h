@@ -9,11 +9,10 @@
 #include "CPUMRADataObject.h"
 #include "CmpiManagedInstance.h"
 #include "Logger.h"
-#include "QuickEndAssociation.h"
 
 namespace VRK {
 
-class VRK_ProcessorCore : public CmpiManagedInstance, public cpu::QuickPathTest {
+class VRK_ProcessorCore : public CmpiManagedInstance {
 public:
     VRK_ProcessorCore(Logger& logger, const std::string& nameSpace, const CPUMRADataObject& record, int core);
     ~VRK_ProcessorCore() override;

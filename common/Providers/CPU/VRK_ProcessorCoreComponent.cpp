@@ -4,9 +4,7 @@ namespace VRK {
 
 VRK_ProcessorCoreComponent::VRK_ProcessorCoreComponent(Logger& logger, const std::string& nameSpace,
                                                        VRK_ProcessorCore* core, VRK_Processor* processor)
-    : QuickEndAssociation(logger, nameSpace, "VRK_ProcessorCoreComponent", "GroupComponent", processor,
-                          "PartComponent", core) {
-    quickEnds({core, processor});
-}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_ProcessorCoreComponent", "GroupComponent",
+                                  processor, "PartComponent", core) {}
 
 }  // namespace VRK

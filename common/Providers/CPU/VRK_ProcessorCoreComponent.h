@@ -5,13 +5,12 @@
 #include <string>
 
 #include "AssociationPatterns.h"
-#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 #include "VRK_ProcessorCore.h"
 
 namespace VRK {
 
-class VRK_ProcessorCoreComponent : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
+class VRK_ProcessorCoreComponent : public InstanceInstanceAssociation {
 public:
     VRK_ProcessorCoreComponent(Logger& logger, const std::string& nameSpace, VRK_ProcessorCore* core,
                                VRK_Processor* processor);

@@ -6,9 +6,7 @@ VRK_ProcessorElementCapabilities::VRK_ProcessorElementCapabilities(Logger& logge
                                                                    const std::string& nameSpace,
                                                                    VRK_Processor* processor,
                                                                    VRK_ProcessorCapabilities* capabilities)
-    : QuickEndAssociation(logger, nameSpace, "VRK_ProcessorElementCapabilities", "ManagedElement", processor,
-                          "Capabilities", capabilities) {
-    quickEnds({processor});
-}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_ProcessorElementCapabilities", "ManagedElement",
+                                  processor, "Capabilities", capabilities) {}
 
 }  // namespace VRK

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "AssociationPatterns.h"
-#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 #include "VRK_ProcessorCapabilities.h"
 
 namespace VRK {
 
-class VRK_ProcessorElementCapabilities : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
+class VRK_ProcessorElementCapabilities : public InstanceInstanceAssociation {
 public:
     VRK_ProcessorElementCapabilities(Logger& logger, const std::string& nameSpace, VRK_Processor* processor,
                                      VRK_ProcessorCapabilities* capabilities);

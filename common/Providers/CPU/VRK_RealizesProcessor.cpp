@@ -4,9 +4,7 @@ namespace VRK {
 
 VRK_RealizesProcessor::VRK_RealizesProcessor(Logger& logger, const std::string& nameSpace,
                                              VRK_Processor* processor, VRK_ProcessorChip* chip)
-    : QuickEndAssociation(logger, nameSpace, "VRK_RealizesProcessor", "Antecedent", chip, "Dependent",
-                          processor) {
-    quickEnds({processor});
-}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_RealizesProcessor", "Antecedent", chip, "Dependent",
+                                  processor) {}
 
 }  // namespace VRK

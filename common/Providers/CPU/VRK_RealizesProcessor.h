@@ -4,13 +4,12 @@
 #include <string>
 
 #include "AssociationPatterns.h"
-#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 #include "VRK_ProcessorChip.h"
 
 namespace VRK {
 
-class VRK_RealizesProcessor : public cpu::QuickEndAssociation<InstanceInstanceAssociation> {
+class VRK_RealizesProcessor : public InstanceInstanceAssociation {
 public:
     VRK_RealizesProcessor(Logger& logger, const std::string& nameSpace, VRK_Processor* processor,
                           VRK_ProcessorChip* chip);

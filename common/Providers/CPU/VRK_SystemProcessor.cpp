@@ -5,9 +5,7 @@ namespace VRK {
 VRK_SystemProcessor::VRK_SystemProcessor(Logger& logger, const std::string& nameSpace,
                                          VRK_Processor* processor,
                                          const CmpiCpp::CmpiObjectPath& computerSystem)
-    : QuickEndAssociation(logger, nameSpace, "VRK_SystemProcessor", "PartComponent", processor,
-                          "GroupComponent", computerSystem) {
-    quickEnds({processor});
-}
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SystemProcessor", "PartComponent", processor,
+                              "GroupComponent", computerSystem) {}
 
 }  // namespace VRK

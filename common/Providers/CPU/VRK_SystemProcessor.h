@@ -5,12 +5,11 @@
 #include <string>
 
 #include "AssociationPatterns.h"
-#include "QuickEndAssociation.h"
 #include "VRK_Processor.h"
 
 namespace VRK {
 
-class VRK_SystemProcessor : public cpu::QuickEndAssociation<PathInstanceAssociation> {
+class VRK_SystemProcessor : public PathInstanceAssociation {
 public:
     VRK_SystemProcessor(Logger& logger, const std::string& nameSpace, VRK_Processor* processor,
                         const CmpiCpp::CmpiObjectPath& computerSystem);

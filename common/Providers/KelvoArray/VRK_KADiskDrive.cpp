@@ -24,6 +24,10 @@ VRK_KADiskDrive::VRK_KADiskDrive(Logger& logger, const std::string& nameSpace, i
 
 CmpiCpp::CmpiObjectPath VRK_KADiskDrive::getPath() { return drivePath(driveKey(boxBayKey(true))); }
 
+bool VRK_KADiskDrive::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    return keyMayBe(path, _className, "DeviceID", driveKey(boxBayKey(true)));
+}
+
 CmpiCpp::CmpiInstance VRK_KADiskDrive::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayPhysicalDisk d = driveOrFail(notFound);

@@ -16,6 +16,8 @@ public:
 
     // DeviceID: the drive key (model-serial, or <n>-<box>:<bay>).
     CmpiCpp::CmpiObjectPath getPath() override;
+    // Rules out a path of this class by its DeviceID alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
     // CmpiStatus 100 when the drive is gone from the stored drive list.
     CmpiCpp::CmpiInstance getInstance() override;
     // "Identify": 0 (the drive blinks), 2 (the blink failed) or 17 (another

@@ -57,7 +57,7 @@ std::vector<CmpiCpp::CmpiObjectPath> VRK_KASCSIInitiatorTargetLogicalUnitPath::g
     // An end of another class cannot equal the source; its path is built
     // only when the classes agree.
     const auto is = [&](CmpiManagedInstance* end) {
-        return end->getClassName() == sourceClass && source == end->getPath();
+        return end->getClassName() == sourceClass && end->mayHavePath(source) && source == end->getPath();
     };
     if (is(_target)) return {_initiator->getPath(), _logicalUnit->getPath()};
     if (is(_initiator)) return {_target->getPath(), _logicalUnit->getPath()};

@@ -18,6 +18,10 @@ VRK_KAStorageExtent::VRK_KAStorageExtent(Logger& logger, const std::string& name
 
 CmpiCpp::CmpiObjectPath VRK_KAStorageExtent::getPath() { return drivePath(driveKey(boxBayKey(false))); }
 
+bool VRK_KAStorageExtent::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    return keyMayBe(path, _className, "DeviceID", driveKey(boxBayKey(false)));
+}
+
 CmpiCpp::CmpiInstance VRK_KAStorageExtent::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayPhysicalDisk d = driveOrFail(notFound);

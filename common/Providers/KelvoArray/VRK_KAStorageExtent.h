@@ -15,6 +15,8 @@ public:
 
     // DeviceID: model-serial, or <box>:<bay> without the controller number.
     CmpiCpp::CmpiObjectPath getPath() override;
+    // Rules out a path of this class by its DeviceID alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
     // CmpiStatus 100 when the drive is gone from the stored drive list.
     CmpiCpp::CmpiInstance getInstance() override;
 };

@@ -16,6 +16,10 @@ VRK_KATSASPort::VRK_KATSASPort(Logger& logger, const std::string& nameSpace, int
 
 CmpiCpp::CmpiObjectPath VRK_KATSASPort::getPath() { return portPath("DeviceID"); }
 
+bool VRK_KATSASPort::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    return keyMayBe(path, _className, "DeviceID", pathKey());
+}
+
 CmpiCpp::CmpiInstance VRK_KATSASPort::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const CmpiCpp::CmpiBroker broker = localBroker();

@@ -16,6 +16,8 @@ public:
 
     // DeviceID: the drive-path identifier and the path index.
     CmpiCpp::CmpiObjectPath getPath() override;
+    // Rules out a path of this class by its DeviceID alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
     CmpiCpp::CmpiInstance getInstance() override;
 };
 

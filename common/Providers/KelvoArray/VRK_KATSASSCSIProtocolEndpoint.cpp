@@ -19,6 +19,10 @@ VRK_KATSASSCSIProtocolEndpoint::VRK_KATSASSCSIProtocolEndpoint(Logger& logger, c
 
 CmpiCpp::CmpiObjectPath VRK_KATSASSCSIProtocolEndpoint::getPath() { return portPath("Name"); }
 
+bool VRK_KATSASSCSIProtocolEndpoint::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
+    return keyMayBe(path, _className, "Name", pathKey());
+}
+
 CmpiCpp::CmpiInstance VRK_KATSASSCSIProtocolEndpoint::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const CmpiCpp::CmpiBroker broker = localBroker();

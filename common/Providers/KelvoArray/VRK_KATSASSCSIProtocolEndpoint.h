@@ -17,6 +17,8 @@ public:
 
     // Name: the drive-path identifier and the path index.
     CmpiCpp::CmpiObjectPath getPath() override;
+    // Rules out a path of this class by its Name alone.
+    bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const override;
     CmpiCpp::CmpiInstance getInstance() override;
 
     // 2 active, 3 passive, 5 error, 6 not configured.
