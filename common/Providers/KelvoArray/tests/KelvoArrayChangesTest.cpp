@@ -152,6 +152,8 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
         std::function<void()> change;
         std::vector<Alert> alerts;
         std::vector<uint32_t> traps;
+        // For a change that raises nothing: the log line that shows it was seen.
+        const char* seen = nullptr;
     };
     const std::vector<Row> rows = {
         // A failed battery puts the controller in error; charging makes it
@@ -181,13 +183,50 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
          {3046}},
         {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
          {3046, 3034}},
+        // Drives outside every volume: carrier authentication, secure erase
+        // and a failed second path.
+        {"drive not authenticated", [this] { set("physicalDrives.8.carrier.authentication", "2"); },
+         {{drive, "205"}}, {3046}},
+        {"drive authenticated again", [this] { set("physicalDrives.8.carrier.authentication", "1"); },
+         {{drive, "201"}}, {3046}},
+        {"erase in progress", [this] { set("physicalDrives.8.erase.status", "2"); }, {{drive, "212"}}, {3046}},
+        {"erase completed", [this] { set("physicalDrives.8.erase.status", "3"); }, {{drive, "213"}}, {3046}},
+        {"erased drive back to OK", [this] { set("physicalDrives.8.erase.status", "0"); }, {{drive, "201"}},
+         {3046}},
+        {"path in error after OK",
+         [this] {
+             set("physicalDrives.7.paths",
+                 R"([{"port": "2I", "box": 1, "active": true}, {"port": "1I", "box": 1, "failed": true}])");
+         },
+         {},
+         {},
+         "New: Path In Error (32771)"},
+        {"OK after path in error", [this] { set("physicalDrives.7.paths.1.failed", "false"); }, {}, {},
+         "Old: Path In Error (32771), New: OK (1)"},
+        // With encryption on, the CSP NVRAM status first reads OK. Self-test
+        // and CSP NVRAM failures put the controller in error; a passing
+        // self-test has no alert of its own.
+        {"encryption turned on", [this] { set("encryption.supported", "true"); }, {{ctl, "15"}}, {}},
+        {"encryption self-test failed", [this] { set("encryption.flags", "8"); }, {{ctl, "14"}, {status, "2"}},
+         {3015}},
+        {"encryption self-test passed", [this] { set("encryption.flags", "0"); }, {{status, "1"}}, {3015}},
+        {"CSP NVRAM failed", [this] { set("encryption.flags", "16"); }, {{ctl, "16"}, {status, "2"}}, {3015}},
+        {"CSP NVRAM OK", [this] { set("encryption.flags", "0"); }, {{ctl, "15"}, {status, "1"}}, {3015}},
+        // A cache state that only degrades the controller raises nothing;
+        // its return to OK is a status change.
+        {"controller degraded", [this] { set("cache.stateFlags", "2048"); }, {}, {}, "New: Degraded (2)"},
+        {"controller OK again", [this] { set("cache.stateFlags", "0"); }, {{status, "1"}}, {3015}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         row.change();
+        LogCapture log;
         const auto [alerts, traps] = poll();
         EXPECT_EQ(row.alerts, alerts);
         EXPECT_EQ(row.traps, traps);
+        if (row.seen) {
+            EXPECT_TRUE(log.contains(row.seen)) << log.dump();
+        }
         const auto again = poll();
         EXPECT_TRUE(again.first.empty()) << "raised twice";
         EXPECT_TRUE(again.second.empty());
@@ -216,6 +255,49 @@ TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithThei
         {"mirror failed", [this] { set("logicalDrives.1.status", "1"); }, {{volume, "102"}}, {{3034, 16}}, 1},
     };
     expectEachOnce(rows);
+}
+
+TEST_F(ChangeDetection, EachVolumeStateRaisesItsEventWithItsTrapStatus) {
+    ASSERT_TRUE(poll().first.empty());
+    // The mirror and the data volume share drives 4 and 5: a failed path of
+    // drive 4 puts both in error; the drive's own path alert is not sent.
+    // Then the mirror goes through the states that have events of their own.
+    const std::vector<Row> rows = {
+        {"a shared drive's path in error", [this] { set("physicalDrives.4.paths.1.failed", "true"); },
+         {{volume, "104"}, {volume, "104"}}, {{3034, 12}, {3034, 12}}, 15},
+        {"the path restored", [this] { set("physicalDrives.4.paths.1.failed", "false"); },
+         {{volume, "101"}, {volume, "101"}}, {{3034, 8}, {3034, 8}}, 2},
+        {"expanding", [this] { set("logicalDrives.1.status", "10"); }, {{volume, "105"}}, {{3034, 12}}, 12},
+        {"queued for expansion", [this] { set("logicalDrives.1.status", "12"); }, {{volume, "106"}}, {{3034, 12}}, 14},
+        {"not yet available", [this] { set("logicalDrives.1.status", "11"); }, {{volume, "107"}}, {{3034, 12}}, 13},
+        {"encrypted, no controller key", [this] { set("logicalDrives.1.status", "20"); }, {{volume, "108"}},
+         {{3034, 16}}, 20},
+        {"transforming to encrypted", [this] { set("logicalDrives.1.status", "22"); }, {{volume, "109"}},
+         {{3034, 12}}, 1},
+        {"encrypted, controller encryption off", [this] { set("logicalDrives.1.status", "24"); },
+         {{volume, "110"}}, {{3034, 16}}, 24},
+        {"parity initialisation in progress", [this] { set("logicalDrives.1.status", "18"); }, {{volume, "111"}},
+         {{3034, 12}}, 18},
+        {"parity initialisation queued", [this] { set("logicalDrives.1.status", "19"); }, {{volume, "112"}},
+         {{3034, 12}}, 19},
+        {"rekey in progress", [this] { set("logicalDrives.1.status", "23"); }, {{volume, "113"}}, {{3034, 12}}, 1},
+        {"back to OK", [this] { set("logicalDrives.1.status", "0"); }, {{volume, "101"}}, {{3034, 8}}, 2},
+    };
+    expectEachOnce(rows);
+}
+
+TEST_F(ChangeDetection, TheFirstPassReportsAnUnauthenticatedDriveButNotAPathInError) {
+    instance.reset();
+    mra.reset();
+    set("physicalDrives.8.carrier.authentication", "2");
+    set("physicalDrives.7.paths",
+        R"([{"port": "2I", "box": 1, "active": true}, {"port": "1I", "box": 1, "failed": true}])");
+    SetUp();
+    LogCapture log;
+    EXPECT_EQ((std::vector<Alert>{{drive, "207"}}), poll().first);
+    EXPECT_TRUE(log.contains("Status not OK: Path In Error (32771)"));
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{3046, 16}}), flags);
+    EXPECT_TRUE(poll().first.empty());
 }
 
 namespace {
