@@ -88,9 +88,11 @@ TEST_F(InstalledTree, LaysOutEveryDeliverableAndRunsFromThePrefixAlone) {
     }
     EXPECT_FALSE(fs::exists(prefix / "lib/vrk/libVRKTestProvider.so"));
 
-    for (const auto& e : fs::recursive_directory_iterator(prefix))
-        if (e.is_regular_file())
+    for (const auto& e : fs::recursive_directory_iterator(prefix)) {
+        if (e.is_regular_file()) {
             EXPECT_EQ(slurp(e.path()).find(VRK_BUILD_DIR), std::string::npos) << e.path() << " names the build tree";
+        }
+    }
 
     const std::string cimhost = (prefix / "bin/cimhost").string();
     vrktest::ProgramResult classes = runInstalled({cimhost, "classes"}, {"VRK_LOG=none"});
