@@ -240,19 +240,6 @@ bool SleepInterrupt::waitUntil(std::chrono::steady_clock::time_point until) {
     return !_interrupted;
 }
 
-bool Clock::sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) {
-    if (interrupt.interrupted()) return false;
-    unsigned long long now = monotonicMicroseconds();
-    if (deadline > now) sleepFor(std::chrono::milliseconds((deadline - now + 999) / 1000));
-    return !interrupt.interrupted();
-}
-
-int Clock::pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) {
-    const unsigned long long now = monotonicMicroseconds();
-    const unsigned long long left = deadline > now ? (deadline - now + 999) / 1000 : 0;
-    return ::poll(fds, count, static_cast<int>(std::min<unsigned long long>(left, 0x7FFFFFFF)));
-}
-
 Clock& clock() {
     static RealClock real;
     std::lock_guard<std::mutex> lock(overrides().mutex);

@@ -67,7 +67,9 @@ private:
 };
 
 // The clock.  Tests install a Clock whose time they advance themselves and
-// whose sleeps return at once (or when the test says).
+// whose sleeps return at once (or when the test says).  Every member is
+// defined in the class, so no library that carries this static seam owns
+// its type information: the copies in one process stay one definition.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -80,13 +82,22 @@ public:
     // Sleeps until monotonicMicroseconds() reaches `deadline` (at once when
     // it has) or `interrupt` is set; false when interrupted.  By default a
     // sleepFor of the time left.
-    virtual bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt);
+    virtual bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) {
+        if (interrupt.interrupted()) return false;
+        const unsigned long long now = monotonicMicroseconds();
+        if (deadline > now) sleepFor(std::chrono::milliseconds((deadline - now + 999) / 1000));
+        return !interrupt.interrupted();
+    }
     // Waits, as poll(2) does, until one of `fds` is ready or
     // monotonicMicroseconds() reaches `deadline`: poll's result (0 at the
     // deadline).  A thread that waits for a socket and for a period of its
     // own (an event loop) waits through here, so the period is measured on
     // the clock.  By default a poll(2) for the time left.
-    virtual int pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline);
+    virtual int pollUntil(pollfd* fds, nfds_t count, unsigned long long deadline) {
+        const unsigned long long now = monotonicMicroseconds();
+        const unsigned long long left = deadline > now ? (deadline - now + 999) / 1000 : 0;
+        return ::poll(fds, count, static_cast<int>(left < 0x7FFFFFFF ? left : 0x7FFFFFFF));
+    }
     // Called by SleepInterrupt::interrupt, for a clock whose sleeps wait on
     // something of their own.
     virtual void wakeSleepers() {}
