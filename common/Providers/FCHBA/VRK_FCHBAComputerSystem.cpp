@@ -1,6 +1,7 @@
 #include "VRK_FCHBAComputerSystem.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "FrameworkNames.h"
 #include "LocalObjects.h"
 #include "OperationalStatus.h"
@@ -45,9 +46,7 @@ CmpiCpp::CmpiInstance VRK_FCHBAComputerSystem::getInstance() {
     instance.addProperty("Name", _name);
     instance.addProperty("CreationClassName", className);
     instance.addProperty("NameFormat", "Other");
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("Dedicated", uint16Array(broker, {0}));
     instance.addProperty("OtherIdentifyingInfo", stringArray(broker, {_name}));
     instance.addProperty("IdentifyingDescriptions", stringArray(broker, {"QZX:GUID"}));

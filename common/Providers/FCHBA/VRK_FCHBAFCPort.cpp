@@ -1,6 +1,7 @@
 #include "VRK_FCHBAFCPort.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "FCHBAAdapterView.h"
 #include "FCHBAPortValues.h"
 #include "FrameworkNames.h"
@@ -55,9 +56,7 @@ CmpiCpp::CmpiInstance VRK_FCHBAFCPort::getInstance() {
         instance.addProperty("OperationalStatus", uint16Array(broker, {status}));
         instance.addProperty("StatusDescriptions", stringArray(broker, {statusText}));
     }
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", className);
     instance.addProperty("DeviceID", nodePortName());
     instance.addProperty("Name", nodePortName());

@@ -1,5 +1,6 @@
 #include "VRK_FCHBAPortController.h"
 
+#include "EnabledStates.h"
 #include "FrameworkNames.h"
 #include "LocalObjects.h"
 
@@ -29,9 +30,7 @@ CmpiCpp::CmpiInstance VRK_FCHBAPortController::getInstance() {
     instance.addProperty("Description", caption);
     instance.addProperty("ElementName", _adapter->getModelDescription());
     instance.addProperty("Name", _adapter->nodeWWNtoString());
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", className);
     instance.addProperty("DeviceID", deviceIdentifier());
     instance.addProperty("SystemCreationClassName", FCHBAComputerSystemClassName);

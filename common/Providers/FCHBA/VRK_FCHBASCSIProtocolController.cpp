@@ -1,6 +1,7 @@
 #include "VRK_FCHBASCSIProtocolController.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "FCHBAPortValues.h"
 #include "FrameworkNames.h"
 #include "LocalObjects.h"
@@ -29,9 +30,7 @@ CmpiCpp::CmpiInstance VRK_FCHBASCSIProtocolController::getInstance() {
     const CmpiCpp::CmpiBroker broker = savedBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("ElementName", _adapter->getModelDescription());
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", className);
     instance.addProperty("DeviceID", portName());
     instance.addProperty("SystemCreationClassName", FCHBAComputerSystemClassName);

@@ -1,5 +1,6 @@
 #include "VRK_FCHBASCSIProtocolEndpoint.h"
 
+#include "EnabledStates.h"
 #include "FrameworkNames.h"
 #include "LocalObjects.h"
 
@@ -26,9 +27,7 @@ CmpiCpp::CmpiInstance VRK_FCHBASCSIProtocolEndpoint::getInstance() {
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
     _adapter->updateAll();
     instance.addProperty("ElementName", "SCSI Protocol Endpoint");
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", className);
     instance.addProperty("SystemName", nodePortName());
     instance.addProperty("Name", portName());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayIdentify.h"
 #include "KelvoArrayKeys.h"
@@ -83,9 +84,7 @@ CmpiCpp::CmpiInstance VRK_KAArraySystem::getInstance() {
     instance.addProperty("HealthState", health);
     instance.addProperty("OperationalStatus", uint16Array(broker, {opStatus}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {_statusDescription}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("Dedicated", uint16Array(broker, {3, 15}));
     return instance;
 }

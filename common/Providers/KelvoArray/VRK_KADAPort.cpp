@@ -1,6 +1,7 @@
 #include "VRK_KADAPort.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayKeys.h"
 #include "LocalPath.h"
 
@@ -42,9 +43,7 @@ CmpiCpp::CmpiInstance VRK_KADAPort::getInstance() {
     instance.addProperty("HealthState", health);
     instance.addProperty("OperationalStatus", uint16Array(broker, {opStatus}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {text}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("UsageRestriction", static_cast<unsigned short>(2));
     return instance;
 }

@@ -1,6 +1,7 @@
 #include "VRK_KAISASPort.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalPath.h"
 
 namespace VRK {
@@ -26,9 +27,7 @@ CmpiCpp::CmpiInstance VRK_KAISASPort::getInstance() {
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("StatusDescriptions",
                          stringArray(broker, {"Controller port is operating properly"}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("UsageRestriction", static_cast<unsigned short>(4));
     return instance;
 }

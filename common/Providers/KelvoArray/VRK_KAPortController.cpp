@@ -1,6 +1,7 @@
 #include "VRK_KAPortController.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayKeys.h"
 #include "KelvoArrayNames.h"
 #include "LocalPath.h"
@@ -43,9 +44,7 @@ CmpiCpp::CmpiInstance VRK_KAPortController::getInstance() {
     instance.addProperty("HealthState", health);
     instance.addProperty("OperationalStatus", uint16Array(broker, {opStatus}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {text}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("ControllerType", static_cast<unsigned short>(1));
     controllerTypeEnum type = KA_CONTROLLER_TYPE_UNKNOWN;
     if (record.getControllerType(type) == 0) {

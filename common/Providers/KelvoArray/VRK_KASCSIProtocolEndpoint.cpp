@@ -1,6 +1,7 @@
 #include "VRK_KASCSIProtocolEndpoint.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayKeys.h"
 #include "LocalPath.h"
 
@@ -30,9 +31,7 @@ CmpiCpp::CmpiInstance VRK_KASCSIProtocolEndpoint::getInstance() {
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {"Endpoint is operating properly"}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     return instance;
 }
 

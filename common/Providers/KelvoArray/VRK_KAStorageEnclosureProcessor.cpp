@@ -1,6 +1,7 @@
 #include "VRK_KAStorageEnclosureProcessor.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayNames.h"
 #include "LocalPath.h"
 
@@ -55,9 +56,7 @@ CmpiCpp::CmpiInstance VRK_KAStorageEnclosureProcessor::getInstance() {
     instance.addProperty(
         "OperationalStatus",
         uint16Array(broker, {overall, e.getFanStatus(), e.getPowerSupplyStatus(), e.getTempSensorStatus()}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("Dedicated", uint16Array(broker, {2}));
     instance.addProperty("OtherDedicatedDescriptions", stringArray(broker, {"SDE"}));
     return instance;

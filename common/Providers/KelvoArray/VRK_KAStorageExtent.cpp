@@ -1,6 +1,7 @@
 #include "VRK_KAStorageExtent.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "KelvoArrayDriveStatus.h"
 #include "LocalPath.h"
 
@@ -31,9 +32,7 @@ CmpiCpp::CmpiInstance VRK_KAStorageExtent::getInstance() {
     const int status = d.getStatus();
     kelvoarray::storageExtentStatus(status).addTo(instance);
     instance.addProperty("ExtentStatus", uint16Array(localBroker(), {status == 32773 ? 11 : 2}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("BlockSize", static_cast<unsigned long long>(d.getBlockSize()));
     instance.addProperty("ConsumableBlocks", static_cast<unsigned long long>(d.getTotalBlocks()));
     instance.addProperty("NumberOfBlocks", static_cast<unsigned long long>(d.getTotalBlocks()));

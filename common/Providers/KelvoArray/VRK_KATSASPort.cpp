@@ -1,6 +1,7 @@
 #include "VRK_KATSASPort.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalPath.h"
 
 namespace VRK {
@@ -31,9 +32,7 @@ CmpiCpp::CmpiInstance VRK_KATSASPort::getInstance() {
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
     instance.addProperty("StatusDescriptions", stringArray(broker, {"Target port is operating properly"}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("UsageRestriction", static_cast<unsigned short>(4));
     return instance;
 }

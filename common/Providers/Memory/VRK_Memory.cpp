@@ -1,5 +1,6 @@
 #include "VRK_Memory.h"
 
+#include "EnabledStates.h"
 #include "FrameworkNames.h"
 #include "LocalPath.h"
 #include "MemoryStatusBlock.h"
@@ -46,9 +47,7 @@ CmpiCpp::CmpiInstance VRK_Memory::getInstance() {
     instance.addProperty("Purpose", systemMemory);
     instance.addProperty("DeviceID", deviceId);
     instance.addProperty("Description", "Logical system memory");
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     unsigned short u16 = 0;
     unsigned long long u64 = 0;
     bool flag = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "FrameworkNames.h"
 #include "LocalPath.h"
 
@@ -83,9 +84,7 @@ CmpiCpp::CmpiInstance VRK_PCIDevice::getInstance() {
     instance.addProperty("ElementName", name);
     instance.addProperty("Caption", product);
     instance.addProperty("Description", product);
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
 
     unsigned short word = 0;
     unsigned char byte = 0;

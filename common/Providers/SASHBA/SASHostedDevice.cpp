@@ -1,6 +1,7 @@
 #include "SASHostedDevice.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 
@@ -27,9 +28,7 @@ CmpiCpp::CmpiInstance SASHostedDevice::getInstance() {
     if (_publishesStatus)
         instance.addProperty("OperationalStatus",
                              uint16Array(savedBroker(), {controllerOperationalStatus(_hba->bStatus)}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty(_deviceKey, serial);
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());

@@ -1,6 +1,7 @@
 #include "VRK_SASArrayController.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 
@@ -22,9 +23,7 @@ CmpiCpp::CmpiInstance VRK_SASArrayController::getInstance() {
     const std::string serial = hbaSystemName(*_hba);
     instance.addProperty("ElementName", displayName());
     instance.addProperty("OperationalStatus", uint16Array(broker, {controllerOperationalStatus(_hba->bStatus)}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("Name", serial);
     instance.addProperty("NameFormat", "Other");

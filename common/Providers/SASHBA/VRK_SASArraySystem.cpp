@@ -1,6 +1,7 @@
 #include "VRK_SASArraySystem.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 
@@ -24,9 +25,7 @@ CmpiCpp::CmpiInstance VRK_SASArraySystem::getInstance() {
     const CmpiCpp::CmpiBroker broker = savedBroker();
     instance.addProperty("ElementName", _model + " " + _slot);
     instance.addProperty("OperationalStatus", uint16Array(broker, {conditionOperationalStatus(_hba->bCondition)}));
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("Name", hbaSystemName(*_hba));
     instance.addProperty("NameFormat", "Other");

@@ -1,6 +1,7 @@
 #include "VRK_SASDiskDrive.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 
@@ -35,9 +36,7 @@ CmpiCpp::CmpiInstance VRK_SASDiskDrive::getInstance() {
             instance.addProperty("KelvoDriveCarrierAuthStatus", static_cast<unsigned short>(d->bCarrierAuthStatus));
         instance.addProperty("OperationalStatus", uint16Array(broker, driveOperationalStatus(d->bStatus)));
     }
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", serial());
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());

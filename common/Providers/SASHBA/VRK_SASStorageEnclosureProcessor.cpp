@@ -1,6 +1,7 @@
 #include "VRK_SASStorageEnclosureProcessor.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 #include "VRKUtil.h"
@@ -25,9 +26,7 @@ CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessor::getInstance() {
         instance.addProperty("ElementName", fieldText(b->szName));
         instance.addProperty("OperationalStatus", uint16Array(broker, boxOperationalStatus(*b)));
     }
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("Name", tag());
     instance.addProperty("NameFormat", "other");

@@ -1,5 +1,6 @@
 #include "VRK_SASStorageExtent.h"
 
+#include "EnabledStates.h"
 #include "SASHBAHolders.h"
 #include "CimArrays.h"
 #include "LocalObjects.h"
@@ -28,9 +29,7 @@ CmpiCpp::CmpiInstance VRK_SASStorageExtent::getInstance() {
         instance.addProperty("Name", fieldText(d->szSerialNumber));
         instance.addProperty("OperationalStatus", uint16Array(broker, {extentOperationalStatus(d->bStatus)}));
     }
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", serial());
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());

@@ -1,6 +1,7 @@
 #include "VRK_SASStorageVolume.h"
 
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalObjects.h"
 #include "SASHBAText.h"
 #include "SasHbaMRA.h"
@@ -35,9 +36,7 @@ CmpiCpp::CmpiInstance VRK_SASStorageVolume::getInstance() {
     const std::string elementName = "Logical Volume " + std::to_string(_number);
     if (l) instance.addProperty("ElementName", elementName + " (" + raidLevelText(*l) + ")");
     instance.addProperty("Name", hbaModelName(*_hba) + " " + hbaSystemName(*_hba) + " " + elementName);
-    instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-    instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-    instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+    addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", "StorageVolume:" + std::to_string(_number));
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());
