@@ -6,6 +6,7 @@
 #include "KelvoArrayController.h"
 #include "KelvoArrayKeys.h"
 #include "LocalPath.h"
+#include "VRK_KAFirmware.h"
 
 namespace VRK {
 namespace kelvoarray {
@@ -59,9 +60,7 @@ CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
     const std::string model = d.getModel();
     instance.addProperty("TargetTypes", stringArray(broker, {model}));
     if (!model.empty()) {
-        instance.addProperty("IdentityInfoType",
-                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
+        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
     }
     return instance;
 }

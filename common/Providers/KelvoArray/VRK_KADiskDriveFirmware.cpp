@@ -56,9 +56,7 @@ CmpiCpp::CmpiInstance VRK_KADiskDriveFirmware::getInstance() {
     const std::string model = d.getModel();
     instance.addProperty("TargetTypes", stringArray(broker, {model}));
     if (!model.empty()) {
-        instance.addProperty("IdentityInfoType",
-                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
+        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
     }
     return instance;
 }

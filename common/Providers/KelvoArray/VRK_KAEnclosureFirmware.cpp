@@ -44,9 +44,7 @@ CmpiCpp::CmpiInstance VRK_KAEnclosureFirmware::getInstance() {
     if (!model.empty()) {
         instance.addProperty("ElementName", model);
         instance.addProperty("TargetTypes", stringArray(broker, {model}));
-        instance.addProperty("IdentityInfoType",
-                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
+        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
     }
     return instance;
 }

@@ -18,6 +18,13 @@ void addVersionParts(CmpiCpp::CmpiInstance& instance, const std::string& version
     if (VRKUtil::stringVersionToMajor(version, part)) instance.addProperty("MajorVersion", part);
     if (VRKUtil::stringVersionToMinor(version, part)) instance.addProperty("MinorVersion", part);
 }
+
+void addIdentityInfo(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& broker,
+                     const std::string& model, const char* category) {
+    instance.addProperty("IdentityInfoType",
+                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+    instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, category}));
+}
 }  // namespace kelvoarray
 
 VRK_KAFirmware::VRK_KAFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber,
@@ -54,9 +61,7 @@ CmpiCpp::CmpiInstance VRK_KAFirmware::getInstance() {
     if (record.getModel(text) == 0) {
         instance.addProperty("ElementName", text);
         instance.addProperty("TargetTypes", stringArray(broker, {text}));
-        instance.addProperty("IdentityInfoType",
-                             stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + text, "Storage Controller"}));
+        kelvoarray::addIdentityInfo(instance, broker, text, "Storage Controller");
     }
     return instance;
 }
