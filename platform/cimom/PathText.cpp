@@ -179,25 +179,35 @@ PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
 
 namespace {
 
-// The bytes a quoted value does not hold as they are: control bytes, '"'
-// and '\\'.
-struct SpecialBytes {
-    bool table[256] = {};
-    SpecialBytes() {
-        for (int c = 0; c < 256; ++c) table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\';
+// How a quoted value holds each byte: as it is, escaped (control bytes,
+// '"' and '\\'), or, for the ASCII-only form, not at all (0x80 and above).
+enum ByteKind : unsigned char { Plain, Special, High };
+
+struct ByteKinds {
+    ByteKind table[256] = {};
+    ByteKinds() {
+        for (int c = 0; c < 256; ++c)
+            table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\' ? Special : c >= 0x80 ? High : Plain;
     }
 };
 
-}  // namespace
+const ByteKinds& byteKinds() {
+    static const ByteKinds kinds;
+    return kinds;
+}
 
-void appendQuoted(std::string& out, std::string_view value) {
-    static const SpecialBytes special;
+// Appends the quoted value; with `asciiOnly`, stops at a byte of 0x80 or
+// above and answers false (`out` then holds a part of the value).
+bool appendQuotedRuns(std::string& out, std::string_view value, bool asciiOnly) {
+    const ByteKinds& kinds = byteKinds();
     out += '"';
     // Runs of plain characters are copied whole.
     std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (!special.table[static_cast<unsigned char>(c)]) continue;
+        const ByteKind kind = kinds.table[static_cast<unsigned char>(c)];
+        if (kind == Plain || (kind == High && !asciiOnly)) continue;
+        if (kind == High) return false;
         out.append(value, plain, i - plain);
         plain = i + 1;
         if (isControl(c)) {
@@ -209,6 +219,47 @@ void appendQuoted(std::string& out, std::string_view value) {
     }
     out.append(value.substr(plain));
     out += '"';
+    return true;
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view value) { appendQuotedRuns(out, value, false); }
+
+bool appendQuotedAscii(std::string& out, std::string_view value) {
+    const std::size_t size = out.size();
+    if (appendQuotedRuns(out, value, true)) return true;
+    out.resize(size);
+    return false;
+}
+
+void quoteAppended(std::string& out, std::size_t from) {
+    static const char hex[] = "0123456789abcdef";
+    const ByteKinds& kinds = byteKinds();
+    std::size_t extra = 2;
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (kinds.table[static_cast<unsigned char>(out[i])] == Special) extra += isControl(out[i]) ? 3 : 1;
+    const std::size_t end = out.size();
+    out.resize(end + extra);
+    // Filled from the back, so every byte is read before it is overwritten.
+    std::size_t w = out.size();
+    out[--w] = '"';
+    for (std::size_t r = end; r-- > from;) {
+        const char c = out[r];
+        if (kinds.table[static_cast<unsigned char>(c)] != Special) {
+            out[--w] = c;
+        } else if (isControl(c)) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            out[--w] = hex[u & 0xf];
+            out[--w] = hex[u >> 4];
+            out[--w] = 'x';
+            out[--w] = '\\';
+        } else {
+            out[--w] = c;
+            out[--w] = '\\';
+        }
+    }
+    out[--w] = '"';
 }
 
 std::string quoteValue(const std::string& value) {

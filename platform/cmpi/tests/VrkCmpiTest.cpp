@@ -97,6 +97,70 @@ TEST(VrkCmpiTypes, ArraysRefuseOtherTypesAndStoreCopies) {
     EXPECT_EQ(valueText(stored), "{NULL,x}");
 }
 
+// Copies of a path share their parts until one of them changes: a change
+// through any handle (the original, a clone, the path an instance keeps, a
+// path stored as a key or property) never shows through another.
+TEST(VrkCmpiTypes, PathCopiesStayApartWhenOneChanges) {
+    const long base = liveObjects();
+    {
+        Arena arena;
+        ArenaScope scope(arena);
+        CMPIObjectPath* op = newObjectPath("root/qzx", "VRK_Fan");
+        CMPIValue v = chars("1");
+        op->ft->addKey(op, "DeviceID", &v, CMPI_chars);
+        op->ft->setHostname(op, "h1");
+        const std::string before = pathText(op);
+
+        CMPIObjectPath* clone = op->ft->clone(op, nullptr);
+        CMPIInstance* inst = newInstance(op);
+        CMPIObjectPath* holder = newObjectPath("root/qzx", "VRK_FanSensor");
+        CMPIValue ref;
+        ref.ref = op;
+        holder->ft->addKey(holder, "Element", &ref, CMPI_ref);
+        inst->ft->setProperty(inst, "Antecedent", &ref, CMPI_ref);
+        // A path added to itself holds the path as it was.
+        op->ft->addKey(op, "Self", &ref, CMPI_ref);
+
+        v = chars("2");
+        op->ft->addKey(op, "DeviceID", &v, CMPI_chars);
+        op->ft->setHostname(op, "h2");
+        op->ft->setClassName(op, "VRK_OtherFan");
+        op->ft->setNameSpace(op, "root/other");
+
+        const CMPIObjectPath* instPath = inst->ft->getObjectPath(inst, nullptr);
+        const std::string cases[] = {
+            pathText(clone),
+            pathText(instPath),
+            pathText(holder->ft->getKey(holder, "Element", nullptr).value.ref),
+            pathText(inst->ft->getProperty(inst, "Antecedent", nullptr).value.ref),
+            pathText(op->ft->getKey(op, "Self", nullptr).value.ref),
+        };
+        for (const std::string& text : cases) EXPECT_EQ(text, before);
+        EXPECT_EQ(text(op->ft->getClassName(op, nullptr)), "VRK_OtherFan");
+        EXPECT_EQ(text(op->ft->getKey(op, "deviceid", nullptr).value.string), "2");
+
+        // And the other way round: a change through a copy leaves the others.
+        const std::string changed = pathText(op);
+        clone->ft->setClassName(clone, "VRK_ThirdFan");
+        const_cast<CMPIObjectPath*>(instPath)->ft->addKey(const_cast<CMPIObjectPath*>(instPath), "Extra", &v,
+                                                            CMPI_chars);
+        EXPECT_EQ(pathText(op), changed);
+        EXPECT_EQ(pathText(holder->ft->getKey(holder, "Element", nullptr).value.ref), before);
+        EXPECT_EQ(text(clone->ft->getClassName(clone, nullptr)), "VRK_ThirdFan");
+        EXPECT_EQ(instPath->ft->getKeyCount(instPath, nullptr), 2u);
+
+        // A getter's string stays readable while its path lives, whoever
+        // else shared the parts.
+        CMPIObjectPath* shared = holder->ft->clone(holder, nullptr);
+        CMPIString* name = shared->ft->getClassName(shared, nullptr);
+        holder->ft->release(holder);
+        EXPECT_EQ(text(name), "VRK_FanSensor");
+        shared->ft->release(shared);
+        clone->ft->release(clone);
+    }
+    EXPECT_EQ(liveObjects(), base);  // nothing kept alive by shared parts
+}
+
 TEST(VrkCmpiTypes, EnumerationEndsWithTheStatusItWasGiven) {
     CMPIData item;
     item.type = CMPI_uint32;

@@ -35,10 +35,10 @@ C* cloneObj(const C* object, CMPIStatus* rc) {
 // run on several threads at once over one object (a shared, unchanging
 // path), so the slot is published with an atomic exchange; only a change of
 // the object, which its single owner makes, empties the slot again.
-StringObj* cached(StringObj*& slot, const std::string& text) {
+StringObj* cached(StringObj*& slot, std::string_view text) {
     StringObj* current = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
     if (current) return current;
-    StringObj* made = makeString(text, Track::Caller);
+    StringObj* made = StringObj::makeInternal(text);
     if (__atomic_compare_exchange_n(&slot, &current, made, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
         return made;
     delete made;
@@ -56,25 +56,40 @@ const char* stringGetCharPtr(const CMPIString* s, CMPIStatus* rc) {
         return nullptr;
     }
     setRc(rc, CMPI_RC_OK);
-    return asString(s)->text.c_str();
+    return asString(s)->chars();
+}
+CMPIString* stringClone(const CMPIString* s, CMPIStatus* rc) {
+    if (!s) {
+        setRc(rc, CMPI_RC_ERR_INVALID_HANDLE);
+        return nullptr;
+    }
+    setRc(rc, CMPI_RC_OK);
+    return StringObj::make(asString(s)->view());
 }
 }  // namespace
 
-const CMPIStringFT stringFT = {CMPICurrentVersion, releaseObject<StringObj, CMPIString>,
-                               cloneObj<StringObj, CMPIString>, stringGetCharPtr};
+const CMPIStringFT stringFT = {CMPICurrentVersion, releaseObject<StringObj, CMPIString>, stringClone,
+                               stringGetCharPtr};
 
-StringObj::StringObj(std::string t) : text(std::move(t)) {
+StringObj::StringObj(std::size_t n, bool internal) : Arena::Node(!internal), length(n) {
     hdl = this;
     ft = &stringFT;
 }
 
-StringObj::StringObj(const StringObj& other) : CMPIString(), Arena::Node(), text(other.text) {
-    hdl = this;
-    ft = &stringFT;
+StringObj* StringObj::allocate(std::string_view text, bool internal) {
+    void* memory = ::operator new(sizeof(StringObj) + text.size() + 1);
+    StringObj* s = new (memory) StringObj(text.size(), internal);
+    char* out = reinterpret_cast<char*>(s + 1);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return s;
 }
 
-StringObj* makeString(const std::string& text, Track track) {
-    StringObj* s = new StringObj(text);
+StringObj* StringObj::make(std::string_view text) { return allocate(text, false); }
+StringObj* StringObj::makeInternal(std::string_view text) { return allocate(text, true); }
+
+StringObj* makeString(std::string_view text, Track track) {
+    StringObj* s = StringObj::make(text);
     if (track == Track::Arena) s->track();
     return s;
 }
@@ -83,12 +98,12 @@ StringObj* makeString(const std::string& text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const Item& item : other._items) _items.push_back({item.name, copyData(item.value), nullptr});
+    for (const Item& item : other._items) _items.push_back({StringObj::makeInternal(item.name->view()), copyData(item.value)});
 }
 
 ValueList::~ValueList() {
     for (Item& item : _items) {
-        delete item.nameStr;
+        delete item.name;
         freeData(item.value);
     }
 }
@@ -96,7 +111,7 @@ ValueList::~ValueList() {
 const ValueList::Item* ValueList::findItem(const char* name) const {
     const std::size_t n = std::strlen(name);
     for (const Item& item : _items)
-        if (item.name.size() == n && sameName(item.name.c_str(), name)) return &item;
+        if (item.name->length == n && sameName(item.name->chars(), name)) return &item;
     return nullptr;
 }
 
@@ -113,7 +128,7 @@ void ValueList::set(const char* name, CMPIData value) {
         return;
     }
     if (_items.empty()) _items.reserve(16);
-    _items.push_back({name, value, nullptr});
+    _items.push_back({StringObj::makeInternal(name), value});
 }
 
 CMPIData ValueList::get(const char* name, CMPIStatus* rc) const {
@@ -138,7 +153,7 @@ CMPIData ValueList::getAt(CMPICount index, CMPIString** name, CMPIStatus* rc) co
     }
     setRc(rc, CMPI_RC_OK);
     const Item& item = _items[index];
-    if (name) *name = cached(item.nameStr, item.name);
+    if (name) *name = item.name;
     return item.value;
 }
 
@@ -159,59 +174,66 @@ ObjectPathObj* P(const CMPIObjectPath* op) { return asPath(op); }
 
 CMPIStatus opSetNameSpace(CMPIObjectPath* op, const char* ns) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->ns = ns ? ns : "";
-    P(op)->changed(P(op)->nsStr);
+    PathBody& b = P(op)->own();
+    b.set(b.ns, ns);
     return ok();
 }
 CMPIString* opGetNameSpace(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->nsStr, P(op)->ns);
+    return cached(P(op)->body().ns, "");
 }
 CMPIStatus opSetHostname(CMPIObjectPath* op, const char* hn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->host = hn ? hn : "";
-    P(op)->changed(P(op)->hostStr);
+    PathBody& b = P(op)->own();
+    b.set(b.host, hn);
     return ok();
 }
 CMPIString* opGetHostname(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->hostStr, P(op)->host);
+    return cached(P(op)->body().host, "");
 }
 CMPIStatus opSetClassName(CMPIObjectPath* op, const char* cn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->className = cn ? cn : "";
-    P(op)->changed(P(op)->classStr);
+    PathBody& b = P(op)->own();
+    b.set(b.className, cn);
     return ok();
 }
 CMPIString* opGetClassName(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->classStr, P(op)->className);
+    return cached(P(op)->body().className, "");
 }
 CMPIStatus opAddKey(CMPIObjectPath* op, const char* name, const CMPIValue* value, const CMPIType type) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    CMPIStatus st = P(op)->keys.add(name, value, type);
-    P(op)->changed(P(op)->textStr);
-    return st;
+    if (!name || !*name) return fail(CMPI_RC_ERR_INVALID_PARAMETER);
+    // The value is copied before the body is changed: a path added as a
+    // key of itself holds the path as it was.
+    CMPIData d;
+    CMPIrc rc = CMPI_RC_OK;
+    if (!storeValue(value, type, d, &rc)) return fail(rc);
+    PathBody& b = P(op)->own();
+    b.keys.set(name, d);
+    b.changed();
+    return ok();
 }
 CMPIData opGetKey(const CMPIObjectPath* op, const char* name, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), notFound();
-    CMPIData d = P(op)->keys.get(name, rc);
+    CMPIData d = P(op)->body().keys.get(name, rc);
     if (!(d.state & CMPI_notFound)) d.state |= CMPI_keyValue;
     return d;
 }
 CMPIData opGetKeyAt(const CMPIObjectPath* op, CMPICount index, CMPIString** name, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), notFound();
-    CMPIData d = P(op)->keys.getAt(index, name, rc);
+    CMPIData d = P(op)->body().keys.getAt(index, name, rc);
     if (!(d.state & CMPI_notFound)) d.state |= CMPI_keyValue;
     return d;
 }
 CMPICount opGetKeyCount(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), 0;
     setRc(rc, CMPI_RC_OK);
-    return static_cast<CMPICount>(P(op)->keys.size());
+    return static_cast<CMPICount>(P(op)->body().keys.size());
 }
 CMPIStatus opSetNameSpaceFromObjectPath(CMPIObjectPath* op, const CMPIObjectPath* src) {
     if (!op || !src) return fail(CMPI_RC_ERR_INVALID_HANDLE);
@@ -242,7 +264,7 @@ CMPIData opGetParameterQualifier(const CMPIObjectPath*, const char*, const char*
 CMPIString* opToString(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->textStr, pathText(op));
+    return cached(P(op)->body().textStr, pathText(op));
 }
 
 }  // namespace
@@ -268,37 +290,68 @@ const CMPIObjectPathFT objectPathFT = {CMPICurrentVersion,
                                        opGetParameterQualifier,
                                        opToString};
 
-ObjectPathObj::ObjectPathObj() {
-    hdl = this;
-    ft = &objectPathFT;
-}
+namespace {
 
-ObjectPathObj::ObjectPathObj(const ObjectPathObj& other)
-    : CMPIObjectPath(), Arena::Node(), ns(other.ns), host(other.host), className(other.className), keys(other.keys) {
-    hdl = this;
-    ft = &objectPathFT;
-}
+StringObj* copyOf(const StringObj* s) { return s ? StringObj::makeInternal(s->view()) : nullptr; }
 
-ObjectPathObj::~ObjectPathObj() {
-    delete nsStr;
-    delete hostStr;
-    delete classStr;
+}  // namespace
+
+PathBody::PathBody(const PathBody& other)
+    : ns(copyOf(other.ns)), host(copyOf(other.host)), className(copyOf(other.className)), keys(other.keys) {}
+
+PathBody::~PathBody() {
+    delete ns;
+    delete host;
+    delete className;
     delete textStr;
 }
 
-void ObjectPathObj::changed(StringObj*& field) const {
+void PathBody::set(StringObj*& field, const char* text) {
     delete field;
-    field = nullptr;
-    if (&field != &textStr) {
-        delete textStr;
-        textStr = nullptr;
+    field = text && *text ? StringObj::makeInternal(text) : nullptr;
+    changed();
+}
+
+void PathBody::changed() {
+    delete textStr;
+    textStr = nullptr;
+}
+
+namespace {
+
+void releaseBody(PathBody* body) {
+    if (body->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete body;
+}
+
+}  // namespace
+
+ObjectPathObj::ObjectPathObj() : _body(new PathBody()) {
+    hdl = this;
+    ft = &objectPathFT;
+}
+
+ObjectPathObj::ObjectPathObj(const ObjectPathObj& other) : CMPIObjectPath(), Arena::Node(), _body(other._body) {
+    _body->refs.fetch_add(1, std::memory_order_relaxed);
+    hdl = this;
+    ft = &objectPathFT;
+}
+
+ObjectPathObj::~ObjectPathObj() { releaseBody(_body); }
+
+PathBody& ObjectPathObj::own() {
+    if (_body->refs.load(std::memory_order_acquire) != 1) {
+        PathBody* copy = new PathBody(*_body);
+        releaseBody(_body);
+        _body = copy;
     }
+    return *_body;
 }
 
 ObjectPathObj* makePath(const char* ns, const char* className, Track track) {
     ObjectPathObj* p = new ObjectPathObj();
-    p->ns = ns ? ns : "";
-    p->className = className ? className : "";
+    PathBody& b = p->own();
+    b.set(b.ns, ns);
+    b.set(b.className, className);
     if (track == Track::Arena) p->track();
     return p;
 }
@@ -311,12 +364,13 @@ ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track) {
         // A path of another implementation: copy it through its table.
         p = makePath(text(op->ft->getNameSpace(op, nullptr)).c_str(),
                      text(op->ft->getClassName(op, nullptr)).c_str(), Track::Caller);
-        p->host = text(op->ft->getHostname(op, nullptr));
+        PathBody& b = p->own();
+        b.set(b.host, text(op->ft->getHostname(op, nullptr)).c_str());
         CMPICount n = op->ft->getKeyCount(op, nullptr);
         for (CMPICount i = 0; i < n; ++i) {
             CMPIString* name = nullptr;
             CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
-            p->keys.set(text(name).c_str(), copyData(d));
+            p->own().keys.set(text(name).c_str(), copyData(d));
         }
     }
     if (track == Track::Arena) p->track();
