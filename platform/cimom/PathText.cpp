@@ -234,32 +234,12 @@ bool appendQuotedAscii(std::string& out, std::string_view value) {
 }
 
 void quoteAppended(std::string& out, std::size_t from) {
-    static const char hex[] = "0123456789abcdef";
-    const ByteKinds& kinds = byteKinds();
-    std::size_t extra = 2;
-    for (std::size_t i = from; i < out.size(); ++i)
-        if (kinds.table[static_cast<unsigned char>(out[i])] == Special) extra += isControl(out[i]) ? 3 : 1;
-    const std::size_t end = out.size();
-    out.resize(end + extra);
-    // Filled from the back, so every byte is read before it is overwritten.
-    std::size_t w = out.size();
-    out[--w] = '"';
-    for (std::size_t r = end; r-- > from;) {
-        const char c = out[r];
-        if (kinds.table[static_cast<unsigned char>(c)] != Special) {
-            out[--w] = c;
-        } else if (isControl(c)) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            out[--w] = hex[u & 0xf];
-            out[--w] = hex[u >> 4];
-            out[--w] = 'x';
-            out[--w] = '\\';
-        } else {
-            out[--w] = c;
-            out[--w] = '\\';
-        }
-    }
-    out[--w] = '"';
+    // The tail moves aside into a buffer kept for the thread, and comes back
+    // quoted: runs of plain characters are copied whole both ways.
+    thread_local std::string tail;
+    tail.assign(out, from, std::string::npos);
+    out.resize(from);
+    appendQuoted(out, tail);
 }
 
 std::string quoteValue(const std::string& value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PathText.h"
 
 using namespace vrkcimom;
@@ -111,5 +113,16 @@ TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
         {"tail\\", "\"tail\\\\\""},
         {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(quoteValue(c.in), c.out) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quoteValue(c.in), c.out) << c.in;
+        // Quoting in place after a prefix gives the same text.
+        std::string inPlace = "prefix=" + c.in;
+        quoteAppended(inPlace, 7);
+        EXPECT_EQ(inPlace, "prefix=" + c.out) << c.in;
+        // The ASCII-only form refuses a high byte and leaves the text alone.
+        std::string ascii = "k=";
+        const bool high = std::any_of(c.in.begin(), c.in.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        EXPECT_EQ(appendQuotedAscii(ascii, c.in), !high) << c.in;
+        EXPECT_EQ(ascii, high ? "k=" : "k=" + c.out) << c.in;
+    }
 }

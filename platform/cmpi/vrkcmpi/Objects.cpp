@@ -111,7 +111,8 @@ ValueList::~ValueList() {
 const ValueList::Item* ValueList::findItem(const char* name) const {
     const std::size_t n = std::strlen(name);
     for (const Item& item : _items)
-        if (item.name->length == n && sameName(item.name->chars(), name)) return &item;
+        if (item.name->length == n && (std::memcmp(item.name->chars(), name, n) == 0 || sameName(item.name->chars(), name)))
+            return &item;
     return nullptr;
 }
 
