@@ -161,6 +161,33 @@ TEST(VrkCmpiTypes, PathCopiesStayApartWhenOneChanges) {
     EXPECT_EQ(liveObjects(), base);  // nothing kept alive by shared parts
 }
 
+// Names read back as they were set, letter case kept, however many
+// distinct names the process has seen (the shared names are bounded; past
+// the bound a name is the object's own).  A shared name serves every
+// object: a provider that releases one it was handed breaks no other.
+TEST(VrkCmpiTypes, NamesReadBackAsSetWhateverTheirNumber) {
+    const long base = liveObjects();
+    CMPIValue v;
+    v.uint32 = 1;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string name = (i % 2 ? "Prop" : "PROP") + std::to_string(i);
+        CMPIArgs* args = newArgs();
+        ASSERT_EQ(args->ft->addArg(args, name.c_str(), &v, CMPI_uint32).rc, CMPI_RC_OK);
+        CMPIString* got = nullptr;
+        args->ft->getArgAt(args, 0, &got, nullptr);
+        ASSERT_EQ(text(got), name);
+        args->ft->release(args);
+    }
+    CMPIObjectPath* op = newObjectPath("root/qzx", "VRK_Fan");
+    CMPIString* cls = op->ft->getClassName(op, nullptr);
+    cls->ft->release(cls);
+    CMPIObjectPath* other = newObjectPath("root/qzx", "VRK_Fan");
+    EXPECT_EQ(text(other->ft->getClassName(other, nullptr)), "VRK_Fan");
+    op->ft->release(op);
+    other->ft->release(other);
+    EXPECT_EQ(liveObjects(), base);
+}
+
 TEST(VrkCmpiTypes, EnumerationEndsWithTheStatusItWasGiven) {
     CMPIData item;
     item.type = CMPI_uint32;

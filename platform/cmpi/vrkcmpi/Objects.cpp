@@ -4,7 +4,12 @@
 #include <strings.h>
 
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <new>
+#include <unordered_map>
+
+#include "LastingObject.h"
 
 namespace VRK {
 namespace cmpi {
@@ -35,13 +40,13 @@ C* cloneObj(const C* object, CMPIStatus* rc) {
 // run on several threads at once over one object (a shared, unchanging
 // path), so the slot is published with an atomic exchange; only a change of
 // the object, which its single owner makes, empties the slot again.
-StringObj* cached(StringObj*& slot, std::string_view text) {
+StringObj* cached(StringObj*& slot, std::string_view text, StringObj* (*make)(std::string_view) = StringObj::makeInternal) {
     StringObj* current = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
     if (current) return current;
-    StringObj* made = StringObj::makeInternal(text);
+    StringObj* made = make(text);
     if (__atomic_compare_exchange_n(&slot, &current, made, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
         return made;
-    delete made;
+    StringObj::drop(made);
     return current;
 }
 
@@ -66,27 +71,77 @@ CMPIString* stringClone(const CMPIString* s, CMPIStatus* rc) {
     setRc(rc, CMPI_RC_OK);
     return StringObj::make(asString(s)->view());
 }
+CMPIStatus stringRelease(CMPIString* s) {
+    if (!s) return fail(CMPI_RC_ERR_INVALID_HANDLE);
+    if (!asString(s)->interned) delete asString(s);
+    return ok();
+}
 }  // namespace
 
-const CMPIStringFT stringFT = {CMPICurrentVersion, releaseObject<StringObj, CMPIString>, stringClone,
-                               stringGetCharPtr};
+const CMPIStringFT stringFT = {CMPICurrentVersion, stringRelease, stringClone, stringGetCharPtr};
 
-StringObj::StringObj(std::size_t n, bool internal) : Arena::Node(!internal), length(n) {
+StringObj::StringObj(std::size_t n, bool internal, bool interned)
+    : Arena::Node(!internal), length(n), interned(interned) {
     hdl = this;
     ft = &stringFT;
 }
 
-StringObj* StringObj::allocate(std::string_view text, bool internal) {
+StringObj* StringObj::allocate(std::string_view text, bool internal, bool interned) {
     void* memory = ::operator new(sizeof(StringObj) + text.size() + 1);
-    StringObj* s = new (memory) StringObj(text.size(), internal);
+    StringObj* s = new (memory) StringObj(text.size(), internal, interned);
     char* out = reinterpret_cast<char*>(s + 1);
     if (!text.empty()) std::memcpy(out, text.data(), text.size());
     out[text.size()] = '\0';
     return s;
 }
 
-StringObj* StringObj::make(std::string_view text) { return allocate(text, false); }
-StringObj* StringObj::makeInternal(std::string_view text) { return allocate(text, true); }
+StringObj* StringObj::make(std::string_view text) { return allocate(text, false, false); }
+StringObj* StringObj::makeInternal(std::string_view text) { return allocate(text, true, false); }
+
+void StringObj::drop(StringObj* s) {
+    if (s && !s->interned) delete s;
+}
+
+namespace {
+
+// The names made so far, for the process.  Threads look a name up in a
+// small cache of their own first and take the lock only on a miss.  The
+// table is bounded: past it (or for a long text) a name is the object's
+// own string.
+constexpr std::size_t kMostNames = 8192;
+constexpr std::size_t kLongestName = 128;
+constexpr std::size_t kThreadCacheSlots = 512;
+
+struct NameTable {
+    std::mutex lock;
+    std::unordered_map<std::string_view, StringObj*> names;  // views into the strings
+};
+
+NameTable& nameTable() {
+    static NameTable* table = VRK::sys::lasting(new NameTable());
+    return *table;
+}
+
+__attribute__((tls_model("initial-exec"))) thread_local StringObj* tNameCache[kThreadCacheSlots];
+
+}  // namespace
+
+StringObj* StringObj::makeName(std::string_view text) {
+    if (text.size() > kLongestName) return makeInternal(text);
+    const std::size_t hash = std::hash<std::string_view>()(text);
+    StringObj*& slot = tNameCache[hash % kThreadCacheSlots];
+    if (slot && slot->view() == text) return slot;
+    NameTable& table = nameTable();
+    std::lock_guard<std::mutex> hold(table.lock);
+    auto found = table.names.find(text);
+    if (found == table.names.end()) {
+        if (table.names.size() >= kMostNames) return makeInternal(text);
+        StringObj* made = VRK::sys::lasting(allocate(text, true, true));
+        found = table.names.emplace(made->view(), made).first;
+    }
+    slot = found->second;
+    return slot;
+}
 
 StringObj* makeString(std::string_view text, Track track) {
     StringObj* s = StringObj::make(text);
@@ -98,12 +153,12 @@ StringObj* makeString(std::string_view text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const Item& item : other._items) _items.push_back({StringObj::makeInternal(item.name->view()), copyData(item.value)});
+    for (const Item& item : other._items) _items.push_back({StringObj::makeName(item.name->view()), copyData(item.value)});
 }
 
 ValueList::~ValueList() {
     for (Item& item : _items) {
-        delete item.name;
+        StringObj::drop(item.name);
         freeData(item.value);
     }
 }
@@ -129,7 +184,7 @@ void ValueList::set(const char* name, CMPIData value) {
         return;
     }
     if (_items.empty()) _items.reserve(16);
-    _items.push_back({StringObj::makeInternal(name), value});
+    _items.push_back({StringObj::makeName(name), value});
 }
 
 CMPIData ValueList::get(const char* name, CMPIStatus* rc) const {
@@ -182,7 +237,7 @@ CMPIStatus opSetNameSpace(CMPIObjectPath* op, const char* ns) {
 CMPIString* opGetNameSpace(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->body().ns, "");
+    return cached(P(op)->body().ns, "", StringObj::makeName);
 }
 CMPIStatus opSetHostname(CMPIObjectPath* op, const char* hn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
@@ -193,7 +248,7 @@ CMPIStatus opSetHostname(CMPIObjectPath* op, const char* hn) {
 CMPIString* opGetHostname(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->body().host, "");
+    return cached(P(op)->body().host, "", StringObj::makeName);
 }
 CMPIStatus opSetClassName(CMPIObjectPath* op, const char* cn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
@@ -204,7 +259,7 @@ CMPIStatus opSetClassName(CMPIObjectPath* op, const char* cn) {
 CMPIString* opGetClassName(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->body().className, "");
+    return cached(P(op)->body().className, "", StringObj::makeName);
 }
 CMPIStatus opAddKey(CMPIObjectPath* op, const char* name, const CMPIValue* value, const CMPIType type) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
@@ -293,7 +348,7 @@ const CMPIObjectPathFT objectPathFT = {CMPICurrentVersion,
 
 namespace {
 
-StringObj* copyOf(const StringObj* s) { return s ? StringObj::makeInternal(s->view()) : nullptr; }
+StringObj* copyOf(const StringObj* s) { return s ? StringObj::makeName(s->view()) : nullptr; }
 
 }  // namespace
 
@@ -301,20 +356,20 @@ PathBody::PathBody(const PathBody& other)
     : ns(copyOf(other.ns)), host(copyOf(other.host)), className(copyOf(other.className)), keys(other.keys) {}
 
 PathBody::~PathBody() {
-    delete ns;
-    delete host;
-    delete className;
-    delete textStr;
+    StringObj::drop(ns);
+    StringObj::drop(host);
+    StringObj::drop(className);
+    StringObj::drop(textStr);
 }
 
 void PathBody::set(StringObj*& field, const char* text) {
-    delete field;
-    field = text && *text ? StringObj::makeInternal(text) : nullptr;
+    StringObj::drop(field);
+    field = text && *text ? StringObj::makeName(text) : nullptr;
     changed();
 }
 
 void PathBody::changed() {
-    delete textStr;
+    StringObj::drop(textStr);
     textStr = nullptr;
 }
 
@@ -603,7 +658,7 @@ DateTimeObj::DateTimeObj(CMPIUint64 us, bool iv) : microseconds(us), interval(iv
     hdl = this;
     ft = &dateTimeFT;
 }
-DateTimeObj::~DateTimeObj() { delete textStr; }
+DateTimeObj::~DateTimeObj() { StringObj::drop(textStr); }
 
 DateTimeObj* makeDateTime(CMPIUint64 us, bool interval, Track track) {
     DateTimeObj* d = new DateTimeObj(us, interval);

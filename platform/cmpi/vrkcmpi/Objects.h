@@ -80,16 +80,24 @@ struct StringObj : CMPIString, Arena::Node {
     std::string_view view() const { return std::string_view(chars(), length); }
     // A string of the caller's.
     static StringObj* make(std::string_view text);
-    // A string an object keeps and hands out (a name, its namespace, ...):
-    // part of that object, it is not counted by liveObjects().
+    // A string an object keeps and hands out (its text form, ...): part of
+    // that object, it is not counted by liveObjects().
     static StringObj* makeInternal(std::string_view text);
+    // The same for a name (of a property, key, argument or entry, or a
+    // path's namespace, class or host).  Names come from a small set: each
+    // spelling is made once for the process and shared, never freed.
+    static StringObj* makeName(std::string_view text);
+    // Frees a string made by makeInternal or makeName (null: nothing).
+    static void drop(StringObj* s);
+    // A shared name: release leaves it alone.
+    const bool interned;
     static void operator delete(void* p) { ::operator delete(p); }
     StringObj(const StringObj&) = delete;
     StringObj& operator=(const StringObj&) = delete;
 
 private:
-    StringObj(std::size_t n, bool internal);
-    static StringObj* allocate(std::string_view text, bool internal);
+    StringObj(std::size_t n, bool internal, bool interned);
+    static StringObj* allocate(std::string_view text, bool internal, bool interned);
 };
 StringObj* makeString(std::string_view text, Track track);
 inline StringObj* asString(const CMPIString* s) { return static_cast<StringObj*>(const_cast<CMPIString*>(s)); }
