@@ -163,8 +163,8 @@ TEST(VrkCmpiTypes, PathCopiesStayApartWhenOneChanges) {
 
 // Names read back as they were set, letter case kept, however many
 // distinct names the process has seen (the shared names are bounded; past
-// the bound a name is the object's own).  A shared name serves every
-// object: a provider that releases one it was handed breaks no other.
+// the bound a name is the object's own).  A string an object keeps and
+// hands out stays the object's: a provider that releases one breaks nothing.
 TEST(VrkCmpiTypes, NamesReadBackAsSetWhateverTheirNumber) {
     const long base = liveObjects();
     CMPIValue v;

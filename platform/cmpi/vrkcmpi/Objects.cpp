@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -71,9 +72,11 @@ CMPIString* stringClone(const CMPIString* s, CMPIStatus* rc) {
     setRc(rc, CMPI_RC_OK);
     return StringObj::make(asString(s)->view());
 }
+// A string an object keeps and handed out (a name, a path's class, its
+// text) belongs to that object: a release of it leaves it alone.
 CMPIStatus stringRelease(CMPIString* s) {
     if (!s) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    if (!asString(s)->interned) delete asString(s);
+    if (asString(s)->counted) delete asString(s);
     return ok();
 }
 }  // namespace
@@ -124,12 +127,27 @@ NameTable& nameTable() {
 
 __attribute__((tls_model("initial-exec"))) thread_local StringObj* tNameCache[kThreadCacheSlots];
 
+// A quick hash for the thread's cache, eight bytes at a time.
+std::size_t nameHash(std::string_view text) {
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = text.size() * k;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = (h ^ w) * k;
+    }
+    std::uint64_t w = 0;
+    if (i < text.size()) std::memcpy(&w, text.data() + i, text.size() - i);
+    h = (h ^ w) * k;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
 }  // namespace
 
 StringObj* StringObj::makeName(std::string_view text) {
     if (text.size() > kLongestName) return makeInternal(text);
-    const std::size_t hash = std::hash<std::string_view>()(text);
-    StringObj*& slot = tNameCache[hash % kThreadCacheSlots];
+    StringObj*& slot = tNameCache[nameHash(text) % kThreadCacheSlots];
     if (slot && slot->view() == text) return slot;
     NameTable& table = nameTable();
     std::lock_guard<std::mutex> hold(table.lock);

@@ -89,7 +89,7 @@ struct StringObj : CMPIString, Arena::Node {
     static StringObj* makeName(std::string_view text);
     // Frees a string made by makeInternal or makeName (null: nothing).
     static void drop(StringObj* s);
-    // A shared name: release leaves it alone.
+    // A shared name (never freed).
     const bool interned;
     static void operator delete(void* p) { ::operator delete(p); }
     StringObj(const StringObj&) = delete;
