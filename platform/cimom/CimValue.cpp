@@ -796,16 +796,34 @@ struct NamedData {
     CMPIData data;
 };
 
-std::vector<NamedData> properties(const CMPIInstance* inst) {
-    std::vector<NamedData> out;
+// The properties of an instance sorted by name (ties keep their order),
+// into `out`.
+void sortedProperties(const CMPIInstance* inst, std::vector<NamedData>& out) {
+    out.clear();
     CMPICount n = inst->ft->getPropertyCount(inst, nullptr);
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
         out.push_back({textOf(name), d});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; });
+    const auto before = [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; };
+    // Most instances have a few dozen properties at most: sorted by
+    // insertion, with no buffer to make.
+    if (out.size() > 32) {
+        std::stable_sort(out.begin(), out.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        NamedData item = out[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = item;
+    }
+}
+
+std::vector<NamedData> properties(const CMPIInstance* inst) {
+    std::vector<NamedData> out;
+    sortedProperties(inst, out);
     return out;
 }
 
@@ -859,7 +877,10 @@ void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
     out += "instance of ";
     if (op) out += textOf(op->ft->getClassName(op, nullptr));
     out += " {\n";
-    for (const NamedData& p : properties(inst)) {
+    // One list for the thread: an enumeration prints thousands of instances.
+    thread_local std::vector<NamedData> props;
+    sortedProperties(inst, props);
+    for (const NamedData& p : props) {
         out += "    ";
         out += p.name;
         out += " = ";

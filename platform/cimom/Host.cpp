@@ -111,8 +111,8 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
         registrations.loadDirectory(d);
         schema.loadDirectory(d);
     }
-    schema.check(registrations);
     schema.link();
+    schema.check(registrations);
 
     repository = std::make_unique<Repository>(*this);
     canned = std::make_unique<CannedClasses>(*this);

@@ -65,6 +65,7 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 
 void Schema::parse(const std::string& text, const std::string& origin) {
     std::string rest;
+    MembersEntry* last = nullptr;
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string>& words = line.words;
         if (words.size() >= 5 && isMemberWord(words[2])) {
@@ -73,7 +74,7 @@ void Schema::parse(const std::string& text, const std::string& origin) {
                 if (i > 3) rest += ' ';
                 rest += words[i];
             }
-            addMember(line, rest);
+            addMember(line, rest, last);
             return;
         }
         if (words.size() != 3)
@@ -83,11 +84,16 @@ void Schema::parse(const std::string& text, const std::string& origin) {
     });
 }
 
-void Schema::addMember(const ConfigLine& line, const std::string& rest) {
+void Schema::addMember(const ConfigLine& line, const std::string& rest, MembersEntry*& last) {
     const std::vector<std::string>& words = line.words;
-    auto found = members_.find(NamePairView(words[0], words[1]));
-    if (found == members_.end()) found = members_.emplace(NamePair(words[0], words[1]), Members()).first;
-    Members& m = found->second;
+    // The member lines of a class follow one another: the class looked up
+    // last is asked first.
+    if (!last || last->first.first != words[0] || last->first.second != words[1]) {
+        auto found = members_.find(NamePairView(words[0], words[1]));
+        if (found == members_.end()) found = members_.emplace(NamePair(words[0], words[1]), Members()).first;
+        last = &*found;
+    }
+    Members& m = last->second;
     if (m.origin.empty()) m.origin = line.where();
     if (words[2] != "method") {
         SchemaProperty p = parseTypedName(rest, line);
@@ -132,8 +138,9 @@ void Schema::loadDirectory(const std::string& dir) {
 void Schema::add(const std::string& ns, const std::string& cls, const std::string& super,
                  const std::string& origin) {
     if (sameName(cls, super)) throw ConfigError(origin + ": " + cls + " is its own superclass");
-    auto it = index_.find(NamePairView(ns, cls));
-    if (it != index_.end()) {
+    // One look-up finds the class or the place to add it.
+    auto it = index_.lower_bound(NamePairView(ns, cls));
+    if (it != index_.end() && !NamePairLess()(NamePairView(ns, cls), it->first)) {
         const Entry& old = entries_[it->second];
         if (!sameName(old.super, super))
             throw ConfigError(origin + ": " + ns + ":" + cls + " has superclass " +
@@ -141,7 +148,7 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
                               " at " + old.origin);
         return;
     }
-    index_.emplace(NamePair(ns, cls), entries_.size());
+    index_.emplace_hint(it, NamePair(ns, cls), entries_.size());
     ++namespaces_[ns];
     entries_.push_back(Entry{ns, cls, super, origin});
     linked_ = false;
@@ -304,6 +311,7 @@ void Schema::check(const RegistrationTable& registrations) const {
     // or not in the schema); a walk up from an entry marks what it passed.
     std::vector<long> parent(entries_.size(), -2);
     auto parentOf = [&](std::size_t i) {
+        if (parent[i] == -2 && linked_) parent[i] = parents_[i];  // link() looked them up
         if (parent[i] == -2) {
             const Entry* p = entries_[i].super.empty() ? nullptr : findEntry(entries_[i].ns, entries_[i].super);
             parent[i] = p ? p - entries_.data() : -1;

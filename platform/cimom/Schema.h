@@ -101,7 +101,9 @@ private:
         std::vector<SchemaMethod> methods;
         std::string origin;   // the first member line, for check()
     };
-    void addMember(const ConfigLine& line, const std::string& rest);
+    using MembersEntry = std::pair<const NamePair, Members>;
+    // `last`: the members of the class of the file's last member line.
+    void addMember(const ConfigLine& line, const std::string& rest, MembersEntry*& last);
     std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     void reindex();
