@@ -430,6 +430,10 @@ endfunction()
 # describes are there in every cimhost run, in the demo and in the host tests.
 function(vrk_device_standin target)
   set_property(GLOBAL APPEND PROPERTY VRK_DEVICE_STANDINS ${target})
+  # Whatever links a stand-in (the host library, a test of the device) links
+  # it for its registration, which no call of the linking code shows: the
+  # linker keeps it although it finds no symbol of it used.
+  target_link_options(${target} INTERFACE "LINKER:--no-as-needed")
 endfunction()
 
 # vrk_link_device_standins(<host target>): called once, after every directory
