@@ -38,12 +38,53 @@ CmpiCpp::CmpiObjectPath TwoEndAssociation::getPath() {
     return path;
 }
 
+namespace {
+
+// The path instanceWithPath() hands, on this thread, to the getInstance() it
+// calls: a class's own getInstance() calls the pattern's, which takes it
+// from here.
+struct HandedPath {
+    const TwoEndAssociation* owner = nullptr;
+    const CmpiCpp::CmpiObjectPath* path = nullptr;
+};
+thread_local HandedPath handed;
+
+}  // namespace
+
+CmpiCpp::CmpiInstance TwoEndAssociation::instanceWithPath(const CmpiCpp::CmpiObjectPath& path) {
+    struct Restore {
+        HandedPath saved;
+        ~Restore() { handed = saved; }
+    } restore{handed};
+    handed = HandedPath{this, &path};
+    return getInstance();
+}
+
+// Building an end's path writes the lines its class writes for that (its
+// own "getPath()" trace, say).  While the log takes informational lines the
+// instance is built as it always was: its path anew, then each end's path
+// again for its reference property, so the log shows every one of those
+// lines.  Otherwise nothing is built twice: the instance starts from the path
+// handed in (or built once) and takes its references from the path's keys.
 CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
     if (_logs(AssociationLog::PathAndInstance)) _logger.info("getInstance()");
-    CmpiCpp::CmpiInstance instance =
-        CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), getPath());
-    instance.addProperty(_firstRole, _first.path());
-    instance.addProperty(_secondRole, _second.path());
+    const CmpiCpp::CmpiObjectPath* own = handed.owner == this ? handed.path : nullptr;
+    handed = HandedPath{};
+    const CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    if (Logger::takes(Logger::Level::Info)) {
+        CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
+        instance.addProperty(_firstRole, _first.path());
+        instance.addProperty(_secondRole, _second.path());
+        return instance;
+    }
+    CmpiCpp::CmpiObjectPath built;
+    if (!own) {
+        built = getPath();
+        own = &built;
+    }
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, *own);
+    instance.addProperty(_firstRole, own->getKey(_firstRole));
+    instance.addProperty(_secondRole, own->getKey(_secondRole));
     return instance;
 }
 

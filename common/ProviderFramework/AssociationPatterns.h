@@ -12,6 +12,9 @@
 // - builds getInstance() from getPath() with the two reference properties in
 //   the same order; a class with properties of its own overrides
 //   getInstance(), calls the pattern's and adds them;
+// - answers instanceWithPath(path) through getInstance(), whose pattern part
+//   then starts from the path handed in, unless the log takes informational
+//   lines (see getInstance() for why);
 // - answers getAssociatedPath() with the other end's path, or an empty path
 //   when the source is neither end;
 // - writes the trace lines the class asks for (AssociationLog).
@@ -85,6 +88,7 @@ public:
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;
+    CmpiCpp::CmpiInstance instanceWithPath(const CmpiCpp::CmpiObjectPath& path) override;
     CmpiCpp::CmpiName getClassName() override;
     CmpiCpp::CmpiObjectPath getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) override;
 

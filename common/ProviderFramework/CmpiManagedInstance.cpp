@@ -11,6 +11,8 @@ void CmpiManagedInstance::invokeMethod(const CmpiCpp::CmpiName&, const CmpiCpp::
     throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
 }
 
+CmpiCpp::CmpiInstance CmpiManagedInstance::instanceWithPath(const CmpiCpp::CmpiObjectPath&) { return getInstance(); }
+
 bool CmpiManagedInstance::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
 
 bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,

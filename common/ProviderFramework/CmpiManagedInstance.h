@@ -7,7 +7,10 @@
 //   (VRKUtil::getHostName()) as its host, and is exactly the path a client
 //   reads from an enumeration;
 // - getClassName() equals the class of getPath();
-// - getInstance() is made from getPath().
+// - getInstance() is made from getPath();
+// - instanceWithPath(path) is getInstance() for a caller that has just built
+//   getPath() as `path`: the same instance and the same log lines, and a
+//   class that can start from that path need not build it again.
 #pragma once
 
 #include <atomic>
@@ -30,6 +33,8 @@ public:
 
     virtual CmpiCpp::CmpiObjectPath getPath() = 0;
     virtual CmpiCpp::CmpiInstance getInstance() = 0;
+    // The default calls getInstance().
+    virtual CmpiCpp::CmpiInstance instanceWithPath(const CmpiCpp::CmpiObjectPath& path);
     // An extrinsic method of this object.  The default refuses every method
     // with CmpiStatus 17 (method not found).
     virtual void invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,

@@ -234,7 +234,7 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
             if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());
-            result.deliver(instance->getInstance());
+            result.deliver(instance->instanceWithPath(own));
             ++n;
         }
         return n;

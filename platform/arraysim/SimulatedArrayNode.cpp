@@ -510,19 +510,38 @@ private:
                 r.bufferSize)
             return invalid(a, 0);
         json event = json::object();
+        const std::size_t at = static_cast<std::size_t>(ci);
+        // Most polls find no event: the description is read in place and
+        // copied only to take an event off it.
+        std::shared_ptr<const json> seen;
+        const json* quiet = nullptr;  // the controller, when it has no event
+        {
+            std::lock_guard<std::mutex> lock(descriptionMutex());
+            seen = vrksim::view("array");
+            const auto controllers = seen->find("controllers");
+            if (controllers != seen->end() && controllers->is_array() && at < controllers->size() &&
+                (*controllers)[at].is_object()) {
+                const json& controller = (*controllers)[at];
+                const auto events = controller.find("events");
+                if (events == controller.end() || !events->is_array() || events->empty()) quiet = &controller;
+            }
+        }
+        if (quiet) {
+            a.data = answerBuffer(*quiet, "event", -1, eventValues(event), r.bufferSize);
+            return a;
+        }
         json doc;
         {
             std::lock_guard<std::mutex> lock(descriptionMutex());
             doc = description();
-            json& events = doc["controllers"][static_cast<std::size_t>(ci)]["events"];
+            json& events = doc["controllers"][at]["events"];
             if (events.is_array() && !events.empty()) {
                 event = events[0];
                 events.erase(events.begin());
                 vrksim::store("array", doc);
             }
         }
-        a.data = answerBuffer(doc["controllers"][static_cast<std::size_t>(ci)], "event", -1,
-                              eventValues(event), r.bufferSize);
+        a.data = answerBuffer(doc["controllers"][at], "event", -1, eventValues(event), r.bufferSize);
         return a;
     }
 

@@ -114,9 +114,16 @@ struct CimHostSession::Impl {
 
     // Writers for the streamed requests: each result is written as it comes.
     Host::InstanceSink instanceWriter(std::ostream& out) {
-        return [this, &out, first = true](const CMPIInstance* i) mutable {
-            if (options.json) out << jsonText(instanceToJson(i)) << "\n";
-            else out << (first ? "" : "\n") << instanceToMof(i);
+        // One buffer for the text of every instance of the enumeration.
+        return [this, &out, first = true, text = std::string()](const CMPIInstance* i) mutable {
+            if (options.json) {
+                out << jsonText(instanceToJson(i)) << "\n";
+            } else {
+                text.clear();
+                if (!first) text += '\n';
+                appendInstanceMof(text, i);
+                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            }
             first = false;
         };
     }

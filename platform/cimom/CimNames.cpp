@@ -1,5 +1,8 @@
 #include "CimNames.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vrkcimom {
 namespace {
 
@@ -7,6 +10,21 @@ namespace {
 inline int fold(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+}
+
+// The length of the run of equal bytes both start with, found eight bytes
+// at a time: names in one table share long prefixes ("VRK_KA...") and
+// mostly their case, so the folding below sees few bytes.
+std::size_t equalPrefix(const char* a, const char* b, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) break;
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
 }
 
 }  // namespace
@@ -18,9 +36,9 @@ std::string lowerName(const std::string& name) {
 }
 
 int compareNames(std::string_view a, std::string_view b) {
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] == b[i]) continue;  // most names share their case
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = equalPrefix(a.data(), b.data(), n); i < n; ++i) {
+        if (a[i] == b[i]) continue;
         int x = fold(a[i]), y = fold(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
@@ -29,7 +47,7 @@ int compareNames(std::string_view a, std::string_view b) {
 
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t i = equalPrefix(a.data(), b.data(), a.size()); i < a.size(); ++i)
         if (a[i] != b[i] && fold(a[i]) != fold(b[i])) return false;
     return true;
 }

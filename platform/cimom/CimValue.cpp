@@ -179,12 +179,14 @@ std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
 
 // `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
 void appendUtf8Quoted(std::string& out, std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            appendQuoted(out, utf8Text(std::string(text)));
-            return;
-        }
-    appendQuoted(out, text);
+    if (!appendQuotedAscii(out, text)) appendQuoted(out, utf8Text(std::string(text)));
+}
+
+// A reference as a quoted value: the path is written in place, then quoted.
+void appendQuotedReference(std::string& out, const CMPIObjectPath* ref) {
+    const std::size_t from = out.size();
+    appendPath(out, ref, true);
+    quoteAppended(out, from);
 }
 
 void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
@@ -195,9 +197,7 @@ void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
     case CMPI_dateTime: appendQuoted(out, dateText(v.dateTime)); return;
     case CMPI_ref:
         if (v.ref) {
-            std::string ref;
-            appendPath(ref, v.ref, true);
-            appendQuoted(out, ref);
+            appendQuotedReference(out, v.ref);
         } else {
             out += "\"\"";
         }
@@ -692,9 +692,7 @@ void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost) {
         if (isNullState(d)) {
             out += "\"\"";
         } else if (d.type == CMPI_ref) {
-            std::string ref;
-            appendPath(ref, d.value.ref, true);
-            appendQuoted(out, ref);
+            appendQuotedReference(out, d.value.ref);
         } else if (d.type == CMPI_boolean) {
             out += d.value.boolean ? "true" : "false";
         } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
@@ -846,8 +844,13 @@ json instanceToJson(const CMPIInstance* inst) {
 }
 
 std::string instanceToMof(const CMPIInstance* inst) {
-    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     std::string out;
+    appendInstanceMof(out, inst);
+    return out;
+}
+
+void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (op) {
         out += "// ";
         appendPath(out, op, false);
@@ -864,7 +867,6 @@ std::string instanceToMof(const CMPIInstance* inst) {
         out += ";\n";
     }
     out += "};\n";
-    return out;
 }
 
 }  // namespace vrkcimom

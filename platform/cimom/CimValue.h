@@ -90,5 +90,7 @@ json instanceToJson(const CMPIInstance* inst);
 json pathToJson(const CMPIObjectPath* op);
 // The MOF-like block for an instance, properties sorted by name.
 std::string instanceToMof(const CMPIInstance* inst);
+// The same text appended to `out`.
+void appendInstanceMof(std::string& out, const CMPIInstance* inst);
 
 }  // namespace vrkcimom

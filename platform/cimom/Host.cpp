@@ -310,6 +310,7 @@ std::string Host::Impl::callerOf(const CMPIContext* ctx) {
 CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent, const std::string& principal,
                                  const std::string& ns, const std::function<CMPIStatus(const CMPIContext*)>& call,
                                  const std::function<std::size_t()>& count) {
+    const vrksim::RequestSnapshot snapshot;  // one reading of the simulated documents per request
     CMPIContext* ctx = makeContext(parent, principal, ns);
     Record r;
     if (recorder.keeping()) {

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace vrkcimom {
 namespace {
@@ -179,36 +181,90 @@ PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
 
 namespace {
 
-// The bytes a quoted value does not hold as they are: control bytes, '"'
-// and '\\'.
-struct SpecialBytes {
-    bool table[256] = {};
-    SpecialBytes() {
-        for (int c = 0; c < 256; ++c) table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\';
+// How a quoted value holds each byte: as it is, escaped (control bytes,
+// '"' and '\\'), or, for the ASCII-only form, not at all (0x80 and above).
+enum ByteKind : unsigned char { Plain, Special, High };
+
+struct ByteKinds {
+    ByteKind table[256] = {};
+    ByteKinds() {
+        for (int c = 0; c < 256; ++c)
+            table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\' ? Special : c >= 0x80 ? High : Plain;
     }
 };
 
-}  // namespace
+const ByteKinds& byteKinds() {
+    static const ByteKinds kinds;
+    return kinds;
+}
 
-void appendQuoted(std::string& out, std::string_view value) {
-    static const SpecialBytes special;
+// Whether any of the eight bytes of `w` may need a look: a control byte,
+// '"' or '\\' (and with `asciiOnly`, 0x80 and above).  Exact as a yes or
+// no for the whole word.
+bool wordNeedsLook(std::uint64_t w, bool asciiOnly) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto hasZero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    const bool control = ((w - 0x20 * ones) & ~w & highs) != 0 || hasZero(w ^ (0x7f * ones));
+    return control || hasZero(w ^ ('"' * ones)) || hasZero(w ^ ('\\' * ones)) || (asciiOnly && (w & highs) != 0);
+}
+
+// Appends the quoted value; with `asciiOnly`, stops at a byte of 0x80 or
+// above and answers false (`out` then holds a part of the value).
+bool appendQuotedRuns(std::string& out, std::string_view value, bool asciiOnly) {
+    const ByteKinds& kinds = byteKinds();
     out += '"';
-    // Runs of plain characters are copied whole.
+    // Runs of plain characters are copied whole; they are found eight bytes
+    // at a time.
     std::size_t plain = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (!special.table[static_cast<unsigned char>(c)]) continue;
-        out.append(value, plain, i - plain);
-        plain = i + 1;
-        if (isControl(c)) {
-            appendEscaped(out, c);
-        } else {
-            out += '\\';
-            out += c;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (i + 8 <= value.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, value.data() + i, 8);
+            if (!wordNeedsLook(w, asciiOnly)) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t end = i + 8 < value.size() ? i + 8 : value.size();
+        for (; i < end; ++i) {
+            const char c = value[i];
+            const ByteKind kind = kinds.table[static_cast<unsigned char>(c)];
+            if (kind == Plain || (kind == High && !asciiOnly)) continue;
+            if (kind == High) return false;
+            out.append(value, plain, i - plain);
+            plain = i + 1;
+            if (isControl(c)) {
+                appendEscaped(out, c);
+            } else {
+                out += '\\';
+                out += c;
+            }
         }
     }
     out.append(value.substr(plain));
     out += '"';
+    return true;
+}
+
+}  // namespace
+
+void appendQuoted(std::string& out, std::string_view value) { appendQuotedRuns(out, value, false); }
+
+bool appendQuotedAscii(std::string& out, std::string_view value) {
+    const std::size_t size = out.size();
+    if (appendQuotedRuns(out, value, true)) return true;
+    out.resize(size);
+    return false;
+}
+
+void quoteAppended(std::string& out, std::size_t from) {
+    // The tail moves aside into a buffer kept for the thread, and comes back
+    // quoted: runs of plain characters are copied whole both ways.
+    thread_local std::string tail;
+    tail.assign(out, from, std::string::npos);
+    out.resize(from);
+    appendQuoted(out, tail);
 }
 
 std::string quoteValue(const std::string& value) {

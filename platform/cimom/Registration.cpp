@@ -19,14 +19,18 @@ std::string key(const std::string& ns, const std::string& cls) { return lowerNam
 
 unsigned parseFaces(const std::string& text) {
     unsigned faces = 0;
-    std::stringstream in(text);
-    std::string f;
-    while (std::getline(in, f, ',')) {
+    // Comma-separated; nothing after a last comma is no face of its own.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view f =
+            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (f == "I") faces |= FaceInstance;
         else if (f == "A") faces |= FaceAssociation;
         else if (f == "M") faces |= FaceMethod;
         else if (f == "Ind") faces |= FaceIndication;
-        else throw ConfigError("unknown face \"" + f + "\" (expected I, A, M or Ind)");
+        else throw ConfigError("unknown face \"" + std::string(f) + "\" (expected I, A, M or Ind)");
+        if (comma == std::string::npos) break;
+        start = comma + 1;
     }
     if (faces == 0) throw ConfigError("no face given");
     return faces;
@@ -51,26 +55,31 @@ namespace {
 // The blanks that separate words: those of the "C" locale.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// The words of one line (without its line feed) up to a "#".  Startup reads
-// every registration and schema line through here: no stream is made for
-// a line.
-std::vector<std::string> lineWords(std::string_view line) {
+// The words of one line (without its line feed) up to a "#", into `words`
+// (whose strings are reused from line to line).  Startup reads every
+// registration and schema line through here: no stream is made for a line.
+void lineWords(std::string_view line, std::vector<std::string>& words) {
     line = line.substr(0, line.find('#'));
-    std::vector<std::string> words;
-    words.reserve(8);  // a line has five words or a few more
+    std::size_t count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isBlank(line[i])) ++i;
         std::size_t start = i;
         while (i < line.size() && !isBlank(line[i])) ++i;
-        if (i > start) words.emplace_back(line.substr(start, i - start));
+        if (i == start) continue;
+        if (count == words.size()) words.emplace_back();
+        words[count++].assign(line.substr(start, i - start));
     }
-    return words;
+    words.resize(count);
 }
 
 }  // namespace
 
-std::vector<std::string> splitConfigLine(const std::string& line) { return lineWords(line); }
+std::vector<std::string> splitConfigLine(const std::string& line) {
+    std::vector<std::string> words;
+    lineWords(line, words);
+    return words;
+}
 
 std::string readTextFile(const std::string& path) {
     std::ifstream in(path);
@@ -81,21 +90,25 @@ std::string readTextFile(const std::string& path) {
 }
 
 void forEachConfigLine(const std::string& text, const std::string& origin,
-                       const std::function<void(const std::vector<std::string>&, const std::string&)>& fn) {
+                       const std::function<void(const ConfigLine&)>& fn) {
     const std::string_view all(text);
+    std::vector<std::string> words;
+    words.reserve(8);  // a line has five words or a few more
     int lineNo = 0;
     for (std::size_t start = 0; start < all.size();) {
         std::size_t end = all.find('\n', start);
         if (end == std::string_view::npos) end = all.size();
         ++lineNo;
-        auto words = lineWords(all.substr(start, end - start));
-        if (!words.empty()) fn(words, origin + ":" + std::to_string(lineNo));
+        lineWords(all.substr(start, end - start), words);
+        if (!words.empty()) fn(ConfigLine{words, origin, lineNo});
         start = end + 1;
     }
 }
 
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
-    forEachConfigLine(text, origin, [&](const std::vector<std::string>& words, const std::string& where) {
+    forEachConfigLine(text, origin, [&](const ConfigLine& line) {
+        const std::vector<std::string>& words = line.words;
+        const std::string where = line.where();
         if (words.size() != 5)
             throw ConfigError(where + ": expected \"namespace class library provider faces\"");
         Registration r;
@@ -123,10 +136,14 @@ void RegistrationTable::loadFile(const std::string& path) {
     std::size_t first = entries_.size();
     parse(readTextFile(path), path);
     fs::path libDir = fs::path(path).parent_path().parent_path();
+    // The classes of one library follow one another: its path is made once.
+    const Registration* previous = nullptr;
     for (std::size_t i = first; i < entries_.size(); ++i) {
         Registration& r = entries_[i];
         if (r.library == "host") continue;
-        r.libraryPath = fs::path(r.library).is_absolute() ? r.library : (libDir / r.library).string();
+        if (previous && previous->library == r.library) r.libraryPath = previous->libraryPath;
+        else r.libraryPath = fs::path(r.library).is_absolute() ? r.library : (libDir / r.library).string();
+        previous = &r;
     }
 }
 

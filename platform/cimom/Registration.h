@@ -60,8 +60,17 @@ std::vector<std::string> filesWithSuffix(const std::string& dir, const std::stri
 std::string readTextFile(const std::string& path);
 // Splits a line into blank-separated words, dropping a "#" comment.
 std::vector<std::string> splitConfigLine(const std::string& line);
-// Calls fn(words, "origin:line") for every line of `text` that holds words.
+// One line of a registration or schema file that holds words.
+struct ConfigLine {
+    const std::vector<std::string>& words;
+    const std::string& origin;
+    int number;
+    // "origin:line", for messages and the entries that keep it (made only
+    // when asked for: most lines need none).
+    std::string where() const { return origin + ":" + std::to_string(number); }
+};
+// Calls fn for every line of `text` that holds words.
 void forEachConfigLine(const std::string& text, const std::string& origin,
-                       const std::function<void(const std::vector<std::string>&, const std::string&)>& fn);
+                       const std::function<void(const ConfigLine&)>& fn);
 
 }  // namespace vrkcimom

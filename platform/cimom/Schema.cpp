@@ -14,7 +14,7 @@ namespace {
 bool isMemberWord(const std::string& w) { return w == "key" || w == "property" || w == "method"; }
 
 // "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
-void parseType(const std::string& text, SchemaProperty& out, const std::string& where) {
+void parseType(const std::string& text, SchemaProperty& out, const ConfigLine& line) {
     static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",  "uint16", "uint32",
                                          "uint64",  "sint8",  "sint16", "sint32",   "sint64", "real32", "real64"};
     std::string base = text;
@@ -26,7 +26,7 @@ void parseType(const std::string& text, SchemaProperty& out, const std::string& 
         return;
     }
     if (std::none_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; }))
-        throw ConfigError(where + ": unknown type \"" + text + "\"");
+        throw ConfigError(line.where() + ": unknown type \"" + text + "\"");
     out.type = text;
 }
 
@@ -41,14 +41,14 @@ std::string trimmed(const std::string& s) {
 }
 
 // "TYPE NAME"
-SchemaProperty parseTypedName(const std::string& text, const std::string& where) {
+SchemaProperty parseTypedName(const std::string& text, const ConfigLine& line) {
     std::string t = trimmed(text);
     std::size_t blank = t.find(' ');
     SchemaProperty p;
-    if (blank == std::string::npos) throw ConfigError(where + ": expected \"TYPE NAME\", not \"" + t + "\"");
-    parseType(t.substr(0, blank), p, where);
+    if (blank == std::string::npos) throw ConfigError(line.where() + ": expected \"TYPE NAME\", not \"" + t + "\"");
+    parseType(t.substr(0, blank), p, line);
     p.name = trimmed(t.substr(blank + 1));
-    if (!isName(p.name)) throw ConfigError(where + ": \"" + p.name + "\" is not a property or parameter name");
+    if (!isName(p.name)) throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
     return p;
 }
 
@@ -64,39 +64,47 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 }  // namespace
 
 void Schema::parse(const std::string& text, const std::string& origin) {
-    forEachConfigLine(text, origin, [&](const std::vector<std::string>& words, const std::string& where) {
+    std::string rest;
+    forEachConfigLine(text, origin, [&](const ConfigLine& line) {
+        const std::vector<std::string>& words = line.words;
         if (words.size() >= 5 && isMemberWord(words[2])) {
-            std::string rest;
-            for (std::size_t i = 3; i < words.size(); ++i) rest += (i > 3 ? " " : "") + words[i];
-            addMember(words, rest, where);
+            rest.clear();
+            for (std::size_t i = 3; i < words.size(); ++i) {
+                if (i > 3) rest += ' ';
+                rest += words[i];
+            }
+            addMember(line, rest);
             return;
         }
         if (words.size() != 3)
-            throw ConfigError(where + ": expected \"namespace class superclass\" or \"namespace class "
-                                      "key|property|method ...\"");
-        add(words[0], words[1], words[2] == "-" ? "" : words[2], where);
+            throw ConfigError(line.where() + ": expected \"namespace class superclass\" or \"namespace class "
+                                             "key|property|method ...\"");
+        add(words[0], words[1], words[2] == "-" ? std::string() : words[2], line.where());
     });
 }
 
-void Schema::addMember(const std::vector<std::string>& words, const std::string& rest, const std::string& where) {
-    Members& m = members_[NamePair(words[0], words[1])];
-    if (m.origin.empty()) m.origin = where;
+void Schema::addMember(const ConfigLine& line, const std::string& rest) {
+    const std::vector<std::string>& words = line.words;
+    auto found = members_.find(NamePairView(words[0], words[1]));
+    if (found == members_.end()) found = members_.emplace(NamePair(words[0], words[1]), Members()).first;
+    Members& m = found->second;
+    if (m.origin.empty()) m.origin = line.where();
     if (words[2] != "method") {
-        SchemaProperty p = parseTypedName(rest, where);
+        SchemaProperty p = parseTypedName(rest, line);
         p.key = words[2] == "key";
         p.origin = words[1];
         auto it = std::find_if(m.properties.begin(), m.properties.end(),
                                [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
         if (it == m.properties.end()) m.properties.push_back(std::move(p));
         else if (!sameProperty(*it, p))
-            throw ConfigError(where + ": " + words[1] + "." + p.name + " is declared differently before");
+            throw ConfigError(line.where() + ": " + words[1] + "." + p.name + " is declared differently before");
         return;
     }
     // "TYPE NAME(TYPE NAME, ...)"
     std::size_t open = rest.find('('), close = rest.rfind(')');
     if (open == std::string::npos || close == std::string::npos || close < open || trimmed(rest.substr(close + 1)) != "")
-        throw ConfigError(where + ": expected \"method TYPE NAME(TYPE NAME, ...)\"");
-    SchemaProperty head = parseTypedName(rest.substr(0, open), where);
+        throw ConfigError(line.where() + ": expected \"method TYPE NAME(TYPE NAME, ...)\"");
+    SchemaProperty head = parseTypedName(rest.substr(0, open), line);
     SchemaMethod method;
     method.name = head.name;
     method.type = head.type;
@@ -104,15 +112,15 @@ void Schema::addMember(const std::vector<std::string>& words, const std::string&
     std::string inner = trimmed(rest.substr(open + 1, close - open - 1));
     while (!inner.empty()) {
         std::size_t comma = inner.find(',');
-        method.params.push_back(parseTypedName(inner.substr(0, comma), where));
+        method.params.push_back(parseTypedName(inner.substr(0, comma), line));
         inner = comma == std::string::npos ? "" : trimmed(inner.substr(comma + 1));
-        if (comma != std::string::npos && inner.empty()) throw ConfigError(where + ": a parameter is missing after \",\"");
+        if (comma != std::string::npos && inner.empty()) throw ConfigError(line.where() + ": a parameter is missing after \",\"");
     }
     auto it = std::find_if(m.methods.begin(), m.methods.end(),
                            [&](const SchemaMethod& q) { return sameName(q.name, method.name); });
     if (it == m.methods.end()) m.methods.push_back(std::move(method));
     else if (!sameMethod(*it, method))
-        throw ConfigError(where + ": method " + words[1] + "." + method.name + " is declared differently before");
+        throw ConfigError(line.where() + ": method " + words[1] + "." + method.name + " is declared differently before");
 }
 
 void Schema::loadFile(const std::string& path) { parse(readTextFile(path), path); }

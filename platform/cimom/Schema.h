@@ -29,6 +29,7 @@
 namespace vrkcimom {
 
 class RegistrationTable;
+struct ConfigLine;
 
 // A property of a class or a parameter of a method.
 struct SchemaProperty {
@@ -100,7 +101,7 @@ private:
         std::vector<SchemaMethod> methods;
         std::string origin;   // the first member line, for check()
     };
-    void addMember(const std::vector<std::string>& words, const std::string& line, const std::string& origin);
+    void addMember(const ConfigLine& line, const std::string& rest);
     std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     void reindex();

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cctype>
 #include <deque>
 #include <mutex>
@@ -11,11 +9,12 @@
 namespace csmisim {
 namespace {
 
+// The model of one version of the description: built again only when the
+// simulated documents give a new version (a change of the file, or another
+// root).
 struct Cache {
     std::mutex mutex;
-    std::string path;
-    struct timespec mtime {};
-    off_t size = -1;
+    std::shared_ptr<const json> doc;  // the version `model` was built from, null for no root
     std::shared_ptr<const Model> model = std::make_shared<const Model>();
 };
 
@@ -166,38 +165,18 @@ std::string addressOf(const json& object, const char* key) {
 
 std::shared_ptr<const Model> model() {
     Cache& c = cache();
-    const std::string root = vrksim::root();
-    const std::string path = root.empty() ? std::string() : root + "/sim/sas.json";
-    struct stat st {};
-    const bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
+    std::shared_ptr<const json> doc = vrksim::root().empty() ? nullptr : vrksim::view("sas");
     std::lock_guard<std::mutex> lock(c.mutex);
-    if (!exists) {
-        if (c.size != -1 || c.path != path) {
-            c.model = std::make_shared<const Model>();
-            c.size = -1;
-            c.path = path;
-        }
-        return c.model;
-    }
-    if (c.path != path || c.size != st.st_size || c.mtime.tv_sec != st.st_mtim.tv_sec ||
-        c.mtime.tv_nsec != st.st_mtim.tv_nsec) {
-        c.model = build(vrksim::load("sas"));
-        c.path = path;
-        c.size = st.st_size;
-        c.mtime = st.st_mtim;
+    if (doc != c.doc) {
+        c.model = doc ? build(*doc) : std::make_shared<const Model>();
+        c.doc = std::move(doc);
     }
     return c.model;
 }
 
 json description() { return model()->doc; }
 
-void storeDescription(const json& doc) {
-    vrksim::store("sas", doc);
-    Cache& c = cache();
-    std::lock_guard<std::mutex> lock(c.mutex);
-    c.size = -1;  // read afresh, even when the rename kept size and time stamp
-    c.path.clear();
-}
+void storeDescription(const json& doc) { vrksim::store("sas", doc); }
 
 const AdapterView* findAdapter(const Model& m, int kind, std::uint32_t controller) {
     for (const AdapterView& a : m.adapters)

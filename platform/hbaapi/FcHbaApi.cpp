@@ -157,7 +157,7 @@ extern "C" {
 
 HBA_UINT32 HBA_GetVersion(void) {
     vrksim::record("hbaapi.HBA_GetVersion", "");
-    return static_cast<HBA_UINT32>(fcsim::number(vrksim::load("fc"), "version", 2));
+    return static_cast<HBA_UINT32>(fcsim::number(*vrksim::view("fc"), "version", 2));
 }
 
 HBA_STATUS HBA_LoadLibrary(void) {

@@ -1,7 +1,5 @@
 #include "FcSim.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,31 +9,22 @@
 
 namespace fcsim {
 
+// The adapters of the document now; worked out again only when the
+// simulated documents give a new version of it.
 std::shared_ptr<const json> adapters() {
     struct Cache {
         std::mutex mutex;
-        std::string path;
-        struct stat seen {};
-        bool present = false;
+        std::shared_ptr<const json> doc;  // the version `adapters` was taken from
         std::shared_ptr<const json> adapters;
     };
     static Cache* cache = VRK::sys::lasting(new Cache);  // outlives every caller's static destructors
-    const std::string path = vrksim::root() + "/sim/fc.json";
-    struct stat st {};
-    const bool present = ::stat(path.c_str(), &st) == 0;
+    std::shared_ptr<const json> doc = vrksim::view("fc");
     std::lock_guard<std::mutex> lock(cache->mutex);
-    const bool same = cache->adapters && cache->path == path && cache->present == present &&
-                      (!present || (cache->seen.st_ino == st.st_ino && cache->seen.st_size == st.st_size &&
-                                    cache->seen.st_mtim.tv_sec == st.st_mtim.tv_sec &&
-                                    cache->seen.st_mtim.tv_nsec == st.st_mtim.tv_nsec));
-    if (!same) {
-        const json doc = vrksim::load("fc");
-        auto it = doc.find("adapters");
+    if (!cache->adapters || cache->doc != doc) {
+        auto it = doc->find("adapters");
         cache->adapters =
-            std::make_shared<const json>(it != doc.end() && it->is_array() ? *it : json::array());
-        cache->path = path;
-        cache->present = present;
-        cache->seen = st;
+            std::make_shared<const json>(it != doc->end() && it->is_array() ? *it : json::array());
+        cache->doc = std::move(doc);
     }
     return cache->adapters;
 }

@@ -330,7 +330,7 @@ SMIFMRI::~SMIFMRI() {
 bool SMIFMRI::openMP() {
     vrksim::record("SMIFMRI::openMP", "");
     if (smif::faultRc("mp.openMP")) return false;
-    if (!vrksim::load("mp").value("channel", true)) return false;
+    if (!vrksim::view("mp")->value("channel", true)) return false;
     _open = true;
     vrksim::countOpen("mp.channel");
     return true;

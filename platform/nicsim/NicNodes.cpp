@@ -103,7 +103,7 @@ private:
         vrksim::record("nics.ioctl", name + " SIOCETHTOOL " + (command ? command : hex(code)));
         if (command == nullptr) return fail(EOPNOTSUPP);
         if (auto rc = fault(name, command)) return *rc;
-        std::optional<json> nic = findByName(name, Family::Legacy);
+        const FoundInterface nic = findByName(name, Family::Legacy);
         if (!nic) return fail(ENODEV);
         switch (code) {
             case ETHTOOL_GDRVINFO: return driverInfo(*nic, data);
@@ -215,7 +215,7 @@ private:
     static int hardwareAddress(const std::string& name, struct ifreq* out) {
         vrksim::record("nics.ioctl", name + " SIOCGIFHWADDR");
         if (auto rc = fault(name, "SIOCGIFHWADDR")) return *rc;
-        std::optional<json> nic = findByName(name, Family::Legacy);
+        const FoundInterface nic = findByName(name, Family::Legacy);
         if (!nic) return fail(ENODEV);
         const auto bytes = mac(*nic, "mac");
         struct ifreq ifr;
@@ -233,7 +233,7 @@ private:
     static int netXen(const std::string& name, void* data) {
         vrksim::record("nics.ioctl", name + " " + hex(kNetXenPrivateRequest));
         if (auto rc = fault(name, "PRIVATE")) return *rc;
-        std::optional<json> nic = findByName(name, Family::Legacy);
+        const FoundInterface nic = findByName(name, Family::Legacy);
         if (!nic) return fail(ENODEV);
         if (text(*nic, "driver") != kNetXenDriver) return fail(EOPNOTSUPP);
         if (data == nullptr) return fail(EFAULT);

@@ -33,18 +33,32 @@ const json& interfaceList(const json& nics) {
 }
 
 // The look-ups copy only the interface found.
-std::optional<json> findByName(const std::string& name, Family family) {
-    const std::shared_ptr<const json> doc = vrksim::view("nics");
-    for (const json& i : interfaceList(*doc))
-        if (text(i, "name") == name && (family == Family::Unknown || familyOf(i) == family)) return i;
-    return std::nullopt;
+namespace {
+
+// Whether `object` has the text member `member` equal to `value`, compared
+// in place.
+bool textIs(const json& object, const char* member, const std::string& value) {
+    if (!object.is_object()) return value.empty();
+    auto it = object.find(member);
+    if (it == object.end() || !it->is_string()) return value.empty();
+    return it->get_ref<const std::string&>() == value;
 }
 
-std::optional<json> findByPci(const std::string& address, Family family) {
-    const std::shared_ptr<const json> doc = vrksim::view("nics");
+}  // namespace
+
+FoundInterface findByName(const std::string& name, Family family) {
+    std::shared_ptr<const json> doc = vrksim::view("nics");
     for (const json& i : interfaceList(*doc))
-        if (text(i, "pci") == address && familyOf(i) == family) return i;
-    return std::nullopt;
+        if (textIs(i, "name", name) && (family == Family::Unknown || familyOf(i) == family))
+            return FoundInterface(std::move(doc), &i);
+    return FoundInterface();
+}
+
+FoundInterface findByPci(const std::string& address, Family family) {
+    std::shared_ptr<const json> doc = vrksim::view("nics");
+    for (const json& i : interfaceList(*doc))
+        if (textIs(i, "pci", address) && familyOf(i) == family) return FoundInterface(std::move(doc), &i);
+    return FoundInterface();
 }
 
 std::string text(const json& object, const char* member) {

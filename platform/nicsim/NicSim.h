@@ -27,11 +27,27 @@ const char* familyName(Family family);
 // directory listing, so they hold vrksim::view("nics") rather than a copy.
 const json& interfaceList(const json& nics);
 
+// One interface of the document, read in place: it holds the version of
+// the document it was found in.  False when no interface was found.
+class FoundInterface {
+public:
+    FoundInterface() = default;
+    FoundInterface(std::shared_ptr<const json> doc, const json* interface)
+        : _doc(std::move(doc)), _interface(interface) {}
+    explicit operator bool() const { return _interface != nullptr; }
+    const json& operator*() const { return *_interface; }
+    const json* operator->() const { return _interface; }
+
+private:
+    std::shared_ptr<const json> _doc;
+    const json* _interface = nullptr;
+};
+
 // The interface named `name` of family `family` (any family with Unknown);
 // none when there is no such interface.
-std::optional<json> findByName(const std::string& name, Family family = Family::Unknown);
+FoundInterface findByName(const std::string& name, Family family = Family::Unknown);
 // The first interface of `family` whose "pci" text equals `address`.
-std::optional<json> findByPci(const std::string& address, Family family);
+FoundInterface findByPci(const std::string& address, Family family);
 
 // A member's text, "" when absent.
 std::string text(const json& object, const char* member);

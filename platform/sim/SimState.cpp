@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "LastingObject.h"
 #include "Logger.h"
@@ -45,10 +48,13 @@ struct Watch {
 
 struct State {
     std::mutex mutex;
-    std::map<std::string, Cached> cache;  // by file path
+    std::unordered_map<std::string, Cached> cache;  // by file path
     Watch watch;
+    // The request (RequestSnapshot) whose thread took the kernel's reports
+    // last, 0 when a read outside any request did.
+    std::uint64_t reportsTakenFor = 0;
     std::map<std::string, Fault> faults;
-    std::map<std::string, int> faultCalls;
+    std::unordered_map<std::string, int> faultCalls;  // asked on every stand-in call
     std::deque<Call> calls;   // the latest callLimit
     std::size_t callLimit = 100000;
     std::map<std::string, long> balances;
@@ -59,7 +65,17 @@ State& state() {
     return *s;
 }
 
-std::string ifacePath(const std::string& iface) { return root() + "/sim/" + iface + ".json"; }
+std::atomic<std::uint64_t> requestsBegun{0};
+thread_local std::uint64_t t_request = 0;  // the request this thread serves, 0 outside any
+
+std::string ifacePath(const std::string& iface) {
+    std::string path = root();
+    path.reserve(path.size() + iface.size() + 10);
+    path += "/sim/";
+    path += iface;
+    path += ".json";
+    return path;
+}
 
 // What is wrong with a file that does not parse: the file and the position
 // (the parser's text up to where it would quote the file's own bytes).
@@ -127,7 +143,12 @@ bool watched(State& s, const std::string& path) {
     }
     if (s.watch.fd < 0) return false;
     const std::string dir = path.substr(0, path.rfind('/'));
-    if (s.watch.wd >= 0) takeChanges(s);
+    // Within one request the reports are taken once (unless a read of
+    // another thread took them since).
+    if (s.watch.wd >= 0 && (t_request == 0 || s.reportsTakenFor != t_request)) {
+        takeChanges(s);
+        s.reportsTakenFor = t_request;
+    }
     if (s.watch.wd >= 0 && s.watch.dir == dir) return true;
     dropWatch(s);
     constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
@@ -135,6 +156,7 @@ bool watched(State& s, const std::string& path) {
     s.watch.wd = ::inotify_add_watch(s.watch.fd, dir.c_str(), kChanges);
     if (s.watch.wd < 0) return false;
     s.watch.dir = dir;
+    s.reportsTakenFor = t_request;  // a new watch has nothing to report yet
     return true;
 }
 
@@ -275,6 +297,14 @@ std::vector<std::pair<std::string, std::string>> readServerConf() {
 }  // namespace
 
 std::string root() { return VRK::sys::root(); }
+
+RequestSnapshot::RequestSnapshot() : _outermost(t_request == 0) {
+    if (_outermost) t_request = ++requestsBegun;
+}
+
+RequestSnapshot::~RequestSnapshot() {
+    if (_outermost) t_request = 0;
+}
 
 void checkFiles() {
     const std::string dir = root() + "/sim";

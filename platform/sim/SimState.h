@@ -59,6 +59,24 @@ void set(const std::string& key, const json& value);
 // JSON (numbers, true/false, quoted strings, objects), else a plain string.
 json parseValue(const std::string& text);
 
+// While one lives on a thread, that thread serves one request (the host
+// makes one for each request it dispatches, upcalls inside it included):
+// the reports of outside changes are taken at the request's first read, and
+// its later reads use what that read found, as a device answers one request
+// from one reading of its state.  Changes made through this interface
+// (store, set) are seen at once; reads outside any request take the reports
+// at every read.
+class RequestSnapshot {
+public:
+    RequestSnapshot();
+    ~RequestSnapshot();
+    RequestSnapshot(const RequestSnapshot&) = delete;
+    RequestSnapshot& operator=(const RequestSnapshot&) = delete;
+
+private:
+    bool _outermost;
+};
+
 // ---- fault injection -------------------------------------------------------
 // A fault point is "interface.function" or "interface.function[key]".  Faults
 // are set by tests through this API or listed in <root>/sim/faults.json as

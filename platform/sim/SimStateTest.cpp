@@ -108,6 +108,39 @@ TEST_F(SimStateTest, EveryOutsideChangeIsSeenAtTheNextRead) {
     std::filesystem::remove_all(other);
 }
 
+// One request reads the documents once: another writer's change during it
+// is seen by the next request (and by any read outside a request at once),
+// a change made through the interface is seen by the request itself, and
+// an upcall inside the request starts no new reading.
+TEST_F(SimStateTest, ARequestReadsTheDocumentsOnce) {
+    const std::string file = dir_ + "/sim/fans.json";
+    auto write = [](const std::string& path, const char* text) { std::ofstream(path) << text; };
+    auto number = [] { return vrksim::load("fans").value("n", -1); };
+    write(file, "{\"n\": 1}");
+    {
+        vrksim::RequestSnapshot request;
+        EXPECT_EQ(number(), 1);
+        write(file, "{\"n\": 2}");
+        EXPECT_EQ(number(), 1);
+        {
+            vrksim::RequestSnapshot upcall;
+            EXPECT_EQ(number(), 1);
+        }
+        EXPECT_EQ(number(), 1);
+        vrksim::set("fans.n", 3);
+        EXPECT_EQ(number(), 3);
+        write(file, "{\"n\": 4}");
+    }
+    {
+        vrksim::RequestSnapshot next;
+        EXPECT_EQ(number(), 4);
+        write(file, "{\"n\": 5}");
+    }
+    EXPECT_EQ(number(), 5);
+    write(file, "{\"n\": 6}");
+    EXPECT_EQ(number(), 6);
+}
+
 // A file that does not parse is reported once, with the file and the
 // position, and reads as empty for those who only read it; it is never
 // overwritten, and the other interfaces keep working.

@@ -297,7 +297,7 @@ extern "C" int vmk_MgmtUserCallbackInvokeInt(vmk_MgmtUserHandle handle, uint64_t
             return refuse("invoke " + point + ": result length " + std::to_string(length) + ", not " +
                           std::to_string(shape.resultSize));
     }
-    const std::optional<json> nic =
+    const nicsim::FoundInterface nic =
         d->family == Family::Elxnet ? nicsim::findByPci(key, d->family) : nicsim::findByName(key, d->family);
     if (!nic) return refuse("invoke " + point + ": no interface " + key);
 

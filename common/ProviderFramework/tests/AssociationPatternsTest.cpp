@@ -37,7 +37,77 @@ public:
     mutable int asked = 0;
 };
 
+// An end that counts how often its path is built and logs each build, as
+// the ends of several plug-ins' associations do.
+class CountsPathBuilds : public FixtureInstance {
+public:
+    using FixtureInstance::FixtureInstance;
+    CmpiCpp::CmpiObjectPath getPath() override {
+        ++built;
+        Logger("VRKTest:End").info("getPath()");
+        return FixtureInstance::getPath();
+    }
+    int built = 0;
+};
+
+std::vector<std::string> propertyTexts(const CmpiCpp::CmpiInstance& instance) {
+    std::vector<std::string> texts{instance.getPath().str()};
+    for (unsigned i = 0; i < instance.getPropertyCount(); ++i) {
+        CmpiCpp::CmpiName name;
+        CmpiCpp::CmpiData value = instance.getPropertyAt(i, &name);
+        texts.push_back(name.str() + "=" +
+                        (value.getType() == CMPI_ref ? CmpiCpp::CmpiObjectPath(value).str()
+                                                     : std::to_string(static_cast<unsigned short>(value))));
+    }
+    return texts;
+}
+
+std::vector<std::string> lineTexts(const LogCapture& log) {
+    std::vector<std::string> texts;
+    for (const LogLine& line : log.lines()) texts.push_back(line.source + ": " + line.text);
+    return texts;
+}
+
 }  // namespace
+
+// The collection hands an association the path it has just built: the
+// instance is the one getInstance() gives, a class's own properties
+// included; with the log quiet neither end is built again, and while the
+// log takes informational lines every line of the usual build is written.
+TEST(AssociationPatterns, InstanceFromTheHandedPathIsTheUsualOne) {
+    TestBroker tb;
+    if (Logger::takes(Logger::Level::Info)) GTEST_SKIP() << "the log takes informational lines here";
+    Logger logger("VRKTest");
+    CountsPathBuilds os(NS, "VRK_OperatingSystem", "os"), cs(NS, "VRK_ComputerSystem", "cs");
+    VRK::InstanceInstanceAssociation live(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent", &cs,
+                                          VRK::AssociationLog::Traces);
+    WithProperty own(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"), fixturePath(NS, "VRK_SystemFirmware", "fw"));
+    for (VRK::TwoEndAssociation* a : {static_cast<VRK::TwoEndAssociation*>(&live),
+                                      static_cast<VRK::TwoEndAssociation*>(&own)}) {
+        SCOPED_TRACE(a->getClassName().str());
+        const std::vector<std::string> usual = propertyTexts(a->getInstance());
+        const CmpiCpp::CmpiObjectPath path = a->getPath();
+        const int builds = os.built + cs.built;
+        EXPECT_EQ(propertyTexts(a->instanceWithPath(path)), usual);
+        EXPECT_EQ(os.built + cs.built, builds);
+        // Handed to one association, the path is not taken by the next.
+        EXPECT_EQ(propertyTexts(a->getInstance()), usual);
+
+        std::vector<std::string> usualLines, handedLines;
+        {
+            LogCapture log;
+            a->getInstance();
+            usualLines = lineTexts(log);
+        }
+        {
+            const CmpiCpp::CmpiObjectPath quiet = a->getPath();
+            LogCapture log;
+            a->instanceWithPath(quiet);
+            handedLines = lineTexts(log);
+        }
+        EXPECT_EQ(handedLines, usualLines);
+    }
+}
 
 TEST(AssociationPatterns, FarEndOfEitherEndAndNothingForOthers) {
     TestBroker tb;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PathText.h"
 
 using namespace vrkcimom;
@@ -110,6 +112,24 @@ TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
         {std::string("x\0y\x1f\x7f", 5), "\"x\\x00y\\x1f\\x7f\""},
         {"tail\\", "\"tail\\\\\""},
         {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+        // Longer values are scanned eight bytes at a time: a byte to escape
+        // at either end of a word, and in the short tail.
+        {"0123456\"89abcde\\ghijklmnopq\"", "\"0123456\\\"89abcde\\\\ghijklmnopq\\\"\""},
+        {"01234567\t9abcdef\x7fgh", "\"01234567\\x099abcdef\\x7fgh\""},
+        {"plain text of some length, no escapes", "\"plain text of some length, no escapes\""},
+        {"sixteen bytes...caf\xC3\xA9", "\"sixteen bytes...caf\xC3\xA9\""},
+        {std::string("eight ..\0", 9), "\"eight ..\\x00\""},
     };
-    for (const auto& c : cases) EXPECT_EQ(quoteValue(c.in), c.out) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quoteValue(c.in), c.out) << c.in;
+        // Quoting in place after a prefix gives the same text.
+        std::string inPlace = "prefix=" + c.in;
+        quoteAppended(inPlace, 7);
+        EXPECT_EQ(inPlace, "prefix=" + c.out) << c.in;
+        // The ASCII-only form refuses a high byte and leaves the text alone.
+        std::string ascii = "k=";
+        const bool high = std::any_of(c.in.begin(), c.in.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        EXPECT_EQ(appendQuotedAscii(ascii, c.in), !high) << c.in;
+        EXPECT_EQ(ascii, high ? "k=" : "k=" + c.out) << c.in;
+    }
 }

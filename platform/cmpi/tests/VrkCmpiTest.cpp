@@ -97,6 +97,97 @@ TEST(VrkCmpiTypes, ArraysRefuseOtherTypesAndStoreCopies) {
     EXPECT_EQ(valueText(stored), "{NULL,x}");
 }
 
+// Copies of a path share their parts until one of them changes: a change
+// through any handle (the original, a clone, the path an instance keeps, a
+// path stored as a key or property) never shows through another.
+TEST(VrkCmpiTypes, PathCopiesStayApartWhenOneChanges) {
+    const long base = liveObjects();
+    {
+        Arena arena;
+        ArenaScope scope(arena);
+        CMPIObjectPath* op = newObjectPath("root/qzx", "VRK_Fan");
+        CMPIValue v = chars("1");
+        op->ft->addKey(op, "DeviceID", &v, CMPI_chars);
+        op->ft->setHostname(op, "h1");
+        const std::string before = pathText(op);
+
+        CMPIObjectPath* clone = op->ft->clone(op, nullptr);
+        CMPIInstance* inst = newInstance(op);
+        CMPIObjectPath* holder = newObjectPath("root/qzx", "VRK_FanSensor");
+        CMPIValue ref;
+        ref.ref = op;
+        holder->ft->addKey(holder, "Element", &ref, CMPI_ref);
+        inst->ft->setProperty(inst, "Antecedent", &ref, CMPI_ref);
+        // A path added to itself holds the path as it was.
+        op->ft->addKey(op, "Self", &ref, CMPI_ref);
+
+        v = chars("2");
+        op->ft->addKey(op, "DeviceID", &v, CMPI_chars);
+        op->ft->setHostname(op, "h2");
+        op->ft->setClassName(op, "VRK_OtherFan");
+        op->ft->setNameSpace(op, "root/other");
+
+        const CMPIObjectPath* instPath = inst->ft->getObjectPath(inst, nullptr);
+        const std::string cases[] = {
+            pathText(clone),
+            pathText(instPath),
+            pathText(holder->ft->getKey(holder, "Element", nullptr).value.ref),
+            pathText(inst->ft->getProperty(inst, "Antecedent", nullptr).value.ref),
+            pathText(op->ft->getKey(op, "Self", nullptr).value.ref),
+        };
+        for (const std::string& text : cases) EXPECT_EQ(text, before);
+        EXPECT_EQ(text(op->ft->getClassName(op, nullptr)), "VRK_OtherFan");
+        EXPECT_EQ(text(op->ft->getKey(op, "deviceid", nullptr).value.string), "2");
+
+        // And the other way round: a change through a copy leaves the others.
+        const std::string changed = pathText(op);
+        clone->ft->setClassName(clone, "VRK_ThirdFan");
+        const_cast<CMPIObjectPath*>(instPath)->ft->addKey(const_cast<CMPIObjectPath*>(instPath), "Extra", &v,
+                                                            CMPI_chars);
+        EXPECT_EQ(pathText(op), changed);
+        EXPECT_EQ(pathText(holder->ft->getKey(holder, "Element", nullptr).value.ref), before);
+        EXPECT_EQ(text(clone->ft->getClassName(clone, nullptr)), "VRK_ThirdFan");
+        EXPECT_EQ(instPath->ft->getKeyCount(instPath, nullptr), 2u);
+
+        // A getter's string stays readable while its path lives, whoever
+        // else shared the parts.
+        CMPIObjectPath* shared = holder->ft->clone(holder, nullptr);
+        CMPIString* name = shared->ft->getClassName(shared, nullptr);
+        holder->ft->release(holder);
+        EXPECT_EQ(text(name), "VRK_FanSensor");
+        shared->ft->release(shared);
+        clone->ft->release(clone);
+    }
+    EXPECT_EQ(liveObjects(), base);  // nothing kept alive by shared parts
+}
+
+// Names read back as they were set, letter case kept, however many
+// distinct names the process has seen (the shared names are bounded; past
+// the bound a name is the object's own).  A string an object keeps and
+// hands out stays the object's: a provider that releases one breaks nothing.
+TEST(VrkCmpiTypes, NamesReadBackAsSetWhateverTheirNumber) {
+    const long base = liveObjects();
+    CMPIValue v;
+    v.uint32 = 1;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string name = (i % 2 ? "Prop" : "PROP") + std::to_string(i);
+        CMPIArgs* args = newArgs();
+        ASSERT_EQ(args->ft->addArg(args, name.c_str(), &v, CMPI_uint32).rc, CMPI_RC_OK);
+        CMPIString* got = nullptr;
+        args->ft->getArgAt(args, 0, &got, nullptr);
+        ASSERT_EQ(text(got), name);
+        args->ft->release(args);
+    }
+    CMPIObjectPath* op = newObjectPath("root/qzx", "VRK_Fan");
+    CMPIString* cls = op->ft->getClassName(op, nullptr);
+    cls->ft->release(cls);
+    CMPIObjectPath* other = newObjectPath("root/qzx", "VRK_Fan");
+    EXPECT_EQ(text(other->ft->getClassName(other, nullptr)), "VRK_Fan");
+    op->ft->release(op);
+    other->ft->release(other);
+    EXPECT_EQ(liveObjects(), base);
+}
+
 TEST(VrkCmpiTypes, EnumerationEndsWithTheStatusItWasGiven) {
     CMPIData item;
     item.type = CMPI_uint32;

@@ -14,11 +14,13 @@ __attribute__((tls_model("initial-exec"))) thread_local long tLive = 0;
 void detail::countObject(int delta) { tLive += delta; }
 long liveObjects() { return tLive; }
 
-Arena::Node::Node() { detail::countObject(1); }
+Arena::Node::Node(bool counted) : counted(counted) {
+    if (counted) ++tLive;
+}
 
 Arena::Node::~Node() {
     untrack();
-    detail::countObject(-1);
+    if (counted) --tLive;
 }
 
 void Arena::Node::track() { trackIn(tCurrent); }

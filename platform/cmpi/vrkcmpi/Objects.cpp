@@ -3,8 +3,14 @@
 
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <new>
+#include <unordered_map>
+
+#include "LastingObject.h"
 
 namespace VRK {
 namespace cmpi {
@@ -35,13 +41,13 @@ C* cloneObj(const C* object, CMPIStatus* rc) {
 // run on several threads at once over one object (a shared, unchanging
 // path), so the slot is published with an atomic exchange; only a change of
 // the object, which its single owner makes, empties the slot again.
-StringObj* cached(StringObj*& slot, const std::string& text) {
+StringObj* cached(StringObj*& slot, std::string_view text, StringObj* (*make)(std::string_view) = StringObj::makeInternal) {
     StringObj* current = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
     if (current) return current;
-    StringObj* made = makeString(text, Track::Caller);
+    StringObj* made = make(text);
     if (__atomic_compare_exchange_n(&slot, &current, made, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
         return made;
-    delete made;
+    StringObj::drop(made);
     return current;
 }
 
@@ -56,25 +62,107 @@ const char* stringGetCharPtr(const CMPIString* s, CMPIStatus* rc) {
         return nullptr;
     }
     setRc(rc, CMPI_RC_OK);
-    return asString(s)->text.c_str();
+    return asString(s)->chars();
+}
+CMPIString* stringClone(const CMPIString* s, CMPIStatus* rc) {
+    if (!s) {
+        setRc(rc, CMPI_RC_ERR_INVALID_HANDLE);
+        return nullptr;
+    }
+    setRc(rc, CMPI_RC_OK);
+    return StringObj::make(asString(s)->view());
+}
+// A string an object keeps and handed out (a name, a path's class, its
+// text) belongs to that object: a release of it leaves it alone.
+CMPIStatus stringRelease(CMPIString* s) {
+    if (!s) return fail(CMPI_RC_ERR_INVALID_HANDLE);
+    if (asString(s)->counted) delete asString(s);
+    return ok();
 }
 }  // namespace
 
-const CMPIStringFT stringFT = {CMPICurrentVersion, releaseObject<StringObj, CMPIString>,
-                               cloneObj<StringObj, CMPIString>, stringGetCharPtr};
+const CMPIStringFT stringFT = {CMPICurrentVersion, stringRelease, stringClone, stringGetCharPtr};
 
-StringObj::StringObj(std::string t) : text(std::move(t)) {
+StringObj::StringObj(std::size_t n, bool internal, bool interned)
+    : Arena::Node(!internal), length(n), interned(interned) {
     hdl = this;
     ft = &stringFT;
 }
 
-StringObj::StringObj(const StringObj& other) : CMPIString(), Arena::Node(), text(other.text) {
-    hdl = this;
-    ft = &stringFT;
+StringObj* StringObj::allocate(std::string_view text, bool internal, bool interned) {
+    void* memory = ::operator new(sizeof(StringObj) + text.size() + 1);
+    StringObj* s = new (memory) StringObj(text.size(), internal, interned);
+    char* out = reinterpret_cast<char*>(s + 1);
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return s;
 }
 
-StringObj* makeString(const std::string& text, Track track) {
-    StringObj* s = new StringObj(text);
+StringObj* StringObj::make(std::string_view text) { return allocate(text, false, false); }
+StringObj* StringObj::makeInternal(std::string_view text) { return allocate(text, true, false); }
+
+void StringObj::drop(StringObj* s) {
+    if (s && !s->interned) delete s;
+}
+
+namespace {
+
+// The names made so far, for the process.  Threads look a name up in a
+// small cache of their own first and take the lock only on a miss.  The
+// table is bounded: past it (or for a long text) a name is the object's
+// own string.
+constexpr std::size_t kMostNames = 8192;
+constexpr std::size_t kLongestName = 128;
+constexpr std::size_t kThreadCacheSlots = 512;
+
+struct NameTable {
+    std::mutex lock;
+    std::unordered_map<std::string_view, StringObj*> names;  // views into the strings
+};
+
+NameTable& nameTable() {
+    static NameTable* table = VRK::sys::lasting(new NameTable());
+    return *table;
+}
+
+__attribute__((tls_model("initial-exec"))) thread_local StringObj* tNameCache[kThreadCacheSlots];
+
+// A quick hash for the thread's cache, eight bytes at a time.
+std::size_t nameHash(std::string_view text) {
+    constexpr std::uint64_t k = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = text.size() * k;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = (h ^ w) * k;
+    }
+    std::uint64_t w = 0;
+    if (i < text.size()) std::memcpy(&w, text.data() + i, text.size() - i);
+    h = (h ^ w) * k;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+}  // namespace
+
+StringObj* StringObj::makeName(std::string_view text) {
+    if (text.size() > kLongestName) return makeInternal(text);
+    StringObj*& slot = tNameCache[nameHash(text) % kThreadCacheSlots];
+    if (slot && slot->view() == text) return slot;
+    NameTable& table = nameTable();
+    std::lock_guard<std::mutex> hold(table.lock);
+    auto found = table.names.find(text);
+    if (found == table.names.end()) {
+        if (table.names.size() >= kMostNames) return makeInternal(text);
+        StringObj* made = VRK::sys::lasting(allocate(text, true, true));
+        found = table.names.emplace(made->view(), made).first;
+    }
+    slot = found->second;
+    return slot;
+}
+
+StringObj* makeString(std::string_view text, Track track) {
+    StringObj* s = StringObj::make(text);
     if (track == Track::Arena) s->track();
     return s;
 }
@@ -83,12 +171,12 @@ StringObj* makeString(const std::string& text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const Item& item : other._items) _items.push_back({item.name, copyData(item.value), nullptr});
+    for (const Item& item : other._items) _items.push_back({StringObj::makeName(item.name->view()), copyData(item.value)});
 }
 
 ValueList::~ValueList() {
     for (Item& item : _items) {
-        delete item.nameStr;
+        StringObj::drop(item.name);
         freeData(item.value);
     }
 }
@@ -96,7 +184,8 @@ ValueList::~ValueList() {
 const ValueList::Item* ValueList::findItem(const char* name) const {
     const std::size_t n = std::strlen(name);
     for (const Item& item : _items)
-        if (item.name.size() == n && sameName(item.name.c_str(), name)) return &item;
+        if (item.name->length == n && (std::memcmp(item.name->chars(), name, n) == 0 || sameName(item.name->chars(), name)))
+            return &item;
     return nullptr;
 }
 
@@ -113,7 +202,7 @@ void ValueList::set(const char* name, CMPIData value) {
         return;
     }
     if (_items.empty()) _items.reserve(16);
-    _items.push_back({name, value, nullptr});
+    _items.push_back({StringObj::makeName(name), value});
 }
 
 CMPIData ValueList::get(const char* name, CMPIStatus* rc) const {
@@ -138,7 +227,7 @@ CMPIData ValueList::getAt(CMPICount index, CMPIString** name, CMPIStatus* rc) co
     }
     setRc(rc, CMPI_RC_OK);
     const Item& item = _items[index];
-    if (name) *name = cached(item.nameStr, item.name);
+    if (name) *name = item.name;
     return item.value;
 }
 
@@ -159,59 +248,66 @@ ObjectPathObj* P(const CMPIObjectPath* op) { return asPath(op); }
 
 CMPIStatus opSetNameSpace(CMPIObjectPath* op, const char* ns) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->ns = ns ? ns : "";
-    P(op)->changed(P(op)->nsStr);
+    PathBody& b = P(op)->own();
+    b.set(b.ns, ns);
     return ok();
 }
 CMPIString* opGetNameSpace(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->nsStr, P(op)->ns);
+    return cached(P(op)->body().ns, "", StringObj::makeName);
 }
 CMPIStatus opSetHostname(CMPIObjectPath* op, const char* hn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->host = hn ? hn : "";
-    P(op)->changed(P(op)->hostStr);
+    PathBody& b = P(op)->own();
+    b.set(b.host, hn);
     return ok();
 }
 CMPIString* opGetHostname(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->hostStr, P(op)->host);
+    return cached(P(op)->body().host, "", StringObj::makeName);
 }
 CMPIStatus opSetClassName(CMPIObjectPath* op, const char* cn) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    P(op)->className = cn ? cn : "";
-    P(op)->changed(P(op)->classStr);
+    PathBody& b = P(op)->own();
+    b.set(b.className, cn);
     return ok();
 }
 CMPIString* opGetClassName(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->classStr, P(op)->className);
+    return cached(P(op)->body().className, "", StringObj::makeName);
 }
 CMPIStatus opAddKey(CMPIObjectPath* op, const char* name, const CMPIValue* value, const CMPIType type) {
     if (!op) return fail(CMPI_RC_ERR_INVALID_HANDLE);
-    CMPIStatus st = P(op)->keys.add(name, value, type);
-    P(op)->changed(P(op)->textStr);
-    return st;
+    if (!name || !*name) return fail(CMPI_RC_ERR_INVALID_PARAMETER);
+    // The value is copied before the body is changed: a path added as a
+    // key of itself holds the path as it was.
+    CMPIData d;
+    CMPIrc rc = CMPI_RC_OK;
+    if (!storeValue(value, type, d, &rc)) return fail(rc);
+    PathBody& b = P(op)->own();
+    b.keys.set(name, d);
+    b.changed();
+    return ok();
 }
 CMPIData opGetKey(const CMPIObjectPath* op, const char* name, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), notFound();
-    CMPIData d = P(op)->keys.get(name, rc);
+    CMPIData d = P(op)->body().keys.get(name, rc);
     if (!(d.state & CMPI_notFound)) d.state |= CMPI_keyValue;
     return d;
 }
 CMPIData opGetKeyAt(const CMPIObjectPath* op, CMPICount index, CMPIString** name, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), notFound();
-    CMPIData d = P(op)->keys.getAt(index, name, rc);
+    CMPIData d = P(op)->body().keys.getAt(index, name, rc);
     if (!(d.state & CMPI_notFound)) d.state |= CMPI_keyValue;
     return d;
 }
 CMPICount opGetKeyCount(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), 0;
     setRc(rc, CMPI_RC_OK);
-    return static_cast<CMPICount>(P(op)->keys.size());
+    return static_cast<CMPICount>(P(op)->body().keys.size());
 }
 CMPIStatus opSetNameSpaceFromObjectPath(CMPIObjectPath* op, const CMPIObjectPath* src) {
     if (!op || !src) return fail(CMPI_RC_ERR_INVALID_HANDLE);
@@ -242,7 +338,7 @@ CMPIData opGetParameterQualifier(const CMPIObjectPath*, const char*, const char*
 CMPIString* opToString(const CMPIObjectPath* op, CMPIStatus* rc) {
     if (!op) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
     setRc(rc, CMPI_RC_OK);
-    return cached(P(op)->textStr, pathText(op));
+    return cached(P(op)->body().textStr, pathText(op));
 }
 
 }  // namespace
@@ -268,37 +364,68 @@ const CMPIObjectPathFT objectPathFT = {CMPICurrentVersion,
                                        opGetParameterQualifier,
                                        opToString};
 
-ObjectPathObj::ObjectPathObj() {
+namespace {
+
+StringObj* copyOf(const StringObj* s) { return s ? StringObj::makeName(s->view()) : nullptr; }
+
+}  // namespace
+
+PathBody::PathBody(const PathBody& other)
+    : ns(copyOf(other.ns)), host(copyOf(other.host)), className(copyOf(other.className)), keys(other.keys) {}
+
+PathBody::~PathBody() {
+    StringObj::drop(ns);
+    StringObj::drop(host);
+    StringObj::drop(className);
+    StringObj::drop(textStr);
+}
+
+void PathBody::set(StringObj*& field, const char* text) {
+    StringObj::drop(field);
+    field = text && *text ? StringObj::makeName(text) : nullptr;
+    changed();
+}
+
+void PathBody::changed() {
+    StringObj::drop(textStr);
+    textStr = nullptr;
+}
+
+namespace {
+
+void releaseBody(PathBody* body) {
+    if (body->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete body;
+}
+
+}  // namespace
+
+ObjectPathObj::ObjectPathObj() : _body(new PathBody()) {
     hdl = this;
     ft = &objectPathFT;
 }
 
-ObjectPathObj::ObjectPathObj(const ObjectPathObj& other)
-    : CMPIObjectPath(), Arena::Node(), ns(other.ns), host(other.host), className(other.className), keys(other.keys) {
+ObjectPathObj::ObjectPathObj(const ObjectPathObj& other) : CMPIObjectPath(), Arena::Node(), _body(other._body) {
+    _body->refs.fetch_add(1, std::memory_order_relaxed);
     hdl = this;
     ft = &objectPathFT;
 }
 
-ObjectPathObj::~ObjectPathObj() {
-    delete nsStr;
-    delete hostStr;
-    delete classStr;
-    delete textStr;
-}
+ObjectPathObj::~ObjectPathObj() { releaseBody(_body); }
 
-void ObjectPathObj::changed(StringObj*& field) const {
-    delete field;
-    field = nullptr;
-    if (&field != &textStr) {
-        delete textStr;
-        textStr = nullptr;
+PathBody& ObjectPathObj::own() {
+    if (_body->refs.load(std::memory_order_acquire) != 1) {
+        PathBody* copy = new PathBody(*_body);
+        releaseBody(_body);
+        _body = copy;
     }
+    return *_body;
 }
 
 ObjectPathObj* makePath(const char* ns, const char* className, Track track) {
     ObjectPathObj* p = new ObjectPathObj();
-    p->ns = ns ? ns : "";
-    p->className = className ? className : "";
+    PathBody& b = p->own();
+    b.set(b.ns, ns);
+    b.set(b.className, className);
     if (track == Track::Arena) p->track();
     return p;
 }
@@ -311,12 +438,13 @@ ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track) {
         // A path of another implementation: copy it through its table.
         p = makePath(text(op->ft->getNameSpace(op, nullptr)).c_str(),
                      text(op->ft->getClassName(op, nullptr)).c_str(), Track::Caller);
-        p->host = text(op->ft->getHostname(op, nullptr));
+        PathBody& b = p->own();
+        b.set(b.host, text(op->ft->getHostname(op, nullptr)).c_str());
         CMPICount n = op->ft->getKeyCount(op, nullptr);
         for (CMPICount i = 0; i < n; ++i) {
             CMPIString* name = nullptr;
             CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
-            p->keys.set(text(name).c_str(), copyData(d));
+            p->own().keys.set(text(name).c_str(), copyData(d));
         }
     }
     if (track == Track::Arena) p->track();
@@ -548,7 +676,7 @@ DateTimeObj::DateTimeObj(CMPIUint64 us, bool iv) : microseconds(us), interval(iv
     hdl = this;
     ft = &dateTimeFT;
 }
-DateTimeObj::~DateTimeObj() { delete textStr; }
+DateTimeObj::~DateTimeObj() { StringObj::drop(textStr); }
 
 DateTimeObj* makeDateTime(CMPIUint64 us, bool interval, Track track) {
     DateTimeObj* d = new DateTimeObj(us, interval);

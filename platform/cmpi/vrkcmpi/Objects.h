@@ -5,7 +5,9 @@
 
 #include <cmpift.h>
 
+#include <atomic>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,10 @@ struct Arena::Node {
     Arena* arena = nullptr;
     Node* prev = nullptr;
     Node* next = nullptr;
-    Node();
+    // Whether liveObjects() counts the object (an object's internal strings
+    // are part of it).
+    const bool counted;
+    explicit Node(bool counted = true);
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -67,12 +72,34 @@ bool sameName(const char* a, const char* b);
 
 // ---- objects --------------------------------------------------------------
 
+// A string: its characters (with a closing NUL) follow the object in the
+// same allocation.
 struct StringObj : CMPIString, Arena::Node {
-    std::string text;
-    explicit StringObj(std::string t);
-    StringObj(const StringObj& other);
+    const std::size_t length;
+    const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+    std::string_view view() const { return std::string_view(chars(), length); }
+    // A string of the caller's.
+    static StringObj* make(std::string_view text);
+    // A string an object keeps and hands out (its text form, ...): part of
+    // that object, it is not counted by liveObjects().
+    static StringObj* makeInternal(std::string_view text);
+    // The same for a name (of a property, key, argument or entry, or a
+    // path's namespace, class or host).  Names come from a small set: each
+    // spelling is made once for the process and shared, never freed.
+    static StringObj* makeName(std::string_view text);
+    // Frees a string made by makeInternal or makeName (null: nothing).
+    static void drop(StringObj* s);
+    // A shared name (never freed).
+    const bool interned;
+    static void operator delete(void* p) { ::operator delete(p); }
+    StringObj(const StringObj&) = delete;
+    StringObj& operator=(const StringObj&) = delete;
+
+private:
+    StringObj(std::size_t n, bool internal, bool interned);
+    static StringObj* allocate(std::string_view text, bool internal, bool interned);
 };
-StringObj* makeString(const std::string& text, Track track);
+StringObj* makeString(std::string_view text, Track track);
 inline StringObj* asString(const CMPIString* s) { return static_cast<StringObj*>(const_cast<CMPIString*>(s)); }
 
 // Name/value pairs in insertion order, names compared ignoring case: the
@@ -97,27 +124,50 @@ public:
 
 private:
     struct Item {
-        std::string name;
+        StringObj* name;  // internal: handed out by getAt
         CMPIData value;
-        mutable StringObj* nameStr;  // made when getAt hands the name out
     };
     const Item* findItem(const char* name) const;
     std::vector<Item> _items;
 };
 
-struct ObjectPathObj : CMPIObjectPath, Arena::Node {
-    std::string ns, host, className;
+// The parts of a path.  Clones of a path share one body, counted: a clone
+// or a path stored as a value costs no copy of its keys.  A change through
+// one handle first gives that handle a body of its own, so no change shows
+// through another handle.
+struct PathBody {
+    // The namespace, host and class as the getters hand them out (internal
+    // strings, released with the body); null for an empty one until a
+    // getter asks for it.
+    mutable StringObj* ns = nullptr;
+    mutable StringObj* host = nullptr;
+    mutable StringObj* className = nullptr;
     ValueList keys;
-    // Internal strings handed out by the getters (released with the path).
-    mutable StringObj* nsStr = nullptr;
-    mutable StringObj* hostStr = nullptr;
-    mutable StringObj* classStr = nullptr;
-    mutable StringObj* textStr = nullptr;
+    mutable StringObj* textStr = nullptr;  // the text form, made on use
+    std::atomic<long> refs{1};
+    PathBody() = default;
+    // The parts; the text form is made again on use.
+    PathBody(const PathBody& other);
+    PathBody& operator=(const PathBody&) = delete;
+    ~PathBody();
+    // Replaces one of ns, host and className (null: empty) and empties the
+    // text form.
+    void set(StringObj*& field, const char* text);
+    // Empties the text form.
+    void changed();
+};
+
+struct ObjectPathObj : CMPIObjectPath, Arena::Node {
     ObjectPathObj();
+    // Shares the other's body.
     ObjectPathObj(const ObjectPathObj& other);
     ~ObjectPathObj() override;
-    // Empties the getter string of a changed field and the text form.
-    void changed(StringObj*& field) const;
+    const PathBody& body() const { return *_body; }
+    // The body, made this handle's alone first.
+    PathBody& own();
+
+private:
+    PathBody* _body;
 };
 ObjectPathObj* makePath(const char* ns, const char* className, Track track);
 ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track);
