@@ -100,19 +100,25 @@ macro(vrk_add_children)
   endforeach()
 endmacro()
 
-# vrk_library(<name> SOURCES ... [STATIC] [INCLUDE <dir>] [PUBLIC libs...] [PRIVATE libs...]
-#             [HEADERS <file>...])
+# vrk_library(<name> SOURCES ... [STATIC [STATELESS]] [INCLUDE <dir>] [PUBLIC libs...]
+#             [PRIVATE libs...] [HEADERS <file>...])
 # A shared library lib<name>.so in <build>/lib, installed in lib/, whose
 # headers are the ones next to its sources, or in INCLUDE (STATIC: a
-# position-independent archive linked into each user, not installed).
+# position-independent archive linked into each user, not installed; into
+# one shared object at most, unless STATELESS says that it keeps no state
+# of its own, no static variables, so that a copy in each is harmless).
 # HEADERS are installed for plug-in authors (vrk_install_headers).
 function(vrk_library name)
-  cmake_parse_arguments(L "STATIC" "INCLUDE" "SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
+  cmake_parse_arguments(L "STATIC;STATELESS" "INCLUDE" "SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
   if(NOT L_SOURCES)
     message(FATAL_ERROR "vrk_library(${name}): SOURCES is required")
   endif()
+  if(L_STATELESS AND NOT L_STATIC)
+    message(FATAL_ERROR "vrk_library(${name}): STATELESS is for a STATIC library")
+  endif()
   if(L_STATIC)
     add_library(${name} STATIC ${L_SOURCES})
+    set_target_properties(${name} PROPERTIES VRK_STATELESS ${L_STATELESS})
   else()
     add_library(${name} SHARED ${L_SOURCES})
   endif()
@@ -123,6 +129,14 @@ function(vrk_library name)
   target_include_directories(${name} PUBLIC ${L_INCLUDE})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
   if(NOT L_STATIC)
+    # The library's calls to its own functions are bound when it is linked,
+    # not looked up through the process's objects each time it is loaded
+    # (data stays interposable, so a variable is still one object however
+    # many libraries refer to it).  A STATIC library is therefore linked into
+    # one shared object at most: a copy of its functions in each of two
+    # libraries would be two copies of its state.
+    target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
+    set_property(GLOBAL APPEND PROPERTY VRK_SHARED_OBJECTS ${name})
     _vrk_install_rpath(${name} ${VRK_INSTALL_LIBDIR})
     install(TARGETS ${name} LIBRARY DESTINATION ${VRK_INSTALL_LIBDIR})
   endif()
@@ -283,6 +297,57 @@ function(_vrk_fill_test_registrations)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrations)
 
+# The static libraries of the build that <target> links, directly or through
+# other static and interface libraries (a shared library's own are its own).
+function(_vrk_static_closure target out)
+  get_target_property(_todo ${target} LINK_LIBRARIES)
+  set(_seen)
+  set(_static)
+  while(_todo)
+    list(POP_FRONT _todo _lib)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _lib "${_lib}")
+    if(_lib MATCHES "\\$<" OR NOT TARGET ${_lib} OR _lib IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_lib})
+    get_target_property(_type ${_lib} TYPE)
+    get_target_property(_imported ${_lib} IMPORTED)
+    if(_type STREQUAL "STATIC_LIBRARY" AND NOT _imported)
+      get_target_property(_stateless ${_lib} VRK_STATELESS)
+      if(NOT _stateless)
+        list(APPEND _static ${_lib})
+      endif()
+    elseif(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(_more ${_lib} INTERFACE_LINK_LIBRARIES)
+    if(_more)
+      list(APPEND _todo ${_more})
+    endif()
+  endwhile()
+  set(${out} ${_static} PARENT_SCOPE)
+endfunction()
+
+# A static library's code in two shared objects would be two copies of its
+# functions, each calling its own (the libraries bind their own calls, see
+# vrk_library) and keeping its own state: the configure fails instead,
+# unless the library is STATELESS.
+function(_vrk_check_static_libraries)
+  get_property(_objects GLOBAL PROPERTY VRK_SHARED_OBJECTS)
+  foreach(_object ${_objects})
+    _vrk_static_closure(${_object} _static)
+    foreach(_lib ${_static})
+      get_property(_first GLOBAL PROPERTY VRK_STATIC_IN_${_lib})
+      if(_first)
+        message(FATAL_ERROR "static library ${_lib} is linked into both ${_first} and ${_object}: "
+                            "make it a shared library (vrk_library without STATIC)")
+      endif()
+      set_property(GLOBAL PROPERTY VRK_STATIC_IN_${_lib} ${_object})
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_check_static_libraries)
+
 # ---- plug-ins ---------------------------------------------------------------
 
 # vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
@@ -297,6 +362,7 @@ function(vrk_plugin name)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
   add_library(${name} SHARED ${P_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VRK_SHARED_OBJECTS ${name})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Without unique symbols (which GCC gives inline variables and template
   # statics) a plug-in can be unloaded and loaded afresh.
@@ -364,6 +430,10 @@ endfunction()
 # describes are there in every cimhost run, in the demo and in the host tests.
 function(vrk_device_standin target)
   set_property(GLOBAL APPEND PROPERTY VRK_DEVICE_STANDINS ${target})
+  # Whatever links a stand-in (the host library, a test of the device) links
+  # it for its registration, which no call of the linking code shows: the
+  # linker keeps it although it finds no symbol of it used.
+  target_link_options(${target} INTERFACE "LINKER:--no-as-needed")
 endfunction()
 
 # vrk_link_device_standins(<host target>): called once, after every directory

@@ -202,7 +202,9 @@ private:
         const json& doc = *described;
         const json* c = controller(doc);
         if (!c) return -1;
-        for (const json& ld : c->value("logicalDrives", json::array()))
+        static const json none = json::array();
+        const auto drives = c->find("logicalDrives");
+        for (const json& ld : drives != c->end() ? *drives : none)
             if (ld.value("hostNode", "") == path_) {
                 LogicalUnitBlock block{};
                 block.unitId = static_cast<std::uint32_t>(number(ld, "unitId"));

@@ -53,6 +53,15 @@ struct State {
     // The request (RequestSnapshot) whose thread took the kernel's reports
     // last, 0 when a read outside any request did.
     std::uint64_t reportsTakenFor = 0;
+    // Counts what may change a document in force: a change reported, a
+    // watch dropped, a document written here.
+    std::uint64_t changes = 0;
+    // The fault file as the request `faultsFor` found it, while `changes`
+    // stays at `faultsAt`: the fault points of one request (asked on every
+    // stand-in call) look it up once.
+    std::shared_ptr<const json> faultsDoc;
+    std::uint64_t faultsFor = 0;
+    std::uint64_t faultsAt = 0;
     std::map<std::string, Fault> faults;
     std::unordered_map<std::string, int> faultCalls;  // asked on every stand-in call
     std::deque<Call> calls;   // the latest callLimit
@@ -96,6 +105,7 @@ std::shared_ptr<const json> emptyDocument() {
 }
 
 void forgetCurrent(State& s) {
+    ++s.changes;
     for (auto& entry : s.cache) entry.second.current = false;
 }
 
@@ -114,6 +124,7 @@ void takeChanges(State& s) {
     for (;;) {
         const ssize_t n = ::read(s.watch.fd, buffer, sizeof buffer);
         if (n <= 0) return;
+        ++s.changes;
         for (ssize_t at = 0; at < n;) {
             const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
@@ -343,6 +354,7 @@ void store(const std::string& iface, const json& doc) {
     std::lock_guard<std::mutex> lock(s.mutex);
     writeAtomically(ifacePath(iface), documentText(doc));
     s.cache.erase(ifacePath(iface));
+    ++s.changes;
 }
 
 std::optional<json> get(const std::string& key, bool strict) {
@@ -419,6 +431,7 @@ void set(const std::string& key, const json& value) {
     *at = value;
     writeAtomically(ifacePath(parts[0]), documentText(doc));
     s.cache.erase(ifacePath(parts[0]));
+    ++s.changes;
 }
 
 json parseValue(const std::string& text) {
@@ -495,17 +508,27 @@ std::optional<Fault> checkFaultLocked(State& s, const std::string& point, const 
 
 }  // namespace
 
+// The server's fault file in force (caller holds the lock).
+std::shared_ptr<const json> faultFileLocked(State& s) {
+    if (t_request != 0 && s.faultsFor == t_request && s.faultsAt == s.changes && s.faultsDoc) return s.faultsDoc;
+    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+    s.faultsDoc = faults;
+    s.faultsFor = t_request;
+    s.faultsAt = s.changes;
+    return faults;
+}
+
 std::optional<Fault> checkFault(const std::string& point) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+    std::shared_ptr<const json> faults = faultFileLocked(s);
     return checkFaultLocked(s, point, *faults);
 }
 
 std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points) {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
+    std::shared_ptr<const json> faults = faultFileLocked(s);
     std::vector<std::optional<Fault>> fired;
     fired.reserve(points.size());
     for (const std::string& point : points) fired.push_back(checkFaultLocked(s, point, *faults));

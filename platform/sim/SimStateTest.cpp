@@ -139,6 +139,23 @@ TEST_F(SimStateTest, ARequestReadsTheDocumentsOnce) {
     EXPECT_EQ(number(), 5);
     write(file, "{\"n\": 6}");
     EXPECT_EQ(number(), 6);
+
+    // The server's fault file, asked at every stand-in call, follows the
+    // same rule.
+    const std::string faults = dir_ + "/sim/faults.json";
+    {
+        vrksim::RequestSnapshot request;
+        EXPECT_FALSE(vrksim::checkFault("fans.read").has_value());
+        write(faults, "{\"fans.read\": {\"rc\": 5}}");
+        EXPECT_FALSE(vrksim::checkFault("fans.read").has_value());
+        vrksim::store("faults", vrksim::json{{"fans.read", {{"rc", 6}}}});
+        EXPECT_EQ(vrksim::checkFault("fans.read")->rc, 6);
+        write(faults, "{\"fans.read\": {\"rc\": 7}}");
+    }
+    {
+        vrksim::RequestSnapshot next;
+        EXPECT_EQ(vrksim::checkFault("fans.read")->rc, 7);
+    }
 }
 
 // A file that does not parse is reported once, with the file and the

@@ -1,9 +1,10 @@
 # cmake -DCASE=... -DHELPERS=... -DFIXTURE=... -DWORK=... -DGENERATOR=... -P ExpectConfigureFailure.cmake
 # Configures the fixture project for one case; passes when the configure
-# fails and its message names the missing item.
+# fails and its message names the missing item (or the shared static one).
 set(_expected_library "VRKAbsentLibrary")
 set(_expected_registration "VRKAbsentPlugin")
 set(_expected_dependency "VRKAbsentTool")
+set(_expected_static "static library VRKStatefulArchive is linked into both")
 set(_expected ${_expected_${CASE}})
 if(NOT _expected)
   message(FATAL_ERROR "unknown case ${CASE}")
