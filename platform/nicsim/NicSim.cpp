@@ -32,7 +32,6 @@ const json& interfaceList(const json& nics) {
     return it != nics.end() && it->is_array() ? *it : none;
 }
 
-// The look-ups copy only the interface found.
 namespace {
 
 // Whether `object` has the text member `member` equal to `value`, compared
@@ -46,6 +45,8 @@ bool textIs(const json& object, const char* member, const std::string& value) {
 
 }  // namespace
 
+// The look-ups read the interface found in place, in the version of the
+// document they found it in.
 FoundInterface findByName(const std::string& name, Family family) {
     std::shared_ptr<const json> doc = vrksim::view("nics");
     for (const json& i : interfaceList(*doc))

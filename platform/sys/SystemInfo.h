@@ -67,9 +67,7 @@ private:
 };
 
 // The clock.  Tests install a Clock whose time they advance themselves and
-// whose sleeps return at once (or when the test says).  Every member is
-// defined in the class, so no library that carries this static seam owns
-// its type information: the copies in one process stay one definition.
+// whose sleeps return at once (or when the test says).
 class Clock {
 public:
     virtual ~Clock() = default;
