@@ -65,16 +65,36 @@ set(VRK_INSTALL_INCLUDEDIR include/vrk)         # headers for plug-in authors
 set(VRK_INSTALL_DATADIR opt/qze/qze-vrk)        # the suite's install directory
 set(VRK_INSTALL_SERVERSDIR share/vrk/servers)   # the built-in simulated servers
 
-# $ORIGIN-relative RPATH from installed directory <from> to lib/.
-function(_vrk_install_rpath target from)
-  file(RELATIVE_PATH _up /vrk/${from} /vrk/${VRK_INSTALL_LIBDIR})
+# _vrk_install_target(<target> <TYPE> <dir>): installs <target> (TYPE LIBRARY
+# or RUNTIME) in <dir>, where it finds lib/ through an $ORIGIN-relative
+# RUNPATH.  In the build tree it runs with <build>/lib alone: the build
+# RUNPATH is that directory padded with "/" (which the dynamic loader drops)
+# to the length of the installed one, so the installation writes the
+# installed RUNPATH in place of it.  CMake's own padding would be ":", an
+# empty entry, which the loader takes for the working directory: every
+# library not yet loaded would then also be looked for wherever the program
+# is started.
+function(_vrk_install_target target type dir)
+  file(RELATIVE_PATH _up /vrk/${dir} /vrk/${VRK_INSTALL_LIBDIR})
   string(REGEX REPLACE "/$" "" _up "${_up}")
   if(_up STREQUAL "")
     set(_rpath "$ORIGIN")
   else()
     set(_rpath "$ORIGIN/${_up}")
   endif()
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${_rpath}")
+  # One "/" at least: the linker may then keep no other string in the tail
+  # of this one, which the installation overwrites.
+  set(_build "${CMAKE_BINARY_DIR}/lib/")
+  string(LENGTH "${_rpath}" _want)
+  string(LENGTH "${_build}" _have)
+  while(_have LESS _want)
+    string(APPEND _build "/")
+    math(EXPR _have "${_have} + 1")
+  endwhile()
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${_build}")
+  install(TARGETS ${target} ${type} DESTINATION ${dir})
+  # Not for a program that clears INSTALL_RPATH (a static one has none).
+  install(CODE "$<$<BOOL:$<TARGET_PROPERTY:${target},INSTALL_RPATH>>:file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${_rpath}\")>")
 endfunction()
 
 # vrk_install_headers(<file>...): headers plug-in authors compile against,
@@ -137,8 +157,7 @@ function(vrk_library name)
     # libraries would be two copies of its state.
     target_link_options(${name} PRIVATE "LINKER:-Bsymbolic-functions")
     set_property(GLOBAL APPEND PROPERTY VRK_SHARED_OBJECTS ${name})
-    _vrk_install_rpath(${name} ${VRK_INSTALL_LIBDIR})
-    install(TARGETS ${name} LIBRARY DESTINATION ${VRK_INSTALL_LIBDIR})
+    _vrk_install_target(${name} LIBRARY ${VRK_INSTALL_LIBDIR})
   endif()
   if(L_HEADERS)
     vrk_install_headers(${L_HEADERS})
@@ -151,8 +170,7 @@ function(vrk_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
-  _vrk_install_rpath(${name} ${VRK_INSTALL_BINDIR})
-  install(TARGETS ${name} RUNTIME DESTINATION ${VRK_INSTALL_BINDIR})
+  _vrk_install_target(${name} RUNTIME ${VRK_INSTALL_BINDIR})
 endfunction()
 
 # vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2] [DEPENDS targets...] [WHOLE])
@@ -394,8 +412,7 @@ function(vrk_plugin name)
   if(P_TEST)
     set(_test TEST)
   else()
-    _vrk_install_rpath(${name} ${VRK_INSTALL_PROVIDERDIR})
-    install(TARGETS ${name} LIBRARY DESTINATION ${VRK_INSTALL_PROVIDERDIR})
+    _vrk_install_target(${name} LIBRARY ${VRK_INSTALL_PROVIDERDIR})
   endif()
   vrk_plugin_registration(${name} ${P_REGISTRATION} ${P_SCHEMA} ${_test})
 endfunction()
