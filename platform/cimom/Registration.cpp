@@ -1,6 +1,8 @@
 #include "Registration.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +15,17 @@ namespace fs = std::filesystem;
 namespace vrkcimom {
 namespace {
 
-std::string key(const std::string& ns, const std::string& cls) { return lowerName(ns) + ":" + lowerName(cls); }
+// lower(ns) + ":" + lower(cls), made in one string.
+std::string key(const std::string& ns, const std::string& cls) {
+    std::string k;
+    k.reserve(ns.size() + 1 + cls.size());
+    k += ns;
+    k += ':';
+    k += cls;
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return k;
+}
 
 }  // namespace
 
@@ -52,8 +64,40 @@ std::string facesText(unsigned faces) {
 
 namespace {
 
-// The blanks that separate words: those of the "C" locale.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// The blanks that separate words: those of the "C" locale (all below "!",
+// so a printable character is ruled out by one comparison).
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ' &&
+           (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+
+std::uint64_t eightBytes(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+// Where the run of spaces from `i` ends: the columns of the files are
+// padded with spaces, skipped eight at a time.
+std::size_t afterSpaces(std::string_view line, std::size_t i) {
+    while (i + 8 <= line.size() && eightBytes(line.data() + i) == kEachByte * ' ') i += 8;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    return i;
+}
+
+// Where the word from `i` ends: eight bytes at a time while none of them
+// is below "!" (no blank among them) and none is 0x80 or above.
+std::size_t afterWord(std::string_view line, std::size_t i) {
+    while (i + 8 <= line.size()) {
+        const std::uint64_t x = eightBytes(line.data() + i);
+        if (((x - kEachByte * 0x21) | x) & (kEachByte * 0x80)) break;
+        i += 8;
+    }
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    return i;
+}
 
 // The words of one line (without its line feed) up to a "#", into `words`
 // (whose strings are reused from line to line).  Startup reads every
@@ -63,9 +107,9 @@ void lineWords(std::string_view line, std::vector<std::string>& words) {
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && isBlank(line[i])) ++i;
+        i = afterSpaces(line, i);
         std::size_t start = i;
-        while (i < line.size() && !isBlank(line[i])) ++i;
+        i = afterWord(line, i);
         if (i == start) continue;
         if (count == words.size()) words.emplace_back();
         words[count++].assign(line.substr(start, i - start));
@@ -106,9 +150,12 @@ void forEachConfigLine(const std::string& text, const std::string& origin,
 }
 
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
+    // Room for a registration per line, growing as a vector does.
+    const std::size_t room = entries_.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (room > entries_.capacity()) entries_.reserve(std::max(room, 2 * entries_.capacity()));
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string>& words = line.words;
-        const std::string where = line.where();
+        std::string where = line.where();
         if (words.size() != 5)
             throw ConfigError(where + ": expected \"namespace class library provider faces\"");
         Registration r;
@@ -116,18 +163,18 @@ void RegistrationTable::parse(const std::string& text, const std::string& origin
         r.cls = words[1];
         r.library = words[2];
         r.provider = words[3];
-        r.origin = where;
         try {
             r.faces = parseFaces(words[4]);
         } catch (const ConfigError& e) {
             throw ConfigError(where + ": " + e.what());
         }
         std::string k = key(r.ns, r.cls);
-        auto it = index_.find(k);
-        if (it != index_.end())
+        auto it = index_.lower_bound(k);
+        if (it != index_.end() && it->first == k)
             throw ConfigError(where + ": " + r.ns + ":" + r.cls + " is already registered at " +
                               entries_[it->second].origin);
-        index_.emplace(k, entries_.size());
+        index_.emplace_hint(it, std::move(k), entries_.size());
+        r.origin = std::move(where);
         entries_.push_back(std::move(r));
     });
 }

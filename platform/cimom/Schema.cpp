@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string_view>
 
 #include "CimNames.h"
 #include "Registration.h"
@@ -14,19 +15,19 @@ namespace {
 bool isMemberWord(const std::string& w) { return w == "key" || w == "property" || w == "method"; }
 
 // "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
-void parseType(const std::string& text, SchemaProperty& out, const ConfigLine& line) {
+void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& line) {
     static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",  "uint16", "uint32",
                                          "uint64",  "sint8",  "sint16", "sint32",   "sint64", "real32", "real64"};
-    std::string base = text;
+    std::string_view base = text;
     bool array = base.size() > 2 && base.compare(base.size() - 2, 2, "[]") == 0;
-    if (array) base.resize(base.size() - 2);
-    if (base == "ref" || base.rfind("ref:", 0) == 0) {
-        out.refClass = base.size() > 4 ? base.substr(4) : "";
+    if (array) base.remove_suffix(2);
+    if (base == "ref" || base.substr(0, 4) == "ref:") {
+        out.refClass = base.size() > 4 ? std::string(base.substr(4)) : "";
         out.type = array ? "ref[]" : "ref";
         return;
     }
     if (std::none_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; }))
-        throw ConfigError(line.where() + ": unknown type \"" + text + "\"");
+        throw ConfigError(line.where() + ": unknown type \"" + std::string(text) + "\"");
     out.type = text;
 }
 
@@ -40,16 +41,31 @@ std::string trimmed(const std::string& s) {
     return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
+// A property or parameter of TYPE and NAME.
+SchemaProperty typedName(std::string_view type, std::string name, const ConfigLine& line) {
+    SchemaProperty p;
+    parseType(type, p, line);
+    p.name = std::move(name);
+    if (!isName(p.name)) throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
+    return p;
+}
+
 // "TYPE NAME"
 SchemaProperty parseTypedName(const std::string& text, const ConfigLine& line) {
     std::string t = trimmed(text);
     std::size_t blank = t.find(' ');
-    SchemaProperty p;
     if (blank == std::string::npos) throw ConfigError(line.where() + ": expected \"TYPE NAME\", not \"" + t + "\"");
-    parseType(t.substr(0, blank), p, line);
-    p.name = trimmed(t.substr(blank + 1));
-    if (!isName(p.name)) throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
-    return p;
+    return typedName(std::string_view(t).substr(0, blank), trimmed(t.substr(blank + 1)), line);
+}
+
+// The words of a line from the `first`, one blank apart.
+std::string wordsFrom(const std::vector<std::string>& words, std::size_t first) {
+    std::string out;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        if (i > first) out += ' ';
+        out += words[i];
+    }
+    return out;
 }
 
 bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
@@ -64,17 +80,11 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 }  // namespace
 
 void Schema::parse(const std::string& text, const std::string& origin) {
-    std::string rest;
     MembersEntry* last = nullptr;
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string>& words = line.words;
         if (words.size() >= 5 && isMemberWord(words[2])) {
-            rest.clear();
-            for (std::size_t i = 3; i < words.size(); ++i) {
-                if (i > 3) rest += ' ';
-                rest += words[i];
-            }
-            addMember(line, rest, last);
+            addMember(line, last);
             return;
         }
         if (words.size() != 3)
@@ -84,7 +94,7 @@ void Schema::parse(const std::string& text, const std::string& origin) {
     });
 }
 
-void Schema::addMember(const ConfigLine& line, const std::string& rest, MembersEntry*& last) {
+void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     const std::vector<std::string>& words = line.words;
     // The member lines of a class follow one another: the class looked up
     // last is asked first.
@@ -96,7 +106,9 @@ void Schema::addMember(const ConfigLine& line, const std::string& rest, MembersE
     Members& m = last->second;
     if (m.origin.empty()) m.origin = line.where();
     if (words[2] != "method") {
-        SchemaProperty p = parseTypedName(rest, line);
+        // "TYPE NAME" is two words; more make a NAME with a blank, refused.
+        SchemaProperty p = words.size() == 5 ? typedName(words[3], words[4], line)
+                                             : parseTypedName(wordsFrom(words, 3), line);
         p.key = words[2] == "key";
         p.origin = words[1];
         auto it = std::find_if(m.properties.begin(), m.properties.end(),
@@ -107,6 +119,7 @@ void Schema::addMember(const ConfigLine& line, const std::string& rest, MembersE
         return;
     }
     // "TYPE NAME(TYPE NAME, ...)"
+    const std::string rest = wordsFrom(words, 3);
     std::size_t open = rest.find('('), close = rest.rfind(')');
     if (open == std::string::npos || close == std::string::npos || close < open || trimmed(rest.substr(close + 1)) != "")
         throw ConfigError(line.where() + ": expected \"method TYPE NAME(TYPE NAME, ...)\"");

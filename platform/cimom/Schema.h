@@ -103,7 +103,7 @@ private:
     };
     using MembersEntry = std::pair<const NamePair, Members>;
     // `last`: the members of the class of the file's last member line.
-    void addMember(const ConfigLine& line, const std::string& rest, MembersEntry*& last);
+    void addMember(const ConfigLine& line, MembersEntry*& last);
     std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     void reindex();

@@ -48,6 +48,31 @@ TEST(Registration, RefusesBadLinesNamingFileAndLine) {
     }
 }
 
+TEST(Registration, SplitsWordsAtEveryBlankWhereverItFalls) {
+    using Words = std::vector<std::string>;
+    struct Case {
+        std::string line;
+        Words words;
+    } cases[] = {
+        {"root/interop            CIM_IndicationFilter                -", {"root/interop", "CIM_IndicationFilter", "-"}},
+        {"                \t       x", {"x"}},                              // a tab inside a long run of spaces
+        {"abcdefghijklmnop\tq", {"abcdefghijklmnop", "q"}},
+        {"abcdefgh\x01ijklmnop x", {"abcdefgh\x01ijklmnop", "x"}},         // a control byte is no blank
+        {"Gr\xc3\xb6\xc3\x9f" "e_und_mehr_als_acht more", {"Gr\xc3\xb6\xc3\x9f" "e_und_mehr_als_acht", "more"}},
+        {"longer_than_eight#comment with words", {"longer_than_eight"}},
+        {"a\vb\fc\rd", {"a", "b", "c", "d"}},
+        {"        ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitConfigLine(c.line), c.words) << c.line;
+    // One blank at every place of a word spanning three 8-byte blocks.
+    for (char blank : {' ', '\t', '\n'})
+        for (std::size_t at = 1; at < 23; ++at) {
+            std::string line = "abcdefghijklmnopqrstuvwx";
+            line[at] = blank;
+            EXPECT_EQ(splitConfigLine(line), (Words{line.substr(0, at), line.substr(at + 1)})) << at;
+        }
+}
+
 TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
     Schema s;
     s.parse("root/qzx CIM_Indication -\n"
