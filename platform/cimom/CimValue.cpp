@@ -80,12 +80,10 @@ const TypeNameEntry kTypeNames[] = {
 bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
 
 // The characters of a string without a copy (valid while the string lives).
-std::string_view textOf(const CMPIString* s) {
-    const char* p = s ? s->ft->getCharPtr(s, nullptr) : nullptr;
-    return p ? std::string_view(p) : std::string_view();
-}
+std::string_view textOf(const CMPIString* s) { return VRK::cmpi::textView(s); }
 
-void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost);
+template <class Out>
+void appendPath(Out& out, const CMPIObjectPath* op, bool withHost);
 
 std::string dateText(const CMPIDateTime* dateTime) {
     if (!dateTime) return "";
@@ -179,27 +177,30 @@ std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
 }
 
 // `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
-void appendUtf8Quoted(std::string& out, std::string_view text) {
+template <class Out>
+void appendUtf8Quoted(Out& out, std::string_view text) {
     if (!appendQuotedAscii(out, text)) appendQuoted(out, utf8Text(std::string(text)));
 }
 
 // A reference as a quoted value: the path is written in place, then quoted.
-void appendQuotedReference(std::string& out, const CMPIObjectPath* ref) {
+template <class Out>
+void appendQuotedReference(Out& out, const CMPIObjectPath* ref) {
     const std::size_t from = out.size();
     appendPath(out, ref, true);
     quoteAppended(out, from);
 }
 
 // The decimal text of an integer, appended.
-template <class Integer>
-void appendInteger(std::string& out, Integer v) {
+template <class Out, class Integer>
+void appendInteger(Out& out, Integer v) {
     char digits[24];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
     out.append(digits, static_cast<std::size_t>(r.ptr - digits));
 }
 
 // The same for an integer scalar; false for a type that is no integer.
-bool appendIntegerText(std::string& out, CMPIType type, const CMPIValue& v) {
+template <class Out>
+bool appendIntegerText(Out& out, CMPIType type, const CMPIValue& v) {
     switch (type) {
     case CMPI_char16: appendInteger(out, v.char16); return true;
     case CMPI_uint8: appendInteger(out, v.uint8); return true;
@@ -214,7 +215,8 @@ bool appendIntegerText(std::string& out, CMPIType type, const CMPIValue& v) {
     }
 }
 
-void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
+template <class Out>
+void appendScalarMof(Out& out, CMPIType type, const CMPIValue& v) {
     switch (type) {
     case CMPI_boolean: out += v.boolean ? "TRUE" : "FALSE"; return;
     case CMPI_string: appendUtf8Quoted(out, textOf(v.string)); return;
@@ -268,7 +270,8 @@ json dataToJson(const CMPIData& data) {
 
 namespace {
 
-void appendDataMof(std::string& out, const CMPIData& data) {
+template <class Out>
+void appendDataMof(Out& out, const CMPIData& data) {
     if (isNullState(data)) {
         out += "NULL";
         return;
@@ -692,7 +695,8 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
 
 // The text formatPath(pathSpec(op, withHost)) gives, appended to `out`
 // without building the path's parts: an enumeration prints thousands.
-void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost) {
+template <class Out>
+void appendPath(Out& out, const CMPIObjectPath* op, bool withHost) {
     if (withHost) {
         std::string_view host = textOf(op->ft->getHostname(op, nullptr));
         if (!host.empty()) {
@@ -911,7 +915,10 @@ std::string instanceToMof(const CMPIInstance* inst) {
     return out;
 }
 
-void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
+namespace {
+
+template <class Out>
+void writeInstanceMof(Out& out, const CMPIInstance* inst) {
     const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (op) {
         out += "// ";
@@ -933,5 +940,10 @@ void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
     }
     out += "};\n";
 }
+
+}  // namespace
+
+void appendInstanceMof(std::string& out, const CMPIInstance* inst) { writeInstanceMof(out, inst); }
+void appendInstanceMof(TextBuffer& out, const CMPIInstance* inst) { writeInstanceMof(out, inst); }
 
 }  // namespace vrkcimom

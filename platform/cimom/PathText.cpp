@@ -1,5 +1,7 @@
 #include "PathText.h"
 
+#include "TextBuffer.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -24,7 +26,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-void appendEscaped(std::string& out, char c) {
+template <class Out>
+void appendEscaped(Out& out, char c) {
     static const char hex[] = "0123456789abcdef";
     unsigned char u = static_cast<unsigned char>(c);
     out += "\\x";
@@ -244,7 +247,8 @@ std::size_t nextToLookAt(std::string_view value, std::size_t i, bool asciiOnly) 
 // Appends the quoted value; with `asciiOnly`, stops at a byte of 0x80 or
 // above and answers false (`out` then holds a part of the value).  Runs of
 // plain characters are copied whole.
-bool appendQuotedRuns(std::string& out, std::string_view value, bool asciiOnly) {
+template <class Out>
+bool appendQuotedRuns(Out& out, std::string_view value, bool asciiOnly) {
     out += '"';
     std::size_t plain = 0;
     for (std::size_t i = nextToLookAt(value, 0, asciiOnly); i < value.size();
@@ -267,23 +271,35 @@ bool appendQuotedRuns(std::string& out, std::string_view value, bool asciiOnly) 
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view value) { appendQuotedRuns(out, value, false); }
+template <class Out>
+void appendQuoted(Out& out, std::string_view value) {
+    appendQuotedRuns(out, value, false);
+}
 
-bool appendQuotedAscii(std::string& out, std::string_view value) {
+template <class Out>
+bool appendQuotedAscii(Out& out, std::string_view value) {
     const std::size_t size = out.size();
     if (appendQuotedRuns(out, value, true)) return true;
     out.resize(size);
     return false;
 }
 
-void quoteAppended(std::string& out, std::size_t from) {
+template <class Out>
+void quoteAppended(Out& out, std::size_t from) {
     // The tail moves aside into a buffer kept for the thread, and comes back
     // quoted: runs of plain characters are copied whole both ways.
     thread_local std::string tail;
-    tail.assign(out, from, std::string::npos);
+    tail.assign(out.data() + from, out.size() - from);
     out.resize(from);
     appendQuoted(out, tail);
 }
+
+template void appendQuoted(std::string&, std::string_view);
+template void appendQuoted(TextBuffer&, std::string_view);
+template bool appendQuotedAscii(std::string&, std::string_view);
+template bool appendQuotedAscii(TextBuffer&, std::string_view);
+template void quoteAppended(std::string&, std::size_t);
+template void quoteAppended(TextBuffer&, std::size_t);
 
 std::string quoteValue(const std::string& value) {
     std::string out;
