@@ -16,7 +16,9 @@ DriveInstance::DriveInstance(Logger& logger, const std::string& nameSpace, const
       _physicalPaths(disk->getLastAllPhysicalPaths()),
       _portString(pathsToPortStr(_physicalPaths)),
       _enclosureBoxNumber(disk->getEnclosureBoxNumber()),
-      _bay(disk->getBay()) {}
+      _bay(disk->getBay()),
+      _keyWithController(driveKey(boxBayKey(true))),
+      _keyWithoutController(driveKey(boxBayKey(false))) {}
 
 bool DriveInstance::findDrive(KelvoArrayPhysicalDisk& found, int box, int bay) const {
     return _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
