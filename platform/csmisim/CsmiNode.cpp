@@ -19,8 +19,9 @@ namespace csmisim {
 namespace {
 
 std::string hexCode(std::uint32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", code);
+    static const char digits[] = "0123456789abcdef";
+    std::string text = "0x00000000";
+    for (int i = 9; i >= 2; --i, code >>= 4) text[static_cast<std::size_t>(i)] = digits[code & 0x0F];
     return text;
 }
 
@@ -105,9 +106,17 @@ struct RequestFaults {
 RequestFaults requestFaults(std::uint32_t code, int kind, std::uint32_t controller) {
     const std::string c = hexCode(code);
     const std::string one = ":" + std::to_string(kind) + "." + std::to_string(controller) + "]";
-    const std::vector<std::optional<vrksim::Fault>> f = vrksim::checkFaults(
-        {"csmi.ioctl[" + c + one, "csmi.ioctl[" + c + "]", "csmi.returnCode[" + c + one, "csmi.returnCode[" + c + "]",
-         "csmi.connectionStatus[" + c + one, "csmi.connectionStatus[" + c + "]"});
+    std::vector<std::string> points;
+    points.reserve(6);
+    for (const char* name : {"csmi.ioctl[", "csmi.returnCode[", "csmi.connectionStatus["}) {
+        std::string point;
+        point.reserve(std::strlen(name) + c.size() + one.size());
+        point.append(name).append(c);
+        points.push_back(point + one);
+        point.push_back(']');
+        points.push_back(std::move(point));
+    }
+    const std::vector<std::optional<vrksim::Fault>> f = vrksim::checkFaults(points);
     return {f[0] ? f[0] : f[1], f[2] ? f[2] : f[3], f[4] ? f[4] : f[5]};
 }
 

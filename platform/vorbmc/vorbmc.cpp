@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Hex.h"
@@ -49,6 +50,34 @@ Sessions& sessions() {
 
 // The BMC document as read, without a copy.
 std::shared_ptr<const json> doc() { return vrksim::view("bmc"); }
+
+// The SPD bytes of one DIMM, decoded once per reading of the memory
+// document: a DIMM's SPD is read a few bytes at a time.
+class SpdImages {
+public:
+    std::shared_ptr<const std::vector<unsigned char>> of(unsigned entry, unsigned dimm) {
+        std::shared_ptr<const json> current = vrksim::memory::document();
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (current != _document) {
+            _images.clear();
+            _document = current;
+        }
+        auto& image = _images[{entry, dimm}];
+        if (!image)
+            image = std::make_shared<const std::vector<unsigned char>>(vrksim::memory::spd(*current, entry, dimm));
+        return image;
+    }
+
+private:
+    std::mutex _mutex;
+    std::shared_ptr<const json> _document;
+    std::map<std::pair<unsigned, unsigned>, std::shared_ptr<const std::vector<unsigned char>>> _images;
+};
+
+SpdImages& spdImages() {
+    static SpdImages* images = VRK::sys::lasting(new SpdImages);
+    return *images;
+}
 
 int faultRc(const std::string& point) {
     if (auto f = vrksim::checkFault(point)) return f->rc;
@@ -331,7 +360,8 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
         if (int rc = faultRc("bmc.BMC_CmdRsp[" + std::to_string(request[5]) + "]")) return rc;
         // Served from the simulated memory subsystem (sim/memory.json), which
         // the ROM call device and the management processor answer from too.
-        const auto spd = vrksim::memory::spd(*vrksim::memory::document(), request[3], request[4]);
+        const auto image = spdImages().of(request[3], request[4]);
+        const std::vector<unsigned char>& spd = *image;
         if (spd.empty()) return BMC_E_BAD_ARGUMENT;
         for (int i = 0; i < request[6] && 1 + i < responseLength; ++i) {
             std::size_t at = static_cast<std::size_t>(request[5]) + static_cast<std::size_t>(i);

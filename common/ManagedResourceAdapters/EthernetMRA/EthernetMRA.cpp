@@ -40,6 +40,7 @@ void EthernetMRA::build(Logger& caller) {
     }
     _logger.info("looking for ethernet PCI devices...");
     const bool partitionable = VRK::VRKPhysloc::isKorrowind();
+    const bool partitionableFamily = pNetMRI->partitionableFamily();
     uint8_t embedded = 0;
     for (int i = 0; i < pNetMRI->recordCount; ++i) {
         net_if& rec = pNetMRI->records[static_cast<std::size_t>(i)];
@@ -49,7 +50,7 @@ void EthernetMRA::build(Logger& caller) {
         pEth = &rec;
         const pcidev_t pci{static_cast<uint32_t>(rec.pci_domain), static_cast<uint32_t>(rec.pci_bus),
                            static_cast<uint32_t>(rec.pci_device), static_cast<uint32_t>(rec.pci_function)};
-        physloc_t loc = pNetMRI->get_dev_loc(pci);
+        physloc_t loc = pNetMRI->get_dev_loc(pci, partitionableFamily);
 
         // The adapter the interface belongs to: the first whose location
         // (a slot) or whose ports' segment, bus and device (embedded) agree.

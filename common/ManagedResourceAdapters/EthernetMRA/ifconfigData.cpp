@@ -61,6 +61,8 @@ void ifconfigData::refreshIPv4Aliases() {
 }
 
 void ifconfigData::findAddrOrigin() {
+    // The leases decide only the origin of the interface's own addresses.
+    if (ipv4Aliases.empty() && ipv6Aliases.empty()) return;
     std::vector<std::string> entries;
     if (!VRK::sys::listDirectory(VRK::eth::LeaseDirectory, entries)) {
         for (ipv4alias_t& a : ipv4Aliases) a.addressOrigin = 0;

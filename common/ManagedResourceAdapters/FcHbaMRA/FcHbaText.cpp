@@ -44,12 +44,14 @@ std::string fieldText(const char* field, std::size_t size) {
 }
 
 std::string wwnText(const uint8_t (&wwn)[8], const char* separator) {
+    static const char digits[] = "0123456789ABCDEF";
+    const std::size_t gap = std::strlen(separator);
     std::string out;
-    char pair[3];
+    out.reserve(16 + 7 * gap);
     for (int i = 0; i < 8; ++i) {
-        if (i > 0) out += separator;
-        std::snprintf(pair, sizeof pair, "%02X", wwn[i]);
-        out += pair;
+        if (i > 0) out.append(separator, gap);
+        out.push_back(digits[wwn[i] >> 4]);
+        out.push_back(digits[wwn[i] & 0x0F]);
     }
     return out;
 }

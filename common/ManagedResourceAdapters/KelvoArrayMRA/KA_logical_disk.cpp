@@ -131,9 +131,13 @@ std::string KA_logical_disk::getDriveLabel() const {
 
 std::string KA_logical_disk::getSerialNumber() const {
     if (!ident()) return std::string();
-    char text[2 * ident::kUniqueIdLength + 1];
-    for (std::size_t i = 0; i < ident::kUniqueIdLength; ++i)
-        std::snprintf(text + 2 * i, 3, "%02hhx", ident()[ident::kUniqueId + i]);
+    static const char digits[] = "0123456789abcdef";
+    std::string text(2 * ident::kUniqueIdLength, '0');
+    for (std::size_t i = 0; i < ident::kUniqueIdLength; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(ident()[ident::kUniqueId + i]);
+        text[2 * i] = digits[byte >> 4];
+        text[2 * i + 1] = digits[byte & 0x0F];
+    }
     return text;
 }
 

@@ -119,6 +119,21 @@ std::vector<KelvoArrayPhysicalDisk> KelvoArrayController::getAllPhysicalDisks() 
     return out;
 }
 
+bool KelvoArrayController::getLogicalDiskAt(std::size_t index, KelvoArrayLogicalDisk& out) {
+    std::lock_guard<std::mutex> lock(_dataMutex);
+    return _foreground_page()->get_logical_disk_at(index, out);
+}
+
+bool KelvoArrayController::getPhysicalDiskAt(std::size_t index, KelvoArrayPhysicalDisk& out) {
+    std::lock_guard<std::mutex> lock(_dataMutex);
+    return _foreground_page()->get_physical_disk_at(index, out);
+}
+
+int KelvoArrayController::physicalDiskIndexOf(unsigned int driveNumber) {
+    std::lock_guard<std::mutex> lock(_dataMutex);
+    return _foreground_page()->physical_disk_position(driveNumber);
+}
+
 void KelvoArrayController::getOXUArrays(std::vector<KelvoArrayOXUArray>& out) {
     out.clear();
     std::lock_guard<std::mutex> lock(_dataMutex);

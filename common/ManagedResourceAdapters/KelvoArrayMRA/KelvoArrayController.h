@@ -43,6 +43,13 @@ public:
     std::vector<KelvoArrayEnclosure> getAllEnclosures();
     std::vector<KelvoArrayLogicalDisk> getAllLogicalDisks();
     std::vector<KelvoArrayPhysicalDisk> getAllPhysicalDisks();
+    // One entry of getAllLogicalDisks() / getAllPhysicalDisks() by its
+    // index, converted alone: false when the list is shorter.
+    bool getLogicalDiskAt(std::size_t index, KelvoArrayLogicalDisk& out);
+    bool getPhysicalDiskAt(std::size_t index, KelvoArrayPhysicalDisk& out);
+    // The index in getAllPhysicalDisks() of the drive with that number
+    // (getId()); -1 for none.
+    int physicalDiskIndexOf(unsigned int driveNumber);
     void getOXUArrays(std::vector<KelvoArrayOXUArray>& out);
     std::vector<KelvoArrayPhysicalDisk> OXUArrayToPhysicals(const KelvoArrayOXUArray& array) const;
     bool getSupportsKelvoCarrierAuthentication();
@@ -65,6 +72,14 @@ public:
     std::vector<KelvoArrayEnclosure> getLastAllEnclosures();
     void setLastAllEnclosures(std::vector<KelvoArrayEnclosure>& enclosures);
     std::vector<KelvoArrayPhysicalDisk> getLastAllPhysicalDisks();
+    // Runs `read` on the stored drive list in place, under the lock that
+    // guards it, and returns what it returns.  `read` must not call this
+    // controller.
+    template <typename Read>
+    auto readLastPhysicalDisks(Read read) {
+        std::lock_guard<std::mutex> lock(_dataMutex);
+        return read(static_cast<const std::vector<KelvoArrayPhysicalDisk>&>(_lastPhysicalDisks));
+    }
     void setLastAllPhysicalDisks(std::vector<KelvoArrayPhysicalDisk>& drives);
 
     // ---- counters ----------------------------------------------------------------

@@ -125,6 +125,12 @@ public:
     void get_physical_disks(std::vector<KelvoArrayPhysicalDisk>& out);
     void get_logical_disks(std::vector<KelvoArrayLogicalDisk>& out);
     void get_enclosures(std::vector<KelvoArrayEnclosure>& out);
+    // The one drive or volume at `index` of those lists, converted alone;
+    // false when the list is shorter.
+    bool get_physical_disk_at(std::size_t index, KelvoArrayPhysicalDisk& out);
+    bool get_logical_disk_at(std::size_t index, KelvoArrayLogicalDisk& out);
+    // The index in the drive list of the drive with that number; -1 for none.
+    int physical_disk_position(unsigned int driveNumber) const;
 
 private:
     template <typename Buffer, typename Command, typename CopyOut>
@@ -132,6 +138,7 @@ private:
                        bool rescan, KelvoArrayControllerPrivateData* previous, Command command,
                        CopyOut copyOut);
     void repointRecords();
+    void fill_logical_disk(KelvoArrayLogicalDisk& volume, const KA_logical_disk& stored);
     int blinkSet(int fd, const unsigned char* set, unsigned int duration) const;
 
     unsigned char _lun[8] = {};

@@ -223,8 +223,8 @@ std::string KelvoArrayPhysicalDisk::diskLastFailureReasonToStr(
     return text;
 }
 
-int findPhysicalDiskInVector(std::string serial, int enclosure, int bay,
-                             std::vector<KelvoArrayPhysicalDisk>& list) {
+int findPhysicalDiskInVector(const std::string& serial, int enclosure, int bay,
+                             const std::vector<KelvoArrayPhysicalDisk>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const KelvoArrayPhysicalDisk& d = list[i];
         const bool match = serial.empty() ? d.getEnclosureBoxNumber() == enclosure && d.getBay() == bay

@@ -258,8 +258,8 @@ private:
 
 // The index of the first drive of `list` with serial number `serial`, or,
 // for an empty `serial`, with that enclosure number and bay; -1 for none.
-int findPhysicalDiskInVector(std::string serial, int enclosure, int bay,
-                             std::vector<KelvoArrayPhysicalDisk>& list);
+int findPhysicalDiskInVector(const std::string& serial, int enclosure, int bay,
+                             const std::vector<KelvoArrayPhysicalDisk>& list);
 bool physicalKAdiskInVector(KelvoArrayPhysicalDisk& disk, std::vector<KelvoArrayPhysicalDisk>& list);
 // Clear `out`, then copy the drives of `current` that `old` lacks (new) or
 // of `old` that `current` lacks (removed).

@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "Devices.h"
-#include "PCIMRI.h"
+#include "PCIConfig.h"
+#include "PCIInstallFiles.h"
 #include "VRKPhysloc.h"
 
 std::vector<SasMapperEntry> mapper;
@@ -146,11 +147,21 @@ int SasGetNextHba(SasHandle* /*previous*/, SasHandle** out, int* outIndex, int h
 }
 
 int GetSasHostCount() {
-    PCIMRI pci(gSasMRALog);
+    // Only the functions' class codes count: the listed functions' own
+    // configuration headers, without the names, slots and ports of a whole
+    // PCI inventory.
+    std::string text, error;
+    if (!VRK::pci::readInstallFile(VRK::pci::PCIListFile, text, error)) {
+        gSasMRALog.error("PCI list unavailable, no SAS host is counted: %s", error.c_str());
+        return 0;
+    }
     std::set<std::tuple<int, int, int>> counted;
-    for (const PCIDevice& d : pci.pciDevices)
-        if (d.classCode == 0x01 && (d.subClassCode == 0x07 || d.subClassCode == 0x00))
-            counted.insert({d.busNum, d.deviceNum, d.functionNum});
+    for (const VRK::pci::PCIListEntry& e : VRK::pci::parsePCIList(text)) {
+        VRK::pci::PCIConfigHeader h;
+        if (!VRK::pci::readPCIConfig(e.where.bus, e.where.device, e.where.function, h, error)) continue;
+        if (h.classCode == 0x01 && (h.subClass == 0x07 || h.subClass == 0x00))
+            counted.insert({e.where.bus, e.where.device, e.where.function});
+    }
     return static_cast<int>(counted.size());
 }
 

@@ -408,13 +408,19 @@ int SasGetLogicalDriveMapping(SasHba* hba) {
             const auto channel = static_cast<uint8_t>(id.channel), target = static_cast<uint8_t>(id.scsi_id),
                        lun = static_cast<uint8_t>(id.lun);
             SasLogDrv* ld = nullptr;
-            if (FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun, location, size) == 0) {
+            // One location read answers both questions: a logical drive
+            // that owns the node, else the one drive it names.  A read
+            // that failed is tried once more for the drive.
+            const bool located =
+                FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun, location, size) == 0;
+            if (located) {
                 const unsigned count = identifiersIn(bytes, size);
                 if (count >= 1) ld = matchLogicalDrive(hba, bytes, count);
             }
             if (ld) {
                 std::snprintf(ld->szDevicePath, sizeof ld->szDevicePath, "/dev/sg%d", n);
-            } else if (FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun, location, size) == 0 &&
+            } else if ((located || FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun,
+                                                        location, size) == 0) &&
                        identifiersIn(bytes, size) == 1) {
                 CsmiLocationHead head;
                 std::memcpy(&head, bytes, sizeof head);

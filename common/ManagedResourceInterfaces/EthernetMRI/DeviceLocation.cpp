@@ -21,7 +21,15 @@ void setKind(physloc_t& loc, uint8_t kind) { loc.byte[0] = static_cast<uint8_t>(
 
 }  // namespace
 
-physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci) {
+bool EthernetMRI::partitionableFamily() {
+    SmBios smbios(logger);
+    return smbios.scan() == SmBios::SCAN_OK && smbios.getDmiSystem() != nullptr &&
+           VRK::smbios::isPartitionableFamily(smbios.getDmiSystem()->Family);
+}
+
+physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci) { return get_dev_loc(pci, partitionableFamily()); }
+
+physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci, bool partitionable) {
     const int bus = static_cast<int>(pci.bus), dev = static_cast<int>(pci.device),
               fn = static_cast<int>(pci.function);
     logger.info("get_dev_loc: bus %d dev %d func %d", bus, dev, fn);
@@ -30,12 +38,6 @@ physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci) {
     loc.byte[0] = kEmbedded;
     loc.byte[2] = 0;
 
-    bool partitionable = false;
-    {
-        SmBios smbios(logger);
-        if (smbios.scan() == SmBios::SCAN_OK && smbios.getDmiSystem() != nullptr)
-            partitionable = VRK::smbios::isPartitionableFamily(smbios.getDmiSystem()->Family);
-    }
     if (partitionable) {
         int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1, slot = -1;
         if (pciMRI->getPCIDeviceSlotInfoforKW(bus, dev, fn, enclosure, blade, rootComplex, rootPort, slot) != 0) {

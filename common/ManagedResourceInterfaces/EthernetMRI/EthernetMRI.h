@@ -56,6 +56,11 @@ public:
 
     // The location tuple of a PCI function (the segment is not used).
     physloc_t get_dev_loc(const pcidev_t& pci);
+    // The same for a caller that read partitionableFamily() already (one
+    // reading of the SMBIOS table for all of its functions).
+    physloc_t get_dev_loc(const pcidev_t& pci, bool partitionable);
+    // Whether the SMBIOS system family is a partitionable one.
+    bool partitionableFamily();
     // True when exactly eight functions share the bus and device.
     bool isAdapterPartitioned(pcidev_t pci);
     // The NetXen driver's partition word of an interface: 0 or 1.

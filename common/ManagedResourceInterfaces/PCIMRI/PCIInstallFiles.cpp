@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "FileRead.h"
 #include "SystemPaths.h"
@@ -19,12 +20,14 @@ namespace {
 
 constexpr std::size_t kMaxFile = 16u << 20;
 
-std::string trim(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
     const auto a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return "";
+    if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
+
+std::string trim(const std::string& s) { return std::string(trimmed(s)); }
 
 // A hexadecimal number of 1 to `maxDigits` digits at text[pos...]; advances pos.
 bool hexField(const std::string& text, std::size_t& pos, std::size_t maxDigits, int& value) {
@@ -86,11 +89,11 @@ std::vector<PCIListEntry> parsePCIList(const std::string& text, std::vector<std:
         open = false;
     };
     while (std::getline(in, line)) {
-        if (trim(line).empty()) continue;
+        if (trimmed(line).empty()) continue;
         if (line[0] != ' ' && line[0] != '\t') {
             finish();
             open = true;
-            heading = trim(line);
+            heading = trimmed(line);
             current = PCIListEntry();
             haveAddress = false;
             continue;
@@ -98,11 +101,12 @@ std::vector<PCIListEntry> parsePCIList(const std::string& text, std::vector<std:
         if (!open) continue;
         const auto colon = line.find(':');
         if (colon == std::string::npos) continue;
-        const std::string key = trim(line.substr(0, colon));
-        const std::string value = trim(line.substr(colon + 1));
+        const std::string_view whole(line);
+        const std::string_view key = trimmed(whole.substr(0, colon));
+        const std::string_view value = trimmed(whole.substr(colon + 1));
         if (key == "Address") {
             current.address = value;
-            haveAddress = parsePCIAddress(value, current.where);
+            haveAddress = parsePCIAddress(current.address, current.where);
         } else if (key == "VMkernel Name") {
             current.vmkernelName = value;
         }

@@ -20,8 +20,7 @@ void ResMemory::construct(const std::vector<std::uint8_t>* image) {
     _bmc = nullptr;
     _qrvDescriptor = -1;
     std::memset(&_status, 0, sizeof _status);
-    _store = std::make_unique<resmem::Store>();
-    std::memset(_store.get(), 0, sizeof(resmem::Store));
+    _store = std::make_unique<resmem::Store>();  // value-initialised: all zero
 
     int romOk = 0, mpOk = 0;
     int scanned = image ? _smbios.scanImage(image->data(), image->size()) : _smbios.scan();

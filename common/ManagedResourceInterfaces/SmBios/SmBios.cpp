@@ -1,5 +1,7 @@
 #include "SmBios.h"
 
+#include <utility>
+
 #include "FileRead.h"
 #include "SmBiosTable.h"
 #include "SystemPaths.h"
@@ -25,6 +27,7 @@ SmBios::~SmBios() {
 
 void SmBios::clear() {
     _elements.clear();
+    _structures.clear();
     _major = 0;
     _minor = 0;
 }
@@ -50,25 +53,31 @@ int SmBios::scanImage(const std::uint8_t* data, std::size_t size) {
     }
     _major = table.major;
     _minor = table.minor;
-    _elements.reserve(table.structures.size());
-    for (const auto& s : table.structures) _elements.push_back(VRK::smbios::makeElement(s));
+    _structures = std::move(table.structures);
+    _elements.resize(_structures.size());
     return SCAN_OK;
+}
+
+DmiElement* SmBios::element(std::size_t index) const {
+    std::unique_ptr<DmiElement>& e = _elements[index];
+    if (!e) e = VRK::smbios::makeElement(_structures[index]);
+    return e.get();
 }
 
 template <class T>
 void SmBios::collect(std::uint8_t type, std::vector<T*>& out) const {
     out.clear();
-    for (const auto& e : _elements)
-        if (e->type == type)
-            if (T* t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    for (std::size_t i = 0; i < _structures.size(); ++i)
+        if (_structures[i].type() == type)
+            if (T* t = dynamic_cast<T*>(element(i))) out.push_back(t);
 }
 
 template <class T>
 T* SmBios::last(std::uint8_t type) const {
     T* found = nullptr;
-    for (const auto& e : _elements)
-        if (e->type == type)
-            if (T* t = dynamic_cast<T*>(e.get())) found = t;
+    for (std::size_t i = 0; i < _structures.size(); ++i)
+        if (_structures[i].type() == type)
+            if (T* t = dynamic_cast<T*>(element(i))) found = t;
     return found;
 }
 
@@ -111,7 +120,7 @@ void SmBios::getQZXVirtualId(std::vector<DmiQZXVirtualId*>& out) const { collect
 
 std::vector<const DmiElement*> SmBios::elements() const {
     std::vector<const DmiElement*> out;
-    out.reserve(_elements.size());
-    for (const auto& e : _elements) out.push_back(e.get());
+    out.reserve(_structures.size());
+    for (std::size_t i = 0; i < _structures.size(); ++i) out.push_back(element(i));
     return out;
 }

@@ -1,9 +1,10 @@
 // The SMBIOS reader.  scan() reads "/vmfs/devices/char/mem/smbios" (through
 // the system path mapping): a 32-bit SMBIOS 2.x entry point ("_SM_") and the
 // structure table it describes, and decodes one element per structure up to
-// the end-of-table structure (type 127).  The reader owns every element;
-// pointers handed out by the getters stay valid until the next scan or the
-// reader's destruction.  One reader is not shared between threads.
+// the end-of-table structure (type 127).  An element is decoded when a getter
+// first asks for its type.  The reader owns every element; pointers handed
+// out by the getters stay valid until the next scan or the reader's
+// destruction.  One reader is not shared between threads.
 #pragma once
 
 #include <cstddef>
@@ -82,9 +83,12 @@ private:
     template <class T>
     T* last(std::uint8_t type) const;
     void clear();
+    // The element of structure `index`, decoded on first use.
+    DmiElement* element(std::size_t index) const;
 
     Logger _logger;
-    std::vector<std::unique_ptr<DmiElement>> _elements;
+    std::vector<VRK::smbios::DmiStructure> _structures;
+    mutable std::vector<std::unique_ptr<DmiElement>> _elements;  // one per structure, null until decoded
     int _major = 0;
     int _minor = 0;
 };

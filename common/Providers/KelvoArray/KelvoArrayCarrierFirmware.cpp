@@ -34,13 +34,17 @@ CmpiCpp::CmpiObjectPath CarrierFirmware::getPath() {
 CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
     const CmpiCpp::CmpiObjectPath path = getPath();
     CmpiCpp::CmpiInstance instance = newInstance(path);
-    std::vector<KelvoArrayPhysicalDisk> disks = _controller->getLastAllPhysicalDisks();
-    const int index = findPhysicalDiskInVector(_serialNumber, 0, 0, disks);
-    if (index < 0) {
+    KelvoArrayPhysicalDisk d;
+    const bool found = _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
+        const int index = findPhysicalDiskInVector(_serialNumber, 0, 0, disks);
+        if (index < 0) return false;
+        d = disks[static_cast<std::size_t>(index)];
+        return true;
+    });
+    if (!found) {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
-    const KelvoArrayPhysicalDisk& d = disks[static_cast<std::size_t>(index)];
     const CmpiCpp::CmpiBroker broker = localBroker();
     const int32_t revision = (d.*_revision)();
     instance.addProperty("InstanceID", path.getKey("InstanceID"));

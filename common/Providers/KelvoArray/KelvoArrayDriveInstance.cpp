@@ -16,14 +16,17 @@ DriveInstance::DriveInstance(Logger& logger, const std::string& nameSpace, const
       _physicalPaths(disk->getLastAllPhysicalPaths()),
       _portString(pathsToPortStr(_physicalPaths)),
       _enclosureBoxNumber(disk->getEnclosureBoxNumber()),
-      _bay(disk->getBay()) {}
+      _bay(disk->getBay()),
+      _keyWithController(driveKey(boxBayKey(true))),
+      _keyWithoutController(driveKey(boxBayKey(false))) {}
 
 bool DriveInstance::findDrive(KelvoArrayPhysicalDisk& found, int box, int bay) const {
-    std::vector<KelvoArrayPhysicalDisk> disks = _controller->getLastAllPhysicalDisks();
-    const int index = findPhysicalDiskInVector(_serialNumber, box, bay, disks);
-    if (index < 0) return false;
-    found = disks[static_cast<std::size_t>(index)];
-    return true;
+    return _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
+        const int index = findPhysicalDiskInVector(_serialNumber, box, bay, disks);
+        if (index < 0) return false;
+        found = disks[static_cast<std::size_t>(index)];
+        return true;
+    });
 }
 
 bool DriveInstance::findDrive(KelvoArrayPhysicalDisk& found) const {

@@ -39,6 +39,11 @@ protected:
     std::string driveKey(const std::string& blankKey) const;
     // "<n>-<box>:<bay>", or "<box>:<bay>" without the controller number.
     std::string boxBayKey(bool withController) const;
+    // driveKey(boxBayKey(withController)), made once at construction from
+    // the identity it derives from.
+    const std::string& deviceKey(bool withController) const {
+        return withController ? _keyWithController : _keyWithoutController;
+    }
     // "SystemCreationClassName", "CreationClassName", "SystemName"
     // (controllerID) and "DeviceID" = `deviceId`.
     CmpiCpp::CmpiObjectPath drivePath(const std::string& deviceId) const;
@@ -51,6 +56,10 @@ protected:
     const std::string _portString;
     const int _enclosureBoxNumber;
     const int _bay;
+
+private:
+    const std::string _keyWithController;
+    const std::string _keyWithoutController;
 };
 
 }  // namespace kelvoarray

@@ -65,9 +65,10 @@ TargetPortInstance::TargetPortInstance(Logger& logger, const std::string& nameSp
       _port(path->getPort()),
       _model(disk->getModel()),
       _enclosureBoxNumber(disk->getEnclosureBoxNumber()),
-      _bay(disk->getBay()) {}
+      _bay(disk->getBay()),
+      _pathKey(makePathKey()) {}
 
-std::string TargetPortInstance::pathKey() const {
+std::string TargetPortInstance::makePathKey() const {
     const std::string blankKey =
         _port + ":" + std::to_string(_enclosureBoxNumber) + ":" + std::to_string(_bay);
     return modelSerialKey(_model, _serialNumber, blankKey) + ":" + std::to_string(_pathIndex);

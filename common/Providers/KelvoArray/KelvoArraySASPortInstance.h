@@ -50,8 +50,9 @@ protected:
                        int controllerNumber, const KelvoArrayPhysicalDisk* disk,
                        const KelvoArrayPhysicalPath* path, int pathIndex, KelvoArrayController* controller);
 
-    // The drive-path identifier, ":" and the path index.
-    std::string pathKey() const;
+    // The drive-path identifier, ":" and the path index (made once at
+    // construction from the identity it derives from).
+    const std::string& pathKey() const { return _pathKey; }
     CmpiCpp::CmpiObjectPath portPath(const char* idKey) const;
     void addPortKeys(CmpiCpp::CmpiInstance& instance, const char* idKey) const;
 
@@ -61,6 +62,10 @@ protected:
     const std::string _model;
     const int _enclosureBoxNumber;
     const int _bay;
+
+private:
+    std::string makePathKey() const;
+    const std::string _pathKey;
 };
 
 }  // namespace kelvoarray

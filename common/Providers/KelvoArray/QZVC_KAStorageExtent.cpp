@@ -32,10 +32,7 @@ QZVC_KAStorageExtent::~QZVC_KAStorageExtent() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName QZVC_KAStorageExtent::getClassName() { return CmpiCpp::CmpiName(className); }
 
 int QZVC_KAStorageExtent::_getPhysicalDisk(KelvoArrayPhysicalDisk& out) {
-    const std::vector<KelvoArrayPhysicalDisk> all = _controller->getAllPhysicalDisks();
-    if (_driveIndex >= all.size()) return -1;
-    out = all[_driveIndex];
-    return 0;
+    return _controller->getPhysicalDiskAt(_driveIndex, out) ? 0 : -1;
 }
 
 void QZVC_KAStorageExtent::_setDeviceID() {

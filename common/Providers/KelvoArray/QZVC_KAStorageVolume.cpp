@@ -33,18 +33,11 @@ QZVC_KAStorageVolume::~QZVC_KAStorageVolume() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName QZVC_KAStorageVolume::getClassName() { return CmpiCpp::CmpiName(className); }
 
 int QZVC_KAStorageVolume::_getLogicalDisk(KelvoArrayLogicalDisk& out) {
-    const std::vector<KelvoArrayLogicalDisk> all = _controller->getAllLogicalDisks();
-    if (_volumeIndex >= all.size()) return -1;
-    out = all[_volumeIndex];
-    return 0;
+    return _controller->getLogicalDiskAt(_volumeIndex, out) ? 0 : -1;
 }
 
 int QZVC_KAStorageVolume::_findPhysicalDiskIndex(unsigned int driveNumber) {
-    const std::vector<KelvoArrayPhysicalDisk> all = _controller->getAllPhysicalDisks();
-    int found = -1;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (static_cast<unsigned int>(all[i].getId()) == driveNumber) found = static_cast<int>(i);
-    return found;
+    return _controller->physicalDiskIndexOf(driveNumber);
 }
 
 void QZVC_KAStorageVolume::_setDeviceID() {

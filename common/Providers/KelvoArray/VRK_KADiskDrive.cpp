@@ -22,16 +22,16 @@ VRK_KADiskDrive::VRK_KADiskDrive(Logger& logger, const std::string& nameSpace, i
                                  KelvoArrayPhysicalDisk* disk, KelvoArrayController* controller)
     : DriveInstance(logger, nameSpace, kelvoarray::DiskDriveClass, controllerNumber, disk, controller) {}
 
-CmpiCpp::CmpiObjectPath VRK_KADiskDrive::getPath() { return drivePath(driveKey(boxBayKey(true))); }
+CmpiCpp::CmpiObjectPath VRK_KADiskDrive::getPath() { return drivePath(deviceKey(true)); }
 
 bool VRK_KADiskDrive::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
-    return keyMayBe(path, _className, "DeviceID", driveKey(boxBayKey(true)));
+    return keyMayBe(path, _className, "DeviceID", deviceKey(true));
 }
 
 CmpiCpp::CmpiInstance VRK_KADiskDrive::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayPhysicalDisk d = driveOrFail(notFound);
-    addDriveKeys(instance, driveKey(boxBayKey(true)));
+    addDriveKeys(instance, deviceKey(true));
     instance.addProperty("Name", _serialNumber);
     instance.addProperty("ElementName", pathsToUserStr(d.getPaths(), d.getBay()));
     EncryptionPDStatusEnum encryption = KA_PD_ENCRYPTION_UNKNOWN;

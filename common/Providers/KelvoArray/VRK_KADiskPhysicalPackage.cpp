@@ -14,7 +14,7 @@ VRK_KADiskPhysicalPackage::VRK_KADiskPhysicalPackage(Logger& logger, const std::
     : DriveInstance(logger, nameSpace, className, controllerNumber, disk, controller) {}
 
 std::string VRK_KADiskPhysicalPackage::_key() const {
-    return std::string(className) + "-" + driveKey(boxBayKey(true));
+    return std::string(className) + "-" + deviceKey(true);
 }
 
 CmpiCpp::CmpiObjectPath VRK_KADiskPhysicalPackage::getPath() {

@@ -22,7 +22,7 @@ VRK_KAMediaAccessStatData::VRK_KAMediaAccessStatData(Logger& logger, const std::
 // package's does: two controllers may each hold such a drive in one box
 // and bay.
 std::string VRK_KAMediaAccessStatData::_key() const {
-    return std::string(className) + "-" + driveKey(boxBayKey(true));
+    return std::string(className) + "-" + deviceKey(true);
 }
 
 CmpiCpp::CmpiObjectPath VRK_KAMediaAccessStatData::getPath() {

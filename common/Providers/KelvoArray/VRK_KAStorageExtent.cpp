@@ -17,16 +17,16 @@ VRK_KAStorageExtent::VRK_KAStorageExtent(Logger& logger, const std::string& name
                                          KelvoArrayPhysicalDisk* disk, KelvoArrayController* controller)
     : DriveInstance(logger, nameSpace, className, controllerNumber, disk, controller) {}
 
-CmpiCpp::CmpiObjectPath VRK_KAStorageExtent::getPath() { return drivePath(driveKey(boxBayKey(false))); }
+CmpiCpp::CmpiObjectPath VRK_KAStorageExtent::getPath() { return drivePath(deviceKey(false)); }
 
 bool VRK_KAStorageExtent::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
-    return keyMayBe(path, _className, "DeviceID", driveKey(boxBayKey(false)));
+    return keyMayBe(path, _className, "DeviceID", deviceKey(false));
 }
 
 CmpiCpp::CmpiInstance VRK_KAStorageExtent::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayPhysicalDisk d = driveOrFail(notFound);
-    addDriveKeys(instance, driveKey(boxBayKey(false)));
+    addDriveKeys(instance, deviceKey(false));
     instance.addProperty("Name", _serialNumber);
     instance.addProperty("ElementName", pathsToUserStr(d.getPaths(), d.getBay()));
     const int status = d.getStatus();

@@ -164,3 +164,30 @@ TEST_F(VorbmcTest, EnclosureManagerCommandLine) {
     vrksim::clearFaults();
     EXPECT_EQ(YB_CLI_Exec(&h, &cmd, &response, &o, &e), YB_CLI_E_NULL_BUFFER);
 }
+
+// SPD bytes come from the memory document as it stands at each command:
+// a document changed from outside shows at the next read.
+TEST_F(VorbmcTest, SpdReadsFollowTheMemoryDocument) {
+    auto withSpd = [](const std::string& hex) {
+        return vrksim::json{{"modules", {{"2/3", {{"spd", hex}}}}}};
+    };
+    auto read = [this](uint8_t offset, uint8_t count, std::string& out) {
+        const uint8_t request[] = {0xD8, 0x07, 0x01, 2, 3, offset, count};
+        uint8_t response[16] = {};
+        const int rc = BMC_CmdRsp(&h, request, sizeof request, response, sizeof response);
+        out = vrksim::toHex(std::vector<unsigned char>(response + 1, response + 1 + count));
+        return rc;
+    };
+    open();
+    std::string bytes;
+    vrksim::store("memory", withSpd("0A0B0C0D"));
+    ASSERT_EQ(read(0, 4, bytes), BMC_OK);
+    EXPECT_EQ(bytes, "0a0b0c0d");
+    ASSERT_EQ(read(2, 4, bytes), BMC_OK);
+    EXPECT_EQ(bytes, "0c0d0000");  // past the image: zero
+    vrksim::store("memory", withSpd("1A1B"));
+    ASSERT_EQ(read(0, 2, bytes), BMC_OK);
+    EXPECT_EQ(bytes, "1a1b");
+    vrksim::store("memory", vrksim::json{{"modules", vrksim::json::object()}});
+    EXPECT_EQ(read(0, 2, bytes), BMC_E_BAD_ARGUMENT);
+}

@@ -178,3 +178,47 @@ TEST(KelvoArrayController, IdentifyPassesTheDurationOnAndFailsForANodeThatIsGone
 }
 
 }  // namespace
+
+// A reader of one drive or volume gets exactly the entry the whole list
+// holds at that index, on each server's controllers.
+TEST(KelvoArrayController, OneEntryByIndexIsTheWholeListsEntry) {
+    for (const char* name : {"standard", "partitionable"}) {
+        SCOPED_TRACE(name);
+        PageServer server(name);
+        for (const std::string& node : server.nodes()) {
+            SCOPED_TRACE(node);
+            KelvoArrayController c;
+            ASSERT_EQ(c.updateAll(nullptr, recordFor(node)), 0);
+            const std::vector<KelvoArrayLogicalDisk> volumes = c.getAllLogicalDisks();
+            const std::vector<KelvoArrayPhysicalDisk> drives = c.getAllPhysicalDisks();
+            ASSERT_FALSE(drives.empty());
+            for (std::size_t i = 0; i < volumes.size(); ++i) {
+                KelvoArrayLogicalDisk one;
+                ASSERT_TRUE(c.getLogicalDiskAt(i, one));
+                EXPECT_EQ(one.getSerialNumber(), volumes[i].getSerialNumber());
+                EXPECT_EQ(one.getBlockSize(), volumes[i].getBlockSize());
+                EXPECT_EQ(one.getTotalBlocks(), volumes[i].getTotalBlocks());
+                EXPECT_EQ(one.getStatus(), volumes[i].getStatus());
+                EXPECT_EQ(one.getStripeSize(), volumes[i].getStripeSize());
+                EXPECT_EQ(one.dataDiskIDs, volumes[i].dataDiskIDs);
+                EXPECT_EQ(one.spareDiskIDs, volumes[i].spareDiskIDs);
+                EXPECT_EQ(one.replacedDiskIDs, volumes[i].replacedDiskIDs);
+            }
+            for (std::size_t i = 0; i < drives.size(); ++i) {
+                KelvoArrayPhysicalDisk one;
+                ASSERT_TRUE(c.getPhysicalDiskAt(i, one));
+                EXPECT_EQ(one.getId(), drives[i].getId());
+                EXPECT_EQ(one.getSerialNumber(), drives[i].getSerialNumber());
+                EXPECT_EQ(one.getModel(), drives[i].getModel());
+                EXPECT_EQ(one.getTotalBlocks(), drives[i].getTotalBlocks());
+                EXPECT_EQ(one.getPaths().size(), drives[i].getPaths().size());
+                EXPECT_EQ(c.physicalDiskIndexOf(static_cast<unsigned int>(drives[i].getId())), static_cast<int>(i));
+            }
+            KelvoArrayLogicalDisk volume;
+            KelvoArrayPhysicalDisk drive;
+            EXPECT_FALSE(c.getLogicalDiskAt(volumes.size(), volume));
+            EXPECT_FALSE(c.getPhysicalDiskAt(drives.size(), drive));
+            EXPECT_EQ(c.physicalDiskIndexOf(0x10000u + static_cast<unsigned int>(drives[0].getId())), -1);
+        }
+    }
+}

@@ -1,5 +1,7 @@
 // The device queries as tables: what a drive's or a box's answers make of
 // its record.
+#include <map>
+
 #include "SasTopology.h"
 
 namespace {
@@ -277,6 +279,13 @@ TEST_F(Query, GenericScsiNodesAreMappedByTheirScsiAddress) {
     for (const csmisim::Request& r : csmisim::requests())
         if (r.code == 0x2276 && r.result == "ok") ++scsiIds;
     EXPECT_EQ(2u * 5u, scsiIds) << "every node asked once per HBA";
+    std::map<std::uint32_t, std::size_t> locations;  // per controller
+    for (const csmisim::Request& r : csmisim::requests())
+        if (r.code == 0xCC770025u && r.result == "ok") ++locations[r.controller];
+    // The start and the refresh each read the location of every disk node
+    // of the HBA's host once, whether it names a logical drive or a drive.
+    EXPECT_EQ(2u * 3u, locations[0]);
+    EXPECT_EQ(2u * 1u, locations[1]);
 }
 
 }  // namespace
