@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -115,14 +116,14 @@ struct CimHostSession::Impl {
     // Writers for the streamed requests: each result is written as it comes.
     Host::InstanceSink instanceWriter(std::ostream& out) {
         // One buffer for the text of every instance of the enumeration.
-        return [this, &out, first = true, text = std::string()](const CMPIInstance* i) mutable {
+        return [this, &out, first = true, text = std::make_shared<TextBuffer>()](const CMPIInstance* i) mutable {
             if (options.json) {
                 out << jsonText(instanceToJson(i)) << "\n";
             } else {
-                text.clear();
-                if (!first) text += '\n';
-                appendInstanceMof(text, i);
-                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                text->clear();
+                if (!first) *text += '\n';
+                appendInstanceMof(*text, i);
+                out.write(text->data(), static_cast<std::streamsize>(text->size()));
             }
             first = false;
         };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -79,12 +80,10 @@ const TypeNameEntry kTypeNames[] = {
 bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
 
 // The characters of a string without a copy (valid while the string lives).
-std::string_view textOf(const CMPIString* s) {
-    const char* p = s ? s->ft->getCharPtr(s, nullptr) : nullptr;
-    return p ? std::string_view(p) : std::string_view();
-}
+std::string_view textOf(const CMPIString* s) { return VRK::cmpi::textView(s); }
 
-void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost);
+template <class Out>
+void appendPath(Out& out, const CMPIObjectPath* op, bool withHost);
 
 std::string dateText(const CMPIDateTime* dateTime) {
     if (!dateTime) return "";
@@ -178,18 +177,46 @@ std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
 }
 
 // `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
-void appendUtf8Quoted(std::string& out, std::string_view text) {
+template <class Out>
+void appendUtf8Quoted(Out& out, std::string_view text) {
     if (!appendQuotedAscii(out, text)) appendQuoted(out, utf8Text(std::string(text)));
 }
 
 // A reference as a quoted value: the path is written in place, then quoted.
-void appendQuotedReference(std::string& out, const CMPIObjectPath* ref) {
+template <class Out>
+void appendQuotedReference(Out& out, const CMPIObjectPath* ref) {
     const std::size_t from = out.size();
     appendPath(out, ref, true);
     quoteAppended(out, from);
 }
 
-void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
+// The decimal text of an integer, appended.
+template <class Out, class Integer>
+void appendInteger(Out& out, Integer v) {
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, static_cast<std::size_t>(r.ptr - digits));
+}
+
+// The same for an integer scalar; false for a type that is no integer.
+template <class Out>
+bool appendIntegerText(Out& out, CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_char16: appendInteger(out, v.char16); return true;
+    case CMPI_uint8: appendInteger(out, v.uint8); return true;
+    case CMPI_uint16: appendInteger(out, v.uint16); return true;
+    case CMPI_uint32: appendInteger(out, v.uint32); return true;
+    case CMPI_uint64: appendInteger(out, v.uint64); return true;
+    case CMPI_sint8: appendInteger(out, v.sint8); return true;
+    case CMPI_sint16: appendInteger(out, v.sint16); return true;
+    case CMPI_sint32: appendInteger(out, v.sint32); return true;
+    case CMPI_sint64: appendInteger(out, v.sint64); return true;
+    default: return false;
+    }
+}
+
+template <class Out>
+void appendScalarMof(Out& out, CMPIType type, const CMPIValue& v) {
     switch (type) {
     case CMPI_boolean: out += v.boolean ? "TRUE" : "FALSE"; return;
     case CMPI_string: appendUtf8Quoted(out, textOf(v.string)); return;
@@ -207,10 +234,7 @@ void appendScalarMof(std::string& out, CMPIType type, const CMPIValue& v) {
         else out += "NULL";
         return;
     default: {
-        if (std::optional<std::string> text = integerText(type, v)) {
-            out += *text;
-            return;
-        }
+        if (appendIntegerText(out, type, v)) return;
         json j = scalarJson(type, v);
         out += j.is_null() ? "NULL" : jsonText(j);
     }
@@ -246,7 +270,8 @@ json dataToJson(const CMPIData& data) {
 
 namespace {
 
-void appendDataMof(std::string& out, const CMPIData& data) {
+template <class Out>
+void appendDataMof(Out& out, const CMPIData& data) {
     if (isNullState(data)) {
         out += "NULL";
         return;
@@ -670,7 +695,8 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
 
 // The text formatPath(pathSpec(op, withHost)) gives, appended to `out`
 // without building the path's parts: an enumeration prints thousands.
-void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost) {
+template <class Out>
+void appendPath(Out& out, const CMPIObjectPath* op, bool withHost) {
     if (withHost) {
         std::string_view host = textOf(op->ft->getHostname(op, nullptr));
         if (!host.empty()) {
@@ -695,10 +721,9 @@ void appendPath(std::string& out, const CMPIObjectPath* op, bool withHost) {
             appendQuotedReference(out, d.value.ref);
         } else if (d.type == CMPI_boolean) {
             out += d.value.boolean ? "true" : "false";
-        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
-            out += integerOrJsonText(d.type, d.value);
-        } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
-            out += integerOrJsonText(d.type, d.value);
+        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY)) {
+            // Unsigned and signed integers (char16 is written as other values are).
+            if (!appendIntegerText(out, d.type, d.value)) out += jsonText(scalarJson(d.type, d.value));
         } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
             out += jsonText(scalarJson(d.type, d.value));
         } else if (d.type == CMPI_string || d.type == CMPI_chars) {
@@ -807,18 +832,41 @@ void sortedProperties(const CMPIInstance* inst, std::vector<NamedData>& out) {
         out.push_back({textOf(name), d});
     }
     const auto before = [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; };
+    // The instances of an enumeration mostly hold the same properties set
+    // in the same order: the order the last instance took is tried first,
+    // and kept when it reads as sorted (names are unique, so the sorted
+    // order is the only one that does).
+    thread_local std::vector<std::size_t> lastOrder;
+    thread_local std::vector<NamedData> tried;
+    if (lastOrder.size() == out.size() && out.size() > 1) {
+        tried.clear();
+        for (std::size_t i : lastOrder) tried.push_back(out[i]);
+        bool sorted = true;
+        for (std::size_t i = 1; i < tried.size() && sorted; ++i) sorted = before(tried[i - 1], tried[i]);
+        if (sorted) {
+            out.swap(tried);
+            return;
+        }
+    }
     // Most instances have a few dozen properties at most: sorted by
     // insertion, with no buffer to make.
+    std::vector<std::size_t>& order = lastOrder;
+    order.resize(out.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto indexBefore = [&](std::size_t a, std::size_t b) { return before(out[a], out[b]); };
     if (out.size() > 32) {
-        std::stable_sort(out.begin(), out.end(), before);
-        return;
+        std::stable_sort(order.begin(), order.end(), indexBefore);
+    } else {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const std::size_t item = order[i];
+            std::size_t j = i;
+            for (; j > 0 && indexBefore(item, order[j - 1]); --j) order[j] = order[j - 1];
+            order[j] = item;
+        }
     }
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        NamedData item = out[i];
-        std::size_t j = i;
-        for (; j > 0 && before(item, out[j - 1]); --j) out[j] = out[j - 1];
-        out[j] = item;
-    }
+    tried.clear();
+    for (std::size_t i : order) tried.push_back(out[i]);
+    out.swap(tried);
 }
 
 std::vector<NamedData> properties(const CMPIInstance* inst) {
@@ -867,7 +915,10 @@ std::string instanceToMof(const CMPIInstance* inst) {
     return out;
 }
 
-void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
+namespace {
+
+template <class Out>
+void writeInstanceMof(Out& out, const CMPIInstance* inst) {
     const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
     if (op) {
         out += "// ";
@@ -889,5 +940,10 @@ void appendInstanceMof(std::string& out, const CMPIInstance* inst) {
     }
     out += "};\n";
 }
+
+}  // namespace
+
+void appendInstanceMof(std::string& out, const CMPIInstance* inst) { writeInstanceMof(out, inst); }
+void appendInstanceMof(TextBuffer& out, const CMPIInstance* inst) { writeInstanceMof(out, inst); }
 
 }  // namespace vrkcimom

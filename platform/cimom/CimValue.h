@@ -13,6 +13,7 @@
 
 #include "CmpiHandles.h"
 #include "PathText.h"
+#include "TextBuffer.h"
 
 namespace vrkcimom {
 
@@ -92,5 +93,6 @@ json pathToJson(const CMPIObjectPath* op);
 std::string instanceToMof(const CMPIInstance* inst);
 // The same text appended to `out`.
 void appendInstanceMof(std::string& out, const CMPIInstance* inst);
+void appendInstanceMof(TextBuffer& out, const CMPIInstance* inst);
 
 }  // namespace vrkcimom

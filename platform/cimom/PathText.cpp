@@ -1,10 +1,16 @@
 #include "PathText.h"
 
+#include "TextBuffer.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vrkcimom {
 namespace {
@@ -20,7 +26,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-void appendEscaped(std::string& out, char c) {
+template <class Out>
+void appendEscaped(Out& out, char c) {
     static const char hex[] = "0123456789abcdef";
     unsigned char u = static_cast<unsigned char>(c);
     out += "\\x";
@@ -198,74 +205,101 @@ const ByteKinds& byteKinds() {
     return kinds;
 }
 
-// Whether any of the eight bytes of `w` may need a look: a control byte,
-// '"' or '\\' (and with `asciiOnly`, 0x80 and above).  Exact as a yes or
-// no for the whole word.
-bool wordNeedsLook(std::uint64_t w, bool asciiOnly) {
+// The index of the first byte of `value` at or after `i` that is Special
+// (with `asciiOnly`, Special or High), or its size.  Sixteen bytes are
+// looked at at a time where the processor can, else eight.
+std::size_t nextToLookAt(std::string_view value, std::size_t i, bool asciiOnly) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), del = _mm_set1_epi8(0x7f),
+                  lastControl = _mm_set1_epi8(0x1f);
+    for (; i + 16 <= value.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value.data() + i));
+        // A control byte is one that min(byte, 0x1f) leaves as it is.
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, del), _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v)));
+        unsigned flags = static_cast<unsigned>(_mm_movemask_epi8(special));
+        if (asciiOnly) flags |= static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (flags != 0) return i + static_cast<std::size_t>(__builtin_ctz(flags));
+    }
+#else
+    // Each test flags the lowest byte that meets it exactly (a false flag
+    // can only follow a true one): the lowest flag of all is the answer.
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const auto hasZero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
-    const bool control = ((w - 0x20 * ones) & ~w & highs) != 0 || hasZero(w ^ (0x7f * ones));
-    return control || hasZero(w ^ ('"' * ones)) || hasZero(w ^ ('\\' * ones)) || (asciiOnly && (w & highs) != 0);
+    const auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    for (; i + 8 <= value.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, value.data() + i, 8);
+        std::uint64_t flags = ((w - 0x20 * ones) & ~w & highs) | zeroBytes(w ^ (0x7f * ones)) |
+                              zeroBytes(w ^ ('"' * ones)) | zeroBytes(w ^ ('\\' * ones));
+        if (asciiOnly) flags |= w & highs;
+        if (flags != 0) break;  // the byte loop below finds it
+    }
+#endif
+    const ByteKinds& kinds = byteKinds();
+    for (; i < value.size(); ++i) {
+        const ByteKind kind = kinds.table[static_cast<unsigned char>(value[i])];
+        if (kind == Special || (kind == High && asciiOnly)) return i;
+    }
+    return value.size();
 }
 
 // Appends the quoted value; with `asciiOnly`, stops at a byte of 0x80 or
-// above and answers false (`out` then holds a part of the value).
-bool appendQuotedRuns(std::string& out, std::string_view value, bool asciiOnly) {
-    const ByteKinds& kinds = byteKinds();
+// above and answers false (`out` then holds a part of the value).  Runs of
+// plain characters are copied whole.
+template <class Out>
+bool appendQuotedRuns(Out& out, std::string_view value, bool asciiOnly) {
     out += '"';
-    // Runs of plain characters are copied whole; they are found eight bytes
-    // at a time.
     std::size_t plain = 0;
-    std::size_t i = 0;
-    while (i < value.size()) {
-        if (i + 8 <= value.size()) {
-            std::uint64_t w;
-            std::memcpy(&w, value.data() + i, 8);
-            if (!wordNeedsLook(w, asciiOnly)) {
-                i += 8;
-                continue;
-            }
-        }
-        const std::size_t end = i + 8 < value.size() ? i + 8 : value.size();
-        for (; i < end; ++i) {
-            const char c = value[i];
-            const ByteKind kind = kinds.table[static_cast<unsigned char>(c)];
-            if (kind == Plain || (kind == High && !asciiOnly)) continue;
-            if (kind == High) return false;
-            out.append(value, plain, i - plain);
-            plain = i + 1;
-            if (isControl(c)) {
-                appendEscaped(out, c);
-            } else {
-                out += '\\';
-                out += c;
-            }
+    for (std::size_t i = nextToLookAt(value, 0, asciiOnly); i < value.size();
+         i = nextToLookAt(value, i + 1, asciiOnly)) {
+        const char c = value[i];
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        out.append(value, plain, i - plain);
+        plain = i + 1;
+        if (isControl(c)) {
+            appendEscaped(out, c);
+        } else {
+            out += '\\';
+            out += c;
         }
     }
-    out.append(value.substr(plain));
+    out.append(value, plain, std::string_view::npos);
     out += '"';
     return true;
 }
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view value) { appendQuotedRuns(out, value, false); }
+template <class Out>
+void appendQuoted(Out& out, std::string_view value) {
+    appendQuotedRuns(out, value, false);
+}
 
-bool appendQuotedAscii(std::string& out, std::string_view value) {
+template <class Out>
+bool appendQuotedAscii(Out& out, std::string_view value) {
     const std::size_t size = out.size();
     if (appendQuotedRuns(out, value, true)) return true;
     out.resize(size);
     return false;
 }
 
-void quoteAppended(std::string& out, std::size_t from) {
+template <class Out>
+void quoteAppended(Out& out, std::size_t from) {
     // The tail moves aside into a buffer kept for the thread, and comes back
     // quoted: runs of plain characters are copied whole both ways.
     thread_local std::string tail;
-    tail.assign(out, from, std::string::npos);
+    tail.assign(out.data() + from, out.size() - from);
     out.resize(from);
     appendQuoted(out, tail);
 }
+
+template void appendQuoted(std::string&, std::string_view);
+template void appendQuoted(TextBuffer&, std::string_view);
+template bool appendQuotedAscii(std::string&, std::string_view);
+template bool appendQuotedAscii(TextBuffer&, std::string_view);
+template void quoteAppended(std::string&, std::size_t);
+template void quoteAppended(TextBuffer&, std::size_t);
 
 std::string quoteValue(const std::string& value) {
     std::string out;

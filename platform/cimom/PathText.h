@@ -50,13 +50,16 @@ std::string formatPath(const PathSpec& path);
 // The value quoted as a path key value is: "..." with \ and " escaped and
 // control bytes written \xNN.
 std::string quoteValue(const std::string& value);
-// The same text appended to `out`.
-void appendQuoted(std::string& out, std::string_view value);
+// The same text appended to `out` (a std::string or a TextBuffer).
+template <class Out>
+void appendQuoted(Out& out, std::string_view value);
 // appendQuoted, unless the value holds a byte of 0x80 or above: then `out`
 // is left as it was and the answer is false.
-bool appendQuotedAscii(std::string& out, std::string_view value);
+template <class Out>
+bool appendQuotedAscii(Out& out, std::string_view value);
 // Quotes in place, as appendQuoted would, what `out` holds from `from` on
 // (a path written straight into `out` becomes a quoted reference value).
-void quoteAppended(std::string& out, std::size_t from);
+template <class Out>
+void quoteAppended(Out& out, std::size_t from);
 
 }  // namespace vrkcimom

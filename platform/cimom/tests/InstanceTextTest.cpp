@@ -3,6 +3,11 @@
 // (PathSpec) prints, whatever the keys hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CimNames.h"
 #include "CimValue.h"
 #include "vrkcmpi/VrkCmpi.h"
 
@@ -84,4 +89,28 @@ TEST(InstanceText, InstancesPrintTheirPathAndSortedPropertiesOnce) {
                                              "    Spare = FALSE;\n"
                                              "    System = " + quoteValue(kSystemText) + ";\n"
                                              "};\n");
+}
+
+TEST(InstanceText, PropertiesPrintSortedWhateverOrderTheInstanceBeforeHadThem) {
+    // One enumeration's instances set the same number of properties in
+    // other orders, and under other names.
+    const std::vector<std::vector<const char*>> orders = {
+        {"b", "A", "c"}, {"c", "b", "A"}, {"A", "c", "b"}, {"c", "b", "A"}, {"Z", "y", "X"}, {"b", "A", "c"}};
+    Path op(VRK::cmpi::newObjectPath("root/qzx", "VRK_Thing"));
+    for (const auto& names : orders) {
+        Owned<CMPIInstance> inst(VRK::cmpi::newInstance(op.get()));
+        for (const char* name : names) {
+            CMPIValue v{};
+            v.uint8 = static_cast<CMPIUint8>(name[0]);
+            inst->ft->setProperty(inst.get(), name, &v, CMPI_uint8);
+        }
+        std::vector<std::string> sorted(names.begin(), names.end());
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return compareNames(a, b) < 0;
+        });
+        std::string expected = "// root/qzx:VRK_Thing\ninstance of VRK_Thing {\n";
+        for (const std::string& name : sorted)
+            expected += "    " + name + " = " + std::to_string(static_cast<int>(name[0])) + ";\n";
+        EXPECT_EQ(instanceToMof(inst.get()), expected + "};\n");
+    }
 }

@@ -119,6 +119,10 @@ TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
         {"plain text of some length, no escapes", "\"plain text of some length, no escapes\""},
         {"sixteen bytes...caf\xC3\xA9", "\"sixteen bytes...caf\xC3\xA9\""},
         {std::string("eight ..\0", 9), "\"eight ..\\x00\""},
+        // Sixteen at a time: escapes at the first and last byte of a block,
+        // a high byte in a whole block.
+        {"0123456789abcde\"\x01" "123456789abcdef\\", "\"0123456789abcde\\\"\\x01123456789abcdef\\\\\""},
+        {"0123456789abcdef0123456789abcd\xC3\xA9", "\"0123456789abcdef0123456789abcd\xC3\xA9\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(quoteValue(c.in), c.out) << c.in;

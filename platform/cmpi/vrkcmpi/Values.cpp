@@ -252,6 +252,13 @@ std::string text(const CMPIString* s) {
     return p ? p : "";
 }
 
+std::string_view textView(const CMPIString* s) {
+    if (s && s->ft == &detail::stringFT) return detail::asString(s)->view();
+    if (!s || !s->ft || !s->ft->getCharPtr) return {};
+    const char* p = s->ft->getCharPtr(s, nullptr);
+    return p ? std::string_view(p) : std::string_view();
+}
+
 std::string valueText(const CMPIData& d) {
     if (d.state & CMPI_nullValue) return "NULL";
     if (d.type & CMPI_ARRAY) {

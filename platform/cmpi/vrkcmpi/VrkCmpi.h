@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VRK {
@@ -145,6 +146,9 @@ private:
 
 // Text of a CMPIString (or "" for null).
 std::string text(const CMPIString* s);
+// The same characters without a copy, valid while the string lives (its
+// length is known for a string of this library).
+std::string_view textView(const CMPIString* s);
 // The text form of a path as CMPIObjectPathFT::toString gives it:
 //   //host/namespace:Class.Key1="value",Key2=...
 // with keys sorted by name (ignoring case), so equal paths give equal text.
