@@ -92,4 +92,12 @@ CmpiName CmpiInstance::getClassName() const {
     return op ? CmpiName(detail::textOf(op->ft->getClassName(op, nullptr))) : CmpiName();
 }
 
+CmpiName CmpiInstance::getNameSpace() const {
+    const CMPIInstance* inst = _h.need("instance");
+    CMPIStatus st = detail::okStatus();
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, &st);
+    check(st);
+    return op ? CmpiName(detail::textOf(op->ft->getNameSpace(op, nullptr))) : CmpiName();
+}
+
 }  // namespace CmpiCpp
