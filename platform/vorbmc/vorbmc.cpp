@@ -353,8 +353,6 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
     std::vector<unsigned char> req(request, request + requestLength);
     vrksim::record("BMC_CmdRsp", vrksim::toHex(req), req);
     std::memset(response, 0, static_cast<std::size_t>(responseLength));
-    const std::shared_ptr<const json> held = doc();
-    const json& d = *held;
     // OEM SPD read: D8 07 01 <processor or board> <dimm> <offset> <count>.
     if (requestLength >= 7 && request[0] == 0xD8 && request[1] == 0x07 && request[2] == 0x01) {
         if (int rc = faultRc("bmc.BMC_CmdRsp[" + std::to_string(request[5]) + "]")) return rc;
@@ -369,6 +367,8 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
         }
         return BMC_OK;
     }
+    const std::shared_ptr<const json> held = doc();
+    const json& d = *held;
     // OEM LED list: D8 10 -> count, then (type, state) pairs.
     if (requestLength >= 2 && request[0] == 0xD8 && request[1] == 0x10) {
         if (int rc = faultRc("bmc.BMC_CmdRsp[leds]")) return rc;

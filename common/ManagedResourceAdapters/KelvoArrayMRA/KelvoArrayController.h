@@ -66,6 +66,14 @@ public:
     }
     void setLastKAData(const KelvoArrayControllerData& record);
     void getLastLogicalDisks(std::vector<KelvoArrayLogicalDisk>& out);
+    // Runs `read` on the stored volume list in place, under the snapshot
+    // lock, and returns what it returns.  `read` must not call this
+    // controller.
+    template <typename Read>
+    auto readLastLogicalDisks(Read read) {
+        std::lock_guard<std::mutex> lock(_snapshotMutex);
+        return read(static_cast<const std::vector<KelvoArrayLogicalDisk>&>(_lastLogicalDisks));
+    }
     void setLastLogicalDisks(std::vector<KelvoArrayLogicalDisk> volumes);
     void getLastOXUArrays(std::vector<KelvoArrayOXUArray>& out);
     void setLastOXUArrays(std::vector<KelvoArrayOXUArray>& arrays);

@@ -137,7 +137,7 @@ std::vector<KelvoArrayLogicalDisk> findRemovedKALogicalDisks(std::vector<KelvoAr
     return kelvoarray::missingFrom(old, current, holdsVolume);
 }
 
-int findLogicalDiskInVector(std::string id, std::vector<KelvoArrayLogicalDisk>& list) {
+int findLogicalDiskInVector(const std::string& id, const std::vector<KelvoArrayLogicalDisk>& list) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].getSerialNumber() == id) return static_cast<int>(i);
     return -1;

@@ -250,4 +250,4 @@ std::vector<KelvoArrayLogicalDisk> findNewKALogicalDisks(std::vector<KelvoArrayL
 std::vector<KelvoArrayLogicalDisk> findRemovedKALogicalDisks(std::vector<KelvoArrayLogicalDisk>& old,
                                                              std::vector<KelvoArrayLogicalDisk>& current);
 // The index of the first volume with unique identifier `id`, or -1.
-int findLogicalDiskInVector(std::string id, std::vector<KelvoArrayLogicalDisk>& list);
+int findLogicalDiskInVector(const std::string& id, const std::vector<KelvoArrayLogicalDisk>& list);

@@ -19,13 +19,13 @@ VolumeInstance::VolumeInstance(Logger& logger, const std::string& nameSpace, con
       _serialNumber(disk->getSerialNumber()) {}
 
 bool VolumeInstance::findVolume(KelvoArrayLogicalDisk& found, int* index) const {
-    std::vector<KelvoArrayLogicalDisk> volumes;
-    _controller->getLastLogicalDisks(volumes);
-    const int at = findLogicalDiskInVector(_serialNumber, volumes);
+    const int at = _controller->readLastLogicalDisks([&](const std::vector<KelvoArrayLogicalDisk>& volumes) {
+        const int i = findLogicalDiskInVector(_serialNumber, volumes);
+        if (i >= 0) found = volumes[static_cast<std::size_t>(i)];
+        return i;
+    });
     if (index) *index = at;
-    if (at < 0) return false;
-    found = volumes[static_cast<std::size_t>(at)];
-    return true;
+    return at >= 0;
 }
 
 KelvoArrayLogicalDisk VolumeInstance::volumeOrFail(int* index) const {

@@ -22,10 +22,9 @@ VRK_KAStoragePoolStorageVolume::VRK_KAStoragePoolStorageVolume(Logger& logger, c
 
 CmpiCpp::CmpiInstance VRK_KAStoragePoolStorageVolume::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();
-    std::vector<KelvoArrayLogicalDisk> volumes;
-    _controller->getLastLogicalDisks(volumes);
-    instance.addProperty("SpaceConsumed",
-                         static_cast<unsigned long long>(kelvoarray::consumedBytes(volumes)));
+    const uint64_t consumed = _controller->readLastLogicalDisks(
+        [](const std::vector<KelvoArrayLogicalDisk>& volumes) { return kelvoarray::consumedBytes(volumes); });
+    instance.addProperty("SpaceConsumed", static_cast<unsigned long long>(consumed));
     return instance;
 }
 
