@@ -1,5 +1,6 @@
 #include "VRKProfileRegistrationProvider.h"
 
+#include <map>
 #include <memory>
 #include <new>
 
@@ -49,6 +50,12 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");
     ProfileDB profiles(_logger);
     ProfileDC collections(_logger);
+    // The registered profiles made so far, by profile id.
+    std::map<int, VRK_RegisteredProfile*> made;
+    auto registered = [&made](int id) -> VRK_RegisteredProfile* {
+        auto it = made.find(id);
+        return it == made.end() ? nullptr : it->second;
+    };
     if (profiles.initialize() != 0) {
         _logger.error("Unable to initialize profile database");
     } else {
@@ -61,15 +68,16 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
             _logger.info("loading profile record %d", record.profileId);
             auto* current = new VRK_RegisteredProfile(_logger, interopNameSpace, record);
             _collection.createInstance(current);
+            made.emplace(current->profileId(), current);  // the first profile of an id answers
             for (int id : record.referencedProfiles) {
-                if (VRK_RegisteredProfile* found = _findRegisteredProfile(id))
+                if (VRK_RegisteredProfile* found = registered(id))
                     _collection.createInstance(
                         new VRK_ReferencedProfile(_logger, interopNameSpace, found, current));
                 else
                     _logger.error("Unable to find Registered Profile for: %d", id);
             }
             for (int id : record.extendedProfiles) {
-                if (VRK_RegisteredProfile* found = _findRegisteredProfile(id))
+                if (VRK_RegisteredProfile* found = registered(id))
                     _collection.createInstance(
                         new VRK_ExtendsProfile(_logger, interopNameSpace, found, current));
                 else
@@ -109,13 +117,6 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
     }
 }
 
-VRK_RegisteredProfile* VRKProfileRegistrationProvider::_findRegisteredProfile(int profileId) {
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* profile = dynamic_cast<VRK_RegisteredProfile*>(_collection.getManagedInstance(i));
-        if (profile && profile->profileId() == profileId) return profile;
-    }
-    return nullptr;
-}
 
 // ---- requests -------------------------------------------------------------
 

@@ -16,7 +16,6 @@
 
 namespace VRK {
 
-class VRK_RegisteredProfile;
 class VRK_SIDataCollection;
 
 class VRKProfileRegistrationProvider : public CollectionProviderWithoutIndications {
@@ -34,7 +33,6 @@ protected:
 
 private:
     void _cmpiManagedInstanceFactory();
-    VRK_RegisteredProfile* _findRegisteredProfile(int profileId);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     void _probe(const CmpiCpp::CmpiContext& context, VRK_SIDataCollection& collection);
 
