@@ -89,6 +89,7 @@ public:
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;
     CmpiCpp::CmpiInstance instanceWithPath(const CmpiCpp::CmpiObjectPath& path) override;
+    bool startsFromHandedPath() const override { return true; }
     CmpiCpp::CmpiName getClassName() override;
     CmpiCpp::CmpiObjectPath getAssociatedPath(const CmpiCpp::CmpiObjectPath& source) override;
 

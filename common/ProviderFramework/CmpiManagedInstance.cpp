@@ -13,6 +13,8 @@ void CmpiManagedInstance::invokeMethod(const CmpiCpp::CmpiName&, const CmpiCpp::
 
 CmpiCpp::CmpiInstance CmpiManagedInstance::instanceWithPath(const CmpiCpp::CmpiObjectPath&) { return getInstance(); }
 
+bool CmpiManagedInstance::startsFromHandedPath() const { return false; }
+
 bool CmpiManagedInstance::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
 
 bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,

@@ -35,6 +35,10 @@ public:
     virtual CmpiCpp::CmpiInstance getInstance() = 0;
     // The default calls getInstance().
     virtual CmpiCpp::CmpiInstance instanceWithPath(const CmpiCpp::CmpiObjectPath& path);
+    // Whether instanceWithPath() starts from the path it is handed.  The
+    // default does not: a caller with no other need of the path asks
+    // getInstance() alone.
+    virtual bool startsFromHandedPath() const;
     // An extrinsic method of this object.  The default refuses every method
     // with CmpiStatus 17 (method not found).
     virtual void invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,

@@ -228,12 +228,24 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
         AutoMutex lock(&_mutex);
         const CmpiName className = path.getClassName();
         const CmpiName nameSpace = path.getNameSpace();
+        // While the log takes informational lines, every instance's path is
+        // built first for its line; otherwise only for an instance that
+        // starts from it: the others are made from their path by
+        // getInstance() and need it once.
+        const bool logged = Logger::takes(Logger::Level::Info);
         for (std::size_t i : _ofClass(className)) {
             CmpiManagedInstance* instance = _instances[i];
             if (!instance->visible()) continue;
+            if (!logged && !instance->startsFromHandedPath()) {
+                CmpiCpp::CmpiInstance made = instance->getInstance();
+                if (made.getNameSpace() != nameSpace) continue;
+                result.deliver(made);
+                ++n;
+                continue;
+            }
             CmpiObjectPath own = instance->getPath();
             if (own.getNameSpace() != nameSpace) continue;
-            if (Logger::takes(Logger::Level::Info)) _logger.info("deliver: %s", own.str().c_str());
+            if (logged) _logger.info("deliver: %s", own.str().c_str());
             result.deliver(instance->instanceWithPath(own));
             ++n;
         }

@@ -821,40 +821,44 @@ struct NamedData {
     CMPIData data;
 };
 
+// The properties of an instance, and what sorting them keeps for the next
+// instance of the thread.
+struct SortedProperties {
+    std::vector<NamedData> props;  // sorted by name
+    std::vector<std::size_t> lastOrder;
+    std::vector<NamedData> inOrder;
+};
+
 // The properties of an instance sorted by name (ties keep their order),
-// into `out`.
-void sortedProperties(const CMPIInstance* inst, std::vector<NamedData>& out) {
-    out.clear();
+// into `out.props`.
+void sortProperties(const CMPIInstance* inst, SortedProperties& out) {
+    std::vector<NamedData>& props = out.inOrder;
+    props.clear();
     CMPICount n = inst->ft->getPropertyCount(inst, nullptr);
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
-        out.push_back({textOf(name), d});
+        props.push_back({textOf(name), d});
     }
     const auto before = [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; };
     // The instances of an enumeration mostly hold the same properties set
     // in the same order: the order the last instance took is tried first,
     // and kept when it reads as sorted (names are unique, so the sorted
     // order is the only one that does).
-    thread_local std::vector<std::size_t> lastOrder;
-    thread_local std::vector<NamedData> tried;
-    if (lastOrder.size() == out.size() && out.size() > 1) {
-        tried.clear();
-        for (std::size_t i : lastOrder) tried.push_back(out[i]);
+    std::vector<std::size_t>& order = out.lastOrder;
+    if (order.size() == props.size() && props.size() > 1) {
+        out.props.clear();
+        for (std::size_t i : order) out.props.push_back(props[i]);
         bool sorted = true;
-        for (std::size_t i = 1; i < tried.size() && sorted; ++i) sorted = before(tried[i - 1], tried[i]);
-        if (sorted) {
-            out.swap(tried);
-            return;
-        }
+        for (std::size_t i = 1; i < out.props.size() && sorted; ++i) sorted = before(out.props[i - 1], out.props[i]);
+        if (sorted) return;
     }
+    order.resize(props.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto indexBefore = [&](std::size_t a, std::size_t b) { return before(props[a], props[b]); };
     // Most instances have a few dozen properties at most: sorted by
     // insertion, with no buffer to make.
-    std::vector<std::size_t>& order = lastOrder;
-    order.resize(out.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto indexBefore = [&](std::size_t a, std::size_t b) { return before(out[a], out[b]); };
-    if (out.size() > 32) {
+    if (props.size() > 32) {
         std::stable_sort(order.begin(), order.end(), indexBefore);
     } else {
         for (std::size_t i = 1; i < order.size(); ++i) {
@@ -864,15 +868,14 @@ void sortedProperties(const CMPIInstance* inst, std::vector<NamedData>& out) {
             order[j] = item;
         }
     }
-    tried.clear();
-    for (std::size_t i : order) tried.push_back(out[i]);
-    out.swap(tried);
+    out.props.clear();
+    for (std::size_t i : order) out.props.push_back(props[i]);
 }
 
 std::vector<NamedData> properties(const CMPIInstance* inst) {
-    std::vector<NamedData> out;
-    sortedProperties(inst, out);
-    return out;
+    SortedProperties sorted;
+    sortProperties(inst, sorted);
+    return std::move(sorted.props);
 }
 
 }  // namespace
@@ -929,9 +932,9 @@ void writeInstanceMof(Out& out, const CMPIInstance* inst) {
     if (op) out += textOf(op->ft->getClassName(op, nullptr));
     out += " {\n";
     // One list for the thread: an enumeration prints thousands of instances.
-    thread_local std::vector<NamedData> props;
-    sortedProperties(inst, props);
-    for (const NamedData& p : props) {
+    thread_local SortedProperties sorted;
+    sortProperties(inst, sorted);
+    for (const NamedData& p : sorted.props) {
         out += "    ";
         out += p.name;
         out += " = ";

@@ -77,6 +77,36 @@ TEST(Collection, EnumeratesVisibleInstancesOfTheClassAndNamespaceInOrder) {
     EXPECT_TRUE(log.contains("enumInstances() nothing to deliver"));
 }
 
+// With informational lines off, an instance that does not start from its
+// path is made without building the path first; the answer is the same.
+TEST(Collection, EnumerationsAnswerAlikeWhetherOrNotTheLogTakesInformationalLines) {
+    Graph g;
+    const struct {
+        const char* ns;
+        const char* cls;
+    } requests[] = {{NS, "VRK_A"}, {"interop", "VRK_A"}, {NS, "VRK_ABDependency"}, {NS, "VRK_B"}};
+    for (const auto& r : requests) {
+        const auto answer = [&] {
+            InstanceSink sink;
+            const int n = g.collection.enumInstances(sink, g.ctx, fixturePath(r.ns, r.cls, "x"), nullptr);
+            std::vector<std::string> paths;
+            for (const CmpiCpp::CmpiInstance& i : sink.items) paths.push_back(i.getPath().str());
+            EXPECT_EQ(n, static_cast<int>(paths.size()));
+            return paths;
+        };
+        ASSERT_FALSE(Logger::takes(Logger::Level::Info));
+        const std::vector<std::string> quiet = answer();
+        LogCapture log;
+        EXPECT_EQ(quiet, answer()) << r.ns << ":" << r.cls;
+    }
+    InstanceSink a;
+    g.collection.enumInstances(a, g.ctx, fixturePath(NS, "VRK_A", "x"), nullptr);
+    EXPECT_EQ(a.names(), (Names{"a1", "a2"}));  // neither the invisible one nor the one of "interop"
+    InstanceSink ab;
+    g.collection.enumInstances(ab, g.ctx, fixturePath(NS, "VRK_ABDependency", "x"), nullptr);
+    EXPECT_EQ(ab.items.size(), 2u);
+}
+
 TEST(Collection, GetMatchesWhateverHostTheRequestCarries) {
     LogCapture log;
     Graph g;

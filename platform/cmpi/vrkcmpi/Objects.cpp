@@ -161,6 +161,8 @@ StringObj* StringObj::makeName(std::string_view text) {
     return slot;
 }
 
+StringObj* StringObj::copyName(StringObj* name) { return name->interned ? name : makeName(name->view()); }
+
 StringObj* makeString(std::string_view text, Track track) {
     StringObj* s = StringObj::make(text);
     if (track == Track::Arena) s->track();
@@ -171,7 +173,7 @@ StringObj* makeString(std::string_view text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const Item& item : other._items) _items.push_back({StringObj::makeName(item.name->view()), copyData(item.value)});
+    for (const Item& item : other._items) _items.push_back({StringObj::copyName(item.name), copyData(item.value)});
 }
 
 ValueList::~ValueList() {
@@ -366,7 +368,7 @@ const CMPIObjectPathFT objectPathFT = {CMPICurrentVersion,
 
 namespace {
 
-StringObj* copyOf(const StringObj* s) { return s ? StringObj::makeName(s->view()) : nullptr; }
+StringObj* copyOf(StringObj* s) { return s ? StringObj::copyName(s) : nullptr; }
 
 }  // namespace
 

@@ -87,6 +87,9 @@ struct StringObj : CMPIString, Arena::Node {
     // path's namespace, class or host).  Names come from a small set: each
     // spelling is made once for the process and shared, never freed.
     static StringObj* makeName(std::string_view text);
+    // A name for another object that holds the same as `name`: a shared
+    // name is shared again without a look-up.
+    static StringObj* copyName(StringObj* name);
     // Frees a string made by makeInternal or makeName (null: nothing).
     static void drop(StringObj* s);
     // A shared name (never freed).

@@ -45,6 +45,8 @@ public:
     CmpiData getPropertyAt(unsigned int index, CmpiName* name = nullptr) const;
 
     CmpiName getClassName() const;
+    // The namespace of the instance's path, without a copy of the path.
+    CmpiName getNameSpace() const;
     CmpiObjectPath getPath() const;
 
     const CMPIInstance* toCMPI() const { return _h.get(); }

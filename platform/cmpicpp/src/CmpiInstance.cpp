@@ -76,20 +76,30 @@ CmpiData CmpiInstance::getPropertyAt(unsigned int index, CmpiName* name) const {
     return CmpiData(d, _h.keepAlive());
 }
 
-CmpiObjectPath CmpiInstance::getPath() const {
-    const CMPIInstance* inst = _h.need("instance");
+namespace {
+
+// The path an instance keeps (not a copy).
+const CMPIObjectPath* keptPath(const CMPIInstance* inst) {
     CMPIStatus st = detail::okStatus();
     const CMPIObjectPath* op = inst->ft->getObjectPath(inst, &st);
     check(st);
-    return CmpiObjectPath::adopt(detail::cloneOwned(op));  // the instance keeps its own path
+    return op;
+}
+
+}  // namespace
+
+CmpiObjectPath CmpiInstance::getPath() const {
+    return CmpiObjectPath::adopt(detail::cloneOwned(keptPath(_h.need("instance"))));  // the instance keeps its own path
 }
 
 CmpiName CmpiInstance::getClassName() const {
-    const CMPIInstance* inst = _h.need("instance");
-    CMPIStatus st = detail::okStatus();
-    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, &st);
-    check(st);
+    const CMPIObjectPath* op = keptPath(_h.need("instance"));
     return op ? CmpiName(detail::textOf(op->ft->getClassName(op, nullptr))) : CmpiName();
+}
+
+CmpiName CmpiInstance::getNameSpace() const {
+    const CMPIObjectPath* op = keptPath(_h.need("instance"));
+    return op ? CmpiName(detail::textOf(op->ft->getNameSpace(op, nullptr))) : CmpiName();
 }
 
 }  // namespace CmpiCpp
