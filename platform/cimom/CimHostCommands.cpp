@@ -109,7 +109,10 @@ struct CimHostSession::Impl {
             throw CommandError(e.what(), 2);
         }
         Host& h = theHost();
-        fillReferenceHosts(spec, VRK::sys::getHostName());
+        // Only a reference key takes the host name (a class path has none).
+        const bool references = std::any_of(spec.keys.begin(), spec.keys.end(),
+                                            [](const KeySpec& k) { return k.kind == KeySpec::Kind::Reference; });
+        if (references) fillReferenceHosts(spec, VRK::sys::getHostName());
         return makePath(h.broker(), spec);
     }
 

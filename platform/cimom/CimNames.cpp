@@ -30,9 +30,15 @@ std::size_t equalPrefix(const char* a, const char* b, std::size_t n) {
 }  // namespace
 
 std::string lowerName(const std::string& name) {
-    std::string out(name);
-    for (char& c : out) c = static_cast<char>(fold(c));
+    std::string out;
+    appendLowerName(out, name);
     return out;
+}
+
+void appendLowerName(std::string& out, std::string_view name) {
+    const std::size_t at = out.size();
+    out.append(name);
+    for (std::size_t i = at; i < out.size(); ++i) out[i] = static_cast<char>(fold(out[i]));
 }
 
 int compareNames(std::string_view a, std::string_view b) {

@@ -10,6 +10,8 @@
 namespace vrkcimom {
 
 std::string lowerName(const std::string& name);
+// The same appended to `out`.
+void appendLowerName(std::string& out, std::string_view name);
 bool sameName(const std::string& a, const std::string& b);
 // <0, 0 or >0 as `a` sorts before, with or after `b` when case is ignored.
 int compareNames(std::string_view a, std::string_view b);

@@ -218,9 +218,16 @@ void Host::removeClass(const std::string& ns, const std::string& cls) {
 }
 
 std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns, const std::string& cls) {
+    // The key is made in a buffer of the thread's: names are compared
+    // without regard to case.
+    thread_local std::string key;
+    key.clear();
+    appendLowerName(key, ns);
+    key += ':';
+    appendLowerName(key, cls);
     {
         std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
-        auto it = enumerationTargets.find(NamePairView(ns, cls));
+        auto it = enumerationTargets.find(key);
         if (it != enumerationTargets.end()) return it->second;
     }
     std::vector<const Registration*> targets;
@@ -237,7 +244,7 @@ std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::str
         std::sort(targets.begin(), targets.end(), [](const Registration* a, const Registration* b) { return a < b; });
     }
     std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
-    enumerationTargets.emplace(NamePair(ns, cls), targets);
+    enumerationTargets.emplace(key, targets);
     return targets;
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "CimNames.h"
@@ -69,7 +70,8 @@ struct Host::Impl {
     // The registrations a deep enumeration of (namespace, class) asks, in
     // registration order: worked out once per class, forgotten when the
     // schema changes.
-    std::map<NamePair, std::vector<const Registration*>, NamePairLess> enumerationTargets;
+    // By "namespace:class" in lower case.
+    std::unordered_map<std::string, std::vector<const Registration*>> enumerationTargets;
     std::mutex enumerationTargetsMutex;
     std::vector<const Registration*> enumerationTargetsOf(const std::string& ns, const std::string& cls);
     std::vector<std::unique_ptr<PluginUnit>> units;          // registration order
