@@ -143,53 +143,6 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     }
 }
 
-// The decimal text of an integer scalar (as its JSON number prints), or
-// nothing for a type that is no integer.
-std::optional<std::string> integerText(CMPIType type, const CMPIValue& v) {
-    switch (type) {
-    case CMPI_char16: return std::to_string(v.char16);
-    case CMPI_uint8: return std::to_string(v.uint8);
-    case CMPI_uint16: return std::to_string(v.uint16);
-    case CMPI_uint32: return std::to_string(v.uint32);
-    case CMPI_uint64: return std::to_string(v.uint64);
-    case CMPI_sint8: return std::to_string(v.sint8);
-    case CMPI_sint16: return std::to_string(v.sint16);
-    case CMPI_sint32: return std::to_string(v.sint32);
-    case CMPI_sint64: return std::to_string(v.sint64);
-    default: return std::nullopt;
-    }
-}
-
-// The text of a string, date or reference scalar, as its JSON string holds
-// it (an enumeration writes thousands: no JSON value is made for them).
-std::string stringScalarText(CMPIType type, const CMPIValue& v) {
-    switch (type) {
-    case CMPI_string: return utf8Text(str(v.string));
-    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
-    case CMPI_dateTime: return dateText(v.dateTime);
-    default: return v.ref ? referenceText(v.ref) : "";
-    }
-}
-
-std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
-    if (std::optional<std::string> text = integerText(type, v)) return *text;
-    return jsonText(scalarJson(type, v));
-}
-
-// `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
-template <class Out>
-void appendUtf8Quoted(Out& out, std::string_view text) {
-    if (!appendQuotedAscii(out, text)) appendQuoted(out, utf8Text(std::string(text)));
-}
-
-// A reference as a quoted value: the path is written in place, then quoted.
-template <class Out>
-void appendQuotedReference(Out& out, const CMPIObjectPath* ref) {
-    const std::size_t from = out.size();
-    appendPath(out, ref, true);
-    quoteAppended(out, from);
-}
-
 // The decimal text of an integer, appended.
 template <class Out, class Integer>
 void appendInteger(Out& out, Integer v) {
@@ -213,6 +166,44 @@ bool appendIntegerText(Out& out, CMPIType type, const CMPIValue& v) {
     case CMPI_sint64: appendInteger(out, v.sint64); return true;
     default: return false;
     }
+}
+
+// The decimal text of an integer scalar (as its JSON number prints), else
+// the value's JSON text, appended.
+template <class Out>
+void appendIntegerOrJson(Out& out, CMPIType type, const CMPIValue& v) {
+    if (!appendIntegerText(out, type, v)) out += jsonText(scalarJson(type, v));
+}
+
+// The text of a string, date or reference scalar, as its JSON string holds
+// it (an enumeration writes thousands: no JSON value is made for them).
+std::string stringScalarText(CMPIType type, const CMPIValue& v) {
+    switch (type) {
+    case CMPI_string: return utf8Text(str(v.string));
+    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
+    case CMPI_dateTime: return dateText(v.dateTime);
+    default: return v.ref ? referenceText(v.ref) : "";
+    }
+}
+
+std::string integerOrJsonText(CMPIType type, const CMPIValue& v) {
+    std::string out;
+    appendIntegerOrJson(out, type, v);
+    return out;
+}
+
+// `text` quoted, with every invalid UTF-8 sequence shown as U+FFFD.
+template <class Out>
+void appendUtf8Quoted(Out& out, std::string_view text) {
+    if (!appendQuotedAscii(out, text)) appendQuoted(out, utf8Text(std::string(text)));
+}
+
+// A reference as a quoted value: the path is written in place, then quoted.
+template <class Out>
+void appendQuotedReference(Out& out, const CMPIObjectPath* ref) {
+    const std::size_t from = out.size();
+    appendPath(out, ref, true);
+    quoteAppended(out, from);
 }
 
 template <class Out>
@@ -723,7 +714,7 @@ void appendPath(Out& out, const CMPIObjectPath* op, bool withHost) {
             out += d.value.boolean ? "true" : "false";
         } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY)) {
             // Unsigned and signed integers (char16 is written as other values are).
-            if (!appendIntegerText(out, d.type, d.value)) out += jsonText(scalarJson(d.type, d.value));
+            appendIntegerOrJson(out, d.type, d.value);
         } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
             out += jsonText(scalarJson(d.type, d.value));
         } else if (d.type == CMPI_string || d.type == CMPI_chars) {
