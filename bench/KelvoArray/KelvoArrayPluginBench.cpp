@@ -269,7 +269,7 @@ void ChangeDetection(benchmark::State& state) {
     };
     const auto refresh = [&] {
         for (auto& instance : instances)
-            instance->getController()->updateAll(nullptr, instance->getController()->getKAData());
+            instance->getController()->refresh(nullptr);
     };
     // The sequence number of the latest indication delivered.
     const auto latest = [&s] {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "LastingObject.h"
@@ -70,21 +71,16 @@ bool contains(const json& list, int n) {
     return false;
 }
 
-// Applies `change` to the description under the description's lock.
+// Applies `change` to the description in one step with its reading.
 template <typename Change>
 void changeDescription(Change change) {
-    std::lock_guard<std::mutex> lock(descriptionMutex());
-    json doc = vrksim::load("array");
-    change(doc);
-    vrksim::store("array", doc);
+    vrksim::update("array", [&](json& doc) {
+        change(doc);
+        return true;
+    });
 }
 
 }  // namespace
-
-std::mutex& descriptionMutex() {
-    static std::mutex* m = VRK::sys::lasting(new std::mutex);
-    return *m;
-}
 
 void recordCommand(CommandRecord record) {
     Log& l = log();
@@ -139,10 +135,7 @@ long closes(const std::string& node) {
 
 json description() { return vrksim::load("array"); }
 
-void storeDescription(const json& doc) {
-    std::lock_guard<std::mutex> lock(descriptionMutex());
-    vrksim::store("array", doc);
-}
+void storeDescription(const json& doc) { vrksim::store("array", doc); }
 
 void failDrive(int controller, int drive) {
     changeDescription([&](json& doc) {

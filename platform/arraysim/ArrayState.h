@@ -1,15 +1,9 @@
 // State shared by the simulated nodes and the test steps (internal).
 #pragma once
 
-#include <mutex>
-
 #include "ArraySim.h"
 
 namespace arraysim {
-
-// Held around every change of the description (load, change, store), so an
-// event popped by one thread is never served to another.
-std::mutex& descriptionMutex();
 
 void recordCommand(CommandRecord record);
 

@@ -497,10 +497,10 @@ private:
 
     template <typename Change>
     void changeController(int ci, Change change) {
-        std::lock_guard<std::mutex> lock(descriptionMutex());
-        json doc = description();
-        change(doc["controllers"][static_cast<std::size_t>(ci)]);
-        vrksim::store("array", doc);
+        vrksim::update("array", [&](json& doc) {
+            change(doc["controllers"][static_cast<std::size_t>(ci)]);
+            return true;
+        });
     }
 
     Answer notify(int ci, const DriverRequest& r, Direction direction) {
@@ -515,35 +515,32 @@ private:
         const std::size_t at = static_cast<std::size_t>(ci);
         // Most polls find no event: the description is read in place and
         // copied only to take an event off it.
-        std::shared_ptr<const json> seen;
+        const std::shared_ptr<const json> seen = vrksim::view("array");
         const json* quiet = nullptr;  // the controller, when it has no event
-        {
-            std::lock_guard<std::mutex> lock(descriptionMutex());
-            seen = vrksim::view("array");
-            const auto controllers = seen->find("controllers");
-            if (controllers != seen->end() && controllers->is_array() && at < controllers->size() &&
-                (*controllers)[at].is_object()) {
-                const json& controller = (*controllers)[at];
-                const auto events = controller.find("events");
-                if (events == controller.end() || !events->is_array() || events->empty()) quiet = &controller;
-            }
+        const auto controllers = seen->find("controllers");
+        if (controllers != seen->end() && controllers->is_array() && at < controllers->size() &&
+            (*controllers)[at].is_object()) {
+            const json& controller = (*controllers)[at];
+            const auto events = controller.find("events");
+            if (events == controller.end() || !events->is_array() || events->empty()) quiet = &controller;
         }
         if (quiet) {
             a.data = answerBuffer(*quiet, "event", -1, eventValues(event), r.bufferSize);
             return a;
         }
-        json doc;
-        {
-            std::lock_guard<std::mutex> lock(descriptionMutex());
-            doc = description();
-            json& events = doc["controllers"][at]["events"];
-            if (events.is_array() && !events.empty()) {
-                event = events[0];
-                events.erase(events.begin());
-                vrksim::store("array", doc);
-            }
-        }
-        a.data = answerBuffer(doc["controllers"][at], "event", -1, eventValues(event), r.bufferSize);
+        // The event is taken off in one step with the reading, so a change
+        // written meanwhile stays and no other poll is served the event.
+        json controller;
+        vrksim::update("array", [&](json& doc) {
+            controller = doc["controllers"][at];
+            json& events = controller["events"];
+            if (!events.is_array() || events.empty()) return false;
+            event = events[0];
+            events.erase(events.begin());
+            doc["controllers"][at]["events"] = events;
+            return true;
+        });
+        a.data = answerBuffer(controller, "event", -1, eventValues(event), r.bufferSize);
         return a;
     }
 

@@ -1,12 +1,16 @@
 #include "SimState.h"
 
 #include <dirent.h>
+#include <pthread.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -69,9 +73,35 @@ struct State {
     std::map<std::string, long> balances;
 };
 
+// A child made by fork() without exec would share the kernel's queue of
+// change reports with its parent, and each would take reports the other
+// needs: the child starts a watch of its own at its first read.  The state's
+// mutex is held across the fork, so the child's copy is not locked forever
+// by a thread that does not exist there.
+void lockForFork();
+void unlockAfterFork();
+void childAfterFork();
+
 State& state() {
-    static State* s = VRK::sys::lasting(new State);
+    static State* s = [] {
+        State* made = VRK::sys::lasting(new State);
+        ::pthread_atfork(&lockForFork, &unlockAfterFork, &childAfterFork);
+        return made;
+    }();
     return *s;
+}
+
+void lockForFork() { state().mutex.lock(); }
+
+void unlockAfterFork() { state().mutex.unlock(); }
+
+void childAfterFork() {
+    State& s = state();
+    if (s.watch.fd >= 0) ::close(s.watch.fd);
+    s.watch = Watch();
+    s.cache.clear();
+    ++s.changes;
+    s.mutex.unlock();
 }
 
 std::atomic<std::uint64_t> requestsBegun{0};
@@ -236,6 +266,36 @@ void writeAtomically(const std::string& path, const std::string& text) {
     }
 }
 
+// Held by every writer of a document.  The state's mutex keeps out this
+// process's other threads; a lock of the sim/ directory keeps out other
+// processes (a "sim set" beside a running suite).  A document read to be
+// changed is so written back before another writer reads it.
+class WriteLock {
+public:
+    explicit WriteLock(State& s) : _lock(s.mutex) {
+        const std::string dir = root() + "/sim";
+        _fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_fd >= 0)
+            while (::flock(_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~WriteLock() {
+        if (_fd >= 0) ::close(_fd);  // and with it the directory's lock
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    std::unique_lock<std::mutex> _lock;
+    int _fd = -1;
+};
+
+void writeDocumentLocked(State& s, const std::string& iface, const json& doc) {
+    writeAtomically(ifacePath(iface), documentText(doc));
+    s.cache.erase(ifacePath(iface));
+    ++s.changes;
+}
+
 // A key is whole words between dots; a NUL or control byte in it is
 // refused rather than cut.
 std::vector<std::string> splitKey(const std::string& key) {
@@ -351,10 +411,15 @@ std::shared_ptr<const json> view(const std::string& iface) {
 
 void store(const std::string& iface, const json& doc) {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    writeAtomically(ifacePath(iface), documentText(doc));
-    s.cache.erase(ifacePath(iface));
-    ++s.changes;
+    WriteLock lock(s);
+    writeDocumentLocked(s, iface, doc);
+}
+
+void update(const std::string& iface, const std::function<bool(json&)>& change) {
+    State& s = state();
+    WriteLock lock(s);
+    json doc = *loadLocked(s, ifacePath(iface), true);
+    if (change(doc)) writeDocumentLocked(s, iface, doc);
 }
 
 std::optional<json> get(const std::string& key, bool strict) {
@@ -413,7 +478,7 @@ void set(const std::string& key, const json& value) {
         return;
     }
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    WriteLock lock(s);
     // A file that does not parse is not replaced by a document made of the
     // one value.
     json doc = *loadLocked(s, ifacePath(parts[0]), true);
@@ -429,9 +494,7 @@ void set(const std::string& key, const json& value) {
         }
     }
     *at = value;
-    writeAtomically(ifacePath(parts[0]), documentText(doc));
-    s.cache.erase(ifacePath(parts[0]));
-    ++s.changes;
+    writeDocumentLocked(s, parts[0], doc);
 }
 
 json parseValue(const std::string& text) {

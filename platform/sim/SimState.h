@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,16 @@ std::shared_ptr<const json> view(const std::string& iface);
 // Text that is not valid UTF-8 is written with U+FFFD in place of the bad
 // bytes.
 void store(const std::string& iface, const json& doc);
+
+// Changes the document of one interface in one step: `change` gets the
+// document as stored and returns whether it changed it; a changed document
+// is written back as store() writes it.  No other write (set, store,
+// update), of this process or of another, comes between the reading and
+// the writing, so a change made meanwhile is never overwritten.  Throws
+// std::runtime_error when the file is not valid JSON (it is left as it
+// is); an exception from `change` leaves the file as it is too.  `change`
+// must not call this interface.
+void update(const std::string& iface, const std::function<bool(json&)>& change);
 
 // The value at `key`; with `strict`, a file that is not valid JSON throws
 // std::runtime_error with the file and the position.

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <fstream>
+#include <thread>
 
 #include "LogCapture.h"
 #include "SimState.h"
@@ -187,6 +188,64 @@ TEST_F(SimStateTest, CorruptFileIsReportedOnceAndLeftAsItIs) {
     }
     std::ifstream in(dir_ + "/sim/mp.json");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), broken);
+}
+
+// A stand-in changes its document (takes an event off it, records a
+// command) while a test step or a "sim set" of another process changes
+// another value of the same document: neither change is lost, and a
+// change that says it changed nothing writes nothing.
+TEST_F(SimStateTest, UpdatesAndSetsOfOneDocumentLoseNoChange) {
+    vrksim::store("array", vrksim::json{{"taken", 0}, {"set", 0}, {"child", 0}});
+    constexpr int kRounds = 150;
+    const auto take = [] {
+        vrksim::update("array", [](vrksim::json& doc) {
+            doc["taken"] = doc["taken"].get<int>() + 1;
+            return true;
+        });
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int rc = 0;
+        try {
+            for (int i = 1; i <= kRounds; ++i) vrksim::update("array", [](vrksim::json& doc) {
+                    doc["child"] = doc["child"].get<int>() + 1;
+                    return true;
+                });
+        } catch (...) {
+            rc = 1;
+        }
+        _exit(rc);
+    }
+    std::thread setter([] {
+        for (int i = 1; i <= kRounds; ++i) vrksim::set("array.set", i);
+    });
+    for (int i = 0; i < kRounds; ++i) take();
+    setter.join();
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const vrksim::json doc = vrksim::load("array");
+    EXPECT_EQ(doc["taken"], kRounds);
+    EXPECT_EQ(doc["set"], kRounds);
+    EXPECT_EQ(doc["child"], kRounds);
+
+    struct stat before {};
+    ASSERT_EQ(stat((dir_ + "/sim/array.json").c_str(), &before), 0);
+    vrksim::update("array", [](vrksim::json& d) {
+        d["taken"] = -1;
+        return false;
+    });
+    struct stat after {};
+    ASSERT_EQ(stat((dir_ + "/sim/array.json").c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "rewritten although unchanged";
+    EXPECT_EQ(vrksim::load("array")["taken"], kRounds);
+
+    // A damaged document is not replaced.
+    std::ofstream(dir_ + "/sim/array.json") << "{broken";
+    EXPECT_THROW(vrksim::update("array", [](vrksim::json&) { return true; }), std::runtime_error);
+    std::ifstream in(dir_ + "/sim/array.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "{broken");
 }
 
 TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {

@@ -95,8 +95,7 @@ bool InternalKelvoArrayControllerMRA::controllerNeedsRescan(KelvoArrayController
 }
 
 int InternalKelvoArrayControllerMRA::rescanController(KelvoArrayController* controller) {
-    const KelvoArrayControllerData record = controller->getKAData();
-    return controller->updateAll(_monitor, record);
+    return controller->refresh(_monitor);
 }
 
 void InternalKelvoArrayControllerMRA::setDriverInfo(KelvoArrayControllerData& record) {

@@ -32,8 +32,22 @@ KelvoArrayController::~KelvoArrayController() { _logger.info("dxtor()"); }
 
 int KelvoArrayController::updateAll(KelvoArrayEventMonitor* monitor, const KelvoArrayControllerData& record) {
     std::lock_guard<std::mutex> refreshing(_refreshMutex);
-    _setKAData(record);
-    KelvoArrayControllerData working = getKAData();
+    return refreshFrom(monitor, record);
+}
+
+int KelvoArrayController::refresh(KelvoArrayEventMonitor* monitor) {
+    std::lock_guard<std::mutex> refreshing(_refreshMutex);
+    return refreshFrom(monitor, getKAData());
+}
+
+int KelvoArrayController::refreshFrom(KelvoArrayEventMonitor* monitor, const KelvoArrayControllerData& record) {
+    // The record is published with the pages it was derived with, or alone
+    // when the refresh fails.
+    KelvoArrayControllerData working = record;
+    const auto failed = [&] {
+        _setKAData(record);
+        return 3;
+    };
     const KelvoArrayControllerAddress address = working.get_controller_address();
     const char* node = address.get_device_node();
 
@@ -41,14 +55,14 @@ int KelvoArrayController::updateAll(KelvoArrayEventMonitor* monitor, const Kelvo
     KelvoArrayControllerSources sources{};
     {
         OpenNode open(node);
-        if (open.fd() < 0) return 3;
+        if (open.fd() < 0) return failed();
         KelvoArrayControllerPrivateData* background = _background_page();
         background->set_controller_lunaddrbytes(reinterpret_cast<const unsigned char*>(address.get_lunaddress()));
         pending = monitor ? monitor->controller_needs_rescan(address) : 1;
         // The foreground page is only read here; a flip needs this refresh.
         if (background->update_controller(node, open.fd(), pending != 0, _foreground_page()) < 0) {
             _logger.info("update_controller %s failed.\n", node);
-            return 3;
+            return failed();
         }
     }
     KelvoArrayControllerPrivateData* background = _background_page();
@@ -57,7 +71,7 @@ int KelvoArrayController::updateAll(KelvoArrayEventMonitor* monitor, const Kelvo
         background->get_sense_subsystem_info_data(&sources.subsystem) != 0 ||
         background->get_sense_controller_parameters_data(&sources.parameters) != 0) {
         _logger.info("Getting basic info from ctlr %s failed.\n", node);
-        return 3;
+        return failed();
     }
     background->get_inquiry_bytes(sources.inquiry, sizeof sources.inquiry);
     background->getPCIInfo(sources.pci);

@@ -34,8 +34,14 @@ public:
     // Refreshes the controller the record's address names: 0, or 3 when the
     // node cannot be opened or the refresh fails (nothing then changes but
     // the current record, which becomes `record`).  A null monitor counts as
-    // pending events.
+    // pending events.  Until the refresh ends, readers see the last complete
+    // one, not `record`.
     int updateAll(KelvoArrayEventMonitor* monitor, const KelvoArrayControllerData& record);
+    // Refreshes the controller from its current record as it stands once no
+    // other refresh runs: the way to refresh a controller that has its
+    // record already.  A record copied before another refresh ended would
+    // bring back what that refresh replaced.
+    int refresh(KelvoArrayEventMonitor* monitor);
 
     // ---- current data -----------------------------------------------------------
     KelvoArrayControllerData getKAData();
@@ -118,6 +124,8 @@ public:
     void _flip_private_data(const KelvoArrayControllerData& record);
 
 private:
+    // updateAll's work, with the refresh mutex held.
+    int refreshFrom(KelvoArrayEventMonitor* monitor, const KelvoArrayControllerData& record);
     template <typename Blink>
     int identify(Blink blink);
 

@@ -253,10 +253,9 @@ void KelvoArrayEventMonitor::refreshControllers() {
         controllers = *_controllers;
     }
     for (KelvoArrayController* c : controllers) {
-        const KelvoArrayControllerData record = c->getKAData();
-        const KelvoArrayControllerAddress address = record.get_controller_address();
+        const KelvoArrayControllerAddress address = c->getKAData().get_controller_address();
         if (controller_needs_rescan(address) != 0 || time_for_rescan(address, _periods.rescanAgeSeconds))
-            c->updateAll(this, record);
+            c->refresh(this);
     }
 }
 

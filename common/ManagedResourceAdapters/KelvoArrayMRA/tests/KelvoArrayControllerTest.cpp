@@ -69,7 +69,7 @@ TEST(KelvoArrayController, RefreshesRaiseTheCountersAndFlipToEqualPages) {
     Logger logger("test");
     std::vector<KelvoArrayController*> none;
     KelvoArrayEventMonitor monitor(logger, &none);
-    ASSERT_EQ(c.updateAll(&monitor, c.getKAData()), 0);
+    ASSERT_EQ(c.refresh(&monitor), 0);
     EXPECT_TRUE((countsOf(c) == Counts{2, 2, 1, 0}));
 
     // Both pages hold the same data after the flip.
@@ -140,7 +140,7 @@ TEST(KelvoArrayController, ListsAndSnapshotsAreTheCallersCopies) {
     std::vector<KelvoArrayPhysicalDisk> drives = c.getAllPhysicalDisks();
     c.setLastAllPhysicalDisks(drives);
     EXPECT_EQ(serials(c.getLastAllPhysicalDisks()), serials(drives));
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(c.updateAll(nullptr, c.getKAData()), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(c.refresh(nullptr), 0);
     EXPECT_EQ(c.getOXUArrayVectorCount(), 0u);
     EXPECT_EQ(serials(c.getLastAllPhysicalDisks()), serials(drives));  // only the setters change them
 }

@@ -14,6 +14,7 @@
 #include "KelvoArrayEventSupport.h"
 #include "KelvoArrayPageSupport.h"
 #include "LogCapture.h"
+#include "SimState.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
         for (int t = 0; t < 3; ++t)
             rescans.emplace_back([&] {
                 for (int i = 0; i < 5; ++i)
-                    if (c.updateAll(nullptr, c.getKAData()) != 0) ++failures;
+                    if (c.refresh(nullptr) != 0) ++failures;
             });
         for (std::thread& t : rescans) t.join();
     }
@@ -151,6 +152,49 @@ TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
     ASSERT_EQ(front.size(), back.size());
     for (std::size_t i = 0; i < front.size(); ++i) EXPECT_EQ(front[i].getSerialNumber(), back[i].getSerialNumber());
     EXPECT_EQ(c.getAllPhysicalDisks().size(), front.size());
+}
+
+// The event reader refreshes a controller on its own while the provider
+// refreshes it before each change check.  Once a refresh that read a change
+// has returned, every record published after it shows that change: a
+// refresh running at the same time never brings back the record it began
+// from.
+TEST(Rescans, ARefreshRunningAlongsideNeverBringsBackAnOlderRecord) {
+    katest::PageServer server("standard");
+    KelvoArrayController c;
+    KelvoArrayControllerData record;
+    record.setInstanceID(0, katest::addressOf(server.nodes().at(0)));
+    ASSERT_EQ(c.updateAll(nullptr, record), 0);
+    const auto status = [&] {
+        cacheStatusEnum s = KA_CACHE_STATUS_UNKNOWN;
+        c.getKAData().getCacheStatus(s);
+        return s;
+    };
+    ASSERT_EQ(status(), KA_CACHE_STATUS_OK);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> failures{0};
+    std::thread reader([&] {
+        while (!stop)
+            if (c.refresh(nullptr) != 0) ++failures;
+    });
+    int stale = 0;
+    for (int round = 0; round < 10; ++round) {
+        const bool disabled = round % 2 == 0;
+        vrksim::set("array.controllers.0.cache.status",
+                    vrksim::parseValue(disabled ? "\"temporarilyDisabled\"" : "\"ok\""));
+        ASSERT_EQ(c.refresh(nullptr), 0);
+        // Read until the reader has ended two more refreshes: the one that
+        // may have waited for ours and the next.
+        const std::uint32_t ours = c.getControllerDataCount();
+        const cacheStatusEnum expected = disabled ? KA_CACHE_STATUS_TEMPORARILY_DISABLED : KA_CACHE_STATUS_OK;
+        while (c.getControllerDataCount() < ours + 2)
+            if (status() != expected) ++stale;
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(stale, 0) << "reads that saw the cache status of before the change";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, EndToEnd, testing::Values("standard", "partitionable"));

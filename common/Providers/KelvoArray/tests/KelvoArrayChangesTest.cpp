@@ -59,7 +59,7 @@ protected:
     // Refreshes the controller, runs the change detection and returns the
     // alerts and trap numbers it raised.
     std::pair<std::vector<Alert>, std::vector<uint32_t>> poll(bool indications = true) {
-        controller->updateAll(nullptr, controller->getKAData());
+        controller->refresh(nullptr);
         VRK::KelvoArrayChanges changes;
         instance->manageDynamic(indications, context, changes);
         last = changes;

@@ -85,10 +85,13 @@ TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTra
         << out_;
     EXPECT_EQ(traps, (std::multiset<int>{3015, 3034, 3040, 3046})) << out_;
     // The broker's poll after second 45 brings the events and the reader
-    // refreshes; the worker's run in the same second or the one after
-    // compares, all of them in one run.
-    ASSERT_EQ(seconds.size(), 1u) << out_;
-    EXPECT_TRUE(*seconds.begin() == 72 || *seconds.begin() == 102) << *seconds.begin();
+    // refreshes; the worker's runs at 72 and 102 compare.  The broker's
+    // poll, the reader's time-out and the worker's run all fall at second
+    // 72, in any order: a refresh at the time-out reads the drives again
+    // but keeps the controller's status it has, so the battery's alerts
+    // may come with the run at 102, after the events' refresh.
+    ASSERT_FALSE(seconds.empty()) << out_;
+    for (unsigned long long second : seconds) EXPECT_TRUE(second == 72 || second == 102) << second;
 
     ASSERT_EQ(cimhost({"gi", "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\","
                              "DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\","

@@ -55,7 +55,7 @@ public:
     // Refreshes every controller, as the data layer's monitor does.
     void refresh() {
         for (VRK::VRK_KAArrayController* c : instancesOf<VRK::VRK_KAArrayController>())
-            c->getController()->updateAll(nullptr, c->getController()->getKAData());
+            c->getController()->refresh(nullptr);
     }
 };
 
