@@ -58,6 +58,13 @@ private:
     std::vector<std::thread> _threads;
 };
 
+// The first refresh of a controller of the server's first node.
+int firstRefresh(KelvoArrayController& c, const katest::PageServer& server) {
+    KelvoArrayControllerData record;
+    record.setInstanceID(0, katest::addressOf(server.nodes().at(0)));
+    return c.updateAll(nullptr, record);
+}
+
 class EndToEnd : public testing::TestWithParam<const char*> {};
 
 TEST_P(EndToEnd, AFailedDriveReachesTheListsThroughTheBrokerAndTheReader) {
@@ -129,9 +136,7 @@ TEST_P(EndToEnd, AFailedDriveReachesTheListsThroughTheBrokerAndTheReader) {
 TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
     katest::PageServer server("partitionable");
     KelvoArrayController c;
-    KelvoArrayControllerData record;
-    record.setInstanceID(0, katest::addressOf(server.nodes().at(0)));
-    ASSERT_EQ(c.updateAll(nullptr, record), 0);
+    ASSERT_EQ(firstRefresh(c, server), 0);
     std::atomic<int> failures{0};
     {
         Readers readers({&c});
@@ -162,9 +167,7 @@ TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
 TEST(Rescans, ARefreshRunningAlongsideNeverBringsBackAnOlderRecord) {
     katest::PageServer server("standard");
     KelvoArrayController c;
-    KelvoArrayControllerData record;
-    record.setInstanceID(0, katest::addressOf(server.nodes().at(0)));
-    ASSERT_EQ(c.updateAll(nullptr, record), 0);
+    ASSERT_EQ(firstRefresh(c, server), 0);
     const auto status = [&] {
         cacheStatusEnum s = KA_CACHE_STATUS_UNKNOWN;
         c.getKAData().getCacheStatus(s);
