@@ -126,10 +126,9 @@ TEST(Schema, FindsEveryClassAsTheIndexGrowsAndAfterARemoval) {
     EXPECT_FALSE(s.has("root/qzx", "VRK_Class300"));
     EXPECT_FALSE(s.has("other", "VRK_Class1"));
     s.remove("root/qzx", "vrk_class150");
-    EXPECT_FALSE(s.has("root/qzx", "VRK_Class150"));
     EXPECT_TRUE(s.has("interop", "VRK_Class150"));
     for (int i = 0; i < kClasses; ++i) {
-        if (i != 150) EXPECT_TRUE(s.has("root/qzx", name(i))) << i;
+        EXPECT_EQ(s.has("root/qzx", name(i)), i != 150) << i;
     }
     s.add("root/qzx", "VRK_Class150", "VRK_Class149");
     EXPECT_TRUE(s.isA("root/qzx", "VRK_Class299", "VRK_Class0"));
