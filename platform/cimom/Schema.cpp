@@ -176,7 +176,8 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
         std::size_t slots = 64;
         while (slots < 4 * (entries_.size() + 1)) slots *= 2;
         index_.assign(slots, 0);
-        reindex();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
     }
     const std::size_t slot = slotOf(ns, cls);
     if (index_[slot] != 0) {
