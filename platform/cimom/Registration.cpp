@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -126,11 +127,23 @@ std::vector<std::string> splitConfigLine(const std::string& line) {
 }
 
 std::string readTextFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw ConfigError("cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+std::string ConfigLine::where() const {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string text;
+    text.reserve(origin.size() + 1 + static_cast<std::size_t>(end - digits));
+    text += origin;
+    text += ':';
+    text.append(digits, static_cast<std::size_t>(end - digits));
+    return text;
 }
 
 void forEachConfigLine(const std::string& text, const std::string& origin,
