@@ -98,6 +98,8 @@ int InternalKelvoArrayControllerMRA::rescanController(KelvoArrayController* cont
     return controller->refresh(_monitor);
 }
 
+void InternalKelvoArrayControllerMRA::stopMonitor() { _monitor->stop(); }
+
 void InternalKelvoArrayControllerMRA::setDriverInfo(KelvoArrayControllerData& record) {
     std::string manufacturer, model;
     record.getManufacturer(manufacturer);
