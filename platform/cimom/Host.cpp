@@ -756,6 +756,19 @@ std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIO
     return out;
 }
 
+std::string Host::firstProviderOf(const std::string& ns, const std::string& cls, bool deep) {
+    const Registration* r = nullptr;
+    if (deep) {
+        std::vector<const Registration*> targets = impl_->enumerationTargetsOf(ns, cls);
+        if (!targets.empty()) r = targets.front();
+    } else {
+        r = impl_->registrations.find(ns, cls);
+    }
+    if (!r) return "";
+    PluginUnit* u = impl_->unitOf.at(r);
+    return u->hostProvider ? "" : u->key;
+}
+
 // ---- routing ------------------------------------------------------------------
 
 namespace {
