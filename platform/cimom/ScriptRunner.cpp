@@ -39,9 +39,10 @@ int writeAnswer(OutputSpool& out) {
 // they reach first: one group's requests are served one after another, in
 // the script's order (a plug-in sees its requests as a serial run gives
 // them, and is loaded and started by the first), while different groups
-// are served at once.  A free worker takes the group with the most
-// requests waiting (the plug-ins with the longest share of the work begin
-// first; equal ones in the script's order).  Whichever worker ends the
+// are served at once.  A worker goes on with its group while the group has
+// requests waiting; a free worker takes the group with the most requests
+// waiting (the plug-ins with the longest share of the work begin first;
+// equal ones in the script's order).  Whichever worker ends the
 // request whose answer is next writes it and every later one already
 // answered.  At the first failure, nothing after it is written or begun.
 class ConcurrentReads {
@@ -134,9 +135,9 @@ private:
 
     void work() {
         std::unique_lock<std::mutex> lock(mutex_);
+        Request* r = nullptr;
         for (;;) {
-            Request* r = nullptr;
-            work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
+            if (!r) work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
             if (!r) return;
             Group& group = groups_[r->group];
             group.queued.pop_front();
@@ -153,12 +154,14 @@ private:
             r->done = true;
             --running_;
             auto g = groups_.find(r->group);   // gone when a failure cleared the queues
+            r = nullptr;
             if (g != groups_.end()) {
-                g->second.serving = false;
                 if (g->second.queued.empty()) groups_.erase(g);
+                else r = g->second.queued.front();   // the same worker goes on with the group
             }
             writeAnswered(lock);
             if (settledLocked()) progress_.notify_all();
+            if (r && (ending_ || failed_ != 0)) r = nullptr;
         }
     }
 
