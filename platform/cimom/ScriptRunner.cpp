@@ -266,7 +266,6 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         if (rc != 0) return rc;
     }
     if (int rc = settle()) return rc;
-
     if (in->bad()) {
         std::cerr << "cimhost: cannot read script " << file << "\n";
         return 2;
