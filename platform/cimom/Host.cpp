@@ -372,6 +372,10 @@ void Host::Impl::load(PluginUnit& u) {
     r.op = "dlopen";
     r.plugin = u.key;
     r.path = u.libraryPath;
+    // One load at a time, as the loader does anyway: whatever a library's
+    // constructors set up is then ordered, for every checker, before any
+    // later load's thread uses it through the libraries they share.
+    std::unique_lock<std::mutex> loading(loadMutex);
     void* h = ::dlopen(u.libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char* err = ::dlerror();

@@ -55,17 +55,26 @@ TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
     ASSERT_EQ(vrktest::runProgram({kCimhost, "init", srv, GetParam()}, kQuiet).status, 0);
     vrktest::ProgramResult classes = vrktest::runProgram({kCimhost, "--root", srv, "--json", "classes"}, kQuiet);
     ASSERT_EQ(classes.status, 0);
+    // Every instance class; the executive's triggers last: the executive
+    // ticks a second after it starts, and a tick inside the answers (a
+    // slow run under a sanitizer) changes its status whatever the order.
     std::ofstream lines(script);
     std::istringstream table(classes.out);
+    std::string triggers;
     int count = 0;
     for (std::string line; std::getline(table, line);) {
         nlohmann::json r = nlohmann::json::parse(line);
         const std::string faces = "," + r["faces"].get<std::string>() + ",";
         if (faces.find(",I,") == std::string::npos) continue;
-        lines << "ei " << r["namespace"].get<std::string>() << ":" << r["class"].get<std::string>() << "\n";
+        const std::string cls = r["class"].get<std::string>();
+        const std::string ei = "ei " + r["namespace"].get<std::string>() + ":" + cls + "\n";
+        if (cls.rfind("VRK_AutoStartAurent", 0) == 0) triggers += ei;
+        else lines << ei;
         ++count;
     }
+    lines << triggers;
     lines.close();
+    ASSERT_FALSE(triggers.empty());
     ASSERT_GT(count, 100);
 
     vrktest::ProgramResult serial = vrktest::runProgram({kCimhost, "--root", srv, "--script", script}, kQuiet);
