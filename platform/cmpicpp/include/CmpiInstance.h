@@ -24,23 +24,23 @@ public:
     static CmpiInstance adopt(CMPIInstance* instance);
 
     // The overload sets the CIM type.  Adding a property again replaces it.
-    void addProperty(const CmpiName& name, const std::string& value);         // string
-    void addProperty(const CmpiName& name, const char* value);                // string
-    void addProperty(const CmpiName& name, bool value);                       // boolean
-    void addProperty(const CmpiName& name, unsigned char value);              // uint8
-    void addProperty(const CmpiName& name, unsigned short value);             // uint16
-    void addProperty(const CmpiName& name, unsigned int value);               // uint32
-    void addProperty(const CmpiName& name, int value);                        // sint32
-    void addProperty(const CmpiName& name, unsigned long long value);         // uint64
-    void addProperty(const CmpiName& name, float value);                      // real32
-    void addProperty(const CmpiName& name, double value);                     // real64
-    void addProperty(const CmpiName& name, const CmpiDateTime& value);        // datetime
-    void addProperty(const CmpiName& name, const CmpiObjectPath& value);      // reference
-    void addProperty(const CmpiName& name, const CmpiArray& value);           // the array's type
-    void addProperty(const CmpiName& name, const CmpiData& value);            // the value's type
+    void addProperty(NameArg name, const std::string& value);         // string
+    void addProperty(NameArg name, const char* value);                // string
+    void addProperty(NameArg name, bool value);                       // boolean
+    void addProperty(NameArg name, unsigned char value);              // uint8
+    void addProperty(NameArg name, unsigned short value);             // uint16
+    void addProperty(NameArg name, unsigned int value);               // uint32
+    void addProperty(NameArg name, int value);                        // sint32
+    void addProperty(NameArg name, unsigned long long value);         // uint64
+    void addProperty(NameArg name, float value);                      // real32
+    void addProperty(NameArg name, double value);                     // real64
+    void addProperty(NameArg name, const CmpiDateTime& value);        // datetime
+    void addProperty(NameArg name, const CmpiObjectPath& value);      // reference
+    void addProperty(NameArg name, const CmpiArray& value);           // the array's type
+    void addProperty(NameArg name, const CmpiData& value);            // the value's type
 
     // An absent property throws CmpiStatus CMPI_RC_ERR_NO_SUCH_PROPERTY.
-    CmpiData getProperty(const CmpiName& name) const;
+    CmpiData getProperty(NameArg name) const;
     unsigned int getPropertyCount() const;
     CmpiData getPropertyAt(unsigned int index, CmpiName* name = nullptr) const;
 
@@ -53,7 +53,7 @@ public:
 
 private:
     explicit CmpiInstance(detail::Handle<CMPIInstance> h) : _h(std::move(h)) {}
-    void set(const CmpiName& name, const CMPIData& value);
+    void set(NameArg name, const CMPIData& value);
     detail::Handle<CMPIInstance> _h;
 };
 

@@ -28,4 +28,19 @@ private:
     std::string _name;
 };
 
+// A name handed to a call that reads it only while the call runs (a key or
+// property being set or read, a new path's namespace and class): a C
+// string, std::string or CmpiName, taken as it is, without a copy.
+class NameArg {
+public:
+    NameArg(const char* name) : _name(name ? name : "") {}
+    NameArg(const std::string& name) : _name(name.c_str()) {}
+    NameArg(const CmpiName& name) : _name(name.c_str()) {}
+
+    const char* c_str() const { return _name; }
+
+private:
+    const char* _name;
+};
+
 }  // namespace CmpiCpp

@@ -22,19 +22,19 @@ public:
     static CmpiObjectPath adopt(CMPIObjectPath* path);
 
     void setHost(const std::string& host);
-    void setNameSpace(const CmpiName& ns);
-    void setClassName(const CmpiName& className);
+    void setNameSpace(NameArg ns);
+    void setClassName(NameArg className);
     // A string key, or a reference key.  Adding a key again replaces it.
-    void addKey(const CmpiName& name, const std::string& value);
-    void addKey(const CmpiName& name, const char* value);
-    void addKey(const CmpiName& name, const CmpiObjectPath& value);
+    void addKey(NameArg name, const std::string& value);
+    void addKey(NameArg name, const char* value);
+    void addKey(NameArg name, const CmpiObjectPath& value);
 
     std::string getHost() const;
     CmpiName getNameSpace() const;
     CmpiName getClassName() const;
     unsigned int getKeyCount() const;
     // A key by name; an absent key throws CmpiStatus CMPI_RC_ERR_NO_SUCH_PROPERTY.
-    CmpiData getKey(const CmpiName& name) const;
+    CmpiData getKey(NameArg name) const;
     // The key at index (0 ... getKeyCount()-1); its name goes to *name.
     CmpiData getKeyAt(unsigned int index, CmpiName* name = nullptr) const;
 
@@ -60,11 +60,11 @@ public:
 
 private:
     explicit CmpiObjectPath(detail::Handle<CMPIObjectPath> h) : _h(std::move(h)) {}
-    void setKey(const CmpiName& name, const CMPIValue& value, CMPIType type);
+    void setKey(NameArg name, const CMPIValue& value, CMPIType type);
     detail::Handle<CMPIObjectPath> _h;
 };
 
-CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, const CmpiName& ns, const CmpiName& className);
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, NameArg ns, NameArg className);
 // An empty path: no namespace, class or keys.
 CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker);
 

@@ -22,35 +22,35 @@ CmpiInstance makeCmpiInstance(const CmpiBroker& broker, const CmpiObjectPath& pa
     return CmpiInstance::adopt(detail::detach(inst));
 }
 
-void CmpiInstance::set(const CmpiName& name, const CMPIData& value) {
+void CmpiInstance::set(NameArg name, const CMPIData& value) {
     CMPIInstance* inst = _h.mutableObject("instance");
     const bool null = (value.state & CMPI_nullValue) != 0;
     check(inst->ft->setProperty(inst, name.c_str(), null ? nullptr : &value.value, value.type));
 }
 
 
-void CmpiInstance::addProperty(const CmpiName& name, const std::string& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, const char* value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, bool value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, unsigned char value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, unsigned short value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, unsigned int value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, int value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, unsigned long long value) {
+void CmpiInstance::addProperty(NameArg name, const std::string& value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, const char* value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, bool value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, unsigned char value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, unsigned short value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, unsigned int value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, int value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, unsigned long long value) {
     set(name, detail::asData(detail::typed(value)));
 }
-void CmpiInstance::addProperty(const CmpiName& name, float value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, double value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, const CmpiDateTime& value) {
+void CmpiInstance::addProperty(NameArg name, float value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, double value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, const CmpiDateTime& value) {
     set(name, detail::asData(detail::typed(value)));
 }
-void CmpiInstance::addProperty(const CmpiName& name, const CmpiObjectPath& value) {
+void CmpiInstance::addProperty(NameArg name, const CmpiObjectPath& value) {
     set(name, detail::asData(detail::typed(value)));
 }
-void CmpiInstance::addProperty(const CmpiName& name, const CmpiArray& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(const CmpiName& name, const CmpiData& value) { set(name, value.toCMPI()); }
+void CmpiInstance::addProperty(NameArg name, const CmpiArray& value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, const CmpiData& value) { set(name, value.toCMPI()); }
 
-CmpiData CmpiInstance::getProperty(const CmpiName& name) const {
+CmpiData CmpiInstance::getProperty(NameArg name) const {
     const CMPIInstance* inst = _h.need("instance");
     CMPIStatus st = detail::okStatus();
     CMPIData d = inst->ft->getProperty(inst, name.c_str(), &st);

@@ -14,7 +14,7 @@ CmpiObjectPath CmpiObjectPath::adopt(CMPIObjectPath* path) {
     return CmpiObjectPath(Handle<CMPIObjectPath>::adopt(path));
 }
 
-CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, const CmpiName& ns, const CmpiName& className) {
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, NameArg ns, NameArg className) {
     CMPIStatus st = detail::okStatus();
     CMPIObjectPath* op =
         detail::factories(broker, "object path")->newObjectPath(broker.toCMPI(), ns.c_str(), className.c_str(), &st);
@@ -30,29 +30,32 @@ void CmpiObjectPath::setHost(const std::string& host) {
     check(op->ft->setHostname(op, host.c_str()));
 }
 
-void CmpiObjectPath::setNameSpace(const CmpiName& ns) {
+void CmpiObjectPath::setNameSpace(NameArg ns) {
     CMPIObjectPath* op = _h.mutableObject("object path");
     check(op->ft->setNameSpace(op, ns.c_str()));
 }
 
-void CmpiObjectPath::setClassName(const CmpiName& className) {
+void CmpiObjectPath::setClassName(NameArg className) {
     CMPIObjectPath* op = _h.mutableObject("object path");
     check(op->ft->setClassName(op, className.c_str()));
 }
 
-void CmpiObjectPath::setKey(const CmpiName& name, const CMPIValue& value, CMPIType type) {
+void CmpiObjectPath::setKey(NameArg name, const CMPIValue& value, CMPIType type) {
     CMPIObjectPath* op = _h.mutableObject("object path");
     check(op->ft->addKey(op, name.c_str(), &value, type));
 }
 
-void CmpiObjectPath::addKey(const CmpiName& name, const std::string& value) {
+void CmpiObjectPath::addKey(NameArg name, const std::string& value) {
     detail::TypedValue t = detail::typed(value);
     setKey(name, t.value, t.type);
 }
 
-void CmpiObjectPath::addKey(const CmpiName& name, const char* value) { addKey(name, std::string(value ? value : "")); }
+void CmpiObjectPath::addKey(NameArg name, const char* value) {
+    detail::TypedValue t = detail::typed(value ? value : "");
+    setKey(name, t.value, t.type);
+}
 
-void CmpiObjectPath::addKey(const CmpiName& name, const CmpiObjectPath& value) {
+void CmpiObjectPath::addKey(NameArg name, const CmpiObjectPath& value) {
     const CMPIObjectPath* ref = value._h.need("key path");
     CMPIValue v;
     v.ref = const_cast<CMPIObjectPath*>(ref);
@@ -92,7 +95,7 @@ unsigned int CmpiObjectPath::getKeyCount() const {
     return n;
 }
 
-CmpiData CmpiObjectPath::getKey(const CmpiName& name) const {
+CmpiData CmpiObjectPath::getKey(NameArg name) const {
     const CMPIObjectPath* op = _h.need("object path");
     CMPIStatus st = detail::okStatus();
     CMPIData d = op->ft->getKey(op, name.c_str(), &st);
