@@ -173,6 +173,22 @@ function(vrk_program name)
   _vrk_install_target(${name} RUNTIME ${VRK_INSTALL_BINDIR})
 endfunction()
 
+# vrk_system_libraries_first(<program>): the C and C++ run-time libraries
+# lead <program>'s list of needed libraries, so they come first after the
+# program in the process's global search scope.  Every symbol a library
+# loaded later (a plug-in and the libraries under it) takes from them is
+# then found after one or two objects instead of after every library the
+# program itself links.  Not with a sanitizer, whose run-time library must
+# lead the list.
+function(vrk_system_libraries_first target)
+  if(NOT VRK_SANITIZE AND NOT VRK_TSAN)
+    # By their run-time names: the link names of libc and libm are linker
+    # scripts, which would add them at the end of the list.
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" -l:libstdc++.so.6 -l:libm.so.6
+                        -l:libgcc_s.so.1 -l:libc.so.6 "LINKER:--pop-state")
+  endif()
+endfunction()
+
 # vrk_test(NAME SOURCES a.cpp b.cpp LIBS x y [LABELS l1 l2] [DEPENDS targets...] [WHOLE])
 # A GoogleTest program registered with CTest, one CTest entry per test case
 # (WHOLE: one entry for the program, whose cases share one costly set-up).

@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -131,6 +132,17 @@ std::string readTextFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string ConfigLine::where() const {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string text;
+    text.reserve(origin.size() + 1 + static_cast<std::size_t>(end - digits));
+    text += origin;
+    text += ':';
+    text.append(digits, static_cast<std::size_t>(end - digits));
+    return text;
 }
 
 void forEachConfigLine(const std::string& text, const std::string& origin,

@@ -67,7 +67,7 @@ struct ConfigLine {
     int number;
     // "origin:line", for messages and the entries that keep it (made only
     // when asked for: most lines need none).
-    std::string where() const { return origin + ":" + std::to_string(number); }
+    std::string where() const;
 };
 // Calls fn for every line of `text` that holds words.
 void forEachConfigLine(const std::string& text, const std::string& origin,

@@ -72,6 +72,25 @@ bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
     return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key;
 }
 
+// The case-blind hash of a class's (namespace, name), FNV-1a over the
+// lower-case bytes.
+std::uint64_t nameHash(std::string_view ns, std::string_view cls) {
+    std::uint64_t h = 14695981039346656037ULL;
+    auto add = [&h](std::string_view text) {
+        for (char c : text) {
+            unsigned char u = static_cast<unsigned char>(c);
+            if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u + ('a' - 'A'));
+            h = (h ^ u) * 1099511628211ULL;
+        }
+    };
+    add(ns);
+    h = (h ^ ':') * 1099511628211ULL;
+    add(cls);
+    return h ^ (h >> 29);
+}
+
+bool sameNameView(std::string_view a, std::string_view b) { return a.size() == b.size() && compareNames(a, b) == 0; }
+
 bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
     return sameName(a.name, b.name) && a.type == b.type &&
            std::equal(a.params.begin(), a.params.end(), b.params.begin(), b.params.end(), sameProperty);
@@ -152,16 +171,24 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
                  const std::string& origin) {
     if (sameName(cls, super)) throw ConfigError(origin + ": " + cls + " is its own superclass");
     // One look-up finds the class or the place to add it.
-    auto it = index_.lower_bound(NamePairView(ns, cls));
-    if (it != index_.end() && !NamePairLess()(NamePairView(ns, cls), it->first)) {
-        const Entry& old = entries_[it->second];
+    if (2 * (entries_.size() + 1) > index_.size()) {
+        // Grown to a power of two of at least four slots per entry.
+        std::size_t slots = 64;
+        while (slots < 4 * (entries_.size() + 1)) slots *= 2;
+        index_.assign(slots, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
+    }
+    const std::size_t slot = slotOf(ns, cls);
+    if (index_[slot] != 0) {
+        const Entry& old = entries_[index_[slot] - 1];
         if (!sameName(old.super, super))
             throw ConfigError(origin + ": " + ns + ":" + cls + " has superclass " +
                               (super.empty() ? "-" : super) + " here and " + (old.super.empty() ? "-" : old.super) +
                               " at " + old.origin);
         return;
     }
-    index_.emplace_hint(it, NamePair(ns, cls), entries_.size());
+    index_[slot] = static_cast<std::uint32_t>(entries_.size() + 1);
     ++namespaces_[ns];
     entries_.push_back(Entry{ns, cls, super, origin});
     linked_ = false;
@@ -189,25 +216,36 @@ void Schema::link() {
 }
 
 void Schema::remove(const std::string& ns, const std::string& cls) {
-    auto it = index_.find(NamePairView(ns, cls));
-    if (it == index_.end()) return;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const Entry* e = findEntry(ns, cls);
+    if (!e) return;
+    entries_.erase(entries_.begin() + (e - entries_.data()));
     reindex();
     if (linked_) link();
 }
 
 void Schema::reindex() {
-    index_.clear();
+    std::fill(index_.begin(), index_.end(), 0);
     namespaces_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        index_.emplace(NamePair(entries_[i].ns, entries_[i].cls), i);
+        index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
         ++namespaces_[entries_[i].ns];
     }
 }
 
+std::size_t Schema::slotOf(std::string_view ns, std::string_view cls) const {
+    const std::size_t mask = index_.size() - 1;  // a power of two
+    for (std::size_t slot = nameHash(ns, cls) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = index_[slot];
+        if (at == 0) return slot;
+        const Entry& e = entries_[at - 1];
+        if (sameNameView(e.cls, cls) && sameNameView(e.ns, ns)) return slot;
+    }
+}
+
 const Schema::Entry* Schema::findEntry(std::string_view ns, std::string_view cls) const {
-    auto it = index_.find(NamePairView(ns, cls));
-    return it == index_.end() ? nullptr : &entries_[it->second];
+    if (index_.empty()) return nullptr;
+    const std::uint32_t at = index_[slotOf(ns, cls)];
+    return at == 0 ? nullptr : &entries_[at - 1];
 }
 
 bool Schema::has(const std::string& ns, const std::string& cls) const { return findEntry(ns, cls) != nullptr; }

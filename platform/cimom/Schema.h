@@ -19,6 +19,7 @@
 // twice in one class with different types.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -106,12 +107,18 @@ private:
     void addMember(const ConfigLine& line, MembersEntry*& last);
     std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
+    // The slot of (ns, cls) in index_: the one holding its entry, or the
+    // empty one where it would go.
+    std::size_t slotOf(std::string_view ns, std::string_view cls) const;
     void reindex();
     std::vector<long> parents_;   // entry of each entry's superclass, -1 for none
     std::vector<std::vector<std::size_t>> descendants_;  // entries below each entry, in schema order
     bool linked_ = false;
     std::vector<Entry> entries_;                               // schema order
-    std::map<NamePair, std::size_t, NamePairLess> index_;      // (namespace, class)
+    // (namespace, class) -> entry, hashed without regard to case: open
+    // addressing, each slot the entry's position + 1 (0 for none), at most
+    // half of them filled.  Every request asks it, most of them many times.
+    std::vector<std::uint32_t> index_;
     std::map<std::string, std::size_t, NameLess> namespaces_;  // classes per namespace
 };
 

@@ -1,12 +1,14 @@
 #include "SimState.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -16,6 +18,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "JsonReader.h"
 #include "LastingObject.h"
 #include "Logger.h"
 #include "SystemPaths.h"
@@ -171,6 +174,26 @@ bool watched(State& s, const std::string& path) {
     return true;
 }
 
+// The whole text of a file (`size`: what its stat gave, the usual length);
+// an unreadable file reads as empty text, which is no valid document.
+std::string fileText(const std::string& path, off_t size) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == text.size()) text.resize(have + 4096);
+        const ssize_t n = ::read(fd, &text[have], text.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(have);
+    return text;
+}
+
 std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool strict = false) {
     const bool watching = watched(s, path);
     if (watching) {
@@ -198,9 +221,8 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
         Cached c;
         c.mtime = st.st_mtim;
         c.size = st.st_size;
-        std::ifstream in(path);
         try {
-            c.doc = std::make_shared<const json>(json::parse(in));
+            c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
         } catch (const json::exception& e) {
             c.doc = emptyDocument();
             c.error = parseErrorText(path, e);

@@ -4,6 +4,8 @@
 #include "Registration.h"
 #include "Schema.h"
 
+#include <cctype>
+
 using namespace vrkcimom;
 
 TEST(Registration, ParsesLinesAndFindsClassesWithoutRegardToCase) {
@@ -99,6 +101,37 @@ TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
     EXPECT_EQ(s.selfAndSubclasses("root/qzx", "VRK_FanIndication"), (std::vector<std::string>{"VRK_FanIndication"}));
     EXPECT_EQ(s.selfAndSubclasses("interop", "CIM_Indication"), (std::vector<std::string>{"CIM_Indication"}));
     EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
+}
+
+// The class index grows as classes are added and is rebuilt when one is
+// removed: every class stays found, in any case, in its own namespace only.
+TEST(Schema, FindsEveryClassAsTheIndexGrowsAndAfterARemoval) {
+    Schema s;
+    const int kClasses = 300;
+    auto name = [](int i) { return "VRK_Class" + std::to_string(i); };
+    for (int i = 0; i < kClasses; ++i) {
+        s.add("root/qzx", name(i), i == 0 ? "" : name(i - 1));
+        s.add("interop", name(i), "");
+    }
+    s.add("root/qzx", "VRK_CLASS7", "VRK_Class6");  // the same class again, another case
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    for (int i = 0; i < kClasses; ++i) {
+        ASSERT_EQ(s.spelling("ROOT/QZX", lower(name(i))), name(i)) << i;
+        EXPECT_EQ(s.superclass("root/qzx", name(i)), i == 0 ? std::string() : name(i - 1)) << i;
+        EXPECT_EQ(s.superclass("interop", name(i)), std::string()) << i;
+    }
+    EXPECT_FALSE(s.has("root/qzx", "VRK_Class300"));
+    EXPECT_FALSE(s.has("other", "VRK_Class1"));
+    s.remove("root/qzx", "vrk_class150");
+    EXPECT_TRUE(s.has("interop", "VRK_Class150"));
+    for (int i = 0; i < kClasses; ++i) {
+        EXPECT_EQ(s.has("root/qzx", name(i)), i != 150) << i;
+    }
+    s.add("root/qzx", "VRK_Class150", "VRK_Class149");
+    EXPECT_TRUE(s.isA("root/qzx", "VRK_Class299", "VRK_Class0"));
 }
 
 TEST(Schema, CheckFindsConflictsCyclesMissingParentsAndUnlistedRegistrations) {
