@@ -129,7 +129,6 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
         SchemaProperty p = words.size() == 5 ? typedName(words[3], words[4], line)
                                              : parseTypedName(wordsFrom(words, 3), line);
         p.key = words[2] == "key";
-        p.origin = words[1];
         auto it = std::find_if(m.properties.begin(), m.properties.end(),
                                [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
         if (it == m.properties.end()) m.properties.push_back(std::move(p));
@@ -146,7 +145,6 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     SchemaMethod method;
     method.name = head.name;
     method.type = head.type;
-    method.origin = words[1];
     std::string inner = trimmed(rest.substr(open + 1, close - open - 1));
     while (!inner.empty()) {
         std::size_t comma = inner.find(',');

@@ -69,17 +69,33 @@ private:
         }
     }
 
+    // After the opening bracket: true when the closing one follows at once.
+    bool emptyUpTo(char close) {
+        ++p_;
+        skipBlanks();
+        if (p_ == end_ || *p_ != close) return false;
+        ++p_;
+        return true;
+    }
+
+    // After an element: a comma (`more`: another element follows) or the
+    // closing bracket; false for anything else.
+    bool nextAfterElement(char close, bool& more) {
+        skipBlanks();
+        if (p_ == end_) return false;
+        more = *p_ == ',';
+        if (!more && *p_ != close) return false;
+        ++p_;
+        if (more) skipBlanks();
+        return true;
+    }
+
     bool object(json& out, int depth) {
         if (depth > kMaxDepth) return false;
-        ++p_;  // '{'
         out = json::value_t::object;
         json::object_t& members = *out.get_ptr<json::object_t*>();
-        skipBlanks();
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
+        if (emptyUpTo('}')) return true;
+        for (bool more = true; more;) {
             if (p_ == end_ || *p_ != '"') return false;
             std::string_view key;
             if (!keyText(key)) return false;
@@ -90,44 +106,21 @@ private:
             // A name given twice keeps the value given last.
             auto at = members.lower_bound(key);
             if (at == members.end() || at->first != key) at = members.emplace_hint(at, std::string(key), nullptr);
-            if (!value(at->second, depth)) return false;
-            skipBlanks();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                skipBlanks();
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            return true;
+            if (!value(at->second, depth) || !nextAfterElement('}', more)) return false;
         }
+        return true;
     }
 
     bool array(json& out, int depth) {
         if (depth > kMaxDepth) return false;
-        ++p_;  // '['
         out = json::value_t::array;
         json::array_t& elements = *out.get_ptr<json::array_t*>();
-        skipBlanks();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
+        if (emptyUpTo(']')) return true;
+        for (bool more = true; more;) {
             elements.emplace_back();
-            if (!value(elements.back(), depth)) return false;
-            skipBlanks();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                skipBlanks();
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
+            if (!value(elements.back(), depth) || !nextAfterElement(']', more)) return false;
         }
+        return true;
     }
 
     // The length of the well-formed UTF-8 sequence at `s` (its first byte

@@ -1,7 +1,10 @@
 // Start-up, route selection and tear-down of ResMemory.
 #include "ResMemory.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <thread>
 
 #include "VRKEVFilters.h"
@@ -15,12 +18,16 @@ ResMemory::ResMemory(Logger& log, const std::vector<std::uint8_t>& smbiosImage) 
     construct(&smbiosImage);
 }
 
+// Zero bytes are a valid store: it is plain data.
+static_assert(std::is_trivial<resmem::Store>::value, "the memory store is made of zeroed bytes");
+
 void ResMemory::construct(const std::vector<std::uint8_t>* image) {
     _logger.info("ResMemory MRI: cxtor()");
     _bmc = nullptr;
     _qrvDescriptor = -1;
     std::memset(&_status, 0, sizeof _status);
-    _store = std::make_unique<resmem::Store>();  // value-initialised: all zero
+    _store.reset(static_cast<resmem::Store*>(std::calloc(1, sizeof(resmem::Store))));  // all zero
+    if (!_store) throw std::bad_alloc();
 
     int romOk = 0, mpOk = 0;
     int scanned = image ? _smbios.scanImage(image->data(), image->size()) : _smbios.scan();

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -196,7 +197,12 @@ private:
     int MemoryGetDimmConfig(_RESMEM_DIMM_CONFIG& record, int board, int dimm);
 
     resmem::StatusBlock _status{};
-    std::unique_ptr<resmem::Store> _store;
+    // Allocated zeroed by calloc: a store this large comes as fresh pages
+    // of the system, already zero, so only the entries in use are touched.
+    struct FreeStore {
+        void operator()(resmem::Store* store) const { std::free(store); }
+    };
+    std::unique_ptr<resmem::Store, FreeStore> _store;
     int _qrvDescriptor = -1;
     Logger _logger;
     SmBios _smbios;
