@@ -12,6 +12,7 @@
 
 #include "CimHostCommands.h"
 #include "CommandLine.h"
+#include "Host.h"
 #include "ScriptRunner.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -20,6 +21,8 @@
 using namespace vrkcimom;
 
 int main(int argc, char** argv) {
+    // Before any plug-in: what runs besides them (a sanitizer's thread).
+    const std::size_t threadsBefore = Host::processThreads();
     Invocation inv;
     try {
         inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
     {
         CimHostSession session(inv.global);
         rc = inv.hasCommand ? runOne(session, inv.command) : runScript(session, inv.global.script, inv.global.jobs);
+        // The process ends with this session's host: it may leave the
+        // plug-ins' libraries loaded for the exit.
+        Host::keepLibrariesAtExit(threadsBefore);
     }
     return rc;
 }

@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -474,8 +475,8 @@ bool Host::Impl::cleanupUnit(PluginUnit& u, bool terminating) {
         CallOutcome r = dispatch(spec, nullptr, "", "", [&](const CMPIContext* ctx) {
             return mi->ft->cleanup(mi, ctx, terminating ? 1 : 0);
         });
+        if (!r.ok()) allAgreed = false;
         if (r.ok() || terminating) u.cleaned |= face;
-        else allAgreed = false;
     };
     // Indication first: a terminating clean-up may still send an indication
     // through the engine, which stays up until the last one returned.
@@ -505,14 +506,46 @@ void Host::Impl::closeUnit(PluginUnit& u) {
     u.activeFilters = 0;
 }
 
-void Host::Impl::cleanupAll() {
+namespace {
+
+// The thread count before the first plug-in of a program that keeps the
+// libraries at its end; -1: unload them (every host in a test).
+std::atomic<long> g_keepAtExitThreads{-1};
+
+}  // namespace
+
+void Host::keepLibrariesAtExit(std::size_t threadsBefore) {
+    g_keepAtExitThreads.store(static_cast<long>(threadsBefore));
+}
+
+std::size_t Host::processThreads() {
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) return static_cast<std::size_t>(-1);  // unknown: as many as can be
+    std::size_t n = 0;
+    while (const dirent* e = ::readdir(tasks))
+        if (e->d_name[0] != '.') ++n;
+    ::closedir(tasks);
+    return n;
+}
+
+void Host::Impl::cleanupAll(bool atExit) {
     // The executive first: its clean-up joins its thread, which may be in
     // a call into another plug-in that must still be loaded.
-    for (auto& u : units)
-        if (sameName(u->provider, config.executiveProvider)) cleanupUnit(*u, true);
-    for (auto& u : units)
-        if (!sameName(u->provider, config.executiveProvider)) cleanupUnit(*u, true);
-    for (auto& u : units) closeUnit(*u);
+    std::vector<bool> agreed(units.size(), false);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (sameName(units[i]->provider, config.executiveProvider)) agreed[i] = cleanupUnit(*units[i], true);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (!sameName(units[i]->provider, config.executiveProvider)) agreed[i] = cleanupUnit(*units[i], true);
+    // At the end of the program a library may stay: its clean-up ended
+    // what it runs (no thread beyond those before any plug-in is left), and
+    // unmapping it would only cost time.  Its static objects go at exit,
+    // after the host; the broker stays valid and answers that no host runs.
+    const long before = atExit ? g_keepAtExitThreads.load() : -1;
+    const bool keep = before >= 0 && processThreads() <= static_cast<std::size_t>(before);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (keep && agreed[i]) continue;
+        closeUnit(*units[i]);
+    }
 }
 
 void Host::shutdown() {
@@ -531,7 +564,7 @@ void Host::shutdown() {
         std::unique_lock<std::mutex> lock(impl_->handOffMutex);
         impl_->handOffDone.wait_for(lock, std::chrono::seconds(10), [&] { return impl_->handOffs == 0; });
     }
-    impl_->cleanupAll();
+    impl_->cleanupAll(true);
     std::lock_guard<std::mutex> lock(impl_->contextMutex);
     for (CMPIContext* c : impl_->preparedContexts) c->ft->release(c);
     impl_->preparedContexts.clear();

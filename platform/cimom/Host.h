@@ -140,6 +140,17 @@ public:
     void disableIndications(const std::string& provider);
     // Clean-up of every face (executive first), then dlclose.  Idempotent.
     void shutdown();
+    // For a program that ends with its host (cimhost, as its last host
+    // goes): from the call on, shutdown() leaves loaded the library of
+    // every plug-in whose faces' clean-ups all answered OK, when the
+    // process then runs no more than `threadsBefore` threads (what
+    // processThreads() gave before any plug-in was loaded); the plug-ins'
+    // static objects then go at exit.  A plug-in whose clean-up answered
+    // otherwise is unloaded as before, and so is every one while a thread
+    // of theirs may be left.
+    static void keepLibrariesAtExit(std::size_t threadsBefore);
+    // The threads the process runs now.
+    static std::size_t processThreads();
     // Idle-unload attempt: cleanup(terminating = false) on every face of one
     // provider; true when all agreed and the library was closed.
     bool unloadProvider(const std::string& provider);

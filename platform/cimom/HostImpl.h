@@ -132,7 +132,10 @@ struct Host::Impl {
     // Clean-up of every face the unit handed out; true when all agreed.
     bool cleanupUnit(PluginUnit& u, bool terminating);
     void closeUnit(PluginUnit& u);
-    void cleanupAll();
+    // Terminating clean-up of every unit, the executive first, then the
+    // libraries close; `atExit`: the shutdown at the end of a program that
+    // asked to keep them (Host::keepLibrariesAtExit).
+    void cleanupAll(bool atExit = false);
 
     // ---- routing; every function fills `out` ----
     CallOutcome routeEnumerate(const CMPIObjectPath* op, bool names, const char** props, const CMPIContext* parent,

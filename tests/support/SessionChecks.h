@@ -1,6 +1,6 @@
 // Checks every plug-in's classes pass through the host: an enumeration
 // agrees with the names and with a get of each path, and an association
-// answers from both of its ends.
+// answers from both of its ends; a plug-in's threads end in its clean-up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CimPropertyTable.h"
+#include "LogCapture.h"
 #include "PluginSession.h"
 
 namespace vrktest {
@@ -65,6 +66,23 @@ inline void expectAssociationFromBothEnds(PluginSession& s, const std::string& a
         const auto refs = s.referenceNames(one, assoc);
         EXPECT_NE(std::find(refs.begin(), refs.end(), link.path().str()), refs.end());
     }
+}
+
+// Shuts the session's host down: the plug-in's threads end in its clean-up,
+// before it is unloaded, not in the destructors that unloading runs
+// (`threadEnd`: what the last of them logs as it is joined).
+inline void expectThreadsEndInTheCleanUp(PluginSession& s, const std::string& threadEnd) {
+    LogCapture log;
+    s.host().shutdown();
+    const std::vector<LogLine> lines = log.lines();
+    const auto at = [&](const std::string& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }) -
+               lines.begin();
+    };
+    const auto ended = at(threadEnd);
+    EXPECT_LT(ended, static_cast<long>(lines.size())) << log.dump();
+    EXPECT_LT(ended, at("dxtor() unloading provider")) << log.dump();
 }
 
 }  // namespace vrktest

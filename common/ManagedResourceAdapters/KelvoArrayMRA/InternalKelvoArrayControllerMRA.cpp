@@ -99,6 +99,8 @@ int InternalKelvoArrayControllerMRA::rescanController(KelvoArrayController* cont
     return controller->updateAll(_monitor, record);
 }
 
+void InternalKelvoArrayControllerMRA::stopMonitor() { _monitor->stop(); }
+
 void InternalKelvoArrayControllerMRA::setDriverInfo(KelvoArrayControllerData& record) {
     std::string manufacturer, model;
     record.getManufacturer(manufacturer);

@@ -1,8 +1,9 @@
 // The array-controller data layer as the provider reaches it: discovery, the
 // controller objects (each refreshed once when it is made), the event
 // monitor that keeps them fresh, and the drivers of the controllers.  The
-// object owns the controllers; deleting it stops the monitor's threads
-// first.
+// object owns the controllers; stopMonitor() ends the monitor's threads
+// (the provider's clean-up), and deleting the object does it first when
+// nobody did.
 #pragma once
 
 #include <string>
@@ -37,6 +38,9 @@ public:
     // Refreshes now: 0, or 3.
     int rescanController(KelvoArrayController* controller);
     void setDriverInfo(KelvoArrayControllerData& record);
+    // Ends the event monitor's threads for good and waits for them; the
+    // controllers stay, and rescanController still refreshes one.
+    void stopMonitor();
     int getDriverInfo(std::vector<Driverinfo>& out);
 
 private:

@@ -44,34 +44,7 @@ KelvoArrayEventMonitor::KelvoArrayEventMonitor(Logger& logger, std::vector<Kelvo
 
 KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
     _logger.info("dxtor");
-    int connection;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _event_reader_threadRunning = false;
-        connection = _connection;
-    }
-    _changed.notify_all();
-    if (connection >= 0) {
-        ka_eventbroker_request_server_shutdown(connection);
-        ka_eventbroker_disconnect(connection);
-    }
-    if (_readerStarted) {
-        pthread_join(_readerThread, nullptr);
-        _logger.info("event read thread join complete");
-    }
-    if (_brokerStarted) {
-        // A stop that comes before the broker has started would be lost:
-        // ask again until its thread ends.
-        std::unique_lock<std::mutex> lock(_mutex);
-        while (!_brokerThreadEnded) {
-            lock.unlock();
-            ka_eventbroker_stop();
-            lock.lock();
-            _changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return _brokerThreadEnded; });
-        }
-        lock.unlock();
-        pthread_join(_brokerThread, nullptr);
-    }
+    stop();
     _logger.info("clearing  lists");
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -81,6 +54,42 @@ KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
     }
     VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL);
     _logger.info("dxtor done");
+}
+
+void KelvoArrayEventMonitor::stop() {
+    int connection;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_stopped) return;
+        _stopped = true;
+        _event_reader_threadRunning = false;
+        connection = _connection;
+    }
+    // Every wait is woken before either thread is joined: the reader's
+    // wait for the broker's next message or answer ends when the broker
+    // goes, and the two ends overlap.
+    _changed.notify_all();
+    if (connection >= 0) {
+        ka_eventbroker_request_server_shutdown(connection);
+        ka_eventbroker_disconnect(connection);
+    }
+    if (_brokerStarted) ka_eventbroker_stop();
+    if (_readerStarted) {
+        pthread_join(_readerThread, nullptr);
+        _logger.info("event read thread join complete");
+    }
+    if (_brokerStarted) {
+        // A stop that came before the broker had started was lost: ask
+        // again until its thread ends.
+        std::unique_lock<std::mutex> lock(_mutex);
+        while (!_changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return _brokerThreadEnded; })) {
+            lock.unlock();
+            ka_eventbroker_stop();
+            lock.lock();
+        }
+        lock.unlock();
+        pthread_join(_brokerThread, nullptr);
+    }
 }
 
 int KelvoArrayEventMonitor::findEntry(const KelvoArrayControllerAddress& address) const {
@@ -99,7 +108,7 @@ bool KelvoArrayEventMonitor::addController(KelvoArrayControllerAddress address) 
         _addresses.push_back(address);
         _counts.push_back({0, 1});  // one unhandled event: the first refresh reads everything
         _lastRescan.push_back(0);
-        start = _addresses.size() == 1 && !_threadsStarted;
+        start = _addresses.size() == 1 && !_threadsStarted && !_stopped;
         _threadsStarted = _threadsStarted || start;
     }
     if (start) {

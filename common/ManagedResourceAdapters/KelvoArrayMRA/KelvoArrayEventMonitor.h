@@ -8,7 +8,11 @@
 // event-driven rescan is older than the rescan age.
 //
 // One mutex guards the address tables and the data layer's controller list
-// (the reader walks a copy of the list).  The periods are settings so tests
+// (the reader walks a copy of the list).  stop() ends both threads for good
+// (the provider's clean-up calls it before the plug-in goes; the destructor
+// does it when nobody did); the tables and the controllers stay usable, a
+// refresh asked for directly still works, and no later registration starts
+// a thread again.  The periods are settings so tests
 // can shorten them; they and the rescan age are measured on the clock seam,
 // and both threads are the clock's threads (VRK::sys::startClockThread), so
 // on a simulated run's clock the broker polls and the reader refreshes at
@@ -41,9 +45,13 @@ public:
                            KelvoArrayEventMonitorPeriods periods = KelvoArrayEventMonitorPeriods());
     KelvoArrayEventMonitor(const KelvoArrayEventMonitor&) = delete;
     KelvoArrayEventMonitor& operator=(const KelvoArrayEventMonitor&) = delete;
-    // Stops the reader (shutdown request, disconnect) and the broker, and
-    // joins both threads.
+    // stop(), then the tables go.
     virtual ~KelvoArrayEventMonitor();
+
+    // Stops the reader (shutdown request, disconnect) and the broker, and
+    // joins both threads.  Each wait is woken by the stop; a second call
+    // does nothing.
+    void stop();
 
     // Registers a controller (true, nothing changed, when it is registered
     // already).  The first registration starts both threads.
@@ -94,4 +102,5 @@ private:
     };
     std::vector<Counts> _counts;
     bool _threadsStarted = false;
+    bool _stopped = false;  // stop() ran: no thread starts again
 };

@@ -39,11 +39,12 @@ struct Helper {
     MemoryLayout memoryLayout = MemoryLayout::Processors;
 };
 
-// Destroyed with the library: a plug-in that alone loads it can be unloaded.
-Helper& helper() {
-    static Helper h;
-    return h;
-}
+// Made as the library loads and destroyed with it: a plug-in that alone
+// loads it can be unloaded, and a plug-in whose static objects go at the
+// process's exit still finds it (it was made before any of them).
+Helper g_helper;
+
+Helper& helper() { return g_helper; }
 
 // Under the helper's mutex.
 void readSmBiosLocked(Helper& h) {

@@ -59,6 +59,10 @@ VRKKelvoArrayProvider::~VRKKelvoArrayProvider() {
     _release();
 }
 
+void VRKKelvoArrayProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
+    if (_controllerMRA) _controllerMRA->stopMonitor();
+}
+
 void VRKKelvoArrayProvider::_release() {
     // Deleting the data layer stops its threads before its controllers go.
     delete _controllerMRA;

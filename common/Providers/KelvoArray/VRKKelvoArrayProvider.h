@@ -42,6 +42,10 @@ public:
     VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKKelvoArrayProvider() override;
 
+    // Ends the data layer's event threads before the plug-in goes, so none
+    // is left running in its code; the collection still answers.
+    void cleanup(const CmpiCpp::CmpiContext& context, bool terminating) override;
+
 protected:
     // Every request holds the provider mutex.
     void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,

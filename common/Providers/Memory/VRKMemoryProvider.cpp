@@ -108,6 +108,10 @@ VRKMemoryProvider::~VRKMemoryProvider() {
     VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
 }
 
+void VRKMemoryProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
+    if (gResMemMRI) gResMemMRI->StopEventThread();
+}
+
 void VRKMemoryProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                               const char* operation, const RequestBody& body) {
     if (!isQuery(operation)) {

@@ -26,6 +26,10 @@ public:
     VRKMemoryProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
     ~VRKMemoryProvider() override;
 
+    // Ends the memory library's event thread before the plug-in goes, so
+    // none is left running in its code; the collection still answers.
+    void cleanup(const CmpiCpp::CmpiContext& context, bool terminating) override;
+
 protected:
     // The seven instance and association operations hold the provider mutex.
     void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,

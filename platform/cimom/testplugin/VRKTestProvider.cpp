@@ -16,7 +16,8 @@
 // up-call (hangs unless the host hands the up-call off);
 // Principal returns the context's CMPIPrincipal as out-argument; Fail fails
 // with code 1.  What the host calls is noted in libvrksim's call records
-// ("testplugin.<what>").
+// ("testplugin.<what>"); a fault set on "testplugin.cleanup" is what each
+// face's clean-up answers (its rc).
 #include <cmpift.h>
 #include <cmpimacs.h>
 
@@ -217,11 +218,17 @@ bool matches(const Object& o, const CMPIObjectPath* op) {
     return keyText(op, "Name") == o.name;
 }
 
+// Notes a face's clean-up; its answer.
+CMPIStatus cleanedUp(const char* face, CMPIBoolean terminating) {
+    vrksim::record("testplugin.cleanup", std::string(face) + (terminating ? " terminating" : " idle"));
+    if (auto f = vrksim::checkFault("testplugin.cleanup")) return CMPIStatus{static_cast<CMPIrc>(f->rc), nullptr};
+    return ok();
+}
+
 // ---- instance face ----------------------------------------------------------------
 
 CMPIStatus cleanupI(CMPIInstanceMI*, const CMPIContext*, CMPIBoolean terminating) {
-    vrksim::record("testplugin.cleanup", std::string("instance ") + (terminating ? "terminating" : "idle"));
-    return ok();
+    return cleanedUp("instance", terminating);
 }
 
 CMPIStatus enumNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op) {
@@ -328,8 +335,7 @@ void walk(const CMPIObjectPath* source, const char* assocClass, const char* role
 }
 
 CMPIStatus cleanupA(CMPIAssociationMI*, const CMPIContext*, CMPIBoolean terminating) {
-    vrksim::record("testplugin.cleanup", std::string("association ") + (terminating ? "terminating" : "idle"));
-    return ok();
+    return cleanedUp("association", terminating);
 }
 
 CMPIStatus associators(CMPIAssociationMI*, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
@@ -432,8 +438,7 @@ CMPIStatus runThread(const CMPIContext* ctx, unsigned* found) {
 }
 
 CMPIStatus cleanupM(CMPIMethodMI*, const CMPIContext*, CMPIBoolean terminating) {
-    vrksim::record("testplugin.cleanup", std::string("method ") + (terminating ? "terminating" : "idle"));
-    return ok();
+    return cleanedUp("method", terminating);
 }
 
 CMPIStatus invokeMethod(CMPIMethodMI*, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath*,
@@ -490,8 +495,7 @@ CMPIMethodMI methodMI = {nullptr, &methodFT};
 // ---- indication face ---------------------------------------------------------------
 
 CMPIStatus cleanupN(CMPIIndicationMI*, const CMPIContext*, CMPIBoolean terminating) {
-    vrksim::record("testplugin.cleanup", std::string("indication ") + (terminating ? "terminating" : "idle"));
-    return ok();
+    return cleanedUp("indication", terminating);
 }
 
 CMPIStatus authorizeFilter(CMPIIndicationMI*, const CMPIContext*, const CMPISelectExp*, const char* cls,

@@ -1,6 +1,12 @@
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "HostFixture.h"
@@ -307,6 +313,68 @@ TEST_F(HostFixture, ShutdownCleansEveryFaceOnceAndUnloads) {
               (std::vector<std::string>{"indication terminating", "method terminating", "association terminating",
                                         "instance terminating"}));
     EXPECT_EQ(host->recorder().byOp("dlclose").size(), 1u);
+}
+
+// A program that ends with its host (cimhost) may leave a plug-in's library
+// loaded: only when every face's clean-up answered OK and no thread beyond
+// those before the plug-ins is left.  Each case runs in a child process,
+// which says whether the test plug-in is still loaded after the shutdown
+// and then exits through every static destructor, the plug-in's too.
+TEST_F(HostFixture, AtTheEndOfAProgramALibraryStaysOnlyAfterAnAgreedCleanUpWithNoThreadLeft) {
+    const std::string library = std::string(VRK_BUILD_DIR) + "/lib/libVRKTestProvider.so";
+    struct Case {
+        const char* what;
+        bool programEnds;   // the program asked to keep the libraries
+        int cleanupAnswer;  // what each face's clean-up answers
+        bool threadLeft;    // a thread of the program still runs
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"agreed clean-up at the program's end", true, CMPI_RC_OK, false, "kept"},
+        {"a host in a test", false, CMPI_RC_OK, false, "unloaded"},
+        {"a clean-up that cannot end yet", true, CMPI_RC_DO_NOT_UNLOAD, false, "unloaded"},
+        {"a failed clean-up", true, CMPI_RC_ERR_FAILED, false, "unloaded"},
+        {"a thread left", true, CMPI_RC_OK, true, "unloaded"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                if (c.programEnds) Host::keepLibrariesAtExit(Host::processThreads());
+                std::mutex mutex;
+                std::condition_variable released;
+                bool release = false;
+                std::thread left;
+                if (c.threadLeft)
+                    left = std::thread([&] {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        released.wait(lock, [&] { return release; });
+                    });
+                if (c.cleanupAnswer != CMPI_RC_OK) {
+                    vrksim::Fault f;
+                    f.rc = c.cleanupAnswer;
+                    vrksim::setFault("testplugin.cleanup", f);
+                }
+                host->loadAll();
+                host->enumerateInstances(path("root/qzx:VRKTest_Container").get());
+                host->shutdown();
+                void* still = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+                if (still) ::dlclose(still);
+                if (left.joinable()) {
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        release = true;
+                    }
+                    released.notify_all();
+                    left.join();
+                }
+                std::fprintf(stderr, "%s\n", still ? "kept" : "unloaded");
+                host.reset();
+                server_.reset();
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), std::string("(^|\n)") + c.expected + "\n")
+            << c.what;
+    }
 }
 
 // The recorder is a ring of the latest records; with no room it keeps

@@ -166,4 +166,44 @@ TEST_F(Entry, DeletingItStopsBothThreadsAtOnceAndReleasesEverything) {
     EXPECT_EQ(arraysim::opens("/dev/tvxss/c0d0"), arraysim::closes("/dev/tvxss/c0d0"));
 }
 
+// The provider's clean-up stops the monitor while the controllers stay: both
+// threads end at once whatever their periods, a second stop and the
+// deletion after it have nothing left to end, and no later controller
+// starts a thread again.
+TEST_F(Entry, StoppingTheMonitorEndsBothThreadsAtOnceAndTheControllersStayUsable) {
+    vrksim::TempServer server(katest::referenceServer("partitionable"));
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(30000);
+    kaclient::setSecondMilliseconds(1000);
+    {
+        auto mra = std::make_unique<InternalKelvoArrayControllerMRA>(_logger);
+        KelvoArrayController* first = mra->getFirstData();
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(eventually([] { return exists(katest::brokerSocket()); }));
+        ASSERT_TRUE(_log.waitFor("event_reading_thread running", std::chrono::seconds(10)));
+        const auto start = std::chrono::steady_clock::now();
+        mra->stopMonitor();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(_log.contains("event read thread join complete"));
+        EXPECT_FALSE(exists(katest::brokerSocket()));
+        mra->stopMonitor();
+
+        _log.clear();
+        KelvoArrayController* second = mra->getNextData(first);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(mra->rescanController(second), 0);
+        mra.reset();
+        EXPECT_FALSE(_log.contains("event read thread join complete"));
+        EXPECT_TRUE(_log.contains("dxtor done"));
+    }
+    // Stopped before its first controller: none of its threads ever starts.
+    _log.clear();
+    auto mra = std::make_unique<InternalKelvoArrayControllerMRA>(_logger);
+    mra->stopMonitor();
+    ASSERT_NE(mra->getFirstData(), nullptr);
+    EXPECT_FALSE(_log.contains("thread started"));
+    EXPECT_FALSE(exists(katest::brokerSocket()));
+    mra.reset();
+    EXPECT_EQ(arraysim::opens("/dev/tvxss/c0d0"), arraysim::closes("/dev/tvxss/c0d0"));
+}
+
 }  // namespace

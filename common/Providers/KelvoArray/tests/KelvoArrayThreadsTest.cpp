@@ -12,6 +12,7 @@
 #include "ArraySim.h"
 #include "KelvoArrayTestSupport.h"
 #include "PluginSession.h"
+#include "SessionChecks.h"
 
 using vrktest::CimObject;
 using vrktest::PluginSession;
@@ -102,4 +103,11 @@ TEST(KelvoArrayThreads, IdentifyAndClientsRaceTheWorkersPasses) {
     for (auto& thread : threads) thread.join();
     EXPECT_FALSE(incomplete);
     EXPECT_FALSE(badAnswer);
+}
+
+// The data layer's event broker and reader end in the plug-in's clean-up.
+TEST(KelvoArrayThreads, TheEventThreadsEndInTheCleanUp) {
+    PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
+    ASSERT_FALSE(s.enumerate("VRK_KAArraySystem").empty());
+    vrktest::expectThreadsEndInTheCleanUp(s, "event read thread join complete");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MemorySession.h"
+#include "SessionChecks.h"
 #include "SimState.h"
 
 using memplugin::MemorySession;
@@ -69,4 +70,11 @@ TEST(MemoryThreads, TwoPerformWorkCallsAtOnce) {
     for (const std::string& id : s.eventIds("VRK_MemoryIndication")) moduleEvents += id == "1";
     EXPECT_EQ(moduleEvents, 2);
     EXPECT_EQ(s.names("VRK_MemoryModule").size(), 2u);
+}
+
+// The memory library's event thread ends in the plug-in's clean-up.
+TEST(MemoryThreads, TheEventThreadEndsInTheCleanUp) {
+    MemorySession s;
+    ASSERT_EQ(s.enumerate("VRK_MemoryBoard").size(), 2u);
+    vrktest::expectThreadsEndInTheCleanUp(s, "Memory Event thread has stopped");
 }
