@@ -475,6 +475,37 @@ struct CimHostSession::Impl {
 CimHostSession::CimHostSession(const GlobalOptions& options) : impl_(new Impl) { impl_->options = options; }
 CimHostSession::~CimHostSession() = default;
 
+bool CimHostSession::onlyReads(const Command& command) {
+    static const char* const verbs[] = {"ei", "ein", "gi", "ai", "ain", "ri", "rin", "gc", "ecn", "classes"};
+    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char* v) { return command.verb == v; });
+}
+
+bool CimHostSession::hostReady() const { return impl_->host != nullptr; }
+
+bool CimHostSession::makeHost() {
+    try {
+        impl_->theHost();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::string CimHostSession::firstProviderOf(const Command& command) {
+    const std::string& v = command.verb;
+    const bool enumeration = v == "ei" || v == "ein";
+    if (!impl_->host || command.args.empty() ||
+        !(enumeration || v == "gi" || v == "ai" || v == "ain" || v == "ri" || v == "rin"))
+        return "";
+    PathSpec spec;
+    try {
+        spec = parsePath(command.args[0]);
+    } catch (const PathError&) {
+        return "";
+    }
+    return impl_->host->firstProviderOf(spec.ns, spec.cls, enumeration);
+}
+
 void CimHostSession::run(const Command& command, std::ostream& out) {
     try {
         impl_->dispatch(command, out);

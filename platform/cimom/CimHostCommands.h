@@ -28,8 +28,22 @@ public:
     CimHostSession(const CimHostSession&) = delete;
     CimHostSession& operator=(const CimHostSession&) = delete;
 
-    // Writes the verb's answer to `out`; throws CommandError.
+    // Writes the verb's answer to `out`; throws CommandError.  Once the
+    // host is up, verbs that only read may run on several threads at once.
     void run(const Command& command, std::ostream& out);
+
+    // A verb that only reads: an enumeration, a get, an association or
+    // reference request or their names, a class or its names, the class
+    // table.  Nothing it does changes what a later request answers.
+    static bool onlyReads(const Command& command);
+    // Whether the host has been made (the first verb that needs it makes it).
+    bool hostReady() const;
+    // Makes the host now; false when it cannot be made (the next verb that
+    // needs it fails with the reason).
+    bool makeHost();
+    // The plug-in ("library:provider") the request reaches first; "" when
+    // the host answers it itself, or the request names no registered class.
+    std::string firstProviderOf(const Command& command);
 
 private:
     struct Impl;

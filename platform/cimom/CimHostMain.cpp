@@ -13,76 +13,12 @@
 #include "CimHostCommands.h"
 #include "CommandLine.h"
 #include "Host.h"
-#include "OutputSpool.h"
+#include "ScriptRunner.h"
 #include "SimState.h"
 #include "SystemPaths.h"
 #include "WorkingCopy.h"
 
 using namespace vrkcimom;
-
-namespace {
-
-// Runs one verb; its output is written only when the whole verb succeeded,
-// so a failure never leaves half an answer on stdout.
-int runOne(CimHostSession& session, const Command& command) {
-    OutputSpool out;
-    try {
-        session.run(command, out);
-    } catch (const CommandError& e) {
-        std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << e.what() << "\n";
-        return e.exitCode();
-    }
-    std::cout << std::flush;
-    if (!out.copyTo(stdout)) {
-        std::cerr << "cimhost: cannot write the answer\n";
-        return 1;
-    }
-    return 0;
-}
-
-int runScript(CimHostSession& session, const std::string& file) {
-    std::ifstream f;
-    std::istream* in = &std::cin;
-    if (file != "-") {
-        struct stat st;
-        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
-            return 2;
-        }
-        f.open(file);
-        if (!f) {
-            std::cerr << "cimhost: cannot read script " << file << ": " << std::strerror(errno) << "\n";
-            return 2;
-        }
-        in = &f;
-    }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(*in, line)) {
-        ++lineNo;
-        std::string where = (file == "-" ? std::string("stdin") : file) + ":" + std::to_string(lineNo);
-        Command command;
-        try {
-            // Every text reaches the host as a C string: a NUL would cut it.
-            if (line.find('\0') != std::string::npos) throw UsageError(where + ": the line holds a NUL byte");
-            auto words = splitWords(line);
-            if (words.empty()) continue;
-            command = parseCommand(words, where);
-        } catch (const UsageError& e) {
-            std::cerr << "cimhost: " << e.what() << "\n";
-            return 2;
-        }
-        int rc = runOne(session, command);
-        if (rc != 0) return rc;
-    }
-    if (in->bad()) {
-        std::cerr << "cimhost: cannot read script " << file << "\n";
-        return 2;
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Before any plug-in: what runs besides them (a sanitizer's thread).
@@ -130,7 +66,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         CimHostSession session(inv.global);
-        rc = inv.hasCommand ? runOne(session, inv.command) : runScript(session, inv.global.script);
+        rc = inv.hasCommand ? runOne(session, inv.command) : runScript(session, inv.global.script, inv.global.jobs);
         // The process ends with this session's host: it may leave the
         // plug-ins' libraries loaded for the exit.
         Host::keepLibrariesAtExit(threadsBefore);

@@ -49,6 +49,15 @@ bool wholeSeconds(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos && s.size() <= 6;
 }
 
+// --jobs: a whole number from 1 to kMaxJobs.
+constexpr unsigned kMaxJobs = 64;
+unsigned jobCount(const std::string& s) {
+    if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos || std::stoul(s) == 0 ||
+        std::stoul(s) > kMaxJobs)
+        throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
+    return static_cast<unsigned>(std::stoul(s));
+}
+
 const VerbSpec* findVerb(const std::string& verb) {
     for (const VerbSpec& v : verbs())
         if (verb == v.verb) return &v;
@@ -65,7 +74,8 @@ std::string Command::option(const std::string& name, const std::string& fallback
 std::string usageText() {
     std::string out =
         "usage: cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR] VERB ARGS...\n"
-        "       cimhost [options] --script FILE   (one verb per line, - for stdin)\n"
+        "       cimhost [options] [--jobs N] --script FILE   (one verb per line, - for stdin;\n"
+        "               --jobs N serves up to N consecutive read requests at once, answers in order)\n"
         "       cimhost --help\n"
         "verbs:\n";
     for (const VerbSpec& v : verbs()) out += std::string("  ") + v.usage + "\n";
@@ -155,6 +165,7 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
         else if (a == "--script") inv.global.script = value(a);
         else if (a == "--principal") inv.global.principal = value(a);
         else if (a == "--registrations") inv.global.registrations.push_back(value(a));
+        else if (a == "--jobs") inv.global.jobs = jobCount(value(a));
         else if (a.compare(0, 2, "--") == 0) throw UsageError("unknown option " + a);
         else break;
     }

@@ -1,7 +1,7 @@
 // The command line of cimhost:
 //
 //   cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR]... VERB ARGS...
-//   cimhost [global options] --script FILE      (one verb per line; "-" is stdin)
+//   cimhost [global options] [--jobs N] --script FILE   (one verb per line; "-" is stdin)
 //   cimhost --help
 //
 // Parsing only; the verbs are carried out by CimHostCommands.
@@ -34,6 +34,9 @@ struct GlobalOptions {
     std::string script;                        // --script
     std::string principal;                     // --principal
     std::vector<std::string> registrations;    // --registrations: read these directories instead of the default
+    // --jobs: how many of a script's consecutive read requests are served
+    // at once (1: one after another).
+    unsigned jobs = 1;
 };
 
 struct Invocation {

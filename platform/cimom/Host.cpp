@@ -373,6 +373,10 @@ void Host::Impl::load(PluginUnit& u) {
     r.op = "dlopen";
     r.plugin = u.key;
     r.path = u.libraryPath;
+    // One load at a time, as the loader does anyway: whatever a library's
+    // constructors set up is then ordered, for every checker, before any
+    // later load's thread uses it through the libraries they share.
+    std::unique_lock<std::mutex> loading(loadMutex);
     void* h = ::dlopen(u.libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char* err = ::dlerror();
@@ -787,6 +791,19 @@ std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIO
         return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
     }, [&] { return r.size(); }));
     return out;
+}
+
+std::string Host::firstProviderOf(const std::string& ns, const std::string& cls, bool deep) {
+    const Registration* r = nullptr;
+    if (deep) {
+        std::vector<const Registration*> targets = impl_->enumerationTargetsOf(ns, cls);
+        if (!targets.empty()) r = targets.front();
+    } else {
+        r = impl_->registrations.find(ns, cls);
+    }
+    if (!r) return "";
+    PluginUnit* u = impl_->unitOf.at(r);
+    return u->hostProvider ? "" : u->key;
 }
 
 // ---- routing ------------------------------------------------------------------

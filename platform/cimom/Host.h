@@ -124,6 +124,12 @@ public:
     std::size_t eachReferenceName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
                                   const RequestOptions& o = {});
 
+    // The plug-in ("library:provider") that a request on a class reaches
+    // first: with `deep`, the first provider an enumeration of the class
+    // asks, else the class's own; "" when the host serves the class itself
+    // or nothing is registered for it.  A script runner groups requests by it.
+    std::string firstProviderOf(const std::string& ns, const std::string& cls, bool deep);
+
     // ---- the suite ----
     void loadAll();
     // Loads everything and enumerates the executive's trigger class

@@ -128,6 +128,7 @@ struct Host::Impl {
     CMPIMethodMI* methodFace(PluginUnit& u);
     CMPIIndicationMI* indicationFace(PluginUnit& u);
     void load(PluginUnit& u);
+    std::mutex loadMutex;   // held by load() around the loader
     // Clean-up of every face the unit handed out; true when all agreed.
     bool cleanupUnit(PluginUnit& u, bool terminating);
     void closeUnit(PluginUnit& u);

@@ -23,7 +23,6 @@ void* VRKExecutiveProvider::_executiveThread(void* self) {
 }
 
 void VRKExecutiveProvider::_runThread() {
-    _setStartupStatus("OK");
     _logger.info("executive thread started");
     const CMPIBroker* broker = VRKUtil::getBroker();
     if (threads::attachThread(broker, _threadContext->toCMPI()) != 0) {

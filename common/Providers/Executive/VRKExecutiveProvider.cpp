@@ -73,9 +73,15 @@ void VRKExecutiveProvider::start(const CmpiCpp::CmpiContext& context) {
     }
     _threadContext.reset(new CmpiCpp::CmpiContext(prepared));
     threads::markExecutiveContext(prepared);
+    // Started as the trigger returns: a status asked at once finds it
+    // running and "OK", not "Not Running" until the thread has begun.  The
+    // thread puts what goes wrong as it begins in place of it.
+    const std::string before = getStartupStatus();
+    _setStartupStatus("OK");
     int rc = VRK::sys::startClockThread(&_thread, &VRKExecutiveProvider::_executiveThread, this);
     if (rc != 0) {
         _logger.error("pthread create error return code: %d", rc);
+        _setStartupStatus(before);
         _threadContext.reset();
         return;
     }

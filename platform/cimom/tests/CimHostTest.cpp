@@ -200,6 +200,89 @@ TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
     EXPECT_NE(r.err.find("stdin:3: CMPI error 5"), std::string::npos) << r.err;
 }
 
+// With --jobs, consecutive reads are served at once, yet the script's
+// output is that of its lines one after another: every answer in its
+// place, a change between reads seen by the reads after it only.
+TEST_F(CimHost, ConcurrentScriptAnswersInOrderAndChangesActBetweenReads) {
+    env_ = "VRK_LOG=none ";
+    const std::string srv = (dir_ / "srv").string();
+    const std::string e1 = std::string("'") + kElement1 + "'";
+    const std::string script = "ei root/qzx:VRKTest_Element\n"
+                               "ei root/cimv2:VMware_HypervisorSoftwareIdentity\n"
+                               "ain " + e1 + " --assoc-class VRKTest_Peers\n"
+                               "ecn root/qzx\n"
+                               "ei root/interop:CIM_IndicationFilter\n"
+                               "sim set testplugin.count 5\n"
+                               "ein root/qzx:VRKTest_Element\n"
+                               "ri " + e1 + "\n"
+                               "classes\n"
+                               "mi " + e1 + " Number=42\n"
+                               "gi " + e1 + "\n"
+                               "ei root/qzx:VRKTest_Element\n"
+                               "gc root/qzx:VRKTest_Element\n";
+    auto runOn = [&](const char* jobs) {
+        fs::remove_all(srv);
+        EXPECT_EQ(cimhost({"init", srv}).rc, 0);
+        return cimhost({"--root", srv, "--jobs", jobs, "--script", "-"}, script);
+    };
+    const Outcome serial = runOn("1");
+    ASSERT_EQ(serial.rc, 0) << serial.err;
+    // The change is seen by the lines after it, and only by them.
+    const std::string e4 = "VRKTest_Element\",Name=\"e4\"";
+    const std::size_t changed = serial.out.find(e4);
+    ASSERT_NE(changed, std::string::npos) << serial.out;
+    EXPECT_EQ(serial.out.find("Name = \"e3\";"), serial.out.rfind("Name = \"e3\";")) << "only the last ei has e3";
+    EXPECT_LT(serial.out.find("Name = \"e2\";"), changed);
+    EXPECT_NE(serial.out.find("Number = 42;"), std::string::npos);
+    for (int round = 0; round < 4; ++round) {
+        const Outcome concurrent = runOn("4");
+        EXPECT_EQ(concurrent.rc, 0) << concurrent.err;
+        EXPECT_EQ(concurrent.err, "");
+        ASSERT_EQ(concurrent.out, serial.out) << "round " << round;
+    }
+}
+
+// A failure among concurrent reads ends the script where it stands: the
+// answers before it, its message and code, nothing of the lines after it.
+TEST_F(CimHost, ConcurrentScriptStopsAtTheFirstFailureAsASerialOneDoes) {
+    env_ = "VRK_LOG=none ";
+    const std::string e1 = std::string("'") + kElement1 + "'";
+    const std::string missing = "'root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\"'";
+    struct Case {
+        const char* what;
+        std::string script;
+        int rc;
+        const char* message;
+    } cases[] = {
+        {"a read that fails",
+         "ei root/qzx:VRKTest_Element\nein root/qzx:VRKTest_Element\nei root/qzx:VRKTest_Nothing\n"
+         "ei root/cimv2:VMware_HypervisorSoftwareIdentity\nein root/qzx:VRKTest_Container\n",
+         1, "stdin:3: CMPI error 5"},
+        {"a get of no instance, then a bad line", "ei root/qzx:VRKTest_Element\ngi " + missing + "\nbogus\n", 1,
+         "stdin:2: CMPI error 6"},
+        {"a bad line after reads", "ei root/qzx:VRKTest_Element\nain " + e1 + "\nrin " + e1 + "\nbogus\n", 2,
+         "stdin:4: unknown verb \"bogus\""},
+        {"a bad path among reads", "ein root/qzx:VRKTest_Element\ngi root/qzx\nein root/qzx:VRKTest_Container\n", 2,
+         "stdin:2: bad path"},
+        {"a method that fails between reads",
+         "ei root/qzx:VRKTest_Element\nein root/qzx:VRKTest_Container\ncm " + e1 + " Fail\nei root/qzx:VRKTest_Element\n",
+         1, "stdin:3: CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome serial = cimhost({"--script", "-"}, c.script);
+        EXPECT_EQ(serial.rc, c.rc);
+        EXPECT_NE(serial.err.find(c.message), std::string::npos) << serial.err;
+        EXPECT_EQ(std::count(serial.err.begin(), serial.err.end(), '\n'), 1) << serial.err;
+        for (int round = 0; round < 3; ++round) {
+            const Outcome concurrent = cimhost({"--jobs", "4", "--script", "-"}, c.script);
+            EXPECT_EQ(concurrent.rc, serial.rc);
+            EXPECT_EQ(concurrent.err, serial.err);
+            EXPECT_EQ(concurrent.out, serial.out);
+        }
+    }
+}
+
 TEST_F(CimHost, WorkingCopyKeepsStateBetweenRuns) {
     std::string srv = (dir_ / "srv").string();
     ASSERT_EQ(cimhost({"init", srv}).rc, 0);

@@ -25,6 +25,8 @@ TEST(CommandLine, GlobalOptionsThenVerbWithItsOptions) {
     Invocation script = parseCommandLine({"--script", "-"});
     EXPECT_FALSE(script.hasCommand);
     EXPECT_EQ(script.global.script, "-");
+    EXPECT_EQ(script.global.jobs, 1u);
+    EXPECT_EQ(parseCommandLine({"--jobs", "8", "--script", "-"}).global.jobs, 8u);
 }
 
 TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
@@ -47,6 +49,11 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"run", "--simulated-seconds", "9", "x:a=b"},
         {"run", "--simulated-seconds", "9", "4:=b"},
         {"--script", "f", "ei", "a:b"},
+        {"--jobs", "0", "--script", "f"},
+        {"--jobs", "65", "--script", "f"},
+        {"--jobs", "-2", "--script", "f"},
+        {"--jobs", "four", "--script", "f"},
+        {"--script", "f", "--jobs"},
         {"serve", "--port", "65536"},
         {"serve", "--port", "-1"},
         {"--root", "/srv/a", "serve", "--root", "/srv/b"},

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "CimPropertyTable.h"
@@ -124,6 +126,41 @@ TEST_F(ExecutiveHostTest, AGetOfTheRootInteropTriggerStartsTheExecutive) {
     EXPECT_THROW(host->getInstance(path("root/interop:VRK_AutoStartAurentRootInterop").get()),
                  vrkcimom::HostError);
     EXPECT_TRUE(static_cast<bool>(status().getProperty("IsRunning")));
+}
+
+// A client that asks for the status right after the trigger (another
+// request served at the same time) finds the executive started, even while
+// its thread has not yet begun.
+TEST_F(ExecutiveHostTest, TheStatusSaysStartedAsSoonAsTheTriggerReturns) {
+    // Holds every thread started on it before its first step.
+    class HeldStarts : public vrktest::SteppedClock {
+    public:
+        void threadBegins() override {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _changed.wait(lock, [&] { return _go; });
+        }
+        void letBegin() {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _go = true;
+            _changed.notify_all();
+        }
+
+    private:
+        std::mutex _mutex;
+        std::condition_variable _changed;
+        bool _go = false;
+    } held;
+    VRK::sys::setClock(&held);
+    startHost();
+    host->enumerateInstances(path(vrktest::kTrigger).get());
+    CmpiCpp::CmpiInstance s = status();
+    EXPECT_TRUE(static_cast<bool>(s.getProperty("IsRunning")));
+    EXPECT_EQ(textOf(s, "StartupStatus"), "OK");
+    held.letBegin();
+    ASSERT_TRUE(held.waitSleeping());
+    held.release();
+    host.reset();
+    VRK::sys::setClock(&clock_);
 }
 
 TEST_F(ExecutiveHostTest, StartFailuresAreRecordedInTheStatus) {
