@@ -17,6 +17,15 @@
 
 namespace {
 
+// The C library sets up its time-zone state at the first time conversion of
+// the process, on whichever thread makes it, and again only when the zone
+// setting changes.  Set up once here, as the library loads, the state is
+// only read by the conversions of every thread after it (the time stamps
+// here and the plug-ins' local dates).
+struct TimeZoneAtLoad {
+    TimeZoneAtLoad() { tzset(); }
+} timeZoneAtLoad;
+
 enum class Destination { Stderr, Syslog, File, None };
 
 struct Sink {
