@@ -1,7 +1,7 @@
 #include "FCHBAAdapterView.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -41,7 +41,7 @@ std::string FCHBAAdapterView::identityKey() const {
 std::string FCHBAAdapterView::familyValue() const { return "QZX:" + _adapter->getModelDescription(); }
 
 CmpiCpp::CmpiArray FCHBAAdapterView::identityInfoTypes() {
-    return stringArray(savedBroker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"});
+    return stringArray(localBroker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"});
 }
 
 std::string FCHBAAdapterView::locationText(const FcHbaAdapter& adapter) {

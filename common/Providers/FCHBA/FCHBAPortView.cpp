@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "FcHbaText.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 

@@ -3,7 +3,7 @@
 #include "CimArrays.h"
 #include "EnabledStates.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "OperationalStatus.h"
 #include "VRK_FCHBAFCPort.h"
 
@@ -34,7 +34,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAComputerSystem::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAComputerSystem::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     operationalStatus status = _ports.empty() ? OPSTATUS_UNKNOWN : OPSTATUS_OK;
     for (VRK_FCHBAFCPort* port : _ports) {

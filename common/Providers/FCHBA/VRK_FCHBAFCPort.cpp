@@ -5,7 +5,7 @@
 #include "FCHBAAdapterView.h"
 #include "FCHBAPortValues.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_FCHBAFCPortIndication.h"
 
 namespace VRK {
@@ -38,7 +38,7 @@ void VRK_FCHBAFCPort::getDescription(std::string& text, unsigned short portNumbe
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFCPort::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     _adapter->updateAll();
     const FcHbaPort* p = port();

@@ -1,6 +1,6 @@
 #include "VRK_FCHBAFCPortGroupSystemSpecific.h"
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "RequestedInclusion.h"
 #include "VRKEVFilters.h"
 #include "VRK_FCHBAFCPort.h"
@@ -37,7 +37,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFCPortGroupSystemSpecific::modifyInstance(
     const std::optional<bool> requested = requestedInclusion(modified, properties, _logger);
     // A list that names nothing asks for no change.
     if (!requested) return firstEnd().path();
-    if (!_member) return CmpiCpp::makeCmpiObjectPath(savedBroker());
+    if (!_member) return CmpiCpp::makeCmpiObjectPath(localBroker());
     const bool included = *requested;
     if (included != _member->included()) {
         _member->setIncluded(included);

@@ -2,7 +2,7 @@
 
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "MPMRASMIF.h"
 #include "QZAlertIndication.h"
 #include "VarbindFill.h"
@@ -109,7 +109,7 @@ void VRK_FCHBAFCPortIndication::sendIndication(const FCHBAPortEvent& e, const Cm
     indication.setFromRecord(record, description, summary, context);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
 
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 10, CMPI_string);
     std::vector<varbind> bindings;
     if (hasTrap(e.eventId)) {

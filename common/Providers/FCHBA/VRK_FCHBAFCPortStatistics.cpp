@@ -1,6 +1,6 @@
 #include "VRK_FCHBAFCPortStatistics.h"
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -22,7 +22,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFCPortStatistics::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFCPortStatistics::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("ElementName", _adapter->getModelDescription());
     _adapter->updateAll();

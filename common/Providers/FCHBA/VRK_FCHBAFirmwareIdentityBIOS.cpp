@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -23,7 +23,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFirmwareIdentityBIOS::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFirmwareIdentityBIOS::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("Caption", name);
     instance.addProperty("ElementName", name);

@@ -1,7 +1,7 @@
 #include "VRK_FCHBAGroupSystemSpecificCollection.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_FCHBAFCPort.h"
 
 namespace VRK {
@@ -32,7 +32,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAGroupSystemSpecificCollection::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAGroupSystemSpecificCollection::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("Caption", caption);
     instance.addProperty("Description", "Consolidated status for QZE FC HBAs");

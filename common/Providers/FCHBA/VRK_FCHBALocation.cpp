@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -24,7 +24,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBALocation::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBALocation::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     const std::string position = locationText(*_adapter);
     instance.addProperty("Name", deviceIdentifier());

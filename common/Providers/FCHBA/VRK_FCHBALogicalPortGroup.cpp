@@ -1,6 +1,6 @@
 #include "VRK_FCHBALogicalPortGroup.h"
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -27,7 +27,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBALogicalPortGroup::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBALogicalPortGroup::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     instance.addProperty("Description", "Grouping of all FC Ports for this HBA");
     instance.addProperty("Caption", "Logical Port Group");
     instance.addProperty("ElementName", "Logical Port Group");

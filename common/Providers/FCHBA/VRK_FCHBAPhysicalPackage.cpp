@@ -1,7 +1,7 @@
 #include "VRK_FCHBAPhysicalPackage.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -21,7 +21,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAPhysicalPackage::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAPhysicalPackage::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("ElementName", _adapter->getModelDescription());
     instance.addProperty("Name", _adapter->nodeWWNtoString());

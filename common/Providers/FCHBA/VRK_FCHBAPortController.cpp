@@ -2,7 +2,7 @@
 
 #include "EnabledStates.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -25,7 +25,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAPortController::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAPortController::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     instance.addProperty("Caption", caption);
     instance.addProperty("Description", caption);
     instance.addProperty("ElementName", _adapter->getModelDescription());

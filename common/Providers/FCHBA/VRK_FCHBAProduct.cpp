@@ -1,6 +1,6 @@
 #include "VRK_FCHBAProduct.h"
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -22,7 +22,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAProduct::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAProduct::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     instance.addProperty("ElementName", _adapter->getModelDescription());
     instance.addProperty("IdentifyingNumber", _adapter->getSerialNumber());
     instance.addProperty("Name", packageTag());

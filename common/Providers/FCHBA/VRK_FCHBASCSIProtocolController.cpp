@@ -4,7 +4,7 @@
 #include "EnabledStates.h"
 #include "FCHBAPortValues.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -27,7 +27,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBASCSIProtocolController::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBASCSIProtocolController::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("ElementName", _adapter->getModelDescription());
     addEnabledStates(instance);

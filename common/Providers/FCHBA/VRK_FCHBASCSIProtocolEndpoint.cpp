@@ -2,7 +2,7 @@
 
 #include "EnabledStates.h"
 #include "FrameworkNames.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -24,7 +24,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBASCSIProtocolEndpoint::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBASCSIProtocolEndpoint::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     _adapter->updateAll();
     instance.addProperty("ElementName", "SCSI Protocol Endpoint");
     addEnabledStates(instance);

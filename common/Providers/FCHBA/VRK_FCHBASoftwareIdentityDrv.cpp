@@ -1,7 +1,7 @@
 #include "VRK_FCHBASoftwareIdentityDrv.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -21,7 +21,7 @@ CmpiCpp::CmpiObjectPath VRK_FCHBASoftwareIdentityDrv::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBASoftwareIdentityDrv::getInstance() {
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("Caption", name);
     instance.addProperty("Description", _adapter->getModelDescription() + " Device Driver");

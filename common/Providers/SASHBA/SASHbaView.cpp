@@ -1,6 +1,6 @@
 #include "SASHbaView.h"
 
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -24,7 +24,7 @@ CmpiCpp::CmpiObjectPath SASHbaView::newPath() {
 
 CmpiCpp::CmpiInstance SASHbaView::newInstance() {
     if (_traces) _logger.info("getInstance()");
-    return CmpiCpp::makeCmpiInstance(savedBroker(), getPath());
+    return CmpiCpp::makeCmpiInstance(localBroker(), getPath());
 }
 
 std::string SASHbaView::displayName() const { return hbaModelName(*_hba) + " " + hbaSlotText(*_hba); }

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -27,7 +27,7 @@ CmpiCpp::CmpiInstance SASHostedDevice::getInstance() {
     instance.addProperty("ElementName", displayName());
     if (_publishesStatus)
         instance.addProperty("OperationalStatus",
-                             uint16Array(savedBroker(), {controllerOperationalStatus(_hba->bStatus)}));
+                             uint16Array(localBroker(), {controllerOperationalStatus(_hba->bStatus)}));
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty(_deviceKey, serial);

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -19,7 +19,7 @@ CmpiCpp::CmpiObjectPath VRK_SASArrayController::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASArrayController::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const std::string serial = hbaSystemName(*_hba);
     instance.addProperty("ElementName", displayName());
     instance.addProperty("OperationalStatus", uint16Array(broker, {controllerOperationalStatus(_hba->bStatus)}));

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -22,7 +22,7 @@ CmpiCpp::CmpiObjectPath VRK_SASArraySystem::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASArraySystem::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("ElementName", _model + " " + _slot);
     instance.addProperty("OperationalStatus", uint16Array(broker, {conditionOperationalStatus(_hba->bCondition)}));
     addEnabledStates(instance);

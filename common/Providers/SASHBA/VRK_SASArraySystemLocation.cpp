@@ -1,7 +1,7 @@
 #include "VRK_SASArraySystemLocation.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -21,7 +21,7 @@ CmpiCpp::CmpiObjectPath VRK_SASArraySystemLocation::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASArraySystemLocation::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const std::string slot = std::to_string(_hba->bSlotNumber);
     const std::string display = _model + " " + _slot;
     instance.addProperty("Caption", display);

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -21,7 +21,7 @@ CmpiCpp::CmpiObjectPath VRK_SASDiskDrive::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASDiskDrive::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasPhyDrv* d = drive();
     if (d) {
         instance.addProperty("ElementName", fieldText(d->szLocation));

@@ -1,7 +1,7 @@
 #include "VRK_SASDiskDriveDiskDriveFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_SASDiskDriveFirmware.h"
 #include "VRK_SASDiskDrive.h"
 
@@ -13,7 +13,7 @@ VRK_SASDiskDriveDiskDriveFirmware::VRK_SASDiskDriveDiskDriveFirmware(Logger& log
 CmpiCpp::CmpiInstance VRK_SASDiskDriveDiskDriveFirmware::getInstance() {
     _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
-    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "VRK_SASDiskDriveFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -20,7 +20,7 @@ CmpiCpp::CmpiObjectPath VRK_SASDiskDriveFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASDiskDriveFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     if (!_model.empty()) {
         instance.addProperty("ElementName", _model);
         instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + _model, "Storage Device"}));

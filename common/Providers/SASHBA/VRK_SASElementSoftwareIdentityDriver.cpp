@@ -1,7 +1,7 @@
 #include "VRK_SASElementSoftwareIdentityDriver.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_SASSoftwareIdentityDriver.h"
 #include "VRK_SASArraySystem.h"
 
@@ -15,7 +15,7 @@ VRK_SASElementSoftwareIdentityDriver::VRK_SASElementSoftwareIdentityDriver(Logge
 CmpiCpp::CmpiInstance VRK_SASElementSoftwareIdentityDriver::getInstance() {
     _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
-    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     return instance;
 }
 

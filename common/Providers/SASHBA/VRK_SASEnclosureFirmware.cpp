@@ -1,7 +1,7 @@
 #include "VRK_SASEnclosureFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 #include "VRKUtil.h"
 
@@ -19,7 +19,7 @@ CmpiCpp::CmpiObjectPath VRK_SASEnclosureFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASEnclosureFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasBox* b = box();
     const std::string model = b ? fieldText(b->szProductId) : std::string();
     const std::string revision = b ? fieldText(b->szRevision) : std::string();

@@ -1,7 +1,7 @@
 #include "VRK_SASFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -17,7 +17,7 @@ CmpiCpp::CmpiObjectPath VRK_SASFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("ElementName", _model);
     instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
     instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + _model, "Storage Controller"}));

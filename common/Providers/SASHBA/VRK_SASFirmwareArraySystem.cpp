@@ -1,7 +1,7 @@
 #include "VRK_SASFirmwareArraySystem.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_SASFirmware.h"
 #include "VRK_SASArraySystem.h"
 
@@ -15,7 +15,7 @@ VRK_SASFirmwareArraySystem::VRK_SASFirmwareArraySystem(Logger& logger, const std
 CmpiCpp::CmpiInstance VRK_SASFirmwareArraySystem::getInstance() {
     _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
-    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "VRK_SASKelvoDriveCarrierBootldrFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -17,7 +17,7 @@ CmpiCpp::CmpiObjectPath VRK_SASKelvoDriveCarrierBootldrFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASKelvoDriveCarrierBootldrFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasPhyDrv* d = drive();
     std::string vendor, model;
     if (d) splitVendorModel(*d, vendor, model);

@@ -1,7 +1,7 @@
 #include "VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_SASDiskDrive.h"
 #include "VRK_SASKelvoDriveCarrierBootldrFirmware.h"
 
@@ -13,7 +13,7 @@ VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity::VRK_SASKelvoDrvCarrierBoot
 
 CmpiCpp::CmpiInstance VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = PathInstanceAssociation::getInstance();
-    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
     return instance;
 }

@@ -1,7 +1,7 @@
 #include "VRK_SASSoftwareIdentityDriver.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -26,7 +26,7 @@ CmpiCpp::CmpiObjectPath VRK_SASSoftwareIdentityDriver::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASSoftwareIdentityDriver::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const std::string caption = "SAS " + _model;
     instance.addProperty("Caption", caption);
     instance.addProperty("Name", fieldText(_hba->szDriverName));

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 #include "VRKUtil.h"
 
@@ -20,7 +20,7 @@ CmpiCpp::CmpiObjectPath VRK_SASStorageEnclosureProcessor::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessor::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasBox* b = box();
     if (b) {
         instance.addProperty("ElementName", fieldText(b->szName));

@@ -1,7 +1,7 @@
 #include "VRK_SASStorageEnclosureProcessorEnclosureFirmware.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "VRK_SASEnclosureFirmware.h"
 #include "VRK_SASStorageEnclosureProcessor.h"
 
@@ -13,7 +13,7 @@ VRK_SASStorageEnclosureProcessorEnclosureFirmware::VRK_SASStorageEnclosureProces
 CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessorEnclosureFirmware::getInstance() {
     _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance = CIM_Dependency::getInstance();
-    instance.addProperty("ElementSoftwareStatus", uint16Array(savedBroker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     return instance;
 }
 

@@ -3,7 +3,7 @@
 #include "EnabledStates.h"
 #include "SASHBAHolders.h"
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 
 namespace VRK {
@@ -22,7 +22,7 @@ CmpiCpp::CmpiObjectPath VRK_SASStorageExtent::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASStorageExtent::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasPhyDrv* d = drive();
     if (d) {
         instance.addProperty("ElementName", fieldText(d->szLocation));

@@ -1,7 +1,7 @@
 #include "VRK_SASStorageRedundancySet.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SasHbaMRA.h"
 
 namespace VRK {
@@ -32,7 +32,7 @@ CmpiCpp::CmpiInstance VRK_SASStorageRedundancySet::getInstance() {
     instance.addProperty("MinNumberSupported", static_cast<unsigned int>(0));
     if (l && l->bStatus == 2) instance.addProperty("RedundancyStatus", static_cast<unsigned short>(2));
     if (l && l->bStatus == 3) instance.addProperty("RedundancyStatus", static_cast<unsigned short>(4));
-    instance.addProperty("TypeOfSet", uint16Array(savedBroker(), {5}));
+    instance.addProperty("TypeOfSet", uint16Array(localBroker(), {5}));
     return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "VRK_SASStorageSpecificCollection.h"
 
 #include "CimArrays.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "OperationalStatus.h"
 #include "SASHBAText.h"
 
@@ -54,7 +54,7 @@ CmpiCpp::CmpiObjectPath VRK_SASStorageSpecificCollection::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASStorageSpecificCollection::getInstance() {
     _logger.info("getInstance()");
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     const unsigned short status = consolidatedStatus();
     instance.addProperty("Caption", "SAS HBA Consolidated Status");

@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "EnabledStates.h"
-#include "LocalObjects.h"
+#include "LocalPath.h"
 #include "SASHBAText.h"
 #include "SasHbaMRA.h"
 
@@ -31,7 +31,7 @@ CmpiCpp::CmpiObjectPath VRK_SASStorageVolume::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASStorageVolume::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = savedBroker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasLogDrv* l = record();
     const std::string elementName = "Logical Volume " + std::to_string(_number);
     if (l) instance.addProperty("ElementName", elementName + " (" + raidLevelText(*l) + ")");
