@@ -19,17 +19,15 @@ void Recorder::setCapacity(std::size_t capacity) {
     }
 }
 
-std::size_t Recorder::capacity() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return capacity_;
-}
+std::size_t Recorder::capacity() const { return capacity_.load(); }
 
-std::uint64_t Recorder::dropped() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return dropped_;
-}
+std::uint64_t Recorder::dropped() const { return dropped_.load(); }
 
 std::uint64_t Recorder::add(Record r) {
+    if (capacity_.load() == 0) {
+        ++dropped_;
+        return next_++;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     std::uint64_t seq = next_++;
     if (capacity_ == 0) {
@@ -48,6 +46,7 @@ std::uint64_t Recorder::add(Record r) {
 }
 
 void Recorder::finish(std::uint64_t seq, int rc, const std::string& message, std::size_t count) {
+    if (capacity_.load() == 0) return;   // nothing kept: the record is not there
     std::lock_guard<std::mutex> lock(mutex_);
     // Records are kept in sequence order; recent ones are at the back (a
     // record already dropped from the ring is not found).

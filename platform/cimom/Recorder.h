@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -67,9 +68,12 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::deque<Record> records_;
-    std::size_t capacity_;
-    std::uint64_t next_ = 1;
-    std::uint64_t dropped_ = 0;
+    // Set under the mutex; read without it by a recorder that keeps
+    // nothing, whose every dispatch on every thread would otherwise take
+    // the mutex three times.
+    std::atomic<std::size_t> capacity_;
+    std::atomic<std::uint64_t> next_{1};
+    std::atomic<std::uint64_t> dropped_{0};
 };
 
 // A short name for the calling thread ("t1", "t2", ... in order of first use).
