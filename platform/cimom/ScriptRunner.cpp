@@ -204,9 +204,31 @@ private:
     int failed_ = 0;  // the exit code of the first failure written
 };
 
+// Tells the session the requests of a script file ahead of its first line:
+// the lines up to the first that does not parse or that ends its host
+// (run, serve; the host after them opens its libraries as they are asked).
+void expectScript(CimHostSession& session, const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find('\0') != std::string::npos) return;
+        Command command;
+        try {
+            auto words = splitWords(line);
+            if (words.empty()) continue;
+            command = parseCommand(words);
+        } catch (const UsageError&) {
+            return;
+        }
+        if (command.verb == "run" || command.verb == "serve") return;
+        session.expect(command);
+    }
+}
+
 }  // namespace
 
 int runOne(CimHostSession& session, const Command& command) {
+    session.expect(command);   // a host made for this verb opens its library meanwhile
     OutputSpool out;
     try {
         session.run(command, out);
@@ -222,7 +244,8 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
     std::istream* in = &std::cin;
     if (file != "-") {
         struct stat st;
-        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        const bool known = ::stat(file.c_str(), &st) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
             std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
             return 2;
         }
@@ -232,6 +255,7 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             return 2;
         }
         in = &f;
+        if (known && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
@@ -256,6 +280,7 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         }
         // A read waits for no other read.  The host is made before the
         // first; when it cannot be, the line runs alone and says why.
+        if (jobs > 1 && CimHostSession::onlyReads(command)) session.expect(command);
         if (jobs > 1 && CimHostSession::onlyReads(command) && (session.hostReady() || session.makeHost())) {
             if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
             if (!reads->add(std::move(command))) return settle();

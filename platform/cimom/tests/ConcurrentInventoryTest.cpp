@@ -81,6 +81,12 @@ TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
     ASSERT_EQ(serial.status, 0);
     ASSERT_GT(serial.out.size(), 100000u);
     serial.out = withoutClockReadings(serial.out);
+    // The same script on stdin: only its first line's library is opened
+    // ahead, every other one by the first request that reaches it.
+    vrktest::ProgramResult onRequest = vrktest::runProgram(
+        {"/bin/sh", "-c", "exec \"$0\" --root \"$1\" --script - < \"$2\"", kCimhost, srv, script}, kQuiet);
+    EXPECT_EQ(onRequest.status, 0);
+    EXPECT_TRUE(withoutClockReadings(onRequest.out) == serial.out) << "a script on stdin answers otherwise";
     for (const char* jobs : {"4", "8", "4"}) {
         vrktest::ProgramResult concurrent =
             vrktest::runProgram({kCimhost, "--root", srv, "--jobs", jobs, "--script", script}, kQuiet);
