@@ -39,6 +39,18 @@ protected:
     std::string dir_;
 };
 
+// Rewrites `path` in place (truncated, then `text`) from a child process.
+bool rewrittenByAnotherProcess(const std::string& path, const char* text) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {  // only system calls between fork and exit
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 TEST_F(SimStateTest, KeysReachIntoInterfaceDocumentsAndPersist) {
@@ -87,16 +99,7 @@ TEST_F(SimStateTest, EveryOutsideChangeIsSeenAtTheNextRead) {
     write(file, "{\"n\": 5}");
     EXPECT_EQ(number(), 5);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {  // only system calls between fork and exit
-        const char text[] = "{\"n\": 6}";
-        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
-        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(rewrittenByAnotherProcess(file, "{\"n\": 6}"));
     EXPECT_EQ(number(), 6);
 
     char tmpl[] = "/tmp/vrk-sim-XXXXXX";
@@ -190,16 +193,7 @@ TEST_F(SimStateTest, ServerConfChangesAreSeenByTheNextRequest) {
     write(conf, "hostname=dddd\n");
     EXPECT_EQ(host(), "dddd");
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {  // only system calls between fork and exit
-        const char text[] = "hostname=eeee\n";
-        const int fd = ::open(conf.c_str(), O_WRONLY | O_TRUNC);
-        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(rewrittenByAnotherProcess(conf, "hostname=eeee\n"));
     EXPECT_EQ(host(), "eeee");
 
     {
