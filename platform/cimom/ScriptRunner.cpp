@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
@@ -20,18 +21,45 @@ namespace vrkcimom {
 
 namespace {
 
+// Whether each answer goes out as soon as it is written.  A script read
+// from a regular file while stdout is no terminal has nobody waiting for
+// one answer before giving the next line: its answers go out in large
+// blocks, sent on at every line that is not a read, before any failure is
+// told and at the end.  Otherwise (a terminal, or a script from a pipe
+// whose writer may wait for each answer) every answer is sent at once.
+bool eachAnswerSent = true;
+
+// Sends on the answers written so far; false (and told) when they could
+// not be written.
+bool sendAnswers() {
+    if (std::fflush(stdout) == 0) return true;
+    std::cerr << "cimhost: cannot write the answer\n";
+    return false;
+}
+
 void reportFailure(const Command& command, const std::string& what) {
+    if (!eachAnswerSent) sendAnswers();   // the answers before it come first
     std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << what << "\n";
 }
 
 // Copies a verb's whole answer to stdout.
 int writeAnswer(OutputSpool& out) {
-    std::cout << std::flush;
-    if (!out.copyTo(stdout)) {
+    if (eachAnswerSent) std::cout << std::flush;   // (std::cout writes through stdout's buffer)
+    if (!out.copyTo(stdout, eachAnswerSent)) {
         std::cerr << "cimhost: cannot write the answer\n";
         return 1;
     }
     return 0;
+}
+
+// Decides eachAnswerSent for a script read from a regular file or not,
+// and gives stdout a buffer that holds many answers.
+void chooseAnswerSending(bool regularInput) {
+    eachAnswerSent = !regularInput || ::isatty(STDOUT_FILENO);
+    if (eachAnswerSent) return;
+    static char buffer[1 << 16];
+    std::fflush(stdout);
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 // Consecutive read requests of a script, served on worker threads and
@@ -231,9 +259,31 @@ private:
     int failed_ = 0;  // the exit code of the first failure written
 };
 
+// Tells the session the requests of a script file ahead of its first line:
+// the lines up to the first that does not parse or that ends its host
+// (run, serve; the host after them opens its libraries as they are asked).
+void expectScript(CimHostSession& session, const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find('\0') != std::string::npos) return;
+        Command command;
+        try {
+            auto words = splitWords(line);
+            if (words.empty()) continue;
+            command = parseCommand(words);
+        } catch (const UsageError&) {
+            return;
+        }
+        if (command.verb == "run" || command.verb == "serve") return;
+        session.expect(command);
+    }
+}
+
 }  // namespace
 
 int runOne(CimHostSession& session, const Command& command) {
+    session.expect(command);   // a host made for this verb opens its library meanwhile
     OutputSpool out;
     try {
         session.run(command, out);
@@ -247,9 +297,12 @@ int runOne(CimHostSession& session, const Command& command) {
 int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
     std::ifstream f;
     std::istream* in = &std::cin;
-    if (file != "-") {
-        struct stat st;
-        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    struct stat st;
+    if (file == "-") {
+        chooseAnswerSending(::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode));
+    } else {
+        const bool found = ::stat(file.c_str(), &st) == 0;
+        if (found && S_ISDIR(st.st_mode)) {
             std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
             return 2;
         }
@@ -259,11 +312,17 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             return 2;
         }
         in = &f;
+        chooseAnswerSending(found && S_ISREG(st.st_mode));
+        if (found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
-    // Every line before this one answered: the exit code of the first that failed.
-    auto settle = [&] { return reads ? reads->finish() : 0; };
+    // Every line before this one answered (and with `send`, sent on): the
+    // exit code of the first that failed.
+    auto settle = [&](bool send) {
+        if (int rc = reads ? reads->finish() : 0) return rc;
+        return !send || eachAnswerSent || sendAnswers() ? 0 : 1;
+    };
     std::string line;
     int lineNo = 0;
     while (std::getline(*in, line)) {
@@ -277,22 +336,25 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             if (words.empty()) continue;
             command = parseCommand(words, where);
         } catch (const UsageError& e) {
-            if (int rc = settle()) return rc;
+            if (int rc = settle(true)) return rc;
             std::cerr << "cimhost: " << e.what() << "\n";
             return 2;
         }
         // A read waits for no other read.  The host is made before the
         // first; when it cannot be, the line runs alone and says why.
-        if (jobs > 1 && CimHostSession::onlyReads(command) && (session.hostReady() || session.makeHost())) {
+        const bool read = CimHostSession::onlyReads(command);
+        if (jobs > 1 && read) session.expect(command);
+        if (jobs > 1 && read && (session.hostReady() || session.makeHost())) {
             if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
-            if (!reads->add(std::move(command))) return settle();
+            if (!reads->add(std::move(command))) return settle(true);
             continue;
         }
-        if (int rc = settle()) return rc;
+        // A line that is not a read comes after every answer before it.
+        if (int rc = settle(!read)) return rc;
         int rc = runOne(session, command);
         if (rc != 0) return rc;
     }
-    if (int rc = settle()) return rc;
+    if (int rc = settle(true)) return rc;
     if (in->bad()) {
         std::cerr << "cimhost: cannot read script " << file << "\n";
         return 2;
