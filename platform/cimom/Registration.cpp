@@ -160,7 +160,11 @@ std::size_t RegistrationTable::slotOf(std::string_view ns, std::string_view cls)
 
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
     // Room for a registration per line, growing as a vector does.
-    const std::size_t room = entries_.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::size_t lines = 1;
+    for (const char* p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+        ++lines;
+    const std::size_t room = entries_.size() + lines;
     if (room > entries_.capacity()) entries_.reserve(std::max(room, 2 * entries_.capacity()));
     if (2 * room > index_.size()) {
         // Grown to a power of two of at least four slots per entry.
