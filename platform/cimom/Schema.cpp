@@ -106,12 +106,9 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     // The member lines of a class follow one another: the class looked up
     // last is asked first.
     if (!last || last->first.first != words[0] || last->first.second != words[1]) {
-        MembersEntry*& slot = membersSlot(words[0], words[1]);
-        if (!slot) {
-            slot = &*members_.emplace(NamePair(words[0], words[1]), Members()).first;
-            ++membersCount_;
-        }
-        last = slot;
+        auto found = members_.find(NamePairView(words[0], words[1]));
+        if (found == members_.end()) found = members_.emplace(NamePair(words[0], words[1]), Members()).first;
+        last = &*found;
     }
     Members& m = last->second;
     if (m.origin.empty()) m.origin = line.where();
@@ -153,31 +150,6 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     else if (!sameMethod(*it, method))
         throw ConfigError(line.where() + ": method " + std::string(words[1]) + "." + method.name +
                           " is declared differently before");
-}
-
-Schema::MembersEntry*& Schema::membersSlot(std::string_view ns, std::string_view cls) {
-    if (2 * (membersCount_ + 1) > membersIndex_.size()) {
-        // Grown as the class index is.
-        std::size_t slots = 64;
-        while (slots < 4 * (membersCount_ + 1)) slots *= 2;
-        std::vector<MembersEntry*> old(slots, nullptr);
-        old.swap(membersIndex_);
-        for (MembersEntry* e : old)
-            if (e) membersIndex_[membersSlotOf(e->first.first, e->first.second)] = e;
-    }
-    return membersIndex_[membersSlotOf(ns, cls)];
-}
-
-std::size_t Schema::membersSlotOf(std::string_view ns, std::string_view cls) const {
-    const std::size_t mask = membersIndex_.size() - 1;  // a power of two
-    for (std::size_t slot = nameHash(ns, cls) & mask;; slot = (slot + 1) & mask) {
-        const MembersEntry* at = membersIndex_[slot];
-        if (!at || (sameNameView(at->first.second, cls) && sameNameView(at->first.first, ns))) return slot;
-    }
-}
-
-const Schema::MembersEntry* Schema::findMembers(std::string_view ns, std::string_view cls) const {
-    return membersIndex_.empty() ? nullptr : membersIndex_[membersSlotOf(ns, cls)];
 }
 
 void Schema::loadFile(const std::string& path) { parse(readTextFile(path), path); }
@@ -375,8 +347,8 @@ std::optional<ClassDeclaration> Schema::declaration(const std::string& ns, const
         chain.push_back(up);
     }
     for (auto e = chain.rbegin(); e != chain.rend(); ++e) {
-        const MembersEntry* m = findMembers((*e)->ns, (*e)->cls);
-        if (!m) continue;
+        auto m = members_.find(NamePairView((*e)->ns, (*e)->cls));
+        if (m == members_.end()) continue;
         for (SchemaProperty p : m->second.properties) {
             p.origin = (*e)->cls;
             auto it = std::find_if(out.properties.begin(), out.properties.end(),

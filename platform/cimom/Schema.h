@@ -117,15 +117,6 @@ private:
     // `last`: the members of the class of the file's last member line.
     void addMember(const ConfigLine& line, MembersEntry*& last);
     std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
-    // The members' entries hashed by (namespace, class) without regard to
-    // case, as index_ holds the classes: an empty slot is null.
-    std::vector<MembersEntry*> membersIndex_;
-    std::size_t membersCount_ = 0;
-    // The slot of (ns, cls): the one holding its members, or the empty one
-    // where they would go (grown first to room for one more).
-    MembersEntry*& membersSlot(std::string_view ns, std::string_view cls);
-    std::size_t membersSlotOf(std::string_view ns, std::string_view cls) const;
-    const MembersEntry* findMembers(std::string_view ns, std::string_view cls) const;
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     // The slot of (ns, cls) in index_: the one holding its entry, or the
     // empty one where it would go.
