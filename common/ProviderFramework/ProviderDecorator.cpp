@@ -38,6 +38,13 @@ private:
     long& _count;
 };
 
+// The face found, or the view's answer for a provider without it (which
+// refuses the call).
+template <class Face>
+Face& faceOr(Face* found, Face& (*view)(CmpiProvider*), CmpiProvider* inner) {
+    return found ? *found : view(inner);
+}
+
 std::string name(const CmpiName& n) { return n.empty() ? "-" : n.str(); }
 
 std::string associationFilters(const CmpiName& assocClass, const CmpiName& resultClass, const CmpiName& role,
@@ -75,23 +82,16 @@ ProviderDecorator::Faces ProviderDecorator::_facesOf(CmpiProvider* inner) {
 }
 
 CmpiInstanceProvider& ProviderDecorator::_instanceFace(CmpiProvider* inner) {
-    CmpiInstanceProvider* face = _facesOf(inner).instance;
-    return face ? *face : asInstanceProvider(inner);
+    return faceOr(_facesOf(inner).instance, asInstanceProvider, inner);
 }
-
 CmpiMethodProvider& ProviderDecorator::_methodFace(CmpiProvider* inner) {
-    CmpiMethodProvider* face = _facesOf(inner).method;
-    return face ? *face : asMethodProvider(inner);
+    return faceOr(_facesOf(inner).method, asMethodProvider, inner);
 }
-
 CmpiAssociationProvider& ProviderDecorator::_associationFace(CmpiProvider* inner) {
-    CmpiAssociationProvider* face = _facesOf(inner).association;
-    return face ? *face : asAssociationProvider(inner);
+    return faceOr(_facesOf(inner).association, asAssociationProvider, inner);
 }
-
 CmpiIndicationProvider& ProviderDecorator::_indicationFace(CmpiProvider* inner) {
-    CmpiIndicationProvider* face = _facesOf(inner).indication;
-    return face ? *face : asIndicationProvider(inner);
+    return faceOr(_facesOf(inner).indication, asIndicationProvider, inner);
 }
 
 void ProviderDecorator::_run(Call&, const std::function<void(CmpiProvider*)>& body) { body(_inner()); }
