@@ -24,11 +24,36 @@ namespace {
 
 std::atomic<Host::Impl*> g_current{nullptr};
 
-// Every dispatch in progress on this thread, innermost last.
+// Every dispatch in progress on this thread: each one's frame lives on its
+// stack and points at the one it is nested in.  Only plain pointers are
+// kept for the thread, so a thread's first dispatch registers no
+// destructor (which would wait for any library load under way).
 struct Frame {
     std::uint64_t seq;
+    const Frame* outer;
 };
-thread_local std::vector<Frame> t_frames;
+thread_local const Frame* t_innermost = nullptr;
+// The chain a hand-off worker took over (outermost first), below the
+// thread's own frames; null for none.
+thread_local const std::vector<std::uint64_t>* t_adopted = nullptr;
+
+// Makes `frame` the thread's innermost dispatch while it lives.
+class FrameScope {
+public:
+    explicit FrameScope(std::uint64_t seq) : _frame{seq, t_innermost} { t_innermost = &_frame; }
+    ~FrameScope() { t_innermost = _frame.outer; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+private:
+    Frame _frame;
+};
+
+// The record of the innermost dispatch in progress on the thread, 0 for none.
+std::uint64_t innermostDispatch() {
+    if (t_innermost) return t_innermost->seq;
+    return t_adopted && !t_adopted->empty() ? t_adopted->back() : 0;
+}
 
 CMPIStatus hostCall(const std::function<void()>& fn) {
     try {
@@ -60,17 +85,23 @@ void throwIfFailed(const CallOutcome& r) {
 
 Host::Impl* currentHost() { return g_current.load(); }
 
-int dispatchDepth() { return static_cast<int>(t_frames.size()); }
+int dispatchDepth() {
+    int depth = t_adopted ? static_cast<int>(t_adopted->size()) : 0;
+    for (const Frame* f = t_innermost; f; f = f->outer) ++depth;
+    return depth;
+}
 
 std::vector<std::uint64_t> dispatchChain() {
     std::vector<std::uint64_t> out;
-    for (const Frame& f : t_frames) out.push_back(f.seq);
+    for (const Frame* f = t_innermost; f; f = f->outer) out.push_back(f->seq);
+    if (t_adopted) out.insert(out.end(), t_adopted->rbegin(), t_adopted->rend());
+    std::reverse(out.begin(), out.end());
     return out;
 }
 
 void adoptDispatchChain(const std::vector<std::uint64_t>& chain) {
-    t_frames.clear();
-    for (std::uint64_t s : chain) t_frames.push_back(Frame{s});
+    t_innermost = nullptr;
+    t_adopted = &chain;
 }
 
 std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
@@ -219,10 +250,11 @@ void Host::removeClass(const std::string& ns, const std::string& cls) {
 }
 
 std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns, const std::string& cls) {
-    // The key is made in a buffer of the thread's: names are compared
-    // without regard to case.
-    thread_local std::string key;
-    key.clear();
+    // Names are compared without regard to case.  (A buffer of the
+    // thread's would register its destructor at the thread's first
+    // request, which waits for any library load under way.)
+    std::string key;
+    key.reserve(ns.size() + cls.size() + 1);
     appendLowerName(key, ns);
     key += ':';
     appendLowerName(key, cls);
@@ -330,31 +362,27 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
         r.target = spec.target;
         if (spec.path) r.path = pathText(spec.path);
         r.detail = spec.detail;
-        r.depth = static_cast<int>(t_frames.size()) + 1;
-        r.parent = t_frames.empty() ? 0 : t_frames.back().seq;
+        r.depth = dispatchDepth() + 1;
+        r.parent = innermostDispatch();
     }
     std::uint64_t seq = recorder.add(std::move(r));
     {
         std::lock_guard<std::mutex> lock(contextMutex);
         contextOwners[ctx] = ContextOwner{spec.unit ? spec.unit->key : "host", seq};
     }
-    t_frames.push_back(Frame{seq});
-
-    if (auto f = hostFault("dispatch.delay[" + spec.target + "]")) {
-        int ms = f->data.is_object() ? f->data.value("delayMs", 0) : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-
     CallOutcome out;
     {
+        const FrameScope frame(seq);
+        if (auto f = hostFault("dispatch.delay[" + spec.target + "]")) {
+            int ms = f->data.is_object() ? f->data.value("delayMs", 0) : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
         VRK::cmpi::Arena arena;
         VRK::cmpi::ArenaScope scope(arena);
         CMPIStatus st = call(ctx);
         out.rc = st.rc;
         out.message = VRK::cmpi::statusMessage(st);
     }
-
-    t_frames.pop_back();
     {
         std::lock_guard<std::mutex> lock(contextMutex);
         contextOwners.erase(ctx);

@@ -181,7 +181,8 @@ struct Host::Impl {
 // How many dispatches are in progress on the calling thread.
 int dispatchDepth();
 // The records of the dispatches in progress on this thread, outermost
-// first; a hand-off worker takes them over so its calls nest under them.
+// first; a hand-off worker takes them over so its calls nest under them
+// (`chain` stays in force, and must live, while the worker's calls run).
 std::vector<std::uint64_t> dispatchChain();
 void adoptDispatchChain(const std::vector<std::uint64_t>& chain);
 // The host in force in this process (the broker's up-calls reach it), or null.

@@ -1,6 +1,7 @@
 // cimhost as a person and a script use it: a separate process per run.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,6 +199,61 @@ TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
     EXPECT_NE(r.out.find("Number = 42;"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("root/qzx\n"), std::string::npos) << "the line after the error ran";
     EXPECT_NE(r.err.find("stdin:3: CMPI error 5"), std::string::npos) << r.err;
+}
+
+// A script read from a pipe may come from a program that waits for each
+// answer before it writes the next line: every answer reaches it at once,
+// served alone or beside others.
+TEST_F(CimHost, ScriptFromAPipeGetsEachAnswerBeforeItsNextLine) {
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        int toHost[2], fromHost[2];
+        ASSERT_EQ(::pipe(toHost), 0);
+        ASSERT_EQ(::pipe(fromHost), 0);
+        const std::string program = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+        const std::string registrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(toHost[0], 0);
+            ::dup2(fromHost[1], 1);
+            for (int fd : {toHost[0], toHost[1], fromHost[0], fromHost[1]}) ::close(fd);
+            ::setenv("VRK_LOG", "none", 1);
+            ::execl(program.c_str(), program.c_str(), "--registrations", registrations.c_str(), "--jobs", jobs,
+                    "--script", "-", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(toHost[0]);
+        ::close(fromHost[1]);
+        std::string out;
+        // Gives one line, then reads until the answer so far holds `expected`
+        // (a minute at most).
+        auto ask = [&](const std::string& line, const std::string& expected) {
+            const std::size_t from = out.size();
+            EXPECT_EQ(::write(toHost[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (out.find(expected, from) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+                pollfd p{fromHost[0], POLLIN, 0};
+                if (::poll(&p, 1, 1000) <= 0) continue;
+                char chunk[4096];
+                const ssize_t n = ::read(fromHost[0], chunk, sizeof chunk);
+                if (n <= 0) break;
+                out.append(chunk, static_cast<std::size_t>(n));
+            }
+            return out.find(expected, from) != std::string::npos;
+        };
+        EXPECT_TRUE(ask("ei root/qzx:VRKTest_Element\n", "Name = \"s0\";")) << out;
+        EXPECT_TRUE(ask("gi '" + std::string(kElement1) + "'\n", "Name = \"e1\";")) << out;
+        EXPECT_TRUE(ask("ein root/qzx:VRKTest_Element\n", "Name=\"s0\"\n")) << out;
+        ::close(toHost[1]);
+        char rest[4096];
+        while (::read(fromHost[0], rest, sizeof rest) > 0) {
+        }
+        ::close(fromHost[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 // With --jobs, consecutive reads are served at once, yet the script's
