@@ -24,11 +24,36 @@ namespace {
 
 std::atomic<Host::Impl*> g_current{nullptr};
 
-// Every dispatch in progress on this thread, innermost last.
+// Every dispatch in progress on this thread: each one's frame lives on its
+// stack and points at the one it is nested in.  Only plain pointers are
+// kept for the thread, so a thread's first dispatch registers no
+// destructor (which would wait for any library load under way).
 struct Frame {
     std::uint64_t seq;
+    const Frame* outer;
 };
-thread_local std::vector<Frame> t_frames;
+thread_local const Frame* t_innermost = nullptr;
+// The chain a hand-off worker took over (outermost first), below the
+// thread's own frames; null for none.
+thread_local const std::vector<std::uint64_t>* t_adopted = nullptr;
+
+// Makes `frame` the thread's innermost dispatch while it lives.
+class FrameScope {
+public:
+    explicit FrameScope(std::uint64_t seq) : _frame{seq, t_innermost} { t_innermost = &_frame; }
+    ~FrameScope() { t_innermost = _frame.outer; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+private:
+    Frame _frame;
+};
+
+// The record of the innermost dispatch in progress on the thread, 0 for none.
+std::uint64_t innermostDispatch() {
+    if (t_innermost) return t_innermost->seq;
+    return t_adopted && !t_adopted->empty() ? t_adopted->back() : 0;
+}
 
 CMPIStatus hostCall(const std::function<void()>& fn) {
     try {
@@ -56,21 +81,34 @@ void throwIfFailed(const CallOutcome& r) {
     if (!r.ok()) throw HostError(r.rc, r.message);
 }
 
+// Every plug-in library exports the four entry points.
+const std::vector<const char*>& entryPoints() {
+    static const std::vector<const char*> names = {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI",
+                                                   "_Generic_Create_MethodMI", "_Generic_Create_IndicationMI"};
+    return names;
+}
+
 }  // namespace
 
 Host::Impl* currentHost() { return g_current.load(); }
 
-int dispatchDepth() { return static_cast<int>(t_frames.size()); }
+int dispatchDepth() {
+    int depth = t_adopted ? static_cast<int>(t_adopted->size()) : 0;
+    for (const Frame* f = t_innermost; f; f = f->outer) ++depth;
+    return depth;
+}
 
 std::vector<std::uint64_t> dispatchChain() {
     std::vector<std::uint64_t> out;
-    for (const Frame& f : t_frames) out.push_back(f.seq);
+    for (const Frame* f = t_innermost; f; f = f->outer) out.push_back(f->seq);
+    if (t_adopted) out.insert(out.end(), t_adopted->rbegin(), t_adopted->rend());
+    std::reverse(out.begin(), out.end());
     return out;
 }
 
 void adoptDispatchChain(const std::vector<std::uint64_t>& chain) {
-    t_frames.clear();
-    for (std::uint64_t s : chain) t_frames.push_back(Frame{s});
+    t_innermost = nullptr;
+    t_adopted = &chain;
 }
 
 std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
@@ -108,10 +146,12 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     std::vector<std::string> dirs = config.registrationDirs;
     if (dirs.empty()) dirs.push_back(Host::defaultRegistrationDir());
     dirs.insert(dirs.end(), config.extraRegistrationDirs.begin(), config.extraRegistrationDirs.end());
-    for (const std::string& d : dirs) {
-        registrations.loadDirectory(d);
-        schema.loadDirectory(d);
-    }
+    for (const std::string& d : dirs) registrations.loadDirectory(d);
+    // The libraries to come open while the schema is read.  Not for a host
+    // that cannot be the process's (it throws at once).
+    std::vector<std::string> unplaced;
+    if (!config.preloadClasses.empty() && !g_current.load()) unplaced = preload(config.preloadClasses, true);
+    for (const std::string& d : dirs) schema.loadDirectory(d);
     schema.link();
     schema.check(registrations);
 
@@ -142,11 +182,35 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
         unitOf.emplace(&r, u);
     }
 
+    if (!unplaced.empty()) preload(unplaced, false);
+
     defaultPrincipal = config.principal;
     if (defaultPrincipal.empty()) {
         auto p = vrksim::get("host.principal");
         defaultPrincipal = p && p->is_string() ? p->get<std::string>() : "root";
     }
+}
+
+std::vector<std::string> Host::Impl::preload(const std::vector<std::string>& classes, bool exact) {
+    std::vector<std::string> left;
+    auto queue = [&](const Registration* r) {
+        if (r->library == "host") return;
+        if (!preloader) preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
+        preloader->add(r->libraryPath);
+    };
+    for (const std::string& c : classes) {
+        const std::size_t colon = c.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string ns = c.substr(0, colon), cls = c.substr(colon + 1);
+        if (exact) {
+            if (const Registration* r = registrations.find(ns, cls)) queue(r);
+            else left.push_back(c);
+        } else {
+            // A class without a registration of its own: the ones below it.
+            for (const Registration* r : enumerationTargetsOf(ns, cls)) queue(r);
+        }
+    }
+    return left;
 }
 
 Host::Host(HostConfig config) {
@@ -219,10 +283,11 @@ void Host::removeClass(const std::string& ns, const std::string& cls) {
 }
 
 std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns, const std::string& cls) {
-    // The key is made in a buffer of the thread's: names are compared
-    // without regard to case.
-    thread_local std::string key;
-    key.clear();
+    // Names are compared without regard to case.  (A buffer of the
+    // thread's would register its destructor at the thread's first
+    // request, which waits for any library load under way.)
+    std::string key;
+    key.reserve(ns.size() + cls.size() + 1);
     appendLowerName(key, ns);
     key += ':';
     appendLowerName(key, cls);
@@ -330,31 +395,27 @@ CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent
         r.target = spec.target;
         if (spec.path) r.path = pathText(spec.path);
         r.detail = spec.detail;
-        r.depth = static_cast<int>(t_frames.size()) + 1;
-        r.parent = t_frames.empty() ? 0 : t_frames.back().seq;
+        r.depth = dispatchDepth() + 1;
+        r.parent = innermostDispatch();
     }
     std::uint64_t seq = recorder.add(std::move(r));
     {
         std::lock_guard<std::mutex> lock(contextMutex);
         contextOwners[ctx] = ContextOwner{spec.unit ? spec.unit->key : "host", seq};
     }
-    t_frames.push_back(Frame{seq});
-
-    if (auto f = hostFault("dispatch.delay[" + spec.target + "]")) {
-        int ms = f->data.is_object() ? f->data.value("delayMs", 0) : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-
     CallOutcome out;
     {
+        const FrameScope frame(seq);
+        if (auto f = hostFault("dispatch.delay[" + spec.target + "]")) {
+            int ms = f->data.is_object() ? f->data.value("delayMs", 0) : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
         VRK::cmpi::Arena arena;
         VRK::cmpi::ArenaScope scope(arena);
         CMPIStatus st = call(ctx);
         out.rc = st.rc;
         out.message = VRK::cmpi::statusMessage(st);
     }
-
-    t_frames.pop_back();
     {
         std::lock_guard<std::mutex> lock(contextMutex);
         contextOwners.erase(ctx);
@@ -375,28 +436,36 @@ void Host::Impl::load(PluginUnit& u) {
     r.path = u.libraryPath;
     // One load at a time, as the loader does anyway: whatever a library's
     // constructors set up is then ordered, for every checker, before any
-    // later load's thread uses it through the libraries they share.
-    std::unique_lock<std::mutex> loading(loadMutex);
-    void* h = ::dlopen(u.libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // later load's thread uses it through the libraries they share.  A
+    // library opened ahead (under the same lock) is taken as it is,
+    // waiting for an open under way; one not begun yet is opened next.
+    std::optional<OpenedLibrary> opened;
+    if (preloader) opened = preloader->take(u.libraryPath);
+    std::unique_lock<std::mutex> loading(loadMutex, std::defer_lock);
+    if (!opened) {
+        loading.lock();
+        opened = openLibrary(u.libraryPath, entryPoints());
+    }
+    void* h = opened->handle;
     if (!h) {
-        const char* err = ::dlerror();
-        std::string msg = "cannot load " + u.library + ": " + (err ? err : "unknown error");
+        std::string msg = "cannot load " + u.library + ": " + opened->error;
         r.rc = CMPI_RC_ERR_FAILED;
         r.message = msg;
         recorder.add(std::move(r));
         throw HostError(CMPI_RC_ERR_FAILED, msg);
     }
-    for (const char* sym : {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI", "_Generic_Create_MethodMI",
-                            "_Generic_Create_IndicationMI"}) {
-        if (!::dlsym(h, sym)) {
+    for (std::size_t i = 0; i < opened->symbols.size(); ++i) {
+        if (!opened->symbols[i]) {
+            if (!loading.owns_lock()) loading.lock();
             ::dlclose(h);
-            std::string msg = u.library + " does not export " + sym;
+            std::string msg = u.library + " does not export " + entryPoints()[i];
             r.rc = CMPI_RC_ERR_FAILED;
             r.message = msg;
             recorder.add(std::move(r));
             throw HostError(CMPI_RC_ERR_FAILED, msg);
         }
     }
+    u.entries = std::move(opened->symbols);
     u.handle = h;
     u.asked = 0;
     u.cleaned = 0;
@@ -405,14 +474,17 @@ void Host::Impl::load(PluginUnit& u) {
 
 namespace {
 
-const char* faceSymbol(Face f) {
+// A face's place in entryPoints() and PluginUnit::entries.
+std::size_t entryIndex(Face f) {
     switch (f) {
-    case FaceInstance: return "_Generic_Create_InstanceMI";
-    case FaceAssociation: return "_Generic_Create_AssociationMI";
-    case FaceMethod: return "_Generic_Create_MethodMI";
-    default: return "_Generic_Create_IndicationMI";
+    case FaceInstance: return 0;
+    case FaceAssociation: return 1;
+    case FaceMethod: return 2;
+    default: return 3;
     }
 }
+
+const char* faceSymbol(Face f) { return entryPoints()[entryIndex(f)]; }
 
 const char* faceName(Face f) {
     switch (f) {
@@ -430,7 +502,7 @@ MI* askFace(Host::Impl& h, PluginUnit& u, Face face, MI*& slot) {
     if (u.asked & face) return slot;
     u.asked |= face;
     using Entry = MI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
-    auto entry = reinterpret_cast<Entry>(::dlsym(u.handle, faceSymbol(face)));
+    auto entry = reinterpret_cast<Entry>(u.entries[entryIndex(face)]);
     CMPIContext* ctx = h.makeContext(nullptr, "", "");
     CMPIStatus st{CMPI_RC_OK, nullptr};
     MI* mi = nullptr;
@@ -497,6 +569,7 @@ void Host::Impl::closeUnit(PluginUnit& u) {
     r.plugin = u.key;
     recorder.add(std::move(r));
     u.handle = nullptr;
+    u.entries.clear();
     u.inst = nullptr;
     u.assoc = nullptr;
     u.method = nullptr;
@@ -529,6 +602,9 @@ std::size_t Host::processThreads() {
 }
 
 void Host::Impl::cleanupAll(bool atExit) {
+    // Nothing more opens ahead: what was opened and never reached is closed
+    // with the rest (a later request opens it afresh).
+    const std::vector<void*> unreached = preloader ? preloader->stop() : std::vector<void*>{};
     // The executive first: its clean-up joins its thread, which may be in
     // a call into another plug-in that must still be loaded.
     std::vector<bool> agreed(units.size(), false);
@@ -546,6 +622,8 @@ void Host::Impl::cleanupAll(bool atExit) {
         if (keep && agreed[i]) continue;
         closeUnit(*units[i]);
     }
+    if (!keep)
+        for (void* h : unreached) ::dlclose(h);
 }
 
 void Host::shutdown() {

@@ -34,7 +34,7 @@ int OutputSpool::overflow(int c) {
     return xsputn(&ch, 1) == 1 ? c : std::char_traits<char>::eof();
 }
 
-bool OutputSpool::copyTo(std::FILE* to) {
+bool OutputSpool::copyTo(std::FILE* to, bool flush) {
     if (_failed) return false;
     if (_file) {
         if (!spill() || std::fflush(_file) != 0) return false;
@@ -48,7 +48,7 @@ bool OutputSpool::copyTo(std::FILE* to) {
     } else if (!_memory.empty() && std::fwrite(_memory.data(), 1, _memory.size(), to) != _memory.size()) {
         return false;
     }
-    return std::fflush(to) == 0;
+    return flush ? std::fflush(to) == 0 : std::ferror(to) == 0;
 }
 
 }  // namespace vrkcimom

@@ -20,9 +20,9 @@ public:
     OutputSpool(const OutputSpool&) = delete;
     OutputSpool& operator=(const OutputSpool&) = delete;
 
-    // Copies everything written to `to`; false when the spool could not be
-    // written or read back.
-    bool copyTo(std::FILE* to);
+    // Copies everything written to `to`, and with `flush` sends it on;
+    // false when the spool could not be written or read back.
+    bool copyTo(std::FILE* to, bool flush = true);
 
 private:
     int overflow(int c) override;

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
@@ -20,31 +21,64 @@ namespace vrkcimom {
 
 namespace {
 
+// Whether each answer goes out as soon as it is written.  A script read
+// from a regular file while stdout is no terminal has nobody waiting for
+// one answer before giving the next line: its answers go out in large
+// blocks, sent on at every line that is not a read, before any failure is
+// told and at the end.  Otherwise (a terminal, or a script from a pipe
+// whose writer may wait for each answer) every answer is sent at once.
+bool eachAnswerSent = true;
+
+// Sends on the answers written so far; false (and told) when they could
+// not be written.
+bool sendAnswers() {
+    if (std::fflush(stdout) == 0) return true;
+    std::cerr << "cimhost: cannot write the answer\n";
+    return false;
+}
+
 void reportFailure(const Command& command, const std::string& what) {
+    if (!eachAnswerSent) sendAnswers();   // the answers before it come first
     std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << what << "\n";
 }
 
 // Copies a verb's whole answer to stdout.
 int writeAnswer(OutputSpool& out) {
-    std::cout << std::flush;
-    if (!out.copyTo(stdout)) {
+    if (eachAnswerSent) std::cout << std::flush;   // (std::cout writes through stdout's buffer)
+    if (!out.copyTo(stdout, eachAnswerSent)) {
         std::cerr << "cimhost: cannot write the answer\n";
         return 1;
     }
     return 0;
 }
 
+// Decides eachAnswerSent for a script read from a regular file or not,
+// and gives stdout a buffer that holds many answers.
+void chooseAnswerSending(bool regularInput) {
+    eachAnswerSent = !regularInput || ::isatty(STDOUT_FILENO);
+    if (eachAnswerSent) return;
+    static char buffer[1 << 16];
+    std::fflush(stdout);
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
 // Consecutive read requests of a script, served on worker threads and
 // answered in the script's order.  Requests are grouped by the plug-in
-// they reach first: one group's requests are served one after another, in
-// the script's order (a plug-in sees its requests as a serial run gives
-// them, and is loaded and started by the first), while different groups
-// are served at once.  A worker goes on with its group while the group has
-// requests waiting; a free worker takes the group with the most requests
-// waiting (the plug-ins with the longest share of the work begin first;
-// equal ones in the script's order).  Whichever worker ends the
-// request whose answer is next writes it and every later one already
-// answered.  At the first failure, nothing after it is written or begun.
+// they reach first.  A group's first request is served alone: it loads
+// and starts the plug-in, and its log lines come before those of any
+// later request of the plug-in.  Once it has ended, the group's later
+// requests are begun in the script's order by whichever workers are free,
+// several at once, as an object manager calls a started provider; requests
+// the host answers itself, or that name no registered class, form one
+// group that needs no start.  A free worker takes the next request of a
+// group no other worker serves, before one that another serves (most
+// plug-ins serve one request at a time, and a second worker would only
+// wait for the first); among those, of the group with the most requests
+// waiting (the plug-ins with the longest share of the work begin first),
+// a start before a started group, then in the script's order.  Whichever
+// worker ends the request whose answer is next writes it and every later
+// one already answered.  At the first failure, nothing after it is
+// written or begun.
 class ConcurrentReads {
 public:
     ConcurrentReads(CimHostSession& session, unsigned jobs) : session_(session), jobs_(jobs) {}
@@ -52,7 +86,7 @@ public:
     ~ConcurrentReads() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            groups_.clear();
+            dropQueuedLocked();
             ending_ = true;
         }
         work_.notify_all();
@@ -65,21 +99,25 @@ public:
     // Queues a request; waits while many answers are still to be written.
     // False (nothing queued) once an earlier request has failed.
     bool add(Command command) {
-        std::string group = session_.firstProviderOf(command);
+        std::string key = session_.firstProviderOf(command);
         std::unique_lock<std::mutex> lock(mutex_);
         progress_.wait(lock, [&] { return failed_ != 0 || unwritten_.size() < kWindow; });
         if (failed_ != 0) return false;
         auto request = std::make_unique<Request>();
         request->index = added_++;
         request->command = std::move(command);
-        // The host's own answers and requests that name no plug-in have no
-        // order to keep among themselves.
-        request->group = group.empty() ? "#" + std::to_string(request->index) : std::move(group);
-        groups_[request->group].queued.push_back(request.get());
+        auto found = groups_.find(key);
+        if (found == groups_.end()) {
+            found = groups_.emplace(std::move(key), Group()).first;
+            found->second.started = found->first.empty();
+        }
+        Group& group = found->second;
+        request->group = &group;
+        group.queued.push_back(request.get());
         unwritten_.push_back(std::move(request));
         if (workers_.empty())
             for (unsigned i = 0; i < jobs_; ++i) workers_.emplace_back([this] { work(); });
-        else
+        else if (!group.starting)   // else taken once the start has ended
             work_.notify_one();
         return true;
     }
@@ -100,10 +138,12 @@ private:
     // held in memory whole.
     static constexpr std::size_t kWindow = 1024;
 
+    struct Group;
+
     struct Request {
         std::size_t index = 0;
         Command command;
-        std::string group;
+        Group* group = nullptr;
         OutputSpool out;
         int rc = 0;
         std::string error;
@@ -112,36 +152,47 @@ private:
 
     struct Group {
         std::deque<Request*> queued;  // not begun, in the script's order
-        bool serving = false;         // a worker has one of its requests in hand
+        bool started = false;         // its first request has ended
+        bool starting = false;        // its first request is being served
+        std::size_t running = 0;      // requests being served
     };
 
     bool settledLocked() const { return running_ == 0 && !writing_ && (failed_ != 0 || unwritten_.empty()); }
 
-    // The next request of the group a free worker takes, or null for none.
+    void dropQueuedLocked() {
+        for (auto& entry : groups_) entry.second.queued.clear();
+    }
+
+    // The request a free worker takes next, or null for none.
     Request* nextLocked() {
-        Request* best = nullptr;
-        std::size_t waiting = 0;
+        Group* best = nullptr;
         for (auto& entry : groups_) {
-            const Group& g = entry.second;
-            if (g.serving || g.queued.empty()) continue;
-            if (!best || g.queued.size() > waiting ||
-                (g.queued.size() == waiting && g.queued.front()->index < best->index)) {
-                best = g.queued.front();
-                waiting = g.queued.size();
-            }
+            Group& g = entry.second;
+            if (g.starting || g.queued.empty()) continue;
+            if (!best || takesBefore(g, *best)) best = &g;
         }
-        return best;
+        if (!best) return nullptr;
+        Request* r = best->queued.front();
+        best->queued.pop_front();
+        if (!best->started) best->starting = true;
+        ++best->running;
+        return r;
+    }
+
+    // Whether a free worker takes the next request of `a` before that of `b`.
+    static bool takesBefore(const Group& a, const Group& b) {
+        if ((a.running == 0) != (b.running == 0)) return a.running == 0;
+        if (a.queued.size() != b.queued.size()) return a.queued.size() > b.queued.size();
+        if (a.started != b.started) return !a.started;
+        return a.queued.front()->index < b.queued.front()->index;
     }
 
     void work() {
         std::unique_lock<std::mutex> lock(mutex_);
-        Request* r = nullptr;
         for (;;) {
-            if (!r) work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
+            Request* r = nullptr;
+            work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
             if (!r) return;
-            Group& group = groups_[r->group];
-            group.queued.pop_front();
-            group.serving = true;
             ++running_;
             lock.unlock();
             try {
@@ -153,15 +204,17 @@ private:
             lock.lock();
             r->done = true;
             --running_;
-            auto g = groups_.find(r->group);   // gone when a failure cleared the queues
-            r = nullptr;
-            if (g != groups_.end()) {
-                if (g->second.queued.empty()) groups_.erase(g);
-                else r = g->second.queued.front();   // the same worker goes on with the group
+            Group& g = *r->group;
+            --g.running;
+            if (g.starting) {
+                // The plug-in is started: its later requests may go to every
+                // free worker.
+                g.starting = false;
+                g.started = true;
+                if (!g.queued.empty()) work_.notify_all();
             }
             writeAnswered(lock);
             if (settledLocked()) progress_.notify_all();
-            if (r && (ending_ || failed_ != 0)) r = nullptr;
         }
     }
 
@@ -183,7 +236,7 @@ private:
             lock.lock();
             if (rc != 0) {
                 failed_ = rc;
-                groups_.clear();   // nothing after a failure begins
+                dropQueuedLocked();   // nothing after a failure begins
                 progress_.notify_all();
             }
         }
@@ -195,7 +248,9 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, progress_;
     std::deque<std::unique_ptr<Request>> unwritten_;  // in the script's order
-    std::map<std::string, Group> groups_;             // by the plug-in the requests reach first
+    // By the plug-in the requests reach first ("" for none); kept while
+    // the reads run, so a plug-in is started once.
+    std::map<std::string, Group> groups_;
     std::vector<std::thread> workers_;
     std::size_t added_ = 0;
     std::size_t running_ = 0;
@@ -204,9 +259,31 @@ private:
     int failed_ = 0;  // the exit code of the first failure written
 };
 
+// Tells the session the requests of a script file ahead of its first line:
+// the lines up to the first that does not parse or that ends its host
+// (run, serve; the host after them opens its libraries as they are asked).
+void expectScript(CimHostSession& session, const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find('\0') != std::string::npos) return;
+        Command command;
+        try {
+            auto words = splitWords(line);
+            if (words.empty()) continue;
+            command = parseCommand(words);
+        } catch (const UsageError&) {
+            return;
+        }
+        if (command.verb == "run" || command.verb == "serve") return;
+        session.expect(command);
+    }
+}
+
 }  // namespace
 
 int runOne(CimHostSession& session, const Command& command) {
+    session.expect(command);   // a host made for this verb opens its library meanwhile
     OutputSpool out;
     try {
         session.run(command, out);
@@ -220,9 +297,12 @@ int runOne(CimHostSession& session, const Command& command) {
 int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
     std::ifstream f;
     std::istream* in = &std::cin;
-    if (file != "-") {
-        struct stat st;
-        if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    struct stat st;
+    if (file == "-") {
+        chooseAnswerSending(::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode));
+    } else {
+        const bool found = ::stat(file.c_str(), &st) == 0;
+        if (found && S_ISDIR(st.st_mode)) {
             std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
             return 2;
         }
@@ -232,11 +312,17 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             return 2;
         }
         in = &f;
+        chooseAnswerSending(found && S_ISREG(st.st_mode));
+        if (found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
-    // Every line before this one answered: the exit code of the first that failed.
-    auto settle = [&] { return reads ? reads->finish() : 0; };
+    // Every line before this one answered (and with `send`, sent on): the
+    // exit code of the first that failed.
+    auto settle = [&](bool send) {
+        if (int rc = reads ? reads->finish() : 0) return rc;
+        return !send || eachAnswerSent || sendAnswers() ? 0 : 1;
+    };
     std::string line;
     int lineNo = 0;
     while (std::getline(*in, line)) {
@@ -250,22 +336,25 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             if (words.empty()) continue;
             command = parseCommand(words, where);
         } catch (const UsageError& e) {
-            if (int rc = settle()) return rc;
+            if (int rc = settle(true)) return rc;
             std::cerr << "cimhost: " << e.what() << "\n";
             return 2;
         }
         // A read waits for no other read.  The host is made before the
         // first; when it cannot be, the line runs alone and says why.
-        if (jobs > 1 && CimHostSession::onlyReads(command) && (session.hostReady() || session.makeHost())) {
+        const bool read = CimHostSession::onlyReads(command);
+        if (jobs > 1 && read) session.expect(command);
+        if (jobs > 1 && read && (session.hostReady() || session.makeHost())) {
             if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
-            if (!reads->add(std::move(command))) return settle();
+            if (!reads->add(std::move(command))) return settle(true);
             continue;
         }
-        if (int rc = settle()) return rc;
+        // A line that is not a read comes after every answer before it.
+        if (int rc = settle(!read)) return rc;
         int rc = runOne(session, command);
         if (rc != 0) return rc;
     }
-    if (int rc = settle()) return rc;
+    if (int rc = settle(true)) return rc;
     if (in->bad()) {
         std::cerr << "cimhost: cannot read script " << file << "\n";
         return 2;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -24,6 +25,7 @@
 #include "JsonReader.h"
 #include "LastingObject.h"
 #include "Logger.h"
+#include "ServerConfWatch.h"
 #include "SystemPaths.h"
 
 namespace vrksim {
@@ -52,8 +54,30 @@ struct Watch {
     bool tried = false;
 };
 
+// The state's mutex, which knows whether the calling thread holds it:
+// the seams' check of server.conf (serverConfVersion) may be asked by code
+// that runs under it.
+class StateMutex {
+public:
+    void lock() {
+        _mutex.lock();
+        t_held = true;
+    }
+    void unlock() {
+        t_held = false;
+        _mutex.unlock();
+    }
+    static bool heldHere() { return t_held; }
+
+private:
+    std::mutex _mutex;
+    static thread_local bool t_held;   // one state per process
+};
+
+thread_local bool StateMutex::t_held = false;
+
 struct State {
-    std::mutex mutex;
+    StateMutex mutex;
     std::unordered_map<std::string, Cached> cache;  // by file path
     Watch watch;
     // The request (RequestSnapshot) whose thread took the kernel's reports
@@ -62,6 +86,9 @@ struct State {
     // Counts what may change a document in force: a change reported, a
     // watch dropped, a document written here.
     std::uint64_t changes = 0;
+    // The same for server.conf alone: a change reported for it, a watch
+    // dropped, the file written here.
+    std::uint64_t serverConfChanges = 0;
     // The fault file as the request `faultsFor` found it, while `changes`
     // stays at `faultsAt`: the fault points of one request (asked on every
     // stand-in call) look it up once.
@@ -103,6 +130,7 @@ void childAfterFork() {
     s.watch = Watch();
     s.cache.clear();
     ++s.changes;
+    ++s.serverConfChanges;
     s.mutex.unlock();
 }
 
@@ -138,6 +166,7 @@ std::shared_ptr<const json> emptyDocument() {
 
 void forgetCurrent(State& s) {
     ++s.changes;
+    ++s.serverConfChanges;
     for (auto& entry : s.cache) entry.second.current = false;
 }
 
@@ -147,6 +176,9 @@ void dropWatch(State& s) {
     s.watch.dir.clear();
     forgetCurrent(s);
 }
+
+// The seams' settings file beside the documents (read by platform/sys).
+constexpr char kServerConf[] = "server.conf";
 
 // Takes the changes reported since the last call: a changed file's document
 // is forgotten; a lost watch (the directory removed or moved, too
@@ -172,7 +204,9 @@ void takeChanges(State& s) {
             }
             // The file is read afresh even when its size and time did not
             // move (a rewrite within one tick of the file system's clock).
-            if (e->len != 0) s.cache.erase(s.watch.dir + "/" + e->name);
+            if (e->len == 0) continue;
+            if (std::strcmp(e->name, kServerConf) == 0) ++s.serverConfChanges;
+            s.cache.erase(s.watch.dir + "/" + e->name);
         }
     }
 }
@@ -295,7 +329,7 @@ public:
     WriteLock& operator=(const WriteLock&) = delete;
 
 private:
-    std::unique_lock<std::mutex> _lock;
+    std::unique_lock<StateMutex> _lock;
     int _fd = -1;
 };
 
@@ -334,7 +368,7 @@ bool isIndex(const std::string& s) {
 }
 
 // server.conf is plain "key=value" text so the lowest seams can read it.
-std::string serverConfPath() { return root() + "/sim/server.conf"; }
+std::string serverConfPath() { return root() + "/sim/" + kServerConf; }
 
 // Lines that are neither a setting, a comment nor blank are kept as they
 // are (the seams skip them) and reported once, until the file changes.
@@ -360,7 +394,7 @@ std::vector<std::pair<std::string, std::string>> readServerConf() {
     struct stat st;
     if (bad.empty() || ::stat(path.c_str(), &st) != 0) return entries;
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<StateMutex> lock(s.mutex);
     Cached& seen = s.cache[path];
     if (seen.size == st.st_size && seen.mtime.tv_sec == st.st_mtim.tv_sec &&
         seen.mtime.tv_nsec == st.st_mtim.tv_nsec)
@@ -373,6 +407,25 @@ std::vector<std::pair<std::string, std::string>> readServerConf() {
                            path.c_str(), lines.c_str());
     return entries;
 }
+
+// The seams' check of server.conf, answered from the watch of its
+// directory: the number of changes that may have reached the file (plus
+// one, so never 0), taken as a document read takes them (once per
+// request).  0 when the directory is not watched, or when the caller
+// already holds the state's lock (code running under it asks for the host
+// name): the caller then checks the file itself.
+std::uint64_t serverConfVersion(const std::string& path) {
+    if (StateMutex::heldHere()) return 0;
+    State& s = state();
+    std::lock_guard<StateMutex> lock(s.mutex);
+    return watched(s, path) ? s.serverConfChanges + 1 : 0;
+}
+
+// The seams use the watch while this library is loaded.
+struct ServerConfWatchInstall {
+    ServerConfWatchInstall() { VRK::sys::setServerConfWatch(&serverConfVersion); }
+    ~ServerConfWatchInstall() { VRK::sys::setServerConfWatch(nullptr); }
+} serverConfWatchInstall;
 
 }  // namespace
 
@@ -400,7 +453,7 @@ void checkFiles() {
     std::sort(files.begin(), files.end());
     {
         State& s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<StateMutex> lock(s.mutex);
         for (const std::string& f : files) loadLocked(s, f);
     }
     readServerConf();
@@ -408,13 +461,13 @@ void checkFiles() {
 
 json load(const std::string& iface) {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<StateMutex> lock(s.mutex);
     return *loadLocked(s, ifacePath(iface));
 }
 
 std::shared_ptr<const json> view(const std::string& iface) {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<StateMutex> lock(s.mutex);
     return loadLocked(s, ifacePath(iface));
 }
 
@@ -442,7 +495,7 @@ std::optional<json> get(const std::string& key, bool strict) {
     std::shared_ptr<const json> doc;
     {
         State& s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<StateMutex> lock(s.mutex);
         doc = loadLocked(s, ifacePath(parts[0]), strict);
     }
     const json* at = doc.get();
@@ -482,8 +535,10 @@ void set(const std::string& key, const json& value) {
         if (!found) entries.emplace_back(k, v);
         std::string text;
         for (auto& e : entries) text += e.second == "\x01" ? e.first + "\n" : e.first + "=" + e.second + "\n";
-        std::lock_guard<std::mutex> lock(state().mutex);
+        State& s = state();
+        std::lock_guard<StateMutex> lock(s.mutex);
         writeAtomically(serverConfPath(), text);
+        ++s.serverConfChanges;   // seen by the seams' next look, in this request too
         return;
     }
     State& s = state();
@@ -515,18 +570,18 @@ json parseValue(const std::string& text) {
 }
 
 void setFault(const std::string& point, const Fault& fault) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     state().faults[point] = fault;
     state().faultCalls[point] = 0;
 }
 
 void clearFault(const std::string& point) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     state().faults.erase(point);
 }
 
 void clearFaults() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     state().faults.clear();
     state().faultCalls.clear();
 }
@@ -592,14 +647,14 @@ std::shared_ptr<const json> faultFileLocked(State& s) {
 
 std::optional<Fault> checkFault(const std::string& point) {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<StateMutex> lock(s.mutex);
     std::shared_ptr<const json> faults = faultFileLocked(s);
     return checkFaultLocked(s, point, *faults);
 }
 
 std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points) {
     State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<StateMutex> lock(s.mutex);
     std::shared_ptr<const json> faults = faultFileLocked(s);
     std::vector<std::optional<Fault>> fired;
     fired.reserve(points.size());
@@ -608,7 +663,7 @@ std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& po
 }
 
 void record(const std::string& function, const std::string& args, const std::vector<unsigned char>& bytes) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     State& s = state();
     if (s.callLimit == 0) return;
     if (s.calls.size() >= s.callLimit) s.calls.pop_front();
@@ -616,14 +671,14 @@ void record(const std::string& function, const std::string& args, const std::vec
 }
 
 void setCallLimit(std::size_t limit) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     State& s = state();
     s.callLimit = limit;
     while (s.calls.size() > s.callLimit) s.calls.pop_front();
 }
 
 std::vector<Call> calls(const std::string& function) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     if (function.empty()) return std::vector<Call>(state().calls.begin(), state().calls.end());
     std::vector<Call> out;
     for (const Call& c : state().calls)
@@ -634,22 +689,22 @@ std::vector<Call> calls(const std::string& function) {
 std::size_t callCount(const std::string& function) { return calls(function).size(); }
 
 void clearCalls() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     state().calls.clear();
 }
 
 void countOpen(const std::string& resource) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     ++state().balances[resource];
 }
 
 void countClose(const std::string& resource) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     --state().balances[resource];
 }
 
 long balance(const std::string& resource) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<StateMutex> lock(state().mutex);
     auto it = state().balances.find(resource);
     return it == state().balances.end() ? 0 : it->second;
 }

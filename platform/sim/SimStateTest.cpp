@@ -16,6 +16,7 @@
 
 #include "LogCapture.h"
 #include "SimState.h"
+#include "SystemInfo.h"
 #include "SystemPaths.h"
 
 namespace {
@@ -37,6 +38,18 @@ protected:
     }
     std::string dir_;
 };
+
+// Rewrites `path` in place (truncated, then `text`) from a child process.
+bool rewrittenByAnotherProcess(const std::string& path, const char* text) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {  // only system calls between fork and exit
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
@@ -86,16 +99,7 @@ TEST_F(SimStateTest, EveryOutsideChangeIsSeenAtTheNextRead) {
     write(file, "{\"n\": 5}");
     EXPECT_EQ(number(), 5);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {  // only system calls between fork and exit
-        const char text[] = "{\"n\": 6}";
-        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
-        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(rewrittenByAnotherProcess(file, "{\"n\": 6}"));
     EXPECT_EQ(number(), 6);
 
     char tmpl[] = "/tmp/vrk-sim-XXXXXX";
@@ -157,6 +161,53 @@ TEST_F(SimStateTest, ARequestReadsTheDocumentsOnce) {
         vrksim::RequestSnapshot next;
         EXPECT_EQ(vrksim::checkFault("fans.read")->rc, 7);
     }
+}
+
+// server.conf sits in the watched directory and is looked at as the
+// documents are: once per request.  Whatever changes it between two
+// requests (in place at the same size, renamed over, removed, another
+// process) is seen by the second; a change made through the interface is
+// seen at once, in the request too.
+TEST_F(SimStateTest, ServerConfChangesAreSeenByTheNextRequest) {
+    const std::string conf = dir_ + "/sim/server.conf";
+    auto write = [](const std::string& path, const char* text) { std::ofstream(path) << text; };
+    auto host = [] {
+        vrksim::RequestSnapshot request;
+        const std::string first = VRK::sys::getHostName();
+        EXPECT_EQ(VRK::sys::getHostName(), first);
+        return first;
+    };
+    write(conf, "hostname=aaaa\n");
+    EXPECT_EQ(host(), "aaaa");
+    const std::size_t loads = VRK::sys::serverConfLoads();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(host(), "aaaa");
+    EXPECT_EQ(VRK::sys::serverConfLoads(), loads);
+
+    write(conf, "hostname=bbbb\n");  // the same size, in place
+    EXPECT_EQ(host(), "bbbb");
+    write(conf + ".new", "hostname=cccc\n");
+    ASSERT_EQ(std::rename((conf + ".new").c_str(), conf.c_str()), 0);
+    EXPECT_EQ(host(), "cccc");
+    std::remove(conf.c_str());
+    EXPECT_EQ(VRK::sys::serverConf("hostname", "none"), "none");
+    write(conf, "hostname=dddd\n");
+    EXPECT_EQ(host(), "dddd");
+
+    ASSERT_TRUE(rewrittenByAnotherProcess(conf, "hostname=eeee\n"));
+    EXPECT_EQ(host(), "eeee");
+
+    {
+        vrksim::RequestSnapshot request;
+        EXPECT_EQ(VRK::sys::getHostName(), "eeee");
+        write(conf, "hostname=ffff\n");
+        EXPECT_EQ(VRK::sys::getHostName(), "eeee");  // one look per request
+        vrksim::set("server.hostname", "gggg");
+        EXPECT_EQ(VRK::sys::getHostName(), "gggg");
+        write(conf, "hostname=hhhh\n");
+    }
+    EXPECT_EQ(VRK::sys::getHostName(), "hhhh");  // outside any request: at once
+    write(conf, "hostname=iiii\n");
+    EXPECT_EQ(VRK::sys::getHostName(), "iiii");
 }
 
 // A file that does not parse is reported once, with the file and the

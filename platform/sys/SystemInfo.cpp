@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "LastingObject.h"
+#include "ServerConfWatch.h"
 #include "SystemPaths.h"
 
 namespace VRK {
@@ -74,7 +75,11 @@ struct ServerConfCache {
     struct timespec changed {};
     std::map<std::string, std::string> values;   // the first value of each key
     std::size_t loads = 0;
+    // The watch's number when the file was last looked at, 0 for none.
+    std::uint64_t watchedAt = 0;
 };
+
+std::atomic<ServerConfWatch> serverConfWatch{nullptr};
 
 ServerConfCache& serverConfCache() {
     static ServerConfCache* c = VRK::sys::lasting(new ServerConfCache);
@@ -90,9 +95,19 @@ bool sameVersion(const ServerConfCache& c, const struct stat& st) {
            sameTime(st.st_mtim, c.modified) && sameTime(st.st_ctim, c.changed);
 }
 
-void refreshServerConf(ServerConfCache& c, const std::string& path) {
+// `seen`: the watch's number, taken before the caller locked the cache (so
+// what is read now is at least as new as what the number stands for).
+// A number that moved since the last look stands for a change reported for
+// the file: it is read afresh even when its size and times did not move (a
+// rewrite within one tick of the file system's clock).  Without a number
+// (0), the file's own times and size decide, and the last number is kept.
+void refreshServerConf(ServerConfCache& c, const std::string& path, std::uint64_t seen) {
+    const bool samePath = path == c.path;
+    if (seen != 0 && samePath && seen == c.watchedAt) return;
+    const bool reported = seen != 0 && samePath && c.watchedAt != 0;
+    if (seen != 0 || !samePath) c.watchedAt = seen;
     struct stat st;
-    if (path == c.path && c.fd >= 0 && ::fstat(c.fd, &st) == 0 && sameVersion(c, st)) return;
+    if (!reported && samePath && c.fd >= 0 && ::fstat(c.fd, &st) == 0 && sameVersion(c, st)) return;
     if (c.fd >= 0) ::close(c.fd);
     c.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     bool present = c.fd >= 0 && ::fstat(c.fd, &st) == 0;
@@ -134,9 +149,12 @@ namespace {
 std::optional<std::string> serverConfValue(const std::string& key) {
     std::string r = root();
     if (r.empty()) return std::nullopt;
+    const std::string path = r + "/sim/server.conf";
+    const ServerConfWatch watch = serverConfWatch.load(std::memory_order_acquire);
+    const std::uint64_t seen = watch ? watch(path) : 0;
     ServerConfCache& c = serverConfCache();
     std::lock_guard<std::mutex> lock(c.mutex);
-    refreshServerConf(c, r + "/sim/server.conf");
+    refreshServerConf(c, path, seen);
     auto it = c.values.find(key);
     if (it == c.values.end()) return std::nullopt;
     return it->second;
@@ -153,6 +171,8 @@ std::size_t serverConfLoads() {
     std::lock_guard<std::mutex> lock(c.mutex);
     return c.loads;
 }
+
+void setServerConfWatch(ServerConfWatch watch) { serverConfWatch.store(watch, std::memory_order_release); }
 
 std::optional<UnameInfo> tryGetUname() {
     {

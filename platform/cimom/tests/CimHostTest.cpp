@@ -1,6 +1,7 @@
 // cimhost as a person and a script use it: a separate process per run.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +201,61 @@ TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
     EXPECT_NE(r.err.find("stdin:3: CMPI error 5"), std::string::npos) << r.err;
 }
 
+// A script read from a pipe may come from a program that waits for each
+// answer before it writes the next line: every answer reaches it at once,
+// served alone or beside others.
+TEST_F(CimHost, ScriptFromAPipeGetsEachAnswerBeforeItsNextLine) {
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        int toHost[2], fromHost[2];
+        ASSERT_EQ(::pipe(toHost), 0);
+        ASSERT_EQ(::pipe(fromHost), 0);
+        const std::string program = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+        const std::string registrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(toHost[0], 0);
+            ::dup2(fromHost[1], 1);
+            for (int fd : {toHost[0], toHost[1], fromHost[0], fromHost[1]}) ::close(fd);
+            ::setenv("VRK_LOG", "none", 1);
+            ::execl(program.c_str(), program.c_str(), "--registrations", registrations.c_str(), "--jobs", jobs,
+                    "--script", "-", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(toHost[0]);
+        ::close(fromHost[1]);
+        std::string out;
+        // Gives one line, then reads until the answer so far holds `expected`
+        // (a minute at most).
+        auto ask = [&](const std::string& line, const std::string& expected) {
+            const std::size_t from = out.size();
+            EXPECT_EQ(::write(toHost[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (out.find(expected, from) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+                pollfd p{fromHost[0], POLLIN, 0};
+                if (::poll(&p, 1, 1000) <= 0) continue;
+                char chunk[4096];
+                const ssize_t n = ::read(fromHost[0], chunk, sizeof chunk);
+                if (n <= 0) break;
+                out.append(chunk, static_cast<std::size_t>(n));
+            }
+            return out.find(expected, from) != std::string::npos;
+        };
+        EXPECT_TRUE(ask("ei root/qzx:VRKTest_Element\n", "Name = \"s0\";")) << out;
+        EXPECT_TRUE(ask("gi '" + std::string(kElement1) + "'\n", "Name = \"e1\";")) << out;
+        EXPECT_TRUE(ask("ein root/qzx:VRKTest_Element\n", "Name=\"s0\"\n")) << out;
+        ::close(toHost[1]);
+        char rest[4096];
+        while (::read(fromHost[0], rest, sizeof rest) > 0) {
+        }
+        ::close(fromHost[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+}
+
 // With --jobs, consecutive reads are served at once, yet the script's
 // output is that of its lines one after another: every answer in its
 // place, a change between reads seen by the reads after it only.
@@ -279,6 +335,60 @@ TEST_F(CimHost, ConcurrentScriptStopsAtTheFirstFailureAsASerialOneDoes) {
             EXPECT_EQ(concurrent.rc, serial.rc);
             EXPECT_EQ(concurrent.err, serial.err);
             EXPECT_EQ(concurrent.out, serial.out);
+        }
+    }
+}
+
+// A script file's libraries are opened ahead while the host starts; a
+// library that cannot be opened still fails the line that reaches it, with
+// the loader's reason, as when it is opened by that line (a script on
+// stdin opens only its first line's library ahead).  A script that ends
+// early, or restarts the host, while libraries are being opened ends as it
+// would anyway.
+TEST_F(CimHost, ScriptFileFailsWhereALibraryCannotLoadAndEndsCleanlyWhileLibrariesOpen) {
+    env_ = "VRK_LOG=none ";
+    const fs::path broken = dir_ / "broken";
+    fs::create_directories(broken);
+    const std::string missing = (broken / "libVRKNoSuchProvider.so").string();
+    std::ofstream(broken / "broken.reg") << "root/qzx  VRKBroken_Missing  " << missing << "  VRKBroken  I\n";
+    std::ofstream(broken / "broken.schema") << "root/qzx  VRKBroken_Missing  -\n";
+    const std::string hostTest = " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
+    const std::string withBroken = hostTest + " --registrations " + quote(broken.string());
+    const fs::path script = dir_ / "script";
+    struct Case {
+        const char* what;
+        std::string registrations;
+        std::string lines;
+        int rc;
+        std::string message;
+    } cases[] = {
+        {"a library that cannot be opened", withBroken,
+         "ei root/qzx:VRKTest_Element\nei root/qzx:VRKBroken_Missing\nei root/qzx:VRKTest_Container\n", 1,
+         "stdin:2: CMPI error 1 (CMPI_RC_ERR_FAILED): cannot load " + missing + ": " + missing +
+             ": cannot open shared object file"},
+        {"a bad line while libraries open", withBroken,
+         "ei root/qzx:VRKTest_Element\nbogus\nei root/qzx:VRKBroken_Missing\n", 2, "stdin:2: unknown verb \"bogus\""},
+        // The suite's start loads every plug-in: no broken one here.
+        {"a restart of the host", hostTest,
+         "ein root/qzx:VRKTest_Container\nrun --simulated-seconds 0\nein root/qzx:VRKTest_Element\n", 0,
+         "no executive is registered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(script) << c.lines;
+        const Outcome onStdin = run(c.registrations, {"--script", "-"}, c.lines);
+        EXPECT_EQ(onStdin.rc, c.rc);
+        EXPECT_NE(onStdin.err.find(c.message), std::string::npos) << onStdin.err;
+        EXPECT_EQ(std::count(onStdin.err.begin(), onStdin.err.end(), '\n'), 1) << onStdin.err;
+        EXPECT_FALSE(onStdin.out.empty());
+        for (const char* jobs : {"1", "4"}) {
+            const Outcome fromFile = run(c.registrations, {"--jobs", jobs, "--script", script.string()}, "");
+            EXPECT_EQ(fromFile.rc, onStdin.rc) << jobs;
+            EXPECT_EQ(fromFile.out, onStdin.out) << jobs;
+            std::string err = fromFile.err;
+            const std::size_t at = err.find(script.string());
+            if (at != std::string::npos) err.replace(at, script.string().size(), "stdin");
+            EXPECT_EQ(err, onStdin.err) << jobs;
         }
     }
 }

@@ -1,8 +1,9 @@
 // The whole-registry inventory (every registered instance class of every
 // plug-in, enumerated by one cimhost script) served with --jobs answers
 // byte for byte what the same script answers one line after another, on
-// both simulated servers.  Under ThreadSanitizer this is also the run of
-// every plug-in's requests beside every other's.
+// both simulated servers, and so does a run that sends many requests to
+// one started plug-in at once.  Under ThreadSanitizer these are also the
+// runs of every plug-in's requests beside every other's and beside its own.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -10,8 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RunProgram.h"
 
@@ -38,53 +41,48 @@ std::string withoutClockReadings(const std::string& text) {
     return out;
 }
 
-class ConcurrentInventory : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("concurrent-inventory-" + std::to_string(::getpid()) + "-" + GetParam());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+// The registered instance classes of a server: (namespace, class, plug-in)
+// in the order `cimhost classes` lists them.
+struct InstanceClass {
+    std::string ns, cls, plugin;
+    std::string line() const { return "ei " + ns + ":" + cls + "\n"; }
 };
 
-TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
-    const std::string srv = (dir_ / "srv").string(), script = (dir_ / "inventory").string();
-    ASSERT_EQ(vrktest::runProgram({kCimhost, "init", srv, GetParam()}, kQuiet).status, 0);
+std::vector<InstanceClass> instanceClasses(const std::string& srv) {
     vrktest::ProgramResult classes = vrktest::runProgram({kCimhost, "--root", srv, "--json", "classes"}, kQuiet);
-    ASSERT_EQ(classes.status, 0);
-    // Every instance class; the executive's triggers last: the executive
-    // ticks a second after it starts, and a tick inside the answers (a
-    // slow run under a sanitizer) changes its status whatever the order.
-    std::ofstream lines(script);
+    EXPECT_EQ(classes.status, 0);
+    std::vector<InstanceClass> out;
     std::istringstream table(classes.out);
-    std::string triggers;
-    int count = 0;
     for (std::string line; std::getline(table, line);) {
         nlohmann::json r = nlohmann::json::parse(line);
         const std::string faces = "," + r["faces"].get<std::string>() + ",";
         if (faces.find(",I,") == std::string::npos) continue;
-        const std::string cls = r["class"].get<std::string>();
-        const std::string ei = "ei " + r["namespace"].get<std::string>() + ":" + cls + "\n";
-        if (cls.rfind("VRK_AutoStartAurent", 0) == 0) triggers += ei;
-        else lines << ei;
-        ++count;
+        out.push_back({r["namespace"].get<std::string>(), r["class"].get<std::string>(),
+                       r["library"].get<std::string>() + ":" + r["provider"].get<std::string>()});
     }
-    lines << triggers;
-    lines.close();
-    ASSERT_FALSE(triggers.empty());
-    ASSERT_GT(count, 100);
+    return out;
+}
 
+bool isExecutiveTrigger(const InstanceClass& c) { return c.cls.rfind("VRK_AutoStartAurent", 0) == 0; }
+
+// Runs `script` line by line, then with each of `jobs`, and reports where
+// a concurrent run's answers first differ from the serial run's.
+void expectConcurrentRunsAnswerAsSerial(const std::string& srv, const std::string& script,
+                                        std::initializer_list<const char*> jobs) {
     vrktest::ProgramResult serial = vrktest::runProgram({kCimhost, "--root", srv, "--script", script}, kQuiet);
     ASSERT_EQ(serial.status, 0);
     ASSERT_GT(serial.out.size(), 100000u);
     serial.out = withoutClockReadings(serial.out);
-    for (const char* jobs : {"4", "8", "4"}) {
+    // The same script on stdin: only its first line's library is opened
+    // ahead, every other one by the first request that reaches it.
+    vrktest::ProgramResult onRequest = vrktest::runProgram(
+        {"/bin/sh", "-c", "exec \"$0\" --root \"$1\" --script - < \"$2\"", kCimhost, srv, script}, kQuiet);
+    EXPECT_EQ(onRequest.status, 0);
+    EXPECT_TRUE(withoutClockReadings(onRequest.out) == serial.out) << "a script on stdin answers otherwise";
+    for (const char* n : jobs) {
         vrktest::ProgramResult concurrent =
-            vrktest::runProgram({kCimhost, "--root", srv, "--jobs", jobs, "--script", script}, kQuiet);
-        EXPECT_EQ(concurrent.status, 0) << "--jobs " << jobs;
+            vrktest::runProgram({kCimhost, "--root", srv, "--jobs", n, "--script", script}, kQuiet);
+        EXPECT_EQ(concurrent.status, 0) << "--jobs " << n;
         concurrent.out = withoutClockReadings(concurrent.out);
         if (concurrent.out == serial.out) continue;
         // The first difference, not a megabyte of text.
@@ -92,10 +90,66 @@ TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
                                       concurrent.out.end());
         const std::size_t offset = static_cast<std::size_t>(at.first - serial.out.begin());
         const std::size_t from = std::min(serial.out.rfind("instance of", offset), offset);
-        ADD_FAILURE() << "--jobs " << jobs << ": the answers differ at byte " << offset << " of " << serial.out.size()
+        ADD_FAILURE() << "--jobs " << n << ": the answers differ at byte " << offset << " of " << serial.out.size()
                       << " (concurrent: " << concurrent.out.size() << ")\n---- serial:\n"
                       << serial.out.substr(from, 600) << "\n---- concurrent:\n" << concurrent.out.substr(from, 600);
     }
+}
+
+class ConcurrentInventory : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("concurrent-inventory-" + std::to_string(::getpid()) + "-" + GetParam());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        srv_ = (dir_ / "srv").string();
+        ASSERT_EQ(vrktest::runProgram({kCimhost, "init", srv_, GetParam()}, kQuiet).status, 0);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+    std::string srv_;
+};
+
+TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
+    const std::string script = (dir_ / "inventory").string();
+    // Every instance class; the executive's triggers last: the executive
+    // ticks a second after it starts, and a tick inside the answers (a
+    // slow run under a sanitizer) changes its status whatever the order.
+    std::ofstream lines(script);
+    std::string triggers;
+    int count = 0;
+    for (const InstanceClass& c : instanceClasses(srv_)) {
+        if (isExecutiveTrigger(c)) triggers += c.line();
+        else lines << c.line();
+        ++count;
+    }
+    lines << triggers;
+    lines.close();
+    ASSERT_FALSE(triggers.empty());
+    ASSERT_GT(count, 100);
+    expectConcurrentRunsAnswerAsSerial(srv_, script, {"4", "8", "4"});
+}
+
+// Once a plug-in has started, the workers serve its requests several at a
+// time: here every plug-in's classes, each asked three times over, make up
+// a run of reads of their own (a wait between two plug-ins ends it), so
+// eight workers reach the one plug-in at once.  The executive is left out
+// (its tick would change its answers in a slow run).
+TEST_P(ConcurrentInventory, ManyRequestsReachingOnePluginAtOnceAnswerAsSerial) {
+    const std::string script = (dir_ / "by-plugin").string();
+    std::vector<std::string> order;
+    std::map<std::string, std::string> linesOf;
+    for (const InstanceClass& c : instanceClasses(srv_)) {
+        if (isExecutiveTrigger(c)) continue;
+        if (!linesOf.count(c.plugin)) order.push_back(c.plugin);
+        linesOf[c.plugin] += c.line();
+    }
+    ASSERT_GT(order.size(), 10u);
+    std::ofstream lines(script);
+    for (const std::string& plugin : order) lines << linesOf[plugin] << linesOf[plugin] << linesOf[plugin] << "wait 0\n";
+    lines.close();
+    expectConcurrentRunsAnswerAsSerial(srv_, script, {"8"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServers, ConcurrentInventory, ::testing::Values("standard", "partitionable"));
