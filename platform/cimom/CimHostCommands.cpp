@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "CimNames.h"
 #include "CimValue.h"
@@ -87,6 +88,9 @@ struct CimHostSession::Impl {
     GlobalOptions options;
     std::unique_ptr<Host> host;
     std::mutex printMutex;
+    // The classes the requests to come name, for the next host (expect()).
+    std::vector<std::string> expected;
+    std::unordered_set<std::string> expectedSet;
 
     Host& theHost() {
         if (!host) {
@@ -94,6 +98,9 @@ struct CimHostSession::Impl {
             c.registrationDirs = options.registrations;
             c.principal = options.principal;
             c.recordLimit = 0;   // nobody reads the record of a command-line run
+            c.preloadClasses = std::move(expected);
+            expected.clear();
+            expectedSet.clear();
             host = std::make_unique<Host>(c);
         }
         return *host;
@@ -489,6 +496,28 @@ bool CimHostSession::makeHost() {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The verbs whose first argument is the path of the class they reach.
+bool reachesPathClass(const std::string& v) {
+    static const char* const verbs[] = {"ei", "ein", "gi", "ai", "ain", "ri", "rin", "mi", "cm"};
+    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char* w) { return v == w; });
+}
+
+}  // namespace
+
+void CimHostSession::expect(const Command& command) {
+    if (impl_->host || command.args.empty() || !reachesPathClass(command.verb)) return;
+    PathSpec spec;
+    try {
+        spec = parsePath(command.args[0]);
+    } catch (const PathError&) {
+        return;   // the request itself says what is wrong
+    }
+    std::string cls = spec.ns + ":" + spec.cls;
+    if (impl_->expectedSet.insert(cls).second) impl_->expected.push_back(std::move(cls));
 }
 
 std::string CimHostSession::firstProviderOf(const Command& command) {

@@ -41,6 +41,11 @@ public:
     // Makes the host now; false when it cannot be made (the next verb that
     // needs it fails with the reason).
     bool makeHost();
+    // A request to come, before the host is made: the host the session
+    // makes next opens the libraries of the plug-ins such requests reach
+    // ahead, in the order told, while it starts.  Nothing once the host
+    // is up, or for a verb that names no class.
+    void expect(const Command& command);
     // The plug-in ("library:provider") the request reaches first; "" when
     // the host answers it itself, or the request names no registered class.
     std::string firstProviderOf(const Command& command);

@@ -81,6 +81,13 @@ void throwIfFailed(const CallOutcome& r) {
     if (!r.ok()) throw HostError(r.rc, r.message);
 }
 
+// Every plug-in library exports the four entry points.
+const std::vector<const char*>& entryPoints() {
+    static const std::vector<const char*> names = {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI",
+                                                   "_Generic_Create_MethodMI", "_Generic_Create_IndicationMI"};
+    return names;
+}
+
 }  // namespace
 
 Host::Impl* currentHost() { return g_current.load(); }
@@ -139,10 +146,12 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     std::vector<std::string> dirs = config.registrationDirs;
     if (dirs.empty()) dirs.push_back(Host::defaultRegistrationDir());
     dirs.insert(dirs.end(), config.extraRegistrationDirs.begin(), config.extraRegistrationDirs.end());
-    for (const std::string& d : dirs) {
-        registrations.loadDirectory(d);
-        schema.loadDirectory(d);
-    }
+    for (const std::string& d : dirs) registrations.loadDirectory(d);
+    // The libraries to come open while the schema is read.  Not for a host
+    // that cannot be the process's (it throws at once).
+    std::vector<std::string> unplaced;
+    if (!config.preloadClasses.empty() && !g_current.load()) unplaced = preload(config.preloadClasses, true);
+    for (const std::string& d : dirs) schema.loadDirectory(d);
     schema.link();
     schema.check(registrations);
 
@@ -173,11 +182,35 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
         unitOf.emplace(&r, u);
     }
 
+    if (!unplaced.empty()) preload(unplaced, false);
+
     defaultPrincipal = config.principal;
     if (defaultPrincipal.empty()) {
         auto p = vrksim::get("host.principal");
         defaultPrincipal = p && p->is_string() ? p->get<std::string>() : "root";
     }
+}
+
+std::vector<std::string> Host::Impl::preload(const std::vector<std::string>& classes, bool exact) {
+    std::vector<std::string> left;
+    auto queue = [&](const Registration* r) {
+        if (r->library == "host") return;
+        if (!preloader) preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
+        preloader->add(r->libraryPath);
+    };
+    for (const std::string& c : classes) {
+        const std::size_t colon = c.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string ns = c.substr(0, colon), cls = c.substr(colon + 1);
+        if (exact) {
+            if (const Registration* r = registrations.find(ns, cls)) queue(r);
+            else left.push_back(c);
+        } else {
+            // A class without a registration of its own: the ones below it.
+            for (const Registration* r : enumerationTargetsOf(ns, cls)) queue(r);
+        }
+    }
+    return left;
 }
 
 Host::Host(HostConfig config) {
@@ -403,28 +436,36 @@ void Host::Impl::load(PluginUnit& u) {
     r.path = u.libraryPath;
     // One load at a time, as the loader does anyway: whatever a library's
     // constructors set up is then ordered, for every checker, before any
-    // later load's thread uses it through the libraries they share.
-    std::unique_lock<std::mutex> loading(loadMutex);
-    void* h = ::dlopen(u.libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // later load's thread uses it through the libraries they share.  A
+    // library opened ahead (under the same lock) is taken as it is,
+    // waiting for an open under way; one not begun yet is opened next.
+    std::optional<OpenedLibrary> opened;
+    if (preloader) opened = preloader->take(u.libraryPath);
+    std::unique_lock<std::mutex> loading(loadMutex, std::defer_lock);
+    if (!opened) {
+        loading.lock();
+        opened = openLibrary(u.libraryPath, entryPoints());
+    }
+    void* h = opened->handle;
     if (!h) {
-        const char* err = ::dlerror();
-        std::string msg = "cannot load " + u.library + ": " + (err ? err : "unknown error");
+        std::string msg = "cannot load " + u.library + ": " + opened->error;
         r.rc = CMPI_RC_ERR_FAILED;
         r.message = msg;
         recorder.add(std::move(r));
         throw HostError(CMPI_RC_ERR_FAILED, msg);
     }
-    for (const char* sym : {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI", "_Generic_Create_MethodMI",
-                            "_Generic_Create_IndicationMI"}) {
-        if (!::dlsym(h, sym)) {
+    for (std::size_t i = 0; i < opened->symbols.size(); ++i) {
+        if (!opened->symbols[i]) {
+            if (!loading.owns_lock()) loading.lock();
             ::dlclose(h);
-            std::string msg = u.library + " does not export " + sym;
+            std::string msg = u.library + " does not export " + entryPoints()[i];
             r.rc = CMPI_RC_ERR_FAILED;
             r.message = msg;
             recorder.add(std::move(r));
             throw HostError(CMPI_RC_ERR_FAILED, msg);
         }
     }
+    u.entries = std::move(opened->symbols);
     u.handle = h;
     u.asked = 0;
     u.cleaned = 0;
@@ -433,14 +474,17 @@ void Host::Impl::load(PluginUnit& u) {
 
 namespace {
 
-const char* faceSymbol(Face f) {
+// A face's place in entryPoints() and PluginUnit::entries.
+std::size_t entryIndex(Face f) {
     switch (f) {
-    case FaceInstance: return "_Generic_Create_InstanceMI";
-    case FaceAssociation: return "_Generic_Create_AssociationMI";
-    case FaceMethod: return "_Generic_Create_MethodMI";
-    default: return "_Generic_Create_IndicationMI";
+    case FaceInstance: return 0;
+    case FaceAssociation: return 1;
+    case FaceMethod: return 2;
+    default: return 3;
     }
 }
+
+const char* faceSymbol(Face f) { return entryPoints()[entryIndex(f)]; }
 
 const char* faceName(Face f) {
     switch (f) {
@@ -458,7 +502,7 @@ MI* askFace(Host::Impl& h, PluginUnit& u, Face face, MI*& slot) {
     if (u.asked & face) return slot;
     u.asked |= face;
     using Entry = MI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
-    auto entry = reinterpret_cast<Entry>(::dlsym(u.handle, faceSymbol(face)));
+    auto entry = reinterpret_cast<Entry>(u.entries[entryIndex(face)]);
     CMPIContext* ctx = h.makeContext(nullptr, "", "");
     CMPIStatus st{CMPI_RC_OK, nullptr};
     MI* mi = nullptr;
@@ -525,6 +569,7 @@ void Host::Impl::closeUnit(PluginUnit& u) {
     r.plugin = u.key;
     recorder.add(std::move(r));
     u.handle = nullptr;
+    u.entries.clear();
     u.inst = nullptr;
     u.assoc = nullptr;
     u.method = nullptr;
@@ -557,6 +602,9 @@ std::size_t Host::processThreads() {
 }
 
 void Host::Impl::cleanupAll(bool atExit) {
+    // Nothing more opens ahead: what was opened and never reached is closed
+    // with the rest (a later request opens it afresh).
+    const std::vector<void*> unreached = preloader ? preloader->stop() : std::vector<void*>{};
     // The executive first: its clean-up joins its thread, which may be in
     // a call into another plug-in that must still be loaded.
     std::vector<bool> agreed(units.size(), false);
@@ -574,6 +622,8 @@ void Host::Impl::cleanupAll(bool atExit) {
         if (keep && agreed[i]) continue;
         closeUnit(*units[i]);
     }
+    if (!keep)
+        for (void* h : unreached) ::dlclose(h);
 }
 
 void Host::shutdown() {

@@ -53,6 +53,14 @@ struct HostConfig {
     // The recorder keeps the latest this many records (0: none, for a
     // long-running host whose record nobody reads).
     std::size_t recordLimit = Recorder::kDefaultCapacity;
+    // The classes ("namespace:class") the requests to come will name, in
+    // the order they will come: the libraries of the plug-ins they reach
+    // are opened ahead, on a thread of the host's, while the host starts
+    // and serves.  Only the libraries are opened; each plug-in is still
+    // asked for its faces and started by the first request that reaches
+    // it, and a library that cannot be opened fails that request.  Empty:
+    // every library is opened by the first request that needs it.
+    std::vector<std::string> preloadClasses;
 };
 
 struct RequestOptions {

@@ -16,6 +16,7 @@
 #include "CimNames.h"
 #include "Host.h"
 #include "HostProvider.h"
+#include "LibraryPreloader.h"
 #include "SimState.h"
 
 namespace vrkcimom {
@@ -39,6 +40,8 @@ struct PluginUnit {
     CMPIAssociationMI* assoc = nullptr;
     CMPIMethodMI* method = nullptr;
     CMPIIndicationMI* ind = nullptr;
+    // The library's entry points, looked up as it was loaded (kEntryPoints' order).
+    std::vector<void*> entries;
     unsigned asked = 0;        // faces asked since the last load
     unsigned cleaned = 0;      // faces whose clean-up returned OK (or was terminating)
     std::atomic<int> activeFilters{0};   // indication filters activated on it
@@ -176,6 +179,15 @@ struct Host::Impl {
 
     // Provider-restart entry (called by the broker table).
     CMPIStatus restartEntry(const CMPIContext* ctx);
+
+    // The libraries of config.preloadClasses, opened ahead (null when none
+    // is); stopped by the first clean-up of every unit.  Last: it goes
+    // first, while the lock it shares is still there.
+    std::unique_ptr<LibraryPreloader> preloader;
+    // Queues the library of the first provider of each class given;
+    // `exact` takes only a class's own registration (before the schema is
+    // read) and returns the classes left.
+    std::vector<std::string> preload(const std::vector<std::string>& classes, bool exact);
 };
 
 // How many dispatches are in progress on the calling thread.

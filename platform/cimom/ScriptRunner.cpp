@@ -259,9 +259,31 @@ private:
     int failed_ = 0;  // the exit code of the first failure written
 };
 
+// Tells the session the requests of a script file ahead of its first line:
+// the lines up to the first that does not parse or that ends its host
+// (run, serve; the host after them opens its libraries as they are asked).
+void expectScript(CimHostSession& session, const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find('\0') != std::string::npos) return;
+        Command command;
+        try {
+            auto words = splitWords(line);
+            if (words.empty()) continue;
+            command = parseCommand(words);
+        } catch (const UsageError&) {
+            return;
+        }
+        if (command.verb == "run" || command.verb == "serve") return;
+        session.expect(command);
+    }
+}
+
 }  // namespace
 
 int runOne(CimHostSession& session, const Command& command) {
+    session.expect(command);   // a host made for this verb opens its library meanwhile
     OutputSpool out;
     try {
         session.run(command, out);
@@ -291,6 +313,7 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         }
         in = &f;
         chooseAnswerSending(found && S_ISREG(st.st_mode));
+        if (found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
@@ -320,6 +343,7 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         // A read waits for no other read.  The host is made before the
         // first; when it cannot be, the line runs alone and says why.
         const bool read = CimHostSession::onlyReads(command);
+        if (jobs > 1 && read) session.expect(command);
         if (jobs > 1 && read && (session.hostReady() || session.makeHost())) {
             if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
             if (!reads->add(std::move(command))) return settle(true);

@@ -339,6 +339,60 @@ TEST_F(CimHost, ConcurrentScriptStopsAtTheFirstFailureAsASerialOneDoes) {
     }
 }
 
+// A script file's libraries are opened ahead while the host starts; a
+// library that cannot be opened still fails the line that reaches it, with
+// the loader's reason, as when it is opened by that line (a script on
+// stdin opens only its first line's library ahead).  A script that ends
+// early, or restarts the host, while libraries are being opened ends as it
+// would anyway.
+TEST_F(CimHost, ScriptFileFailsWhereALibraryCannotLoadAndEndsCleanlyWhileLibrariesOpen) {
+    env_ = "VRK_LOG=none ";
+    const fs::path broken = dir_ / "broken";
+    fs::create_directories(broken);
+    const std::string missing = (broken / "libVRKNoSuchProvider.so").string();
+    std::ofstream(broken / "broken.reg") << "root/qzx  VRKBroken_Missing  " << missing << "  VRKBroken  I\n";
+    std::ofstream(broken / "broken.schema") << "root/qzx  VRKBroken_Missing  -\n";
+    const std::string hostTest = " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
+    const std::string withBroken = hostTest + " --registrations " + quote(broken.string());
+    const fs::path script = dir_ / "script";
+    struct Case {
+        const char* what;
+        std::string registrations;
+        std::string lines;
+        int rc;
+        std::string message;
+    } cases[] = {
+        {"a library that cannot be opened", withBroken,
+         "ei root/qzx:VRKTest_Element\nei root/qzx:VRKBroken_Missing\nei root/qzx:VRKTest_Container\n", 1,
+         "stdin:2: CMPI error 1 (CMPI_RC_ERR_FAILED): cannot load " + missing + ": " + missing +
+             ": cannot open shared object file"},
+        {"a bad line while libraries open", withBroken,
+         "ei root/qzx:VRKTest_Element\nbogus\nei root/qzx:VRKBroken_Missing\n", 2, "stdin:2: unknown verb \"bogus\""},
+        // The suite's start loads every plug-in: no broken one here.
+        {"a restart of the host", hostTest,
+         "ein root/qzx:VRKTest_Container\nrun --simulated-seconds 0\nein root/qzx:VRKTest_Element\n", 0,
+         "no executive is registered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(script) << c.lines;
+        const Outcome onStdin = run(c.registrations, {"--script", "-"}, c.lines);
+        EXPECT_EQ(onStdin.rc, c.rc);
+        EXPECT_NE(onStdin.err.find(c.message), std::string::npos) << onStdin.err;
+        EXPECT_EQ(std::count(onStdin.err.begin(), onStdin.err.end(), '\n'), 1) << onStdin.err;
+        EXPECT_FALSE(onStdin.out.empty());
+        for (const char* jobs : {"1", "4"}) {
+            const Outcome fromFile = run(c.registrations, {"--jobs", jobs, "--script", script.string()}, "");
+            EXPECT_EQ(fromFile.rc, onStdin.rc) << jobs;
+            EXPECT_EQ(fromFile.out, onStdin.out) << jobs;
+            std::string err = fromFile.err;
+            const std::size_t at = err.find(script.string());
+            if (at != std::string::npos) err.replace(at, script.string().size(), "stdin");
+            EXPECT_EQ(err, onStdin.err) << jobs;
+        }
+    }
+}
+
 TEST_F(CimHost, WorkingCopyKeepsStateBetweenRuns) {
     std::string srv = (dir_ / "srv").string();
     ASSERT_EQ(cimhost({"init", srv}).rc, 0);

@@ -73,6 +73,12 @@ void expectConcurrentRunsAnswerAsSerial(const std::string& srv, const std::strin
     ASSERT_EQ(serial.status, 0);
     ASSERT_GT(serial.out.size(), 100000u);
     serial.out = withoutClockReadings(serial.out);
+    // The same script on stdin: only its first line's library is opened
+    // ahead, every other one by the first request that reaches it.
+    vrktest::ProgramResult onRequest = vrktest::runProgram(
+        {"/bin/sh", "-c", "exec \"$0\" --root \"$1\" --script - < \"$2\"", kCimhost, srv, script}, kQuiet);
+    EXPECT_EQ(onRequest.status, 0);
+    EXPECT_TRUE(withoutClockReadings(onRequest.out) == serial.out) << "a script on stdin answers otherwise";
     for (const char* n : jobs) {
         vrktest::ProgramResult concurrent =
             vrktest::runProgram({kCimhost, "--root", srv, "--jobs", n, "--script", script}, kQuiet);
