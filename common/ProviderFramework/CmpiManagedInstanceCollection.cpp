@@ -1,5 +1,6 @@
 #include "CmpiManagedInstanceCollection.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "AutoMutex.h"
@@ -43,14 +44,6 @@ auto logged(const Logger& logger, const char* operation, Body body) -> decltype(
     }
 }
 
-// The key of a class in the collection's indexes: its name in lower case,
-// as class names compare without regard to case.
-std::string classKey(const CmpiName& className) {
-    std::string key = className.str();
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
 
 void logDelivered(const Logger& logger, const char* operation, int delivered) {
     if (delivered > 0)
@@ -67,6 +60,16 @@ struct CmpiManagedInstanceCollection::FarEnd {
     CmpiObjectPath association;
     CmpiObjectPath path;
 };
+
+// FNV-1a over the name's characters in lower case.
+std::size_t CmpiManagedInstanceCollection::ClassNameHash::operator()(const std::string& name) const {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
 
 CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger)
     : _logger(logger), _count(0) {
@@ -138,11 +141,11 @@ const std::vector<std::size_t>& CmpiManagedInstanceCollection::_ofClass(const Cm
     if (!_classesBuilt) {
         _classes.clear();
         for (std::size_t i = 0; i < _instances.size(); ++i)
-            _classes[classKey(_instances[i]->getClassName())].push_back(i);
+            _classes[_instances[i]->getClassName().str()].push_back(i);
         _classesBuilt = true;
     }
     static const std::vector<std::size_t> none;
-    auto found = _classes.find(classKey(className));
+    auto found = _classes.find(className.str());
     return found == _classes.end() ? none : found->second;
 }
 
@@ -157,11 +160,10 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned 
 // instances of the wanted class.
 CmpiManagedInstance* CmpiManagedInstanceCollection::_find(const CmpiObjectPath& path, bool visibleOnly) {
     const CmpiName className = path.getClassName();
-    const std::string key = classKey(className);
     const std::vector<std::size_t>& ofClass = _ofClass(className);
-    auto byClass = _index.find(key);
+    auto byClass = _index.find(className.str());
     if (byClass == _index.end()) {
-        byClass = _index.emplace(key, std::unordered_map<std::string, std::size_t>()).first;
+        byClass = _index.emplace(className.str(), std::unordered_map<std::string, std::size_t>()).first;
         for (std::size_t i : ofClass) byClass->second.emplace(_instances[i]->getPath().str(), i);
     }
     auto hit = byClass->second.find(path.str());

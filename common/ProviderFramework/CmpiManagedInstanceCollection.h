@@ -113,18 +113,28 @@ private:
     pthread_mutex_t _mutex;
     std::vector<CmpiManagedInstance*> _instances;
     std::atomic<unsigned int> _count;
-    // Per class (lower-case name), the position of each path text, so a
+    // Class names as keys: hashed and compared without regard to case, as
+    // CIM names compare, so a look-up takes the name as it is given.
+    struct ClassNameHash {
+        std::size_t operator()(const std::string& name) const;
+    };
+    struct ClassNameEqual {
+        bool operator()(const std::string& a, const std::string& b) const { return CmpiCpp::CmpiName::equal(a, b); }
+    };
+    template <class Value>
+    using ByClass = std::unordered_map<std::string, Value, ClassNameHash, ClassNameEqual>;
+    // Per class, the position of each path text, so a
     // lookup by path does not build every instance's path.  A hint only: a
     // hit is checked against the instance's getPath(), a miss falls back to
     // the scan, and a list change, or a hit that only the scan found, has
     // the class's index rebuilt on its next lookup.  Only instances of the
     // looked-up class are asked for their paths.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> _index;
-    // Per class (lower-case name), the positions of its instances in list
+    ByClass<std::unordered_map<std::string, std::size_t>> _index;
+    // Per class, the positions of its instances in list
     // order, visible or not, so a request for one class visits only its
     // own instances.  Built on the first lookup after a list change, from
     // one getClassName() of every instance.
-    std::unordered_map<std::string, std::vector<std::size_t>> _classes;
+    ByClass<std::vector<std::size_t>> _classes;
     bool _classesBuilt = false;
 };
 

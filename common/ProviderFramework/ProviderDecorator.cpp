@@ -38,6 +38,13 @@ private:
     long& _count;
 };
 
+// The face found, or the view's answer for a provider without it (which
+// refuses the call).
+template <class Face>
+Face& faceOr(Face* found, Face& (*view)(CmpiProvider*), CmpiProvider* inner) {
+    return found ? *found : view(inner);
+}
+
 std::string name(const CmpiName& n) { return n.empty() ? "-" : n.str(); }
 
 std::string associationFilters(const CmpiName& assocClass, const CmpiName& resultClass, const CmpiName& role,
@@ -59,6 +66,33 @@ std::string propertyListText(const char** properties) {
 }
 
 ProviderDecorator::~ProviderDecorator() = default;
+
+ProviderDecorator::Faces ProviderDecorator::_facesOf(CmpiProvider* inner) {
+    if (!inner) return Faces{};
+    const std::type_info* type = &typeid(*inner);
+    std::lock_guard<std::mutex> lock(_facesMutex);
+    if (_faces.of != inner || _faces.type != type)
+        _faces = Faces{inner,
+                       type,
+                       dynamic_cast<CmpiInstanceProvider*>(inner),
+                       dynamic_cast<CmpiMethodProvider*>(inner),
+                       dynamic_cast<CmpiAssociationProvider*>(inner),
+                       dynamic_cast<CmpiIndicationProvider*>(inner)};
+    return _faces;
+}
+
+CmpiInstanceProvider& ProviderDecorator::_instanceFace(CmpiProvider* inner) {
+    return faceOr(_facesOf(inner).instance, asInstanceProvider, inner);
+}
+CmpiMethodProvider& ProviderDecorator::_methodFace(CmpiProvider* inner) {
+    return faceOr(_facesOf(inner).method, asMethodProvider, inner);
+}
+CmpiAssociationProvider& ProviderDecorator::_associationFace(CmpiProvider* inner) {
+    return faceOr(_facesOf(inner).association, asAssociationProvider, inner);
+}
+CmpiIndicationProvider& ProviderDecorator::_indicationFace(CmpiProvider* inner) {
+    return faceOr(_facesOf(inner).indication, asIndicationProvider, inner);
+}
 
 void ProviderDecorator::_run(Call&, const std::function<void(CmpiProvider*)>& body) { body(_inner()); }
 
@@ -83,52 +117,52 @@ void ProviderDecorator::enumInstanceNames(const CmpiContext& ctx, const CmpiObje
                                           CmpiObjectPathResult& result) {
     Call call{"enumInstanceNames", [&] { return path.str(); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstanceNames(ctx, path, counted); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).enumInstanceNames(ctx, path, counted); });
 }
 
 void ProviderDecorator::enumInstances(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
                                       CmpiInstanceResult& result) {
     Call call{"enumInstances", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).enumInstances(ctx, path, properties, counted); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).enumInstances(ctx, path, properties, counted); });
 }
 
 void ProviderDecorator::getInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
                                     CmpiInstanceResult& result) {
     Call call{"getInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).getInstance(ctx, path, properties, counted); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).getInstance(ctx, path, properties, counted); });
 }
 
 void ProviderDecorator::createInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
                                        const CmpiInstance& instance, CmpiObjectPathResult& result) {
     Call call{"createInstance", [&] { return path.str(); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).createInstance(ctx, path, instance, counted); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).createInstance(ctx, path, instance, counted); });
 }
 
 void ProviderDecorator::modifyInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
                                        const CmpiInstance& instance, const char** properties) {
     Call call{"modifyInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).modifyInstance(ctx, path, instance, properties); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).modifyInstance(ctx, path, instance, properties); });
 }
 
 void ProviderDecorator::deleteInstance(const CmpiContext& ctx, const CmpiObjectPath& path) {
     Call call{"deleteInstance", [&] { return path.str(); }};
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).deleteInstance(ctx, path); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).deleteInstance(ctx, path); });
 }
 
 void ProviderDecorator::execQuery(const CmpiContext& ctx, const CmpiObjectPath& path, const std::string& query,
                                   const std::string& language, CmpiInstanceResult& result) {
     Call call{"execQuery", [&] { return path.str() + ", query=" + query + ", language=" + language; }};
     CountingInstanceResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asInstanceProvider(p).execQuery(ctx, path, query, language, counted); });
+    _call(call, [&](CmpiProvider* p) { _instanceFace(p).execQuery(ctx, path, query, language, counted); });
 }
 
 void ProviderDecorator::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& inArgs, CmpiMethodResult& result) {
     Call call{"invokeMethod", [&] { return path.str() + ", method=" + method.str() + ", in=" + argumentText(inArgs); }};
-    _call(call, [&](CmpiProvider* p) { asMethodProvider(p).invokeMethod(ctx, path, method, inArgs, result); });
+    _call(call, [&](CmpiProvider* p) { _methodFace(p).invokeMethod(ctx, path, method, inArgs, result); });
 }
 
 void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
@@ -140,7 +174,7 @@ void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath
               }};
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) {
-        asAssociationProvider(p).associators(ctx, path, assocClass, resultClass, role, resultRole, properties,
+        _associationFace(p).associators(ctx, path, assocClass, resultClass, role, resultRole, properties,
                                              counted);
     });
 }
@@ -153,7 +187,7 @@ void ProviderDecorator::associatorNames(const CmpiContext& ctx, const CmpiObject
               [&] { return path.str() + associationFilters(assocClass, resultClass, role, resultRole); }};
     CountingObjectPathResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) {
-        asAssociationProvider(p).associatorNames(ctx, path, assocClass, resultClass, role, resultRole, counted);
+        _associationFace(p).associatorNames(ctx, path, assocClass, resultClass, role, resultRole, counted);
     });
 }
 
@@ -165,7 +199,7 @@ void ProviderDecorator::references(const CmpiContext& ctx, const CmpiObjectPath&
               }};
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) {
-        asAssociationProvider(p).references(ctx, path, resultClass, role, properties, counted);
+        _associationFace(p).references(ctx, path, resultClass, role, properties, counted);
     });
 }
 
@@ -175,20 +209,20 @@ void ProviderDecorator::referenceNames(const CmpiContext& ctx, const CmpiObjectP
     Call call{"referenceNames",
               [&] { return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { asAssociationProvider(p).referenceNames(ctx, path, resultClass, role, counted); });
+    _call(call, [&](CmpiProvider* p) { _associationFace(p).referenceNames(ctx, path, resultClass, role, counted); });
 }
 
 void ProviderDecorator::authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
                                         const CmpiName& className, const CmpiObjectPath& path,
                                         const std::string& owner) {
     Call call{"authorizeFilter", [&] { return className.str() + ", " + path.str() + ", owner=" + owner; }};
-    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).authorizeFilter(ctx, filter, className, path, owner); });
+    _call(call, [&](CmpiProvider* p) { _indicationFace(p).authorizeFilter(ctx, filter, className, path, owner); });
 }
 
 void ProviderDecorator::mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
                                  const CmpiObjectPath& path) {
     Call call{"mustPoll", [&] { return className.str() + ", " + path.str(); }};
-    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).mustPoll(ctx, filter, className, path); });
+    _call(call, [&](CmpiProvider* p) { _indicationFace(p).mustPoll(ctx, filter, className, path); });
 }
 
 void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
@@ -197,7 +231,7 @@ void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectE
                   return className.str() + ", " + path.str() + (firstActivation ? ", first" : ", not first");
               }};
     _call(call, [&](CmpiProvider* p) {
-        asIndicationProvider(p).activateFilter(ctx, filter, className, path, firstActivation);
+        _indicationFace(p).activateFilter(ctx, filter, className, path, firstActivation);
     });
 }
 
@@ -208,18 +242,18 @@ void ProviderDecorator::deactivateFilter(const CmpiContext& ctx, const CmpiSelec
                   return className.str() + ", " + path.str() + (lastActivation ? ", last" : ", not last");
               }};
     _call(call, [&](CmpiProvider* p) {
-        asIndicationProvider(p).deactivateFilter(ctx, filter, className, path, lastActivation);
+        _indicationFace(p).deactivateFilter(ctx, filter, className, path, lastActivation);
     });
 }
 
 void ProviderDecorator::enableIndications(const CmpiContext& ctx) {
     Call call{"enableIndications", [] { return std::string(); }};
-    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).enableIndications(ctx); });
+    _call(call, [&](CmpiProvider* p) { _indicationFace(p).enableIndications(ctx); });
 }
 
 void ProviderDecorator::disableIndications(const CmpiContext& ctx) {
     Call call{"disableIndications", [] { return std::string(); }};
-    _call(call, [&](CmpiProvider* p) { asIndicationProvider(p).disableIndications(ctx); });
+    _call(call, [&](CmpiProvider* p) { _indicationFace(p).disableIndications(ctx); });
 }
 
 }  // namespace VRK

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
+#include <typeinfo>
 
 #include "CmpiProvider.h"
 
@@ -91,6 +93,28 @@ protected:
     void _call(Call& call, const std::function<void(CmpiCpp::CmpiProvider*)>& body);
 
     CmpiCpp::CmpiBroker _broker;
+
+private:
+    // The inner provider's faces.  Finding a face is a cast across virtual
+    // bases that costs more than many a forwarded call, so it is made once
+    // for each inner provider (an object of one type at one address) and
+    // kept; a provider without a face is refused by its ProviderFaces.h view.
+    struct Faces {
+        const CmpiCpp::CmpiProvider* of = nullptr;
+        const std::type_info* type = nullptr;
+        CmpiCpp::CmpiInstanceProvider* instance = nullptr;
+        CmpiCpp::CmpiMethodProvider* method = nullptr;
+        CmpiCpp::CmpiAssociationProvider* association = nullptr;
+        CmpiCpp::CmpiIndicationProvider* indication = nullptr;
+    };
+    Faces _facesOf(CmpiCpp::CmpiProvider* inner);
+    CmpiCpp::CmpiInstanceProvider& _instanceFace(CmpiCpp::CmpiProvider* inner);
+    CmpiCpp::CmpiMethodProvider& _methodFace(CmpiCpp::CmpiProvider* inner);
+    CmpiCpp::CmpiAssociationProvider& _associationFace(CmpiCpp::CmpiProvider* inner);
+    CmpiCpp::CmpiIndicationProvider& _indicationFace(CmpiCpp::CmpiProvider* inner);
+
+    std::mutex _facesMutex;
+    Faces _faces;
 };
 
 // Text of a property list for log lines: "all" for none, else the names.

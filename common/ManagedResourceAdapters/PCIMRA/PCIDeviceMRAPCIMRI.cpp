@@ -1,7 +1,6 @@
 #include "PCIDeviceMRAPCIMRI.h"
 
 #include "PCICapabilities.h"
-#include "PCIConfig.h"
 #include "PCIMRI.h"
 #include "VRKPhysloc.h"
 
@@ -22,9 +21,9 @@ PCIDeviceMRAPCIMRI::PCIDeviceMRAPCIMRI(Logger& logger) : _logger(logger) {
                            static_cast<uint32_t>(d.functionNum)};
         o.vendorName = d.vendorName;
         o.deviceName = d.productName;
-        VRK::pci::PCIConfigHeader h;
-        std::string error;
-        if (VRK::pci::readPCIConfig(d.busNum, d.deviceNum, d.functionNum, h, error)) {
+        // The header the inventory read a moment ago, not a second reading.
+        if (d.configError.empty()) {
+            const VRK::pci::PCIConfigHeader& h = d.config;
             o.vendorId = h.vendorId;
             o.deviceId = h.deviceId;
             o.subVendorId = h.subsystemVendorId;
@@ -36,7 +35,7 @@ PCIDeviceMRAPCIMRI::PCIDeviceMRAPCIMRI(Logger& logger) : _logger(logger) {
             o.cacheLineSize = h.cacheLineSize;
             o.capabilities = VRK::pci::capabilitiesOf(h);
         } else {
-            _logger.warn("PCI function %s: %s", d.busdevfuncStr.c_str(), error.c_str());
+            _logger.warn("PCI function %s: %s", d.busdevfuncStr.c_str(), d.configError.c_str());
         }
         o.location = VRK::VRKPhysloc::getPhyslocFromPCITuple(o.tuple);
         _devices.push_back(o);

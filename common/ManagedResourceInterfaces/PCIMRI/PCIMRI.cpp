@@ -74,8 +74,10 @@ PCIMRI::PCIMRI(Logger& logger) : _logger(logger) {
             char rev[8];
             std::snprintf(rev, sizeof rev, "%02x", h.revisionId);
             d.revision = rev;
+            d.config = std::move(h);
         } else {
             _logger.warn("PCI function %s: %s", e.address.c_str(), error.c_str());
+            d.configError = error;
         }
 
         if (const VRK::pci::PCISlot* s = slotOf(_slots, d)) {

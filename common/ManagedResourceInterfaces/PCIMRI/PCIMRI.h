@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Logger.h"
+#include "PCIConfig.h"
 #include "PCISlotTable.h"
 
 class PCIDevice {
@@ -35,7 +36,10 @@ public:
     // True for the further ports of a multi-port card taken from "niclist.txt".
     bool fromNicList = false;
     // Large partitionable platform: the slot's coordinates (-1 when not known).
-    int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1, kwSlot = -1;
+    int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1, kwSlot = -1;    // The whole configuration header as the constructor read it, or, when it
+    // could not be read, the reason ("" when it was read).
+    VRK::pci::PCIConfigHeader config;
+    std::string configError;
 };
 
 class PCIMRI {

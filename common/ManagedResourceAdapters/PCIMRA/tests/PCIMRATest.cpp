@@ -1,6 +1,9 @@
 // The PCI function and slot adapters on the reference servers.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +129,35 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
     physloc_t back{};
     d->getPhysLoc(back);
     EXPECT_EQ(0x12, back.byte[0]);
+}
+
+// A function whose configuration file is cut short keeps its place in the
+// list without header values, and the adapter reports why, as the inventory
+// under it does.
+TEST_F(Adapters, UnreadableConfigurationIsReportedAndLeavesTheFunctionWithoutValues) {
+    char dir[] = "/tmp/vrk-pcimra-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::filesystem::path root(dir);
+    std::filesystem::copy(server("standard"), root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "proc/bus/pci/00/1f.2", std::ios::binary | std::ios::trunc) << "short";
+    VRK::sys::setRoot(root.string());
+    std::unique_ptr<PCIDeviceMRA> mra(pciDeviceMRAFactory(logger));
+    const auto list = devices(*mra);
+    ASSERT_EQ(24u, list.size());
+    const PCIDeviceMRADataObject* cut = list[9];
+    EXPECT_EQ(0x1fu, cut->tuple.device);
+    EXPECT_EQ(2u, cut->tuple.function);
+    EXPECT_EQ(0, cut->vendorId);
+    EXPECT_TRUE(cut->capabilities.empty());
+    EXPECT_EQ(0x8086, list[10]->vendorId);  // the next function is read as usual
+    std::vector<std::string> reporters;
+    for (const LogLine& line : capture.lines())
+        if (line.text.rfind("PCI function 0000:00:1f.2: ", 0) == 0) reporters.push_back(line.source);
+    // The shared location inventory, the adapter's own inventory, the adapter.
+    EXPECT_EQ(reporters, (std::vector<std::string>{"VRKPhysloc:PCIMRI", "Test:PCIDeviceMRAPCIMRI:PCIMRI",
+                                                   "Test:PCIDeviceMRAPCIMRI"}));
+    mra.reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Adapters, EmptyInventoryGivesTwo) {
