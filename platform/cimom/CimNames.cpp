@@ -51,6 +51,34 @@ int compareNames(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+namespace {
+
+// Eight bytes at a time, each folded by setting its bit 5: a capital letter
+// becomes its small one (a few other pairs of bytes meet as well, which
+// costs no more than a rare extra comparison).
+std::uint64_t foldedHash(std::string_view text, std::uint64_t h) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    constexpr std::uint64_t kFold = 0x2020202020202020ULL;
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        h = (h ^ (x | kFold)) * kMultiplier;
+        h ^= h >> 32;
+    }
+    std::uint64_t x = 0;
+    if (n != 0) std::memcpy(&x, p, n);  // an empty name may have no characters at all
+    h = (h ^ (x | kFold) ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+std::uint64_t nameHash(std::string_view ns, std::string_view cls) {
+    return foldedHash(cls, foldedHash(ns, 14695981039346656037ULL));
+}
+
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = equalPrefix(a.data(), b.data(), a.size()); i < a.size(); ++i)

@@ -2,6 +2,7 @@
 // case (DSP0004); these helpers are the one place that rule lives.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ void appendLowerName(std::string& out, std::string_view name);
 bool sameName(const std::string& a, const std::string& b);
 // <0, 0 or >0 as `a` sorts before, with or after `b` when case is ignored.
 int compareNames(std::string_view a, std::string_view b);
+
+// A hash of the pair (lower(ns), lower(cls)), for tables of classes that
+// find names without regard to case.
+std::uint64_t nameHash(std::string_view ns, std::string_view cls);
 
 // Orders names without regard to case; finds with a string_view as well.
 struct NameLess {

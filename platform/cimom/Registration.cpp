@@ -1,34 +1,22 @@
 #include "Registration.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "CimNames.h"
+#include "FileRead.h"
 
 namespace fs = std::filesystem;
 
 namespace vrkcimom {
-namespace {
-
-// lower(ns) + ":" + lower(cls), made in one string.
-std::string key(const std::string& ns, const std::string& cls) {
-    std::string k;
-    k.reserve(ns.size() + 1 + cls.size());
-    k += ns;
-    k += ':';
-    k += cls;
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-    return k;
-}
-
-}  // namespace
 
 unsigned parseFaces(const std::string& text) {
     unsigned faces = 0;
@@ -100,42 +88,33 @@ std::size_t afterWord(std::string_view line, std::size_t i) {
     return i;
 }
 
-// The words of one line (without its line feed) up to a "#", into `words`
-// (whose strings are reused from line to line).  Startup reads every
-// registration and schema line through here: no stream is made for a line.
-void lineWords(std::string_view line, std::vector<std::string>& words) {
+}  // namespace
+
+void configLineWords(std::string_view line, std::vector<std::string_view>& words) {
     line = line.substr(0, line.find('#'));
-    std::size_t count = 0;
+    words.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         i = afterSpaces(line, i);
         std::size_t start = i;
         i = afterWord(line, i);
-        if (i == start) continue;
-        if (count == words.size()) words.emplace_back();
-        words[count++].assign(line.substr(start, i - start));
+        if (i != start) words.push_back(line.substr(start, i - start));
     }
-    words.resize(count);
 }
 
-}  // namespace
-
 std::vector<std::string> splitConfigLine(const std::string& line) {
-    std::vector<std::string> words;
-    lineWords(line, words);
-    return words;
+    std::vector<std::string_view> words;
+    configLineWords(line, words);
+    return std::vector<std::string>(words.begin(), words.end());
 }
 
 std::string readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ConfigError("cannot read " + path);
     std::string text;
-    char block[16384];
-    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+    if (!VRK::sys::readWholeText(path, text)) throw ConfigError("cannot read " + path);
     return text;
 }
 
-std::string ConfigLine::where() const {
+std::string fileAndLine(const std::string& origin, int number) {
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     std::string text;
@@ -146,49 +125,78 @@ std::string ConfigLine::where() const {
     return text;
 }
 
-void forEachConfigLine(const std::string& text, const std::string& origin,
-                       const std::function<void(const ConfigLine&)>& fn) {
-    const std::string_view all(text);
-    std::vector<std::string> words;
-    words.reserve(8);  // a line has five words or a few more
-    int lineNo = 0;
-    for (std::size_t start = 0; start < all.size();) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        ++lineNo;
-        lineWords(all.substr(start, end - start), words);
-        if (!words.empty()) fn(ConfigLine{words, origin, lineNo});
-        start = end + 1;
+std::string ConfigLine::where() const { return fileAndLine(origin, number); }
+
+namespace {
+
+// Names equal without regard to case as lower(ns) + ":" + lower(cls),
+// the text the table keys a class by.
+bool sameKey(std::string_view ns, std::string_view cls, const Registration& r) {
+    if (ns.size() == r.ns.size()) return compareNames(ns, r.ns) == 0 && compareNames(cls, r.cls) == 0;
+    if (ns.size() + cls.size() != r.ns.size() + r.cls.size()) return false;
+    std::string a, b;
+    appendLowerName(a, ns);
+    a += ':';
+    appendLowerName(a, cls);
+    appendLowerName(b, r.ns);
+    b += ':';
+    appendLowerName(b, r.cls);
+    return a == b;
+}
+
+// The hash of what follows the last ":" of lower(ns) + ":" + lower(cls),
+// so that keys equal as that text hash alike.
+std::uint64_t keyHash(std::string_view cls) { return nameHash({}, cls.substr(cls.rfind(':') + 1)); }
+
+}  // namespace
+
+std::size_t RegistrationTable::slotOf(std::string_view ns, std::string_view cls) const {
+    const std::size_t mask = index_.size() - 1;  // a power of two
+    for (std::size_t slot = keyHash(cls) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = index_[slot];
+        if (at == 0 || sameKey(ns, cls, entries_[at - 1])) return slot;
     }
 }
 
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
     // Room for a registration per line, growing as a vector does.
-    const std::size_t room = entries_.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::size_t lines = 1;
+    for (const char* p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+        ++lines;
+    const std::size_t room = entries_.size() + lines;
     if (room > entries_.capacity()) entries_.reserve(std::max(room, 2 * entries_.capacity()));
+    if (2 * room > index_.size()) {
+        // Grown to a power of two of at least four slots per entry.
+        std::size_t slots = 64;
+        while (slots < 4 * room) slots *= 2;
+        index_.assign(slots, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
+    }
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
-        const std::vector<std::string>& words = line.words;
+        const std::vector<std::string_view>& words = line.words;
         std::string where = line.where();
         if (words.size() != 5)
             throw ConfigError(where + ": expected \"namespace class library provider faces\"");
-        Registration r;
+        unsigned faces;
+        try {
+            faces = parseFaces(std::string(words[4]));
+        } catch (const ConfigError& e) {
+            throw ConfigError(where + ": " + e.what());
+        }
+        const std::size_t slot = slotOf(words[0], words[1]);
+        if (index_[slot] != 0)
+            throw ConfigError(where + ": " + std::string(words[0]) + ":" + std::string(words[1]) +
+                              " is already registered at " + entries_[index_[slot] - 1].origin);
+        index_[slot] = static_cast<std::uint32_t>(entries_.size() + 1);
+        Registration& r = entries_.emplace_back();
         r.ns = words[0];
         r.cls = words[1];
         r.library = words[2];
         r.provider = words[3];
-        try {
-            r.faces = parseFaces(words[4]);
-        } catch (const ConfigError& e) {
-            throw ConfigError(where + ": " + e.what());
-        }
-        std::string k = key(r.ns, r.cls);
-        auto it = index_.lower_bound(k);
-        if (it != index_.end() && it->first == k)
-            throw ConfigError(where + ": " + r.ns + ":" + r.cls + " is already registered at " +
-                              entries_[it->second].origin);
-        index_.emplace_hint(it, std::move(k), entries_.size());
+        r.faces = faces;
         r.origin = std::move(where);
-        entries_.push_back(std::move(r));
     });
 }
 
@@ -209,13 +217,26 @@ void RegistrationTable::loadFile(const std::string& path) {
 
 std::vector<std::string> filesWithSuffix(const std::string& dir, const std::string& suffix) {
     std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        std::string name = e.path().filename().string();
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-            out.push_back(e.path().string());
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        throw ConfigError("cannot read the registration directory " + dir + ": " +
+                          std::generic_category().message(errno));
+    // A file's path is the directory's and its name, one "/" between.
+    const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    errno = 0;
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            std::string& path = out.emplace_back(prefix);
+            path += name;
+        }
+        errno = 0;
     }
-    if (ec) throw ConfigError("cannot read the registration directory " + dir + ": " + ec.message());
+    const int error = errno;
+    ::closedir(d);
+    if (error != 0)
+        throw ConfigError("cannot read the registration directory " + dir + ": " +
+                          std::generic_category().message(error));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -225,8 +246,9 @@ void RegistrationTable::loadDirectory(const std::string& dir) {
 }
 
 const Registration* RegistrationTable::find(const std::string& ns, const std::string& cls) const {
-    auto it = index_.find(key(ns, cls));
-    return it == index_.end() ? nullptr : &entries_[it->second];
+    if (index_.empty()) return nullptr;
+    const std::uint32_t at = index_[slotOf(ns, cls)];
+    return at == 0 ? nullptr : &entries_[at - 1];
 }
 
 }  // namespace vrkcimom

@@ -7,9 +7,11 @@
 // Ind (indication).  Library "host" names the host's own canned providers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrkcimom {
@@ -50,8 +52,14 @@ public:
     const std::vector<Registration>& all() const { return entries_; }
 
 private:
+    // The slot of (ns, cls) in index_: the one holding its entry, or the
+    // empty one where it would go.
+    std::size_t slotOf(std::string_view ns, std::string_view cls) const;
     std::vector<Registration> entries_;
-    std::map<std::string, std::size_t> index_;   // lower(ns) + ":" + lower(class)
+    // (namespace, class) -> entry, hashed without regard to case: open
+    // addressing, each slot the entry's position + 1 (0 for none), at most
+    // half of them filled.
+    std::vector<std::uint32_t> index_;
 };
 
 // The files of `dir` whose names end in `suffix`, sorted by name.
@@ -60,17 +68,36 @@ std::vector<std::string> filesWithSuffix(const std::string& dir, const std::stri
 std::string readTextFile(const std::string& path);
 // Splits a line into blank-separated words, dropping a "#" comment.
 std::vector<std::string> splitConfigLine(const std::string& line);
-// One line of a registration or schema file that holds words.
+// The same for one line without its line feed, into `words` as views of
+// `line`'s characters (the vector's room is used again from line to line).
+void configLineWords(std::string_view line, std::vector<std::string_view>& words);
+// "file:line", for messages.
+std::string fileAndLine(const std::string& file, int line);
+// One line of a registration or schema file that holds words; the words
+// are views of the file's text.
 struct ConfigLine {
-    const std::vector<std::string>& words;
+    const std::vector<std::string_view>& words;
     const std::string& origin;
     int number;
     // "origin:line", for messages and the entries that keep it (made only
     // when asked for: most lines need none).
     std::string where() const;
 };
-// Calls fn for every line of `text` that holds words.
-void forEachConfigLine(const std::string& text, const std::string& origin,
-                       const std::function<void(const ConfigLine&)>& fn);
+// Calls fn(const ConfigLine&) for every line of `text` that holds words.
+// Startup reads every registration and schema line through here.
+template <class Fn>
+void forEachConfigLine(std::string_view text, const std::string& origin, Fn&& fn) {
+    std::vector<std::string_view> words;
+    words.reserve(8);  // a line has five words or a few more
+    int number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        ++number;
+        configLineWords(text.substr(start, end - start), words);
+        if (!words.empty()) fn(ConfigLine{words, origin, number});
+        start = end + 1;
+    }
+}
 
 }  // namespace vrkcimom

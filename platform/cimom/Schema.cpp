@@ -12,7 +12,7 @@ namespace vrkcimom {
 
 namespace {
 
-bool isMemberWord(const std::string& w) { return w == "key" || w == "property" || w == "method"; }
+bool isMemberWord(std::string_view w) { return w == "key" || w == "property" || w == "method"; }
 
 // "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
 void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& line) {
@@ -31,35 +31,40 @@ void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& lin
     out.type = text;
 }
 
-bool isName(const std::string& s) {
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+// Letters, digits and "_", not starting with a digit (the "C" locale's
+// classes, which the host runs in).
+bool isName(std::string_view s) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto word = [&](char c) { return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (s.empty() || digit(s[0])) return false;
+    return std::all_of(s.begin(), s.end(), word);
 }
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
     std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+    return b == std::string_view::npos ? std::string_view() : s.substr(b, e - b + 1);
 }
 
 // A property or parameter of TYPE and NAME.
-SchemaProperty typedName(std::string_view type, std::string name, const ConfigLine& line) {
+SchemaProperty typedName(std::string_view type, std::string_view name, const ConfigLine& line) {
     SchemaProperty p;
     parseType(type, p, line);
-    p.name = std::move(name);
+    p.name = name;
     if (!isName(p.name)) throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
     return p;
 }
 
 // "TYPE NAME"
-SchemaProperty parseTypedName(const std::string& text, const ConfigLine& line) {
-    std::string t = trimmed(text);
+SchemaProperty parseTypedName(std::string_view text, const ConfigLine& line) {
+    std::string_view t = trimmed(text);
     std::size_t blank = t.find(' ');
-    if (blank == std::string::npos) throw ConfigError(line.where() + ": expected \"TYPE NAME\", not \"" + t + "\"");
-    return typedName(std::string_view(t).substr(0, blank), trimmed(t.substr(blank + 1)), line);
+    if (blank == std::string_view::npos)
+        throw ConfigError(line.where() + ": expected \"TYPE NAME\", not \"" + std::string(t) + "\"");
+    return typedName(t.substr(0, blank), trimmed(t.substr(blank + 1)), line);
 }
 
 // The words of a line from the `first`, one blank apart.
-std::string wordsFrom(const std::vector<std::string>& words, std::size_t first) {
+std::string wordsFrom(const std::vector<std::string_view>& words, std::size_t first) {
     std::string out;
     for (std::size_t i = first; i < words.size(); ++i) {
         if (i > first) out += ' ';
@@ -70,23 +75,6 @@ std::string wordsFrom(const std::vector<std::string>& words, std::size_t first) 
 
 bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
     return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key;
-}
-
-// The case-blind hash of a class's (namespace, name), FNV-1a over the
-// lower-case bytes.
-std::uint64_t nameHash(std::string_view ns, std::string_view cls) {
-    std::uint64_t h = 14695981039346656037ULL;
-    auto add = [&h](std::string_view text) {
-        for (char c : text) {
-            unsigned char u = static_cast<unsigned char>(c);
-            if (u >= 'A' && u <= 'Z') u = static_cast<unsigned char>(u + ('a' - 'A'));
-            h = (h ^ u) * 1099511628211ULL;
-        }
-    };
-    add(ns);
-    h = (h ^ ':') * 1099511628211ULL;
-    add(cls);
-    return h ^ (h >> 29);
 }
 
 bool sameNameView(std::string_view a, std::string_view b) { return a.size() == b.size() && compareNames(a, b) == 0; }
@@ -101,7 +89,7 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 void Schema::parse(const std::string& text, const std::string& origin) {
     MembersEntry* last = nullptr;
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
-        const std::vector<std::string>& words = line.words;
+        const std::vector<std::string_view>& words = line.words;
         if (words.size() >= 5 && isMemberWord(words[2])) {
             addMember(line, last);
             return;
@@ -109,12 +97,12 @@ void Schema::parse(const std::string& text, const std::string& origin) {
         if (words.size() != 3)
             throw ConfigError(line.where() + ": expected \"namespace class superclass\" or \"namespace class "
                                              "key|property|method ...\"");
-        add(words[0], words[1], words[2] == "-" ? std::string() : words[2], line.where());
+        addClass(words[0], words[1], words[2] == "-" ? std::string_view() : words[2], line);
     });
 }
 
 void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
-    const std::vector<std::string>& words = line.words;
+    const std::vector<std::string_view>& words = line.words;
     // The member lines of a class follow one another: the class looked up
     // last is asked first.
     if (!last || last->first.first != words[0] || last->first.second != words[1]) {
@@ -133,30 +121,35 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
                                [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
         if (it == m.properties.end()) m.properties.push_back(std::move(p));
         else if (!sameProperty(*it, p))
-            throw ConfigError(line.where() + ": " + words[1] + "." + p.name + " is declared differently before");
+            throw ConfigError(line.where() + ": " + std::string(words[1]) + "." + p.name +
+                              " is declared differently before");
         return;
     }
     // "TYPE NAME(TYPE NAME, ...)"
-    const std::string rest = wordsFrom(words, 3);
+    const std::string restText = wordsFrom(words, 3);
+    const std::string_view rest = restText;
     std::size_t open = rest.find('('), close = rest.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close < open || trimmed(rest.substr(close + 1)) != "")
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
+        !trimmed(rest.substr(close + 1)).empty())
         throw ConfigError(line.where() + ": expected \"method TYPE NAME(TYPE NAME, ...)\"");
     SchemaProperty head = parseTypedName(rest.substr(0, open), line);
     SchemaMethod method;
     method.name = head.name;
     method.type = head.type;
-    std::string inner = trimmed(rest.substr(open + 1, close - open - 1));
+    std::string_view inner = trimmed(rest.substr(open + 1, close - open - 1));
     while (!inner.empty()) {
         std::size_t comma = inner.find(',');
         method.params.push_back(parseTypedName(inner.substr(0, comma), line));
-        inner = comma == std::string::npos ? "" : trimmed(inner.substr(comma + 1));
-        if (comma != std::string::npos && inner.empty()) throw ConfigError(line.where() + ": a parameter is missing after \",\"");
+        inner = comma == std::string_view::npos ? std::string_view() : trimmed(inner.substr(comma + 1));
+        if (comma != std::string_view::npos && inner.empty())
+            throw ConfigError(line.where() + ": a parameter is missing after \",\"");
     }
     auto it = std::find_if(m.methods.begin(), m.methods.end(),
                            [&](const SchemaMethod& q) { return sameName(q.name, method.name); });
     if (it == m.methods.end()) m.methods.push_back(std::move(method));
     else if (!sameMethod(*it, method))
-        throw ConfigError(line.where() + ": method " + words[1] + "." + method.name + " is declared differently before");
+        throw ConfigError(line.where() + ": method " + std::string(words[1]) + "." + method.name +
+                          " is declared differently before");
 }
 
 void Schema::loadFile(const std::string& path) { parse(readTextFile(path), path); }
@@ -167,7 +160,26 @@ void Schema::loadDirectory(const std::string& dir) {
 
 void Schema::add(const std::string& ns, const std::string& cls, const std::string& super,
                  const std::string& origin) {
-    if (sameName(cls, super)) throw ConfigError(origin + ": " + cls + " is its own superclass");
+    if (origins_.empty() || origins_.back() != origin) origins_.push_back(origin);
+    addClass(ns, cls, super, static_cast<std::uint32_t>(origins_.size() - 1), 0);
+}
+
+void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super, const ConfigLine& line) {
+    // The file's name is kept once, with the line of each class.
+    if (origins_.empty() || origins_.back() != line.origin) origins_.push_back(line.origin);
+    addClass(ns, cls, super, static_cast<std::uint32_t>(origins_.size() - 1), line.number);
+}
+
+std::string Schema::originOf(const Entry& e) const {
+    return e.originLine == 0 ? origins_[e.originFile] : fileAndLine(origins_[e.originFile], e.originLine);
+}
+
+void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super, std::uint32_t originFile,
+                      int originLine) {
+    if (sameNameView(cls, super)) {
+        const Entry e{{}, {}, {}, originFile, originLine};
+        throw ConfigError(originOf(e) + ": " + std::string(cls) + " is its own superclass");
+    }
     // One look-up finds the class or the place to add it.
     if (2 * (entries_.size() + 1) > index_.size()) {
         // Grown to a power of two of at least four slots per entry.
@@ -180,15 +192,19 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
     const std::size_t slot = slotOf(ns, cls);
     if (index_[slot] != 0) {
         const Entry& old = entries_[index_[slot] - 1];
-        if (!sameName(old.super, super))
-            throw ConfigError(origin + ": " + ns + ":" + cls + " has superclass " +
-                              (super.empty() ? "-" : super) + " here and " + (old.super.empty() ? "-" : old.super) +
-                              " at " + old.origin);
+        if (!sameNameView(old.super, super)) {
+            const Entry e{{}, {}, {}, originFile, originLine};
+            throw ConfigError(originOf(e) + ": " + std::string(ns) + ":" + std::string(cls) + " has superclass " +
+                              (super.empty() ? "-" : std::string(super)) + " here and " +
+                              (old.super.empty() ? "-" : old.super) + " at " + originOf(old));
+        }
         return;
     }
     index_[slot] = static_cast<std::uint32_t>(entries_.size() + 1);
-    ++namespaces_[ns];
-    entries_.push_back(Entry{ns, cls, super, origin});
+    auto counted = namespaces_.find(ns);
+    if (counted == namespaces_.end()) counted = namespaces_.emplace(std::string(ns), 0).first;
+    ++counted->second;
+    entries_.push_back(Entry{std::string(ns), std::string(cls), std::string(super), originFile, originLine});
     linked_ = false;
 }
 
@@ -371,10 +387,10 @@ void Schema::check(const RegistrationTable& registrations) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (!e.super.empty() && parentOf(i) < 0)
-            throw ConfigError(e.origin + ": superclass " + e.super + " of " + e.cls + " is not in the schema");
+            throw ConfigError(originOf(e) + ": superclass " + e.super + " of " + e.cls + " is not in the schema");
         for (long at = static_cast<long>(i); at >= 0; at = parentOf(static_cast<std::size_t>(at))) {
             if (passed[static_cast<std::size_t>(at)] == i + 1)
-                throw ConfigError(e.origin + ": the superclasses of " + e.ns + ":" + e.cls + " form a cycle");
+                throw ConfigError(originOf(e) + ": the superclasses of " + e.ns + ":" + e.cls + " form a cycle");
             passed[static_cast<std::size_t>(at)] = i + 1;
         }
     }

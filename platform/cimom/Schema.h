@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CimNames.h"
@@ -95,8 +96,18 @@ public:
 
 private:
     struct Entry {
-        std::string ns, cls, super, origin;
+        std::string ns, cls, super;
+        // Where it is listed: origins_[originFile], and the line there (0
+        // when the origin is no file's line).
+        std::uint32_t originFile;
+        int originLine;
     };
+    void addClass(std::string_view ns, std::string_view cls, std::string_view super, const ConfigLine& line);
+    void addClass(std::string_view ns, std::string_view cls, std::string_view super, std::uint32_t originFile,
+                  int originLine);
+    // "file:line" (or the origin given to add()), for messages.
+    std::string originOf(const Entry& e) const;
+    std::vector<std::string> origins_;   // the files (or other origins) classes came from
     struct Members {
         std::vector<SchemaProperty> properties;
         std::vector<SchemaMethod> methods;

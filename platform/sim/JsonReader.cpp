@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace vrksim {
 namespace {
@@ -33,6 +35,7 @@ private:
     const char* p_;
     const char* end_;
     std::string scratch_;  // a key with escapes, decoded
+    std::vector<json> pending_;  // the elements of the arrays being read
 
     void skipBlanks() {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -114,12 +117,19 @@ private:
     bool array(json& out, int depth) {
         if (depth > kMaxDepth) return false;
         out = json::value_t::array;
-        json::array_t& elements = *out.get_ptr<json::array_t*>();
         if (emptyUpTo(']')) return true;
+        // The elements wait on the reader's stack, so that the array is
+        // made once at its length.
+        const std::size_t first = pending_.size();
         for (bool more = true; more;) {
-            elements.emplace_back();
-            if (!value(elements.back(), depth) || !nextAfterElement(']', more)) return false;
+            json element;
+            if (!value(element, depth) || !nextAfterElement(']', more)) return false;
+            pending_.push_back(std::move(element));
         }
+        json::array_t& elements = *out.get_ptr<json::array_t*>();
+        elements.reserve(pending_.size() - first);
+        std::move(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end(), std::back_inserter(elements));
+        pending_.resize(first);
         return true;
     }
 
@@ -161,7 +171,56 @@ private:
         return true;
     }
 
-    // The escapes other than "\u", decoded into `out`.
+    // The four hex digits of a "\u" escape at `q`.
+    bool hexQuad(const char* q, unsigned& code) const {
+        if (end_ - q < 4) return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = q[i];
+            unsigned digit;
+            if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+            else return false;
+            code = code * 16 + digit;
+        }
+        return true;
+    }
+
+    // A "\u" escape at `q` (at its backslash), a surrogate pair as one
+    // character, appended as UTF-8; `q` moves past it.  A surrogate without
+    // its other half is left to the general parser, for its error.
+    bool unicodeEscape(const char*& q, std::string& out) const {
+        unsigned code;
+        if (!hexQuad(q + 2, code)) return false;
+        q += 6;
+        if (code >= 0xDC00 && code <= 0xDFFF) return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            unsigned low;
+            if (end_ - q < 2 || q[0] != '\\' || q[1] != 'u' || !hexQuad(q + 2, low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            q += 6;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+
+    // The escapes, decoded into `out`.
     bool escapedRest(const char* q, std::string& out) {
         for (;;) {
             const char* run = q;
@@ -182,6 +241,9 @@ private:
                 case 'n': out += '\n'; break;
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
+                case 'u':
+                    if (!unicodeEscape(q, out)) return false;
+                    continue;
                 default: return false;
             }
             q += 2;

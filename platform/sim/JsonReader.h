@@ -2,11 +2,11 @@
 //
 // Every document is read when the host starts and again whenever its file
 // changes, so the reading is on every run's path.  A direct reader builds
-// the document for the text the fixtures hold (objects, arrays, plain and
-// simply escaped strings, integers and decimal numbers); text it does not
-// take on (a "\u" escape, a number too long for it, anything malformed) is
-// read by the general JSON parser instead, which gives the same document, or
-// the error with its position.
+// the document for the text the fixtures hold (objects, arrays, strings and
+// their escapes, integers and decimal numbers); text it does not take on (a
+// number too long for it, a surrogate without its other half, anything
+// malformed) is read by the general JSON parser instead, which gives the
+// same document, or the error with its position.
 #pragma once
 
 #include <string_view>

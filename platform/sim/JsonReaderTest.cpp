@@ -65,6 +65,9 @@ TEST(JsonReader, ReadsWhatTheGeneralParserReads) {
         // Escapes, those the reader decodes and "\u" forms it leaves to the parser.
         R"({"q": "a\"b\\c\/d\b\f\n\r\t", "u": "caf\u00e9 \ud83d\ude00", "mixed": "x\ty\u0041"})",
         R"({"key\twith\"escapes": 1, "k\u00e9y": 2})",
+        R"(["\u0000\u001F\u007f\u0080\u07FF\u0800\uFFFF\uD800\uDC00\uDBFF\uDFFF", "\u0041\n\u00C9x"])",
+        // Arrays in arrays, of every length up to past a growth step.
+        R"([[1, [2, [3, 4, [5]]], [], [[]]], [6, 7, 8, 9, 10, 11, 12, 13, 14], {"a": [[{"b": [15]}]]}])",
         // UTF-8 text of two, three and four bytes.
         "{\"t\": \"\xC3\xA9 \xE2\x82\xAC \xED\x9F\xBF \xEF\xBF\xBD \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF\"}",
         // A name given twice: the later value holds.
@@ -100,6 +103,12 @@ TEST(JsonReader, TextThatIsNotJsonGivesTheParsersError) {
         "{\"a\": \"tab\there\"}",
         R"({"a": "\x"})",
         R"({"a": "\u12"})",
+        R"({"a": "\u12g4"})",
+        R"({"a": "\ud83d"})",        // a high surrogate alone
+        R"({"a": "\ud83dx"})",
+        R"({"a": "\ud83d\u0041"})",  // followed by no low one
+        R"({"a": "\ude00"})",        // a low surrogate alone
+        R"({"\ud800": 1})",
         "{\"a\": \"\xC0\x80\"}",       // overlong
         "{\"a\": \"\xED\xA0\x80\"}",   // a surrogate's code
         "{\"a\": \"\xF5\x80\x80\x80\"}",

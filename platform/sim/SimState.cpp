@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "FileRead.h"
 #include "JsonReader.h"
 #include "LastingObject.h"
 #include "Logger.h"
@@ -240,19 +241,7 @@ bool watched(State& s, const std::string& path) {
 // an unreadable file reads as empty text, which is no valid document.
 std::string fileText(const std::string& path, off_t size) {
     std::string text;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return text;
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    std::size_t have = 0;
-    for (;;) {
-        if (have == text.size()) text.resize(have + 4096);
-        const ssize_t n = ::read(fd, &text[have], text.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        have += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(have);
+    VRK::sys::readWholeText(path, text, size);
     return text;
 }
 

@@ -46,6 +46,31 @@ bool readFileBounded(const std::string& path, std::size_t maxBytes, std::vector<
     return true;
 }
 
+bool readWholeText(const std::string& path, std::string& text, long long sizeHint) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (sizeHint < 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) sizeHint = st.st_size;
+    if (sizeHint > 0) text.resize(static_cast<std::size_t>(sizeHint));
+    std::size_t have = 0;
+    for (;;) {
+        // Into the text while it has room; past its end (a file that grew),
+        // a block at a time, so no room is zeroed that is not read.
+        char block[4096];
+        char* into = have < text.size() ? &text[have] : block;
+        const std::size_t room = have < text.size() ? text.size() - have : sizeof block;
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (into == block) text.append(block, static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(have);
+    return true;
+}
+
 bool readFixedFile(const std::string& fixedPath, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                    std::string& error) {
     return readFileBounded(mapPath(fixedPath), maxBytes, out, error);

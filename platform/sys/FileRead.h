@@ -28,5 +28,11 @@ bool readFixedFile(const std::string& fixedPath, std::size_t maxBytes, std::vect
 bool readFixedFileLines(const std::string& fixedPath, std::size_t maxLineLength, std::size_t maxBytes,
                         std::vector<std::string>& lines, std::string& error);
 
+// The whole text of `path` (the path as given), into `text`: the file's
+// size read at once, from its stat or from `sizeHint` when the caller has
+// one (-1: none).  False when the file cannot be opened; a read that fails
+// part way ends the text there.
+bool readWholeText(const std::string& path, std::string& text, long long sizeHint = -1);
+
 }  // namespace sys
 }  // namespace VRK

@@ -4,7 +4,12 @@
 #include "Registration.h"
 #include "Schema.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 using namespace vrkcimom;
 
@@ -75,6 +80,66 @@ TEST(Registration, SplitsWordsAtEveryBlankWhereverItFalls) {
         }
 }
 
+// Lines are numbered as a text editor counts them, whatever ends the text.
+TEST(Registration, ReadsEveryLineOfTheTextWithItsNumber) {
+    using Lines = std::vector<std::pair<int, std::vector<std::string>>>;
+    const std::string longWord(20000, 'w');
+    struct Case {
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"\n\n", {}},
+        {"a b", {{1, {"a", "b"}}}},                               // no line end after the last line
+        {"a\r\nb c\r\n", {{1, {"a"}}, {2, {"b", "c"}}}},         // CRLF
+        {"\n  # only a comment\n\t\nx#y z\n", {{4, {"x"}}}},
+        {"a\n" + longWord + " b\nc", {{1, {"a"}}, {2, {longWord, "b"}}, {3, {"c"}}}},
+        {std::string("a\0b c\n", 6), {{1, {std::string("a\0b", 3), "c"}}}},
+    };
+    for (const Case& c : cases) {
+        Lines seen;
+        forEachConfigLine(c.text, "f", [&](const ConfigLine& line) {
+            EXPECT_EQ(line.where(), "f:" + std::to_string(line.number));
+            seen.emplace_back(line.number, std::vector<std::string>(line.words.begin(), line.words.end()));
+        });
+        EXPECT_EQ(seen, c.lines) << c.text.substr(0, 40);
+    }
+}
+
+// Whole files of every size read as they are; a directory's files come in
+// name order whether or not its path ends in "/".
+TEST(Registration, ReadsWholeFilesAndListsADirectoryInOrder) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("config-files-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub.reg");
+    std::string big;
+    for (int i = 0; big.size() < 70000; ++i) big += "root/qzx VRK_Class" + std::to_string(i) + " lib.so P I\n";
+    const std::pair<const char*, std::string> files[] = {{"b.reg", big}, {"a.reg", ""}, {"c.schema", "x"}, {".reg", "y"}};
+    for (const auto& [name, text] : files) std::ofstream(dir / name, std::ios::binary) << text;
+    EXPECT_EQ(readTextFile((dir / "b.reg").string()), big);
+    EXPECT_EQ(readTextFile((dir / "a.reg").string()), "");
+    EXPECT_EQ(readTextFile((dir / "sub.reg").string()), "");  // a directory reads as no text
+    try {
+        readTextFile((dir / "missing.reg").string());
+        ADD_FAILURE();
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read " + (dir / "missing.reg").string());
+    }
+    const std::vector<std::string> listed{(dir / "a.reg").string(), (dir / "b.reg").string(),
+                                          (dir / "sub.reg").string()};
+    EXPECT_EQ(filesWithSuffix(dir.string(), ".reg"), listed);
+    EXPECT_EQ(filesWithSuffix(dir.string() + "/", ".reg"), listed);
+    try {
+        filesWithSuffix((dir / "missing").string(), ".reg");
+        ADD_FAILURE();
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read the registration directory " + (dir / "missing").string() +
+                                             ": No such file or directory");
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
     Schema s;
     s.parse("root/qzx CIM_Indication -\n"
@@ -132,6 +197,51 @@ TEST(Schema, FindsEveryClassAsTheIndexGrowsAndAfterARemoval) {
     }
     s.add("root/qzx", "VRK_Class150", "VRK_Class149");
     EXPECT_TRUE(s.isA("root/qzx", "VRK_Class299", "VRK_Class0"));
+}
+
+// Each message names the file and line of the class or member at fault.
+TEST(Schema, ErrorsNameTheFileAndLine) {
+    struct Case {
+        const char* first;   // parsed as "a.schema", then
+        const char* second;  // as "b.schema"
+        const char* message;
+    } cases[] = {
+        {"ns A -\n\nns B A\n", "ns C -\nns b C\n", "b.schema:2: ns:b has superclass C here and A at a.schema:3"},
+        {"ns A -\n", "\nns A A\n", "b.schema:2: A is its own superclass"},
+        {"ns A -\n", "ns A property uint16 X\nns A property uint32 x\n", "b.schema:2: A.x is declared differently before"},
+        {"ns A -\n", "ns A property uint99 X\n", "b.schema:1: unknown type \"uint99\""},
+        {"ns A -\n", "ns A property uint8 9X\n", "b.schema:1: \"9X\" is not a property or parameter name"},
+        {"ns A -\n", "ns A method uint8 M(uint8 a,)\n", "b.schema:1: a parameter is missing after \",\""},
+        {"ns A -\n", "ns A B C D\n", "b.schema:1: expected \"namespace class superclass\""},
+    };
+    for (const Case& c : cases) {
+        Schema s;
+        try {
+            s.parse(c.first, "a.schema");
+            s.parse(c.second, "b.schema");
+            ADD_FAILURE() << c.second;
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(c.message)), c.message);
+        }
+    }
+    Schema s;
+    s.parse("ns A -\n", "a.schema");
+    s.add("ns", "B", "Missing");
+    s.parse("\n\nns C Missing\n", "b.schema");
+    RegistrationTable r;
+    try {
+        s.check(r);
+        ADD_FAILURE();
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "api: superclass Missing of B is not in the schema");
+    }
+    s.remove("ns", "B");
+    try {
+        s.check(r);
+        ADD_FAILURE();
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "b.schema:3: superclass Missing of C is not in the schema");
+    }
 }
 
 TEST(Schema, CheckFindsConflictsCyclesMissingParentsAndUnlistedRegistrations) {
