@@ -68,7 +68,7 @@ std::uint64_t foldedHash(std::string_view text, std::uint64_t h) {
         h ^= h >> 32;
     }
     std::uint64_t x = 0;
-    if (n != 0) std::memcpy(&x, p, n);   // an empty name's data may be null
+    if (n != 0) std::memcpy(&x, p, n);  // an empty name may have no characters at all
     h = (h ^ (x | kFold) ^ (static_cast<std::uint64_t>(text.size()) << 56)) * kMultiplier;
     return h ^ (h >> 29);
 }

@@ -146,11 +146,14 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     std::vector<std::string> dirs = config.registrationDirs;
     if (dirs.empty()) dirs.push_back(Host::defaultRegistrationDir());
     dirs.insert(dirs.end(), config.extraRegistrationDirs.begin(), config.extraRegistrationDirs.end());
+    // The libraries to come open while the schema is read (the thread
+    // starts while the registrations are).  Not for a host that cannot be
+    // the process's (it throws at once).
+    if (!config.preloadClasses.empty() && !g_current.load())
+        preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
     for (const std::string& d : dirs) registrations.loadDirectory(d);
-    // The libraries to come open while the schema is read.  Not for a host
-    // that cannot be the process's (it throws at once).
     std::vector<std::string> unplaced;
-    if (!config.preloadClasses.empty() && !g_current.load()) unplaced = preload(config.preloadClasses, true);
+    if (preloader) unplaced = preload(config.preloadClasses, true);
     for (const std::string& d : dirs) schema.loadDirectory(d);
     schema.link();
     schema.check(registrations);
@@ -194,9 +197,7 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
 std::vector<std::string> Host::Impl::preload(const std::vector<std::string>& classes, bool exact) {
     std::vector<std::string> left;
     auto queue = [&](const Registration* r) {
-        if (r->library == "host") return;
-        if (!preloader) preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
-        preloader->add(r->libraryPath);
+        if (r->library != "host") preloader->add(r->libraryPath);
     };
     for (const std::string& c : classes) {
         const std::size_t colon = c.find(':');

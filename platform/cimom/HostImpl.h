@@ -184,7 +184,7 @@ struct Host::Impl {
     // is); stopped by the first clean-up of every unit.  Last: it goes
     // first, while the lock it shares is still there.
     std::unique_ptr<LibraryPreloader> preloader;
-    // Queues the library of the first provider of each class given;
+    // Queues (on `preloader`) the libraries each class given reaches;
     // `exact` takes only a class's own registration (before the schema is
     // read) and returns the classes left.
     std::vector<std::string> preload(const std::vector<std::string>& classes, bool exact);

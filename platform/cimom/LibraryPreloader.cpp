@@ -19,7 +19,7 @@ OpenedLibrary openLibrary(const std::string& path, const std::vector<const char*
 }
 
 LibraryPreloader::LibraryPreloader(std::mutex& loadMutex, std::vector<const char*> symbols)
-    : loadMutex_(loadMutex), symbols_(std::move(symbols)) {}
+    : loadMutex_(loadMutex), symbols_(std::move(symbols)), thread_([this] { run(); }) {}
 
 LibraryPreloader::~LibraryPreloader() {
     for (void* h : stop()) ::dlclose(h);
@@ -31,8 +31,7 @@ void LibraryPreloader::add(const std::string& path) {
     if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; })) return;
     entries_.emplace_back();
     entries_.back().path = path;
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    else changed_.notify_all();
+    changed_.notify_all();
 }
 
 void LibraryPreloader::run() {

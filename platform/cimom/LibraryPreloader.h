@@ -41,7 +41,8 @@ public:
     LibraryPreloader& operator=(const LibraryPreloader&) = delete;
 
     // Queues a library file (once; a later add of the same file is a
-    // no-op) and starts the thread at the first.
+    // no-op).  The thread starts with the object: made before the files
+    // are known, it is ready by the time they are.
     void add(const std::string& path);
 
     // What the thread's open of `path` gave (waiting for it).  Nothing when

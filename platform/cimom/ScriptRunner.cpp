@@ -313,7 +313,10 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         }
         in = &f;
         chooseAnswerSending(found && S_ISREG(st.st_mode));
-        if (found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
+        // Read ahead for a serial run only: served on several threads, the
+        // reads' own loads and starts gain nothing from a thread that
+        // holds the loader's locks meanwhile (measured: a little slower).
+        if (jobs <= 1 && found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
@@ -343,7 +346,6 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         // A read waits for no other read.  The host is made before the
         // first; when it cannot be, the line runs alone and says why.
         const bool read = CimHostSession::onlyReads(command);
-        if (jobs > 1 && read) session.expect(command);
         if (jobs > 1 && read && (session.hostReady() || session.makeHost())) {
             if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
             if (!reads->add(std::move(command))) return settle(true);

@@ -80,9 +80,6 @@ struct State {
     StateMutex mutex;
     std::unordered_map<std::string, Cached> cache;  // by file path
     Watch watch;
-    // The request (RequestSnapshot) whose thread took the kernel's reports
-    // last, 0 when a read outside any request did.
-    std::uint64_t reportsTakenFor = 0;
     // Counts what may change a document in force: a change reported, a
     // watch dropped, a document written here.
     std::uint64_t changes = 0;
@@ -136,6 +133,9 @@ void childAfterFork() {
 
 std::atomic<std::uint64_t> requestsBegun{0};
 thread_local std::uint64_t t_request = 0;  // the request this thread serves, 0 outside any
+// The request for which this thread took the kernel's reports (or found
+// them taken by a new watch), 0 for none.
+thread_local std::uint64_t t_reportsTakenFor = 0;
 
 std::string ifacePath(const std::string& iface) {
     std::string path = root();
@@ -220,11 +220,12 @@ bool watched(State& s, const std::string& path) {
     }
     if (s.watch.fd < 0) return false;
     const std::string dir = path.substr(0, path.rfind('/'));
-    // Within one request the reports are taken once (unless a read of
-    // another thread took them since).
-    if (s.watch.wd >= 0 && (t_request == 0 || s.reportsTakenFor != t_request)) {
+    // Within one request the reports are taken once, by its first read.
+    // What another thread takes meanwhile is no less current: a document it
+    // finds changed is read again by whoever reads it next.
+    if (s.watch.wd >= 0 && (t_request == 0 || t_reportsTakenFor != t_request)) {
         takeChanges(s);
-        s.reportsTakenFor = t_request;
+        t_reportsTakenFor = t_request;
     }
     if (s.watch.wd >= 0 && s.watch.dir == dir) return true;
     dropWatch(s);
@@ -233,7 +234,7 @@ bool watched(State& s, const std::string& path) {
     s.watch.wd = ::inotify_add_watch(s.watch.fd, dir.c_str(), kChanges);
     if (s.watch.wd < 0) return false;
     s.watch.dir = dir;
-    s.reportsTakenFor = t_request;  // a new watch has nothing to report yet
+    t_reportsTakenFor = t_request;  // a new watch has nothing to report yet
     return true;
 }
 
