@@ -64,21 +64,15 @@ void chooseAnswerSending(bool regularInput) {
 
 // Consecutive read requests of a script, served on worker threads and
 // answered in the script's order.  Requests are grouped by the plug-in
-// they reach first.  A group's first request is served alone: it loads
-// and starts the plug-in, and its log lines come before those of any
-// later request of the plug-in.  Once it has ended, the group's later
-// requests are begun in the script's order by whichever workers are free,
-// several at once, as an object manager calls a started provider; requests
-// the host answers itself, or that name no registered class, form one
-// group that needs no start.  A free worker takes the next request of a
-// group no other worker serves, before one that another serves (most
-// plug-ins serve one request at a time, and a second worker would only
-// wait for the first); among those, of the group with the most requests
-// waiting (the plug-ins with the longest share of the work begin first),
-// a start before a started group, then in the script's order.  Whichever
-// worker ends the request whose answer is next writes it and every later
-// one already answered.  At the first failure, nothing after it is
-// written or begun.
+// they reach first: one group's requests are served one after another, in
+// the script's order (a plug-in sees its requests as a serial run gives
+// them, and is loaded and started by the first), while different groups
+// are served at once.  A worker goes on with its group while the group has
+// requests waiting; a free worker takes the group with the most requests
+// waiting (the plug-ins with the longest share of the work begin first;
+// equal ones in the script's order).  Whichever worker ends the
+// request whose answer is next writes it and every later one already
+// answered.  At the first failure, nothing after it is written or begun.
 class ConcurrentReads {
 public:
     ConcurrentReads(CimHostSession& session, unsigned jobs) : session_(session), jobs_(jobs) {}
@@ -86,7 +80,7 @@ public:
     ~ConcurrentReads() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            dropQueuedLocked();
+            groups_.clear();
             ending_ = true;
         }
         work_.notify_all();
@@ -99,25 +93,21 @@ public:
     // Queues a request; waits while many answers are still to be written.
     // False (nothing queued) once an earlier request has failed.
     bool add(Command command) {
-        std::string key = session_.firstProviderOf(command);
+        std::string group = session_.firstProviderOf(command);
         std::unique_lock<std::mutex> lock(mutex_);
         progress_.wait(lock, [&] { return failed_ != 0 || unwritten_.size() < kWindow; });
         if (failed_ != 0) return false;
         auto request = std::make_unique<Request>();
         request->index = added_++;
         request->command = std::move(command);
-        auto found = groups_.find(key);
-        if (found == groups_.end()) {
-            found = groups_.emplace(std::move(key), Group()).first;
-            found->second.started = found->first.empty();
-        }
-        Group& group = found->second;
-        request->group = &group;
-        group.queued.push_back(request.get());
+        // The host's own answers and requests that name no plug-in have no
+        // order to keep among themselves.
+        request->group = group.empty() ? "#" + std::to_string(request->index) : std::move(group);
+        groups_[request->group].queued.push_back(request.get());
         unwritten_.push_back(std::move(request));
         if (workers_.empty())
             for (unsigned i = 0; i < jobs_; ++i) workers_.emplace_back([this] { work(); });
-        else if (!group.starting)   // else taken once the start has ended
+        else
             work_.notify_one();
         return true;
     }
@@ -138,12 +128,10 @@ private:
     // held in memory whole.
     static constexpr std::size_t kWindow = 1024;
 
-    struct Group;
-
     struct Request {
         std::size_t index = 0;
         Command command;
-        Group* group = nullptr;
+        std::string group;
         OutputSpool out;
         int rc = 0;
         std::string error;
@@ -152,47 +140,36 @@ private:
 
     struct Group {
         std::deque<Request*> queued;  // not begun, in the script's order
-        bool started = false;         // its first request has ended
-        bool starting = false;        // its first request is being served
-        std::size_t running = 0;      // requests being served
+        bool serving = false;         // a worker has one of its requests in hand
     };
 
     bool settledLocked() const { return running_ == 0 && !writing_ && (failed_ != 0 || unwritten_.empty()); }
 
-    void dropQueuedLocked() {
-        for (auto& entry : groups_) entry.second.queued.clear();
-    }
-
-    // The request a free worker takes next, or null for none.
+    // The next request of the group a free worker takes, or null for none.
     Request* nextLocked() {
-        Group* best = nullptr;
+        Request* best = nullptr;
+        std::size_t waiting = 0;
         for (auto& entry : groups_) {
-            Group& g = entry.second;
-            if (g.starting || g.queued.empty()) continue;
-            if (!best || takesBefore(g, *best)) best = &g;
+            const Group& g = entry.second;
+            if (g.serving || g.queued.empty()) continue;
+            if (!best || g.queued.size() > waiting ||
+                (g.queued.size() == waiting && g.queued.front()->index < best->index)) {
+                best = g.queued.front();
+                waiting = g.queued.size();
+            }
         }
-        if (!best) return nullptr;
-        Request* r = best->queued.front();
-        best->queued.pop_front();
-        if (!best->started) best->starting = true;
-        ++best->running;
-        return r;
-    }
-
-    // Whether a free worker takes the next request of `a` before that of `b`.
-    static bool takesBefore(const Group& a, const Group& b) {
-        if ((a.running == 0) != (b.running == 0)) return a.running == 0;
-        if (a.queued.size() != b.queued.size()) return a.queued.size() > b.queued.size();
-        if (a.started != b.started) return !a.started;
-        return a.queued.front()->index < b.queued.front()->index;
+        return best;
     }
 
     void work() {
         std::unique_lock<std::mutex> lock(mutex_);
+        Request* r = nullptr;
         for (;;) {
-            Request* r = nullptr;
-            work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
+            if (!r) work_.wait(lock, [&] { return ending_ || (r = nextLocked()) != nullptr; });
             if (!r) return;
+            Group& group = groups_[r->group];
+            group.queued.pop_front();
+            group.serving = true;
             ++running_;
             lock.unlock();
             try {
@@ -204,17 +181,15 @@ private:
             lock.lock();
             r->done = true;
             --running_;
-            Group& g = *r->group;
-            --g.running;
-            if (g.starting) {
-                // The plug-in is started: its later requests may go to every
-                // free worker.
-                g.starting = false;
-                g.started = true;
-                if (!g.queued.empty()) work_.notify_all();
+            auto g = groups_.find(r->group);   // gone when a failure cleared the queues
+            r = nullptr;
+            if (g != groups_.end()) {
+                if (g->second.queued.empty()) groups_.erase(g);
+                else r = g->second.queued.front();   // the same worker goes on with the group
             }
             writeAnswered(lock);
             if (settledLocked()) progress_.notify_all();
+            if (r && (ending_ || failed_ != 0)) r = nullptr;
         }
     }
 
@@ -236,7 +211,7 @@ private:
             lock.lock();
             if (rc != 0) {
                 failed_ = rc;
-                dropQueuedLocked();   // nothing after a failure begins
+                groups_.clear();   // nothing after a failure begins
                 progress_.notify_all();
             }
         }
@@ -248,9 +223,7 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, progress_;
     std::deque<std::unique_ptr<Request>> unwritten_;  // in the script's order
-    // By the plug-in the requests reach first ("" for none); kept while
-    // the reads run, so a plug-in is started once.
-    std::map<std::string, Group> groups_;
+    std::map<std::string, Group> groups_;             // by the plug-in the requests reach first
     std::vector<std::thread> workers_;
     std::size_t added_ = 0;
     std::size_t running_ = 0;

@@ -1,9 +1,8 @@
 // The whole-registry inventory (every registered instance class of every
 // plug-in, enumerated by one cimhost script) served with --jobs answers
 // byte for byte what the same script answers one line after another, on
-// both simulated servers, and so does a run that sends many requests to
-// one started plug-in at once.  Under ThreadSanitizer these are also the
-// runs of every plug-in's requests beside every other's and beside its own.
+// both simulated servers.  Under ThreadSanitizer this is also the run of
+// every plug-in's requests beside every other's.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,27 +127,6 @@ TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
     ASSERT_FALSE(triggers.empty());
     ASSERT_GT(count, 100);
     expectConcurrentRunsAnswerAsSerial(srv_, script, {"4", "8", "4"});
-}
-
-// Once a plug-in has started, the workers serve its requests several at a
-// time: here every plug-in's classes, each asked three times over, make up
-// a run of reads of their own (a wait between two plug-ins ends it), so
-// eight workers reach the one plug-in at once.  The executive is left out
-// (its tick would change its answers in a slow run).
-TEST_P(ConcurrentInventory, ManyRequestsReachingOnePluginAtOnceAnswerAsSerial) {
-    const std::string script = (dir_ / "by-plugin").string();
-    std::vector<std::string> order;
-    std::map<std::string, std::string> linesOf;
-    for (const InstanceClass& c : instanceClasses(srv_)) {
-        if (isExecutiveTrigger(c)) continue;
-        if (!linesOf.count(c.plugin)) order.push_back(c.plugin);
-        linesOf[c.plugin] += c.line();
-    }
-    ASSERT_GT(order.size(), 10u);
-    std::ofstream lines(script);
-    for (const std::string& plugin : order) lines << linesOf[plugin] << linesOf[plugin] << linesOf[plugin] << "wait 0\n";
-    lines.close();
-    expectConcurrentRunsAnswerAsSerial(srv_, script, {"8"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServers, ConcurrentInventory, ::testing::Values("standard", "partitionable"));
