@@ -24,6 +24,17 @@ namespace {
 
 std::atomic<Host::Impl*> g_current{nullptr};
 
+// The loader thread stays off in a build with the leak checker: at the
+// process's end the checker walks each thread's table of dynamic
+// thread-local blocks, and a table that a load on another thread has made
+// the C library replace gives it stale entries it crashes on.  The
+// program is the same either way; only the loads' overlap is lost there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLoaderThread = false;
+#else
+constexpr bool kLoaderThread = true;
+#endif
+
 // Every dispatch in progress on this thread: each one's frame lives on its
 // stack and points at the one it is nested in.  Only plain pointers are
 // kept for the thread, so a thread's first dispatch registers no
@@ -149,7 +160,7 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     // The libraries to come open while the schema is read (the thread
     // starts while the registrations are).  Not for a host that cannot be
     // the process's (it throws at once).
-    if (!config.preloadClasses.empty() && !g_current.load())
+    if (kLoaderThread && !config.preloadClasses.empty() && !g_current.load())
         preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
     for (const std::string& d : dirs) registrations.loadDirectory(d);
     std::vector<std::string> unplaced;
