@@ -1,6 +1,5 @@
 #include "CmpiManagedInstanceCollection.h"
 
-#include <cstdint>
 #include <exception>
 
 #include "AutoMutex.h"
@@ -60,16 +59,6 @@ struct CmpiManagedInstanceCollection::FarEnd {
     CmpiObjectPath association;
     CmpiObjectPath path;
 };
-
-// FNV-1a over the name's characters in lower case.
-std::size_t CmpiManagedInstanceCollection::ClassNameHash::operator()(const std::string& name) const {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash);
-}
 
 CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger)
     : _logger(logger), _count(0) {

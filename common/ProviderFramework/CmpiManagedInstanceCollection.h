@@ -116,7 +116,7 @@ private:
     // Class names as keys: hashed and compared without regard to case, as
     // CIM names compare, so a look-up takes the name as it is given.
     struct ClassNameHash {
-        std::size_t operator()(const std::string& name) const;
+        std::size_t operator()(const std::string& name) const { return CmpiCpp::CmpiName::hash(name); }
     };
     struct ClassNameEqual {
         bool operator()(const std::string& a, const std::string& b) const { return CmpiCpp::CmpiName::equal(a, b); }

@@ -2,6 +2,7 @@
 // compare without regard to ASCII letter case.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace CmpiCpp {
@@ -23,6 +24,8 @@ public:
 
     static bool equal(const std::string& a, const std::string& b);
     static bool less(const std::string& a, const std::string& b);
+    // A hash that names equal() finds alike share, for tables keyed by name.
+    static std::size_t hash(const std::string& name);
 
 private:
     std::string _name;

@@ -1,6 +1,7 @@
 #include "CmpiName.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace CmpiCpp {
 
@@ -16,6 +17,13 @@ bool CmpiName::equal(const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lower(a[i]) != lower(b[i])) return false;
     return true;
+}
+
+// FNV-1a over the name's characters in lower case.
+std::size_t CmpiName::hash(const std::string& name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
 }
 
 bool CmpiName::less(const std::string& a, const std::string& b) {
