@@ -151,11 +151,7 @@ std::uint64_t keyHash(std::string_view cls) { return nameHash({}, cls.substr(cls
 }  // namespace
 
 std::size_t RegistrationTable::slotOf(std::string_view ns, std::string_view cls) const {
-    const std::size_t mask = index_.size() - 1;  // a power of two
-    for (std::size_t slot = keyHash(cls) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t at = index_[slot];
-        if (at == 0 || sameKey(ns, cls, entries_[at - 1])) return slot;
-    }
+    return index_.slotOf(keyHash(cls), [&](std::size_t i) { return sameKey(ns, cls, entries_[i]); });
 }
 
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
@@ -166,14 +162,8 @@ void RegistrationTable::parse(const std::string& text, const std::string& origin
         ++lines;
     const std::size_t room = entries_.size() + lines;
     if (room > entries_.capacity()) entries_.reserve(std::max(room, 2 * entries_.capacity()));
-    if (2 * room > index_.size()) {
-        // Grown to a power of two of at least four slots per entry.
-        std::size_t slots = 64;
-        while (slots < 4 * room) slots *= 2;
-        index_.assign(slots, 0);
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
-    }
+    if (index_.makeRoom(room))
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string_view>& words = line.words;
         std::string where = line.where();
@@ -186,10 +176,10 @@ void RegistrationTable::parse(const std::string& text, const std::string& origin
             throw ConfigError(where + ": " + e.what());
         }
         const std::size_t slot = slotOf(words[0], words[1]);
-        if (index_[slot] != 0)
+        if (index_.at(slot) != PositionIndex::kNone)
             throw ConfigError(where + ": " + std::string(words[0]) + ":" + std::string(words[1]) +
-                              " is already registered at " + entries_[index_[slot] - 1].origin);
-        index_[slot] = static_cast<std::uint32_t>(entries_.size() + 1);
+                              " is already registered at " + entries_[index_.at(slot)].origin);
+        index_.put(slot, entries_.size());
         Registration& r = entries_.emplace_back();
         r.ns = words[0];
         r.cls = words[1];
@@ -247,8 +237,8 @@ void RegistrationTable::loadDirectory(const std::string& dir) {
 
 const Registration* RegistrationTable::find(const std::string& ns, const std::string& cls) const {
     if (index_.empty()) return nullptr;
-    const std::uint32_t at = index_[slotOf(ns, cls)];
-    return at == 0 ? nullptr : &entries_[at - 1];
+    const std::size_t at = index_.at(slotOf(ns, cls));
+    return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
 }  // namespace vrkcimom

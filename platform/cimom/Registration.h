@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "PositionIndex.h"
+
 namespace vrkcimom {
 
 enum Face : unsigned {
@@ -56,10 +58,8 @@ private:
     // empty one where it would go.
     std::size_t slotOf(std::string_view ns, std::string_view cls) const;
     std::vector<Registration> entries_;
-    // (namespace, class) -> entry, hashed without regard to case: open
-    // addressing, each slot the entry's position + 1 (0 for none), at most
-    // half of them filled.
-    std::vector<std::uint32_t> index_;
+    // (namespace, class) -> entry, hashed without regard to case.
+    PositionIndex index_;
 };
 
 // The files of `dir` whose names end in `suffix`, sorted by name.

@@ -181,17 +181,11 @@ void Schema::addClass(std::string_view ns, std::string_view cls, std::string_vie
         throw ConfigError(originOf(e) + ": " + std::string(cls) + " is its own superclass");
     }
     // One look-up finds the class or the place to add it.
-    if (2 * (entries_.size() + 1) > index_.size()) {
-        // Grown to a power of two of at least four slots per entry.
-        std::size_t slots = 64;
-        while (slots < 4 * (entries_.size() + 1)) slots *= 2;
-        index_.assign(slots, 0);
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
-    }
+    if (index_.makeRoom(entries_.size() + 1))
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
     const std::size_t slot = slotOf(ns, cls);
-    if (index_[slot] != 0) {
-        const Entry& old = entries_[index_[slot] - 1];
+    if (index_.at(slot) != PositionIndex::kNone) {
+        const Entry& old = entries_[index_.at(slot)];
         if (!sameNameView(old.super, super)) {
             const Entry e{{}, {}, {}, originFile, originLine};
             throw ConfigError(originOf(e) + ": " + std::string(ns) + ":" + std::string(cls) + " has superclass " +
@@ -200,7 +194,7 @@ void Schema::addClass(std::string_view ns, std::string_view cls, std::string_vie
         }
         return;
     }
-    index_[slot] = static_cast<std::uint32_t>(entries_.size() + 1);
+    index_.put(slot, entries_.size());
     auto counted = namespaces_.find(ns);
     if (counted == namespaces_.end()) counted = namespaces_.emplace(std::string(ns), 0).first;
     ++counted->second;
@@ -238,28 +232,24 @@ void Schema::remove(const std::string& ns, const std::string& cls) {
 }
 
 void Schema::reindex() {
-    std::fill(index_.begin(), index_.end(), 0);
+    index_.clear();
     namespaces_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        index_[slotOf(entries_[i].ns, entries_[i].cls)] = static_cast<std::uint32_t>(i + 1);
+        index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
         ++namespaces_[entries_[i].ns];
     }
 }
 
 std::size_t Schema::slotOf(std::string_view ns, std::string_view cls) const {
-    const std::size_t mask = index_.size() - 1;  // a power of two
-    for (std::size_t slot = nameHash(ns, cls) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t at = index_[slot];
-        if (at == 0) return slot;
-        const Entry& e = entries_[at - 1];
-        if (sameNameView(e.cls, cls) && sameNameView(e.ns, ns)) return slot;
-    }
+    return index_.slotOf(nameHash(ns, cls), [&](std::size_t i) {
+        return sameNameView(entries_[i].cls, cls) && sameNameView(entries_[i].ns, ns);
+    });
 }
 
 const Schema::Entry* Schema::findEntry(std::string_view ns, std::string_view cls) const {
     if (index_.empty()) return nullptr;
-    const std::uint32_t at = index_[slotOf(ns, cls)];
-    return at == 0 ? nullptr : &entries_[at - 1];
+    const std::size_t at = index_.at(slotOf(ns, cls));
+    return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
 bool Schema::has(const std::string& ns, const std::string& cls) const { return findEntry(ns, cls) != nullptr; }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "CimNames.h"
+#include "PositionIndex.h"
 
 namespace vrkcimom {
 
@@ -126,10 +127,9 @@ private:
     std::vector<std::vector<std::size_t>> descendants_;  // entries below each entry, in schema order
     bool linked_ = false;
     std::vector<Entry> entries_;                               // schema order
-    // (namespace, class) -> entry, hashed without regard to case: open
-    // addressing, each slot the entry's position + 1 (0 for none), at most
-    // half of them filled.  Every request asks it, most of them many times.
-    std::vector<std::uint32_t> index_;
+    // (namespace, class) -> entry, hashed without regard to case.  Every
+    // request asks it, most of them many times.
+    PositionIndex index_;
     std::map<std::string, std::size_t, NameLess> namespaces_;  // classes per namespace
 };
 
