@@ -16,11 +16,14 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_map>
 
+#include "DocumentsAhead.h"
 #include "FileRead.h"
 #include "JsonReader.h"
 #include "LastingObject.h"
@@ -39,6 +42,8 @@ struct Cached {
     // Read (or found absent) while the kernel watched the file's directory,
     // and no change of the file reported since: used again without a stat.
     bool current = false;
+    // Read ahead (DocumentsAhead): the line for `error` is not written yet.
+    bool unreported = false;
 };
 
 // The kernel's reports of changes in the server's sim/ directory.  Every
@@ -246,11 +251,19 @@ std::string fileText(const std::string& path, off_t size) {
     return text;
 }
 
+// A document found damaged while read ahead gives its line at its first use.
+void reportOnce(Cached& c) {
+    if (!c.unreported) return;
+    c.unreported = false;
+    Logger("vrksim").error("%s", c.error.c_str());
+}
+
 std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool strict = false) {
     const bool watching = watched(s, path);
     if (watching) {
         auto it = s.cache.find(path);
         if (it != s.cache.end() && it->second.current && it->second.doc) {
+            reportOnce(it->second);
             if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
             return it->second.doc;
         }
@@ -283,6 +296,7 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
         it = s.cache.insert_or_assign(path, std::move(c)).first;
     }
     it->second.current = watching;
+    reportOnce(it->second);
     if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
     return it->second.doc;
 }
@@ -440,8 +454,10 @@ RequestSnapshot::~RequestSnapshot() {
     if (_outermost) t_request = 0;
 }
 
-void checkFiles() {
-    const std::string dir = root() + "/sim";
+namespace {
+
+// The documents of the server's sim/ directory, in name order.
+std::vector<std::string> documentFiles(const std::string& dir) {
     std::vector<std::string> files;
     if (DIR* d = ::opendir(dir.c_str())) {
         while (struct dirent* e = ::readdir(d)) {
@@ -452,6 +468,73 @@ void checkFiles() {
         ::closedir(d);
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The reading ahead: the directory is watched first, the files read and
+// parsed without the state's lock, and what was read kept only when no
+// change of any document was reported meanwhile (nor one made here).  A
+// file already kept is left to loadLocked().
+void readDocumentsAhead() {
+    const std::string dir = root() + "/sim";
+    State& s = state();
+    std::uint64_t changesBefore;
+    {
+        std::lock_guard<StateMutex> lock(s.mutex);
+        watched(s, dir + "/");
+        changesBefore = s.changes;
+    }
+    std::vector<std::pair<std::string, Cached>> read;
+    for (std::string& f : documentFiles(dir)) {
+        struct stat st;
+        if (::stat(f.c_str(), &st) != 0) continue;
+        Cached c;
+        c.mtime = st.st_mtim;
+        c.size = st.st_size;
+        try {
+            c.doc = std::make_shared<const json>(parseDocument(fileText(f, st.st_size)));
+        } catch (const json::exception& e) {
+            c.doc = emptyDocument();
+            c.error = parseErrorText(f, e);
+            c.unreported = true;
+        }
+        read.emplace_back(std::move(f), std::move(c));
+    }
+    std::lock_guard<StateMutex> lock(s.mutex);
+    const bool watching = watched(s, dir + "/");
+    if (s.changes != changesBefore) return;
+    for (auto& [path, c] : read) {
+        // Unwatched, a kept document is checked against its file's size
+        // and time at its first read, as any other.
+        c.current = watching;
+        s.cache.emplace(std::move(path), std::move(c));
+    }
+}
+
+}  // namespace
+
+DocumentsAhead::DocumentsAhead() {
+    try {
+        _done = std::async(std::launch::async, [] {
+            try {
+                readDocumentsAhead();
+            } catch (const std::exception&) {
+                // checkFiles() reads what was not read here, and says why it cannot
+            }
+        });
+    } catch (const std::system_error&) {
+        // no thread: checkFiles() reads everything
+    }
+}
+
+DocumentsAhead::~DocumentsAhead() { finish(); }
+
+void DocumentsAhead::finish() {
+    if (_done.valid()) _done.get();
+}
+
+void checkFiles() {
+    const std::vector<std::string> files = documentFiles(root() + "/sim");
     {
         State& s = state();
         std::lock_guard<StateMutex> lock(s.mutex);
