@@ -42,7 +42,8 @@ struct Cached {
     // Read (or found absent) while the kernel watched the file's directory,
     // and no change of the file reported since: used again without a stat.
     bool current = false;
-    // Read ahead (DocumentsAhead): the line for `error` is not written yet.
+    // The line for `error` is not written yet (a document read ahead is
+    // reported at its first use).
     bool unreported = false;
 };
 
@@ -251,7 +252,22 @@ std::string fileText(const std::string& path, off_t size) {
     return text;
 }
 
-// A document found damaged while read ahead gives its line at its first use.
+// The document of a file as `st` found it; one that does not parse
+// reads as empty and is reported at its first use (reportOnce).
+Cached parsedFile(const std::string& path, const struct stat& st) {
+    Cached c;
+    c.mtime = st.st_mtim;
+    c.size = st.st_size;
+    try {
+        c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
+    } catch (const json::exception& e) {
+        c.doc = emptyDocument();
+        c.error = parseErrorText(path, e);
+        c.unreported = true;
+    }
+    return c;
+}
+
 void reportOnce(Cached& c) {
     if (!c.unreported) return;
     c.unreported = false;
@@ -283,17 +299,7 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
     auto it = s.cache.find(path);
     if (it == s.cache.end() || !it->second.doc || it->second.size != st.st_size ||
         it->second.mtime.tv_sec != st.st_mtim.tv_sec || it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
-        Cached c;
-        c.mtime = st.st_mtim;
-        c.size = st.st_size;
-        try {
-            c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
-        } catch (const json::exception& e) {
-            c.doc = emptyDocument();
-            c.error = parseErrorText(path, e);
-            Logger("vrksim").error("%s", c.error.c_str());
-        }
-        it = s.cache.insert_or_assign(path, std::move(c)).first;
+        it = s.cache.insert_or_assign(path, parsedFile(path, st)).first;
     }
     it->second.current = watching;
     reportOnce(it->second);
@@ -488,16 +494,7 @@ void readDocumentsAhead() {
     for (std::string& f : documentFiles(dir)) {
         struct stat st;
         if (::stat(f.c_str(), &st) != 0) continue;
-        Cached c;
-        c.mtime = st.st_mtim;
-        c.size = st.st_size;
-        try {
-            c.doc = std::make_shared<const json>(parseDocument(fileText(f, st.st_size)));
-        } catch (const json::exception& e) {
-            c.doc = emptyDocument();
-            c.error = parseErrorText(f, e);
-            c.unreported = true;
-        }
+        Cached c = parsedFile(f, st);
         read.emplace_back(std::move(f), std::move(c));
     }
     std::lock_guard<StateMutex> lock(s.mutex);
