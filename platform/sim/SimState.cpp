@@ -68,16 +68,19 @@ struct Watch {
 // (either way): the seams' check of server.conf (serverConfVersion) may be
 // asked by code that runs under it.  A read that finds its document current
 // shares it with the other readers; whatever changes the cache, the watch
-// or a file holds it alone.
+// or a file holds it alone, and first the writers' own lock, which a fork
+// holds across: no change is half made in the child.
 class StateMutex {
 public:
     void lock() {
+        _writers.lock();
         _mutex.lock();
         t_held = true;
     }
     void unlock() {
         t_held = false;
         _mutex.unlock();
+        _writers.unlock();
     }
     void lock_shared() {
         _mutex.lock_shared();
@@ -88,16 +91,19 @@ public:
         _mutex.unlock_shared();
     }
     static bool heldHere() { return t_held; }
-    // In the child of a fork, which held it across: made anew unlocked (a
-    // lock that readers share knows its holder by a thread id the child's
-    // thread no longer has).
-    void renewInChild() {
-        _mutex.~shared_mutex();
+
+    void lockForFork() { _writers.lock(); }
+    void unlockInParent() { _writers.unlock(); }
+    // In the child, whose only thread changes nothing while it reads: the
+    // readers' lock is made anew, free of the parent's other threads (gone
+    // in the child) that were reading.
+    void unlockInChild() {
         new (&_mutex) std::shared_mutex;
-        t_held = false;
+        _writers.unlock();
     }
 
 private:
+    std::mutex _writers;
     std::shared_mutex _mutex;
     static thread_local bool t_held;   // one state per process
 };
@@ -156,14 +162,14 @@ State& state() {
 void lockForFork() {
     State& s = state();
     for (State::FaultShard& shard : s.faultShards) shard.mutex.lock();
-    s.mutex.lock();
+    s.mutex.lockForFork();
     s.callMutex.lock();
 }
 
 void unlockAfterFork() {
     State& s = state();
     s.callMutex.unlock();
-    s.mutex.unlock();
+    s.mutex.unlockInParent();
     for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
 }
 
@@ -175,7 +181,7 @@ void childAfterFork() {
     ++s.changes;
     ++s.serverConfChanges;
     s.callMutex.unlock();
-    s.mutex.renewInChild();
+    s.mutex.unlockInChild();
     for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
 }
 
