@@ -506,6 +506,7 @@ std::vector<std::uint8_t> answerBuffer(const json& controller, const std::string
     if (!layout) throw std::logic_error("no buffer layout for " + command);
     std::vector<std::uint8_t> out = encodeBuffer(*layout, values, size);
     const json& overrides = member(controller, "overrides");
+    if (!overrides.is_object() || overrides.empty()) return out;
     for (const std::string& key : {command, command + "[" + std::to_string(index) + "]"}) {
         const json& list = member(overrides, key.c_str());
         if (!list.is_array()) continue;

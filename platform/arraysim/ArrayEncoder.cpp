@@ -1,6 +1,7 @@
 #include "ArrayEncoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace arraysim {
@@ -309,18 +310,28 @@ std::vector<std::string> bufferLayoutNames() {
 std::vector<std::uint8_t> encodeBuffer(const BufferLayout& layout, const FieldValues& values,
                                        std::size_t size) {
     std::vector<std::uint8_t> out(std::max<std::size_t>(size, layout.size), 0);
-    for (const auto& entry : values) {
-        // (A lambda may not capture a structured binding before C++20.)
-        const auto& name = entry.first;
-        const auto& value = entry.second;
-        auto f = std::find_if(layout.fields.begin(), layout.fields.end(),
-                              [&](const Field& x) { return name == x.name; });
-        if (f == layout.fields.end())
-            throw std::logic_error(std::string("no field ") + name + " in " + layout.command);
+    // In the order set, so a name set again ends with its later value.  The
+    // answers set their fields mostly in the layout's order: each name is
+    // looked for from the field after the last one found, round the table.
+    const std::vector<Field>& fields = layout.fields;
+    std::size_t next = 0;
+    for (const FieldValues::Entry& entry : values) {
+        const char* name = entry.first;
+        const FieldValue& value = entry.second;
+        const Field* f = nullptr;
+        for (std::size_t n = 0; n < fields.size() && !f; ++n) {
+            const std::size_t i = (next + n) % fields.size();
+            if (std::strcmp(name, fields[i].name) == 0) {
+                f = &fields[i];
+                next = i + 1;
+            }
+        }
+        if (!f) throw std::logic_error(std::string("no field ") + name + " in " + layout.command);
         std::uint8_t* at = out.data() + f->offset;
         const std::uint32_t width = widthOf(*f);
         if (f->type == T::Bytes) {
             const std::size_t n = std::min<std::size_t>(value.bytes.size(), width);
+            std::fill(at + n, at + width, std::uint8_t{0});  // what an earlier value left
             std::copy(value.bytes.begin(), value.bytes.begin() + static_cast<std::ptrdiff_t>(n), at);
         } else if (f->type == T::U16BigEndian) {
             at[0] = static_cast<std::uint8_t>(value.number >> 8);

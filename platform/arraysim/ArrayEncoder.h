@@ -11,8 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace arraysim {
@@ -50,7 +51,27 @@ struct FieldValue {
     std::uint64_t number = 0;
     std::string bytes;
 };
-using FieldValues = std::map<std::string, FieldValue>;
+// The field values of one answer by field name, in the order they are set:
+// `values[name] = value` sets one, and of a name set twice the later value
+// is the one laid out.  Names are texts that outlive the values (the
+// answers' and the layouts' string literals): none is copied, and an answer
+// of fifty fields allocates for its values only.
+class FieldValues {
+public:
+    using Entry = std::pair<const char*, FieldValue>;
+    FieldValues() = default;
+    FieldValues(std::initializer_list<Entry> entries) : _entries(entries) {}
+    FieldValue& operator[](const char* name) {
+        if (_entries.empty()) _entries.reserve(32);
+        _entries.emplace_back(name, FieldValue());
+        return _entries.back().second;
+    }
+    std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return _entries.end(); }
+
+private:
+    std::vector<Entry> _entries;
+};
 
 // The first `size` bytes of the buffer with the given fields set and every
 // other byte zero (a controller asked for less than its whole answer sends

@@ -186,8 +186,16 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
     return inv;
 }
 
+namespace {
+
+// A quote, an escape or a blank: what splitWords() looks at on its own.
+bool endsPlainRun(char c) { return c == '\'' || c == '"' || c == '\\' || c == ' ' || c == '\t' || c == '\r'; }
+
+}  // namespace
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
+    words.reserve(4);  // a verb and its few arguments
     std::string cur;
     bool inWord = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -211,17 +219,22 @@ std::vector<std::string> splitWords(const std::string& line) {
             cur += line[++i];
             inWord = true;
         } else if (c == ' ' || c == '\t' || c == '\r') {
-            if (inWord) words.push_back(cur);
+            if (inWord) words.push_back(std::move(cur));
             cur.clear();
             inWord = false;
         } else if (c == '#' && !inWord) {
             break;
         } else {
-            cur += c;
+            // The plain characters that follow join the word at once (a
+            // "#" among them is one of its characters).
+            std::size_t end = i + 1;
+            while (end < line.size() && !endsPlainRun(line[end])) ++end;
+            cur.append(line, i, end - i);
+            i = end - 1;
             inWord = true;
         }
     }
-    if (inWord) words.push_back(cur);
+    if (inWord) words.push_back(std::move(cur));
     return words;
 }
 

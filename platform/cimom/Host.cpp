@@ -6,11 +6,14 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <future>
 #include <set>
+#include <system_error>
 
 #include "CannedClasses.h"
 #include "CimNames.h"
 #include "CimValue.h"
+#include "DocumentsAhead.h"
 #include "HostImpl.h"
 #include "IndicationEngine.h"
 #include "Repository.h"
@@ -34,6 +37,25 @@ constexpr bool kLoaderThread = false;
 #else
 constexpr bool kLoaderThread = true;
 #endif
+
+// Runs `work` on a thread of its own (or here, when no thread can be
+// made); the future gives its end and what it threw, and waits for it when
+// dropped unasked.
+template <class Fn>
+std::future<void> besideThis(Fn work) {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        std::promise<void> done;
+        try {
+            work();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+        return done.get_future();
+    }
+}
 
 // Every dispatch in progress on this thread: each one's frame lives on its
 // stack and points at the one it is nested in.  Only plain pointers are
@@ -162,10 +184,15 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     // the process's (it throws at once).
     if (kLoaderThread && !config.preloadClasses.empty() && !g_current.load())
         preloader = std::make_unique<LibraryPreloader>(loadMutex, entryPoints());
+    // The schema is read on a thread of its own while the registrations
+    // are; its errors still come after theirs.
+    std::future<void> schemaRead = besideThis([&] {
+        for (const std::string& d : dirs) schema.loadDirectory(d);
+    });
     for (const std::string& d : dirs) registrations.loadDirectory(d);
     std::vector<std::string> unplaced;
     if (preloader) unplaced = preload(config.preloadClasses, true);
-    for (const std::string& d : dirs) schema.loadDirectory(d);
+    schemaRead.get();
     schema.link();
     schema.check(registrations);
 
@@ -227,9 +254,14 @@ std::vector<std::string> Host::Impl::preload(const std::vector<std::string>& cla
 
 Host::Host(HostConfig config) {
     Impl* expected = nullptr;
+    // The simulated documents are read while the registrations and the
+    // schema are (not for a host that cannot be the process's).
+    std::optional<vrksim::DocumentsAhead> documents;
+    if (!g_current.load()) documents.emplace();
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
+    if (documents) documents->finish();
     vrksim::checkFiles();
     impl_->repository->seed();
 }

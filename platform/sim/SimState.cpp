@@ -16,11 +16,14 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_map>
 
+#include "DocumentsAhead.h"
 #include "FileRead.h"
 #include "JsonReader.h"
 #include "LastingObject.h"
@@ -39,6 +42,9 @@ struct Cached {
     // Read (or found absent) while the kernel watched the file's directory,
     // and no change of the file reported since: used again without a stat.
     bool current = false;
+    // The line for `error` is not written yet (a document read ahead is
+    // reported at its first use).
+    bool unreported = false;
 };
 
 // The kernel's reports of changes in the server's sim/ directory.  Every
@@ -246,11 +252,34 @@ std::string fileText(const std::string& path, off_t size) {
     return text;
 }
 
+// The document of a file as `st` found it; one that does not parse
+// reads as empty and is reported at its first use (reportOnce).
+Cached parsedFile(const std::string& path, const struct stat& st) {
+    Cached c;
+    c.mtime = st.st_mtim;
+    c.size = st.st_size;
+    try {
+        c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
+    } catch (const json::exception& e) {
+        c.doc = emptyDocument();
+        c.error = parseErrorText(path, e);
+        c.unreported = true;
+    }
+    return c;
+}
+
+void reportOnce(Cached& c) {
+    if (!c.unreported) return;
+    c.unreported = false;
+    Logger("vrksim").error("%s", c.error.c_str());
+}
+
 std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool strict = false) {
     const bool watching = watched(s, path);
     if (watching) {
         auto it = s.cache.find(path);
         if (it != s.cache.end() && it->second.current && it->second.doc) {
+            reportOnce(it->second);
             if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
             return it->second.doc;
         }
@@ -270,19 +299,10 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
     auto it = s.cache.find(path);
     if (it == s.cache.end() || !it->second.doc || it->second.size != st.st_size ||
         it->second.mtime.tv_sec != st.st_mtim.tv_sec || it->second.mtime.tv_nsec != st.st_mtim.tv_nsec) {
-        Cached c;
-        c.mtime = st.st_mtim;
-        c.size = st.st_size;
-        try {
-            c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
-        } catch (const json::exception& e) {
-            c.doc = emptyDocument();
-            c.error = parseErrorText(path, e);
-            Logger("vrksim").error("%s", c.error.c_str());
-        }
-        it = s.cache.insert_or_assign(path, std::move(c)).first;
+        it = s.cache.insert_or_assign(path, parsedFile(path, st)).first;
     }
     it->second.current = watching;
+    reportOnce(it->second);
     if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
     return it->second.doc;
 }
@@ -440,8 +460,10 @@ RequestSnapshot::~RequestSnapshot() {
     if (_outermost) t_request = 0;
 }
 
-void checkFiles() {
-    const std::string dir = root() + "/sim";
+namespace {
+
+// The documents of the server's sim/ directory, in name order.
+std::vector<std::string> documentFiles(const std::string& dir) {
     std::vector<std::string> files;
     if (DIR* d = ::opendir(dir.c_str())) {
         while (struct dirent* e = ::readdir(d)) {
@@ -452,6 +474,64 @@ void checkFiles() {
         ::closedir(d);
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The reading ahead: the directory is watched first, the files read and
+// parsed without the state's lock, and what was read kept only when no
+// change of any document was reported meanwhile (nor one made here).  A
+// file already kept is left to loadLocked().
+void readDocumentsAhead() {
+    const std::string dir = root() + "/sim";
+    State& s = state();
+    std::uint64_t changesBefore;
+    {
+        std::lock_guard<StateMutex> lock(s.mutex);
+        watched(s, dir + "/");
+        changesBefore = s.changes;
+    }
+    std::vector<std::pair<std::string, Cached>> read;
+    for (std::string& f : documentFiles(dir)) {
+        struct stat st;
+        if (::stat(f.c_str(), &st) != 0) continue;
+        Cached c = parsedFile(f, st);
+        read.emplace_back(std::move(f), std::move(c));
+    }
+    std::lock_guard<StateMutex> lock(s.mutex);
+    const bool watching = watched(s, dir + "/");
+    if (s.changes != changesBefore) return;
+    for (auto& [path, c] : read) {
+        // Unwatched, a kept document is checked against its file's size
+        // and time at its first read, as any other.
+        c.current = watching;
+        s.cache.emplace(std::move(path), std::move(c));
+    }
+}
+
+}  // namespace
+
+DocumentsAhead::DocumentsAhead() {
+    try {
+        _done = std::async(std::launch::async, [] {
+            try {
+                readDocumentsAhead();
+            } catch (const std::exception&) {
+                // checkFiles() reads what was not read here, and says why it cannot
+            }
+        });
+    } catch (const std::system_error&) {
+        // no thread: checkFiles() reads everything
+    }
+}
+
+DocumentsAhead::~DocumentsAhead() { finish(); }
+
+void DocumentsAhead::finish() {
+    if (_done.valid()) _done.get();
+}
+
+void checkFiles() {
+    const std::vector<std::string> files = documentFiles(root() + "/sim");
     {
         State& s = state();
         std::lock_guard<StateMutex> lock(s.mutex);

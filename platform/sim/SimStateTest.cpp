@@ -14,6 +14,7 @@
 #include <fstream>
 #include <thread>
 
+#include "DocumentsAhead.h"
 #include "LogCapture.h"
 #include "SimState.h"
 #include "SystemInfo.h"
@@ -239,6 +240,26 @@ TEST_F(SimStateTest, CorruptFileIsReportedOnceAndLeftAsItIs) {
     }
     std::ifstream in(dir_ + "/sim/mp.json");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), broken);
+}
+
+// Documents read ahead of the host's check serve as the check's own reads
+// would: a damaged one gives its one line there, and a change made after
+// the reading is seen.
+TEST_F(SimStateTest, DocumentsReadAheadAreReportedAndKeptCurrent) {
+    std::ofstream(dir_ + "/sim/fans.json") << "{\"n\": 1}";
+    std::ofstream(dir_ + "/sim/mp.json") << "{\"processors\": [\n  {\"url\": \"x\",}\n]}";
+    LogCapture log;
+    vrksim::DocumentsAhead().finish();
+    EXPECT_TRUE(log.lines().empty());
+    std::ofstream(dir_ + "/sim/fans.json") << "{\"n\": 2}";  // the same size
+    vrksim::checkFiles();
+    vrksim::checkFiles();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(dir_ + "/sim/mp.json is not valid JSON"), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("line 2, column 15"), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(vrksim::load("fans")["n"], 2);
+    EXPECT_THROW(vrksim::get("mp.processors", true), std::runtime_error);
 }
 
 // A stand-in changes its document (takes an event off it, records a

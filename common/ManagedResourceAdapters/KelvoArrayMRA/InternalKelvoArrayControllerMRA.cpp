@@ -54,8 +54,10 @@ KelvoArrayController* InternalKelvoArrayControllerMRA::makeController(std::size_
         controller->setLastAllEnclosures(enclosures);
     }
     std::vector<KelvoArrayLogicalDisk> volumes = controller->getAllLogicalDisks();
+    // Every volume's members come from one reading of the drive list.
+    std::vector<KelvoArrayPhysicalDisk> drives =
+        volumes.empty() ? std::vector<KelvoArrayPhysicalDisk>() : controller->getAllPhysicalDisks();
     for (KelvoArrayLogicalDisk& v : volumes) {
-        std::vector<KelvoArrayPhysicalDisk> drives = controller->getAllPhysicalDisks();
         std::vector<KelvoArrayPhysicalDisk> members = v.logicalToAllPhysicals(drives);
         v.setLastAllPhysicalDisks(members);
     }

@@ -3,6 +3,7 @@
 // bytes they set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,24 @@ TEST(ArrayEncoder, FieldsOfEveryLayoutFitAndNeverOverlap) {
         }
     }
     EXPECT_THROW(encodeBuffer(*bufferLayout("event"), {{"nosuch", 1u}}, 512), std::logic_error);
+}
+
+// An answer may set a field again (a default, then the description's
+// value): the later value is laid out whole, in any order of setting, and a
+// shorter text leaves none of the longer one behind.
+TEST(ArrayEncoder, AFieldSetTwiceKeepsItsLaterValueOnly) {
+    FieldValues v;
+    v["text"] = FieldValue::of("a long first text");
+    v["class"] = 7u;
+    v["newState"] = 3u;
+    v["class"] = 0x0105u;
+    v["text"] = FieldValue::of("short");
+    const std::vector<std::uint8_t> out = encodeBuffer(*bufferLayout("event"), v, 512);
+    EXPECT_EQ(out[4], 0x05);
+    EXPECT_EQ(out[5], 0x01);
+    EXPECT_EQ(out[13], 3);
+    EXPECT_EQ(std::string(out.begin() + 74, out.begin() + 79), "short");
+    EXPECT_TRUE(std::all_of(out.begin() + 79, out.begin() + 74 + 437, [](std::uint8_t b) { return b == 0; }));
 }
 
 TEST(ArrayEncoder, GoldenBuffersMatchByteForByte) {

@@ -70,6 +70,10 @@ TEST(CommandLine, SplitsScriptLinesLikeAShell) {
     EXPECT_EQ(splitWords("sim set \"fans.2.status\" failed\\ now ''"),
               (std::vector<std::string>{"sim", "set", "fans.2.status", "failed now", ""}));
     EXPECT_TRUE(splitWords("   # only a comment").empty());
+    // A "#" inside a word is one of its characters; a "\" at the end of the
+    // line stays; quotes and escapes join the plain text around them.
+    EXPECT_EQ(splitWords("ei a#b\tc:d#  x'y z'w\\v\\"),
+              (std::vector<std::string>{"ei", "a#b", "c:d#", "xy zwv\\"}));
     EXPECT_THROW(splitWords("gi 'open"), UsageError);
     EXPECT_THROW(splitWords("gi \"open"), UsageError);
 }

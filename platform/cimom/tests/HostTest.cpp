@@ -427,6 +427,33 @@ TEST_F(HostFixture, AProviderNameThePlugInDoesNotKnowGivesNoFace) {
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_Container").get()).size(), 1u);
 }
 
+// A start that the registrations and the schema both refuse reports the
+// registrations' error; with them mended, the schema's, naming its line.
+TEST_F(HostFixture, AStartReportsTheRegistrationsErrorsBeforeTheSchemas) {
+    host.reset();
+    const std::string dir = server_->root() + "/registrations";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/bad.reg") << "root/qzx VRKTest_Bad lib.so\n";
+    std::ofstream(dir + "/bad.schema") << "root/qzx VRKTest_Bad -\nroot/qzx VRKTest_Bad\n";
+    HostConfig c = testConfig();
+    c.registrationDirs.push_back(dir);
+    auto refusal = [&] {
+        try {
+            Host refused(c);
+        } catch (const ConfigError& e) {
+            return std::string(e.what());
+        }
+        return std::string("(started)");
+    };
+    EXPECT_EQ(refusal(), dir + "/bad.reg:1: expected \"namespace class library provider faces\"");
+    std::ofstream(dir + "/bad.reg") << "root/qzx VRKTest_Bad host Canned I\n";
+    EXPECT_EQ(refusal(), dir + "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class "
+                               "key|property|method ...\"");
+    std::ofstream(dir + "/bad.schema") << "root/qzx VRKTest_Bad -\n";
+    start(c);
+    EXPECT_TRUE(host->classIsA("root/qzx", "VRKTest_Bad", "VRKTest_Bad"));
+}
+
 TEST_F(HostFixture, AFaceTheHostDoesNotGetAnswersNotSupported) {
     vrksim::setFault("host.provider.face[VRKTest]", vrksim::Fault{});
     EXPECT_EQ(rcOf([&] { host->getInstance(path(element(0)).get()); }), CMPI_RC_ERR_NOT_SUPPORTED);
