@@ -161,15 +161,16 @@ std::map<std::string, std::vector<std::string>> endLinesByPlugIn(const std::stri
 }
 
 // At the end of the run every plug-in the script reached is cleaned up and
-// its provider destroyed, with its log lines, whether its reads were
-// served one after another or on several threads.
+// then its provider destroyed, with their log lines, whether its reads were
+// served one after another or on several threads.  Each face the plug-in
+// was asked for gets its clean-up (how many depends on what the executive's
+// ticks asked of it meanwhile).
 TEST_P(ConcurrentInventory, EveryPlugInIsCleanedUpAndDestroyedAtTheEndWithItsLogLines) {
     const std::string script = inventoryScript();
     std::set<std::string> plugins;
     for (const InstanceClass& c : instanceClasses(srv_))  // the host's own classes have no plug-in
         if (c.plugin.rfind("host:", 0) != 0) plugins.insert(c.plugin.substr(c.plugin.find(':') + 1));
     ASSERT_GT(plugins.size(), 10u);
-    std::map<std::string, std::vector<std::string>> serialEnd;
     for (const char* jobs : {"1", "4"}) {
         const std::string log = (dir_ / (std::string("log-") + jobs)).string();
         vrktest::ProgramResult run = vrktest::runProgram(
@@ -181,13 +182,17 @@ TEST_P(ConcurrentInventory, EveryPlugInIsCleanedUpAndDestroyedAtTheEndWithItsLog
             auto found = end.find(p);
             ASSERT_NE(found, end.end()) << "--jobs " << jobs << ": " << p << " logged no clean-up";
             const std::vector<std::string>& lines = found->second;
-            ASSERT_GE(lines.size(), 3u) << "--jobs " << jobs << ": " << p;
-            EXPECT_EQ(lines[0], p + ": cleanup(terminating)") << "--jobs " << jobs;
-            EXPECT_EQ(lines[1], p + ": cleanup() returned") << "--jobs " << jobs;
-            EXPECT_NE(lines[2].find(": dxtor"), std::string::npos) << "--jobs " << jobs << ": " << lines[2];
+            std::size_t at = 0;
+            while (at + 1 < lines.size() && lines[at] == p + ": cleanup(terminating)") {
+                EXPECT_EQ(lines[at + 1], p + ": cleanup() returned") << "--jobs " << jobs;
+                at += 2;
+            }
+            EXPECT_GT(at, 0u) << "--jobs " << jobs << ": " << p << " begins its end with " << lines[0];
+            ASSERT_LT(at, lines.size()) << "--jobs " << jobs << ": " << p << " was not destroyed";
+            for (; at < lines.size(); ++at)
+                EXPECT_NE(lines[at].find(": dxtor"), std::string::npos)
+                    << "--jobs " << jobs << ": after its destruction began: " << lines[at];
         }
-        if (serialEnd.empty()) serialEnd = end;
-        else EXPECT_TRUE(end == serialEnd) << "the end of a --jobs run logs otherwise";
     }
 }
 
