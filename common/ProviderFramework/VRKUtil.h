@@ -29,8 +29,11 @@ public:
     // ---- host --------------------------------------------------------------
     // The local host name (at most 254 characters); "Host Name Not
     // Defined!" when it cannot be read.  Never throws.  Read anew on every
-    // call, except inside a HostNameScope of this thread.
-    static std::string getHostName();
+    // call, except inside a HostNameScope of this thread.  The text is kept
+    // for the thread: the reference stays valid, and a later read on the
+    // thread (the next call outside a scope, the first of the next scope)
+    // replaces what it refers to.
+    static const std::string& getHostName();
     // For the length of one request: the host name is read at its first use
     // and kept until the outermost scope of the thread ends, so a request
     // reads it once, not for every path it builds, and every path of one

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "SystemInfo.h"
 #include "VRKUtil.h"
@@ -20,25 +19,31 @@ std::string readHostName() {
     return std::string(buffer);
 }
 
-// The scopes open on this thread and the name read inside them.
+// The scopes open on this thread and the name last read on it.  The name's
+// storage lives as long as the thread, so a reference handed out never
+// dangles; `read` says whether the open scopes read it already.
 struct PinnedHostName {
     unsigned depth = 0;
-    std::optional<std::string> name;
+    bool read = false;
+    std::string name;
 };
 thread_local PinnedHostName t_pinned;
 
 }  // namespace
 
-std::string VRKUtil::getHostName() {
-    if (t_pinned.depth == 0) return readHostName();
-    if (!t_pinned.name) t_pinned.name = readHostName();
-    return *t_pinned.name;
+const std::string& VRKUtil::getHostName() {
+    PinnedHostName& pinned = t_pinned;
+    if (pinned.depth == 0 || !pinned.read) {
+        pinned.name = readHostName();
+        pinned.read = pinned.depth != 0;
+    }
+    return pinned.name;
 }
 
 VRKUtil::HostNameScope::HostNameScope() { ++t_pinned.depth; }
 
 VRKUtil::HostNameScope::~HostNameScope() {
-    if (--t_pinned.depth == 0) t_pinned.name.reset();
+    if (--t_pinned.depth == 0) t_pinned.read = false;
 }
 
 }  // namespace VRK

@@ -63,6 +63,25 @@ TEST(VRKUtil, HostNameScopeReadsTheNameOncePerRequest) {
     VRK::sys::setHostNameOverride(nullptr);
 }
 
+// The name is handed out by reference: one taken in a request is still
+// readable once the request has ended, and a later read on the thread
+// replaces what it refers to (the address sanitizer sees a stale one).
+TEST(VRKUtil, HostNameReferenceOutlivesItsRequest) {
+    std::string name = "first-host-name-of-the-test";
+    VRK::sys::setHostNameOverride([&] { return name; });
+    const std::string* kept = nullptr;
+    {
+        VRKUtil::HostNameScope request;
+        kept = &VRKUtil::getHostName();
+        EXPECT_EQ(*kept, "first-host-name-of-the-test");
+    }
+    EXPECT_EQ(*kept, "first-host-name-of-the-test");
+    name = "second-host-name-of-the-test";
+    EXPECT_EQ(VRKUtil::getHostName(), "second-host-name-of-the-test");
+    EXPECT_EQ(*kept, "second-host-name-of-the-test");
+    VRK::sys::setHostNameOverride(nullptr);
+}
+
 TEST(VRKUtil, BrokerSlotIsProcessWide) {
     TestBroker tb;
     EXPECT_EQ(VRKUtil::getBroker(), tb.broker().toCMPI());

@@ -48,7 +48,7 @@ CmpiCpp::CmpiObjectPath VRK_ComputerSystem::getPath() {
 
 CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     instance.addProperty("CreationClassName", className);
     instance.addProperty("Name", host);
     instance.addProperty("ElementName", host);

@@ -31,7 +31,7 @@ std::string VRK_CacheMemory::_deviceId() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_CacheMemory::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
     path.addKey("SystemName", host);

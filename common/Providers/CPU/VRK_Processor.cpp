@@ -39,7 +39,7 @@ bool VRK_Processor::mayHavePath(const CmpiCpp::CmpiObjectPath& path) const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_Processor::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
     path.addKey("SystemName", host);

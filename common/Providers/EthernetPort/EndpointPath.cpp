@@ -10,7 +10,7 @@ namespace eth {
 
 CmpiCpp::CmpiObjectPath endpointPath(const std::string& nameSpace, const std::string& className,
                                      const std::string& name) {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

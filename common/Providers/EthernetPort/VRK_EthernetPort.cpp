@@ -53,7 +53,7 @@ VRK_EthernetPort::~VRK_EthernetPort() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName VRK_EthernetPort::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_EthernetPort::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

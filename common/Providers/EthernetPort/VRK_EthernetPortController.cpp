@@ -29,7 +29,7 @@ bool versionNumber(const std::string& text, long& value) {
 VRK_ETHERNET_ADAPTER_INSTANCE(VRK_EthernetPortController)
 
 CmpiCpp::CmpiObjectPath VRK_EthernetPortController::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

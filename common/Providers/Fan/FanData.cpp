@@ -34,7 +34,7 @@ std::string uniqueID(const std::string& className, int number) {
 }
 
 CmpiCpp::CmpiObjectPath devicePath(const std::string& nameSpace, const std::string& className, int number) {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

@@ -25,7 +25,7 @@ VRK_Memory::~VRK_Memory() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName VRK_Memory::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_Memory::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

@@ -50,7 +50,7 @@ std::string VRK_PCIDevice::_productText() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_PCIDevice::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

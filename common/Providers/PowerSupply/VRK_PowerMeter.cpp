@@ -26,7 +26,7 @@ VRK_PowerMeter::~VRK_PowerMeter() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName VRK_PowerMeter::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_PowerMeter::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

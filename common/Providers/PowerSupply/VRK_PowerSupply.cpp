@@ -38,7 +38,7 @@ int VRK_PowerSupply::redundancyGroup() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_PowerSupply::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className, host);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);

@@ -30,7 +30,7 @@ VRK_NumericSensor::~VRK_NumericSensor() { _logger.info("dxtor()"); }
 CmpiCpp::CmpiName VRK_NumericSensor::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiObjectPath VRK_NumericSensor::getPath() {
-    const std::string host = VRKUtil::getHostName();
+    const std::string& host = VRKUtil::getHostName();
     CmpiCpp::CmpiObjectPath path = newLocalPath(_namespace, className, host);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
     path.addKey("SystemName", host);

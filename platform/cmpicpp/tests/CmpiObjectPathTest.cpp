@@ -2,6 +2,7 @@
 // text that serves as a data-store key.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "CmpiCpp.h"
@@ -178,6 +179,23 @@ TEST(CmpiNames, CompareIgnoringCase) {
     EXPECT_TRUE(CmpiName("abc") < CmpiName("ABD"));
     EXPECT_STREQ(CmpiName("X").c_str(), "X");
     EXPECT_TRUE(CmpiName(static_cast<const char*>(nullptr)).empty());
+}
+
+// Tables keyed by name find a name however it is spelled: names equal
+// without regard to case hash alike, at every length (whole words of eight
+// characters and the rest).
+TEST(CmpiNames, HashIgnoresCaseAtEveryLength) {
+    const std::string name = "VRK_EthernetPortControllerFirmwareIdentity";
+    for (std::size_t length = 0; length <= name.size(); ++length) {
+        const std::string spelled = name.substr(0, length);
+        std::string lower = spelled, upper = spelled;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(CmpiName::hash(spelled), CmpiName::hash(lower)) << spelled;
+        EXPECT_EQ(CmpiName::hash(spelled), CmpiName::hash(upper)) << spelled;
+        if (length > 0) EXPECT_NE(CmpiName::hash(spelled), CmpiName::hash(name.substr(0, length - 1))) << spelled;
+    }
+    EXPECT_NE(CmpiName::hash("VRK_Fan"), CmpiName::hash("VRK_Fen"));
 }
 
 }  // namespace
