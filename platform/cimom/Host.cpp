@@ -322,7 +322,7 @@ std::vector<std::string> Host::classNames(const std::string& ns, const std::stri
 void Host::removeClass(const std::string& ns, const std::string& cls) {
     std::unique_lock<std::shared_mutex> lock(impl_->schemaMutex);
     impl_->schema.remove(ns, cls);
-    std::lock_guard<std::mutex> targets(impl_->enumerationTargetsMutex);
+    std::lock_guard<std::shared_mutex> targets(impl_->enumerationTargetsMutex);
     impl_->enumerationTargets.clear();
 }
 
@@ -336,7 +336,7 @@ std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::str
     key += ':';
     appendLowerName(key, cls);
     {
-        std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
+        std::shared_lock<std::shared_mutex> lock(enumerationTargetsMutex);
         auto it = enumerationTargets.find(key);
         if (it != enumerationTargets.end()) return it->second;
     }
@@ -353,7 +353,7 @@ std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::str
         // In registration order, as the files list them.
         std::sort(targets.begin(), targets.end(), [](const Registration* a, const Registration* b) { return a < b; });
     }
-    std::lock_guard<std::mutex> lock(enumerationTargetsMutex);
+    std::lock_guard<std::shared_mutex> lock(enumerationTargetsMutex);
     enumerationTargets.emplace(key, targets);
     return targets;
 }

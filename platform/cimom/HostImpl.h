@@ -75,7 +75,7 @@ struct Host::Impl {
     // schema changes.
     // By "namespace:class" in lower case.
     std::unordered_map<std::string, std::vector<const Registration*>> enumerationTargets;
-    std::mutex enumerationTargetsMutex;
+    std::shared_mutex enumerationTargetsMutex;   // shared by the look-ups of concurrent requests
     std::vector<const Registration*> enumerationTargetsOf(const std::string& ns, const std::string& cls);
     std::vector<std::unique_ptr<PluginUnit>> units;          // registration order
     std::map<std::string, PluginUnit*> unitByKey;

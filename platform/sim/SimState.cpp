@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -19,7 +20,10 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <new>
+#include <shared_mutex>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 
@@ -60,9 +64,11 @@ struct Watch {
     bool tried = false;
 };
 
-// The state's mutex, which knows whether the calling thread holds it:
-// the seams' check of server.conf (serverConfVersion) may be asked by code
-// that runs under it.
+// The documents' mutex, which knows whether the calling thread holds it
+// (either way): the seams' check of server.conf (serverConfVersion) may be
+// asked by code that runs under it.  A read that finds its document current
+// shares it with the other readers; whatever changes the cache, the watch
+// or a file holds it alone.
 class StateMutex {
 public:
     void lock() {
@@ -73,43 +79,67 @@ public:
         t_held = false;
         _mutex.unlock();
     }
+    void lock_shared() {
+        _mutex.lock_shared();
+        t_held = true;
+    }
+    void unlock_shared() {
+        t_held = false;
+        _mutex.unlock_shared();
+    }
     static bool heldHere() { return t_held; }
+    // In the child of a fork, which held it across: made anew unlocked (a
+    // lock that readers share knows its holder by a thread id the child's
+    // thread no longer has).
+    void renewInChild() {
+        _mutex.~shared_mutex();
+        new (&_mutex) std::shared_mutex;
+        t_held = false;
+    }
 
 private:
-    std::mutex _mutex;
+    std::shared_mutex _mutex;
     static thread_local bool t_held;   // one state per process
 };
 
 thread_local bool StateMutex::t_held = false;
 
 struct State {
-    StateMutex mutex;
+    StateMutex mutex;   // the documents: cache, watch, changes
     std::unordered_map<std::string, Cached> cache;  // by file path
     Watch watch;
     // Counts what may change a document in force: a change reported, a
-    // watch dropped, a document written here.
-    std::uint64_t changes = 0;
+    // watch dropped, a document written here.  Written under `mutex`; read
+    // by the fault checks under theirs.
+    std::atomic<std::uint64_t> changes{0};
     // The same for server.conf alone: a change reported for it, a watch
     // dropped, the file written here.
     std::uint64_t serverConfChanges = 0;
-    // The fault file as the request `faultsFor` found it, while `changes`
-    // stays at `faultsAt`: the fault points of one request (asked on every
-    // stand-in call) look it up once.
-    std::shared_ptr<const json> faultsDoc;
-    std::uint64_t faultsFor = 0;
-    std::uint64_t faultsAt = 0;
-    std::map<std::string, Fault> faults;
-    std::unordered_map<std::string, int> faultCalls;  // asked on every stand-in call
+
+    // The fault points, apart from the documents and in shards by point:
+    // every stand-in call asks one, on whichever thread it runs.  A shard's
+    // lock is taken before `mutex` where both are.
+    struct FaultShard {
+        std::mutex mutex;
+        std::map<std::string, Fault> faults;          // set through this interface
+        std::unordered_map<std::string, int> calls;   // the calls counted
+    };
+    static constexpr std::size_t kFaultShards = 16;
+    FaultShard faultShards[kFaultShards];
+
+    std::mutex callMutex;     // the calls kept and the balances
     std::deque<Call> calls;   // the latest callLimit
-    std::size_t callLimit = 100000;
+    // Read without the lock by record(): a process that keeps no calls
+    // (cimhost) takes no lock for them.
+    std::atomic<std::size_t> callLimit{100000};
     std::map<std::string, long> balances;
 };
 
 // A child made by fork() without exec would share the kernel's queue of
 // change reports with its parent, and each would take reports the other
 // needs: the child starts a watch of its own at its first read.  The state's
-// mutex is held across the fork, so the child's copy is not locked forever
-// by a thread that does not exist there.
+// mutexes are held across the fork, so the child's copies are not locked
+// forever by a thread that does not exist there.
 void lockForFork();
 void unlockAfterFork();
 void childAfterFork();
@@ -123,9 +153,19 @@ State& state() {
     return *s;
 }
 
-void lockForFork() { state().mutex.lock(); }
+void lockForFork() {
+    State& s = state();
+    for (State::FaultShard& shard : s.faultShards) shard.mutex.lock();
+    s.mutex.lock();
+    s.callMutex.lock();
+}
 
-void unlockAfterFork() { state().mutex.unlock(); }
+void unlockAfterFork() {
+    State& s = state();
+    s.callMutex.unlock();
+    s.mutex.unlock();
+    for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
+}
 
 void childAfterFork() {
     State& s = state();
@@ -134,7 +174,9 @@ void childAfterFork() {
     s.cache.clear();
     ++s.changes;
     ++s.serverConfChanges;
-    s.mutex.unlock();
+    s.callMutex.unlock();
+    s.mutex.renewInChild();
+    for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
 }
 
 std::atomic<std::uint64_t> requestsBegun{0};
@@ -244,6 +286,24 @@ bool watched(State& s, const std::string& path) {
     return true;
 }
 
+// Whether a read on this thread may take what the cache holds for a file
+// of the directory of `path` as current without taking the kernel's
+// reports: the directory is watched, and the reports are taken (by this
+// request's first read) or none is waiting (which, for a request, takes
+// them: there is nothing to take).  Holders of the shared lock may ask:
+// only a holder of the lock alone takes reports, so none is taken while
+// this looks.
+bool currentWithoutTaking(const State& s, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (s.watch.wd < 0 || slash == std::string::npos || std::string_view(path.data(), slash) != s.watch.dir)
+        return false;
+    if (t_request != 0 && t_reportsTakenFor == t_request) return true;
+    struct pollfd waiting{s.watch.fd, POLLIN, 0};
+    if (::poll(&waiting, 1, 0) != 0) return false;
+    t_reportsTakenFor = t_request;
+    return true;
+}
+
 // The whole text of a file (`size`: what its stat gave, the usual length);
 // an unreadable file reads as empty text, which is no valid document.
 std::string fileText(const std::string& path, off_t size) {
@@ -305,6 +365,25 @@ std::shared_ptr<const json> loadLocked(State& s, const std::string& path, bool s
     reportOnce(it->second);
     if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
     return it->second.doc;
+}
+
+// The document of one file as loadLocked() gives it.  One the cache holds
+// as current is taken under the shared lock, beside the other readers;
+// any other read takes the lock alone.
+std::shared_ptr<const json> readDocument(State& s, const std::string& path, bool strict = false) {
+    {
+        std::shared_lock<StateMutex> lock(s.mutex);
+        if (currentWithoutTaking(s, path)) {
+            auto it = s.cache.find(path);
+            // (One whose error is still to be told goes the other way.)
+            if (it != s.cache.end() && it->second.current && it->second.doc && !it->second.unreported) {
+                if (strict && !it->second.error.empty()) throw std::runtime_error(it->second.error);
+                return it->second.doc;
+            }
+        }
+    }
+    std::lock_guard<StateMutex> lock(s.mutex);
+    return loadLocked(s, path, strict);
 }
 
 // Documents are written as valid UTF-8: a byte that is none (text a device
@@ -438,6 +517,10 @@ std::vector<std::pair<std::string, std::string>> readServerConf() {
 std::uint64_t serverConfVersion(const std::string& path) {
     if (StateMutex::heldHere()) return 0;
     State& s = state();
+    {
+        std::shared_lock<StateMutex> lock(s.mutex);
+        if (currentWithoutTaking(s, path)) return s.serverConfChanges + 1;
+    }
     std::lock_guard<StateMutex> lock(s.mutex);
     return watched(s, path) ? s.serverConfChanges + 1 : 0;
 }
@@ -540,17 +623,9 @@ void checkFiles() {
     readServerConf();
 }
 
-json load(const std::string& iface) {
-    State& s = state();
-    std::lock_guard<StateMutex> lock(s.mutex);
-    return *loadLocked(s, ifacePath(iface));
-}
+json load(const std::string& iface) { return *readDocument(state(), ifacePath(iface)); }
 
-std::shared_ptr<const json> view(const std::string& iface) {
-    State& s = state();
-    std::lock_guard<StateMutex> lock(s.mutex);
-    return loadLocked(s, ifacePath(iface));
-}
+std::shared_ptr<const json> view(const std::string& iface) { return readDocument(state(), ifacePath(iface)); }
 
 void store(const std::string& iface, const json& doc) {
     State& s = state();
@@ -573,12 +648,7 @@ std::optional<json> get(const std::string& key, bool strict) {
             if (e.second != "\x01" && e.first == k) return json(e.second);
         return std::nullopt;
     }
-    std::shared_ptr<const json> doc;
-    {
-        State& s = state();
-        std::lock_guard<StateMutex> lock(s.mutex);
-        doc = loadLocked(s, ifacePath(parts[0]), strict);
-    }
+    const std::shared_ptr<const json> doc = readDocument(state(), ifacePath(parts[0]), strict);
     const json* at = doc.get();
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (at->is_object()) {
@@ -650,29 +720,41 @@ json parseValue(const std::string& text) {
     }
 }
 
+namespace {
+
+State::FaultShard& shardOf(State& s, const std::string& point) {
+    return s.faultShards[std::hash<std::string>{}(point) % State::kFaultShards];
+}
+
+}  // namespace
+
 void setFault(const std::string& point, const Fault& fault) {
-    std::lock_guard<StateMutex> lock(state().mutex);
-    state().faults[point] = fault;
-    state().faultCalls[point] = 0;
+    State::FaultShard& shard = shardOf(state(), point);
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    shard.faults[point] = fault;
+    shard.calls[point] = 0;
 }
 
 void clearFault(const std::string& point) {
-    std::lock_guard<StateMutex> lock(state().mutex);
-    state().faults.erase(point);
+    State::FaultShard& shard = shardOf(state(), point);
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    shard.faults.erase(point);
 }
 
 void clearFaults() {
-    std::lock_guard<StateMutex> lock(state().mutex);
-    state().faults.clear();
-    state().faultCalls.clear();
+    for (State::FaultShard& shard : state().faultShards) {
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        shard.faults.clear();
+        shard.calls.clear();
+    }
 }
 
 namespace {
 
-// One fault point's call, under the state's lock; `fileFaults` is the
+// One fault point's call, under its shard's lock; `fileFaults` is the
 // server's faults.json, loaded by the caller.
-std::optional<Fault> checkFaultLocked(State& s, const std::string& point, const json& fileFaults) {
-    int call = ++s.faultCalls[point];
+std::optional<Fault> checkFaultLocked(State::FaultShard& s, const std::string& point, const json& fileFaults) {
+    int call = ++s.calls[point];
     auto it = s.faults.find(point);
     Fault f;
     if (it != s.faults.end()) {
@@ -716,50 +798,74 @@ std::optional<Fault> checkFaultLocked(State& s, const std::string& point, const 
 
 }  // namespace
 
-// The server's fault file in force (caller holds the lock).
-std::shared_ptr<const json> faultFileLocked(State& s) {
-    if (t_request != 0 && s.faultsFor == t_request && s.faultsAt == s.changes && s.faultsDoc) return s.faultsDoc;
-    std::shared_ptr<const json> faults = loadLocked(s, ifacePath("faults"));
-    s.faultsDoc = faults;
-    s.faultsFor = t_request;
-    s.faultsAt = s.changes;
-    return faults;
+namespace {
+
+// Whether the fault file in force holds no fault (no file, or an empty
+// object), as this thread's request `t_noFileFaultsFor` found it while
+// `changes` stays at `t_noFileFaultsAt`: the fault points of one request
+// (asked on every stand-in call) then read it once.
+thread_local std::uint64_t t_noFileFaultsFor = 0;
+thread_local std::uint64_t t_noFileFaultsAt = 0;
+
+// The server's fault file in force; null when it holds no fault.
+std::shared_ptr<const json> faultFile(State& s) {
+    // Counted before the read: a change that lands meanwhile makes the next
+    // check read again.
+    const std::uint64_t at = s.changes.load();
+    if (t_request != 0 && t_noFileFaultsFor == t_request && t_noFileFaultsAt == at) return nullptr;
+    std::shared_ptr<const json> faults = readDocument(s, ifacePath("faults"));
+    if (!faults->is_object() || !faults->empty()) return faults;
+    t_noFileFaultsFor = t_request;
+    t_noFileFaultsAt = at;
+    return nullptr;
 }
+
+const json& noFaults() {
+    static const json empty = json::object();
+    return empty;
+}
+
+}  // namespace
 
 std::optional<Fault> checkFault(const std::string& point) {
     State& s = state();
-    std::lock_guard<StateMutex> lock(s.mutex);
-    std::shared_ptr<const json> faults = faultFileLocked(s);
-    return checkFaultLocked(s, point, *faults);
+    const std::shared_ptr<const json> faults = faultFile(s);
+    State::FaultShard& shard = shardOf(s, point);
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    return checkFaultLocked(shard, point, faults ? *faults : noFaults());
 }
 
 std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points) {
     State& s = state();
-    std::lock_guard<StateMutex> lock(s.mutex);
-    std::shared_ptr<const json> faults = faultFileLocked(s);
+    const std::shared_ptr<const json> faults = faultFile(s);
     std::vector<std::optional<Fault>> fired;
     fired.reserve(points.size());
-    for (const std::string& point : points) fired.push_back(checkFaultLocked(s, point, *faults));
+    for (const std::string& point : points) {
+        State::FaultShard& shard = shardOf(s, point);
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        fired.push_back(checkFaultLocked(shard, point, faults ? *faults : noFaults()));
+    }
     return fired;
 }
 
 void record(const std::string& function, const std::string& args, const std::vector<unsigned char>& bytes) {
-    std::lock_guard<StateMutex> lock(state().mutex);
     State& s = state();
+    if (s.callLimit.load(std::memory_order_relaxed) == 0) return;
+    std::lock_guard<std::mutex> lock(s.callMutex);
     if (s.callLimit == 0) return;
     if (s.calls.size() >= s.callLimit) s.calls.pop_front();
     s.calls.push_back(Call{function, args, bytes});
 }
 
 void setCallLimit(std::size_t limit) {
-    std::lock_guard<StateMutex> lock(state().mutex);
     State& s = state();
+    std::lock_guard<std::mutex> lock(s.callMutex);
     s.callLimit = limit;
     while (s.calls.size() > s.callLimit) s.calls.pop_front();
 }
 
 std::vector<Call> calls(const std::string& function) {
-    std::lock_guard<StateMutex> lock(state().mutex);
+    std::lock_guard<std::mutex> lock(state().callMutex);
     if (function.empty()) return std::vector<Call>(state().calls.begin(), state().calls.end());
     std::vector<Call> out;
     for (const Call& c : state().calls)
@@ -770,22 +876,22 @@ std::vector<Call> calls(const std::string& function) {
 std::size_t callCount(const std::string& function) { return calls(function).size(); }
 
 void clearCalls() {
-    std::lock_guard<StateMutex> lock(state().mutex);
+    std::lock_guard<std::mutex> lock(state().callMutex);
     state().calls.clear();
 }
 
 void countOpen(const std::string& resource) {
-    std::lock_guard<StateMutex> lock(state().mutex);
+    std::lock_guard<std::mutex> lock(state().callMutex);
     ++state().balances[resource];
 }
 
 void countClose(const std::string& resource) {
-    std::lock_guard<StateMutex> lock(state().mutex);
+    std::lock_guard<std::mutex> lock(state().callMutex);
     --state().balances[resource];
 }
 
 long balance(const std::string& resource) {
-    std::lock_guard<StateMutex> lock(state().mutex);
+    std::lock_guard<std::mutex> lock(state().callMutex);
     auto it = state().balances.find(resource);
     return it == state().balances.end() ? 0 : it->second;
 }

@@ -11,8 +11,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "DocumentsAhead.h"
 #include "LogCapture.h"
@@ -401,4 +405,85 @@ TEST_F(SimStateTest, CallRecordsKeepTheLatestOnly) {
     vrksim::record("ring.call", "d");
     EXPECT_TRUE(vrksim::calls("ring.call").empty());
     vrksim::setCallLimit(100000);
+}
+
+// Reads on several threads at once, inside requests and outside any: each
+// read that begins after a change has been written (by this process
+// behind the interface's back, or by another) sees it.
+TEST_F(SimStateTest, ConcurrentReadersSeeEveryChangeWrittenBeforeThem) {
+    const std::string file = dir_ + "/sim/fans.json";
+    std::ofstream(file) << "{\"n\": 0}";
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 40;
+    std::mutex m;
+    std::condition_variable cv;
+    int round = 0;       // the value written last, read by every thread
+    int readers = 0;     // the threads done with `round`
+    std::atomic<int> stale{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int r = 1; r <= kRounds; ++r) {
+                {
+                    std::unique_lock<std::mutex> lock(m);
+                    cv.wait(lock, [&] { return round >= r; });
+                }
+                int seen;
+                if (t % 2 == 0) {
+                    vrksim::RequestSnapshot request;
+                    seen = vrksim::load("fans").value("n", -1);
+                    if (vrksim::load("fans").value("n", -1) != seen) ++stale;  // one reading per request
+                } else {
+                    seen = vrksim::load("fans").value("n", -1);
+                }
+                vrksim::checkFault("fans.read");   // the fault checks of the same calls
+                if (seen != r) ++stale;
+                std::lock_guard<std::mutex> lock(m);
+                ++readers;
+                cv.notify_all();
+            }
+        });
+    }
+    for (int r = 1; r <= kRounds; ++r) {
+        const std::string text = "{\"n\": " + std::to_string(r) + "}";
+        if (r % 2 == 0) ASSERT_TRUE(rewrittenByAnotherProcess(file, text.c_str()));
+        else std::ofstream(file) << text;
+        std::unique_lock<std::mutex> lock(m);
+        readers = 0;
+        round = r;
+        cv.notify_all();
+        cv.wait(lock, [&] { return readers == kThreads; });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(stale.load(), 0);
+}
+
+// Fault points asked on several threads at once count every call once:
+// an "nth" fault set through the interface, and one from the server's
+// fault file, each fire exactly once over all the threads' calls.
+TEST_F(SimStateTest, FaultCallsOnSeveralThreadsAreEachCountedOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kCalls = 500;
+    vrksim::Fault nth;
+    nth.mode = vrksim::Fault::Mode::Nth;
+    nth.n = kThreads * kCalls;
+    vrksim::setFault("bmc.cmd", nth);
+    std::ofstream(dir_ + "/sim/faults.json")
+        << R"({"mp.cmd": {"rc": 3, "mode": "nth", "n": )" << kThreads * kCalls << "}}";
+    std::atomic<int> fired{0}, firedFromFile{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kCalls; ++i) {
+                vrksim::RequestSnapshot request;
+                if (vrksim::checkFault("bmc.cmd")) ++fired;
+                auto both = vrksim::checkFaults({"mp.cmd", "mp.other"});
+                if (both[0]) firedFromFile += both[0]->rc == 3 ? 1 : 100;
+                if (both[1]) firedFromFile += 100;
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(fired.load(), 1);
+    EXPECT_EQ(firedFromFile.load(), 1);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <shared_mutex>
 #include <unordered_map>
 
 #include "LastingObject.h"
@@ -108,7 +109,8 @@ void StringObj::drop(StringObj* s) {
 namespace {
 
 // The names made so far, for the process.  Threads look a name up in a
-// small cache of their own first and take the lock only on a miss.  The
+// small cache of their own first and take the lock only on a miss, shared
+// with the other threads' look-ups unless the name is new.  The
 // table is bounded: past it (or for a long text) a name is the object's
 // own string.
 constexpr std::size_t kMostNames = 8192;
@@ -116,7 +118,7 @@ constexpr std::size_t kLongestName = 128;
 constexpr std::size_t kThreadCacheSlots = 512;
 
 struct NameTable {
-    std::mutex lock;
+    std::shared_mutex lock;
     std::unordered_map<std::string_view, StringObj*> names;  // views into the strings
 };
 
@@ -150,7 +152,12 @@ StringObj* StringObj::makeName(std::string_view text) {
     StringObj*& slot = tNameCache[nameHash(text) % kThreadCacheSlots];
     if (slot && slot->view() == text) return slot;
     NameTable& table = nameTable();
-    std::lock_guard<std::mutex> hold(table.lock);
+    {
+        std::shared_lock<std::shared_mutex> look(table.lock);
+        auto found = table.names.find(text);
+        if (found != table.names.end()) return slot = found->second;
+    }
+    std::lock_guard<std::shared_mutex> hold(table.lock);
     auto found = table.names.find(text);
     if (found == table.names.end()) {
         if (table.names.size() >= kMostNames) return makeInternal(text);
