@@ -173,19 +173,27 @@ function(vrk_program name)
   _vrk_install_target(${name} RUNTIME ${VRK_INSTALL_BINDIR})
 endfunction()
 
-# vrk_system_libraries_first(<program>): the C and C++ run-time libraries
-# lead <program>'s list of needed libraries, so they come first after the
-# program in the process's global search scope.  Every symbol a library
-# loaded later (a plug-in and the libraries under it) takes from them is
-# then found after one or two objects instead of after every library the
-# program itself links.  Not with a sanitizer, whose run-time library must
-# lead the list.
+# vrk_system_libraries_first(<program> [ALLOCATOR <imported target>]): the
+# C and C++ run-time libraries lead <program>'s list of needed libraries, so
+# they come first after the program in the process's global search scope.
+# Every symbol a library loaded later (a plug-in and the libraries under it)
+# takes from them is then found after one or two objects instead of after
+# every library the program itself links.  ALLOCATOR: a shared library that
+# defines malloc and free comes before the C library, so every object of the
+# process, the plug-ins included, allocates from it.  Neither with a
+# sanitizer, whose run-time library must lead the list and which brings an
+# allocator of its own.
 function(vrk_system_libraries_first target)
+  cmake_parse_arguments(S "" "ALLOCATOR" "" ${ARGN})
   if(NOT VRK_SANITIZE AND NOT VRK_TSAN)
+    set(_allocator "")
+    if(S_ALLOCATOR)
+      set(_allocator "$<TARGET_FILE:${S_ALLOCATOR}>")
+    endif()
     # By their run-time names: the link names of libc and libm are linker
     # scripts, which would add them at the end of the list.
-    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" -l:libstdc++.so.6 -l:libm.so.6
-                        -l:libgcc_s.so.1 -l:libc.so.6 "LINKER:--pop-state")
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${_allocator} -l:libstdc++.so.6
+                        -l:libm.so.6 -l:libgcc_s.so.1 -l:libc.so.6 "LINKER:--pop-state")
   endif()
 endfunction()
 

@@ -7,7 +7,7 @@ VRK_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VRK_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
               nlohmann-json3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev libssl-dev openssl dmidecode pciutils python3 g++-multilib
               libhbaapi-dev libhbaapi2 libhbalinux2 sg3-utils ethtool i2c-tools
-              pkg-config libmicrohttpd-dev libpugixml-dev libcrypt-dev sblim-wbemcli)
+              pkg-config libmicrohttpd-dev libpugixml-dev libcrypt-dev sblim-wbemcli libmimalloc-dev)
 
 vrk_install_packages() {
     local missing=()

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,28 +108,92 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // The script of every instance class; the executive's triggers last:
+    // the executive ticks a second after it starts, and a tick inside the
+    // answers (a slow run under a sanitizer) changes its status whatever
+    // the order.
+    std::string inventoryScript() {
+        const std::string script = (dir_ / "inventory").string();
+        std::ofstream lines(script);
+        std::string triggers;
+        int count = 0;
+        for (const InstanceClass& c : instanceClasses(srv_)) {
+            if (isExecutiveTrigger(c)) triggers += c.line();
+            else lines << c.line();
+            ++count;
+        }
+        lines << triggers;
+        EXPECT_FALSE(triggers.empty());
+        EXPECT_GT(count, 100);
+        return script;
+    }
+
     fs::path dir_;
     std::string srv_;
 };
 
 TEST_P(ConcurrentInventory, AnswersAsTheSerialRunDoes) {
-    const std::string script = (dir_ / "inventory").string();
-    // Every instance class; the executive's triggers last: the executive
-    // ticks a second after it starts, and a tick inside the answers (a
-    // slow run under a sanitizer) changes its status whatever the order.
-    std::ofstream lines(script);
-    std::string triggers;
-    int count = 0;
-    for (const InstanceClass& c : instanceClasses(srv_)) {
-        if (isExecutiveTrigger(c)) triggers += c.line();
-        else lines << c.line();
-        ++count;
+    expectConcurrentRunsAnswerAsSerial(srv_, inventoryScript(), {"4", "8", "4"});
+}
+
+// What each plug-in logs from the host's clean-up of it on: its clean-up's
+// lines and its objects' destructors' lines ("dxtor"), by plug-in (the
+// first part of the log source, without the process number some add).
+// Lines its own threads write meanwhile are left out: their order against
+// the clean-up's is theirs.
+std::map<std::string, std::vector<std::string>> endLinesByPlugIn(const std::string& logFile) {
+    std::map<std::string, std::vector<std::string>> out;
+    std::set<std::string> cleaning;
+    std::ifstream in(logFile);
+    for (std::string line; std::getline(in, line);) {
+        // "<time> <level> <source>: <text>"
+        const std::size_t level = line.find(' '), source = line.find(' ', level + 1), colon = line.find(": ");
+        if (level == std::string::npos || source == std::string::npos || colon == std::string::npos) continue;
+        static const std::regex processNumber(":[0-9]+(?=:|$)");
+        const std::string from = std::regex_replace(line.substr(source + 1, colon - source - 1), processNumber, "");
+        const std::string text = line.substr(colon + 2);
+        const std::string plugin = from.substr(0, from.find(':'));
+        if (text == "cleanup(terminating)") cleaning.insert(plugin);
+        if (cleaning.count(plugin) && (text.rfind("cleanup", 0) == 0 || text.rfind("dxtor", 0) == 0))
+            out[plugin].push_back(from + ": " + text);
     }
-    lines << triggers;
-    lines.close();
-    ASSERT_FALSE(triggers.empty());
-    ASSERT_GT(count, 100);
-    expectConcurrentRunsAnswerAsSerial(srv_, script, {"4", "8", "4"});
+    return out;
+}
+
+// At the end of the run every plug-in the script reached is cleaned up and
+// then its provider destroyed, with their log lines, whether its reads were
+// served one after another or on several threads.  Each face the plug-in
+// was asked for gets its clean-up (how many depends on what the executive's
+// ticks asked of it meanwhile).
+TEST_P(ConcurrentInventory, EveryPlugInIsCleanedUpAndDestroyedAtTheEndWithItsLogLines) {
+    const std::string script = inventoryScript();
+    std::set<std::string> plugins;
+    for (const InstanceClass& c : instanceClasses(srv_))  // the host's own classes have no plug-in
+        if (c.plugin.rfind("host:", 0) != 0) plugins.insert(c.plugin.substr(c.plugin.find(':') + 1));
+    ASSERT_GT(plugins.size(), 10u);
+    for (const char* jobs : {"1", "4"}) {
+        const std::string log = (dir_ / (std::string("log-") + jobs)).string();
+        vrktest::ProgramResult run = vrktest::runProgram(
+            {kCimhost, "--root", srv_, "--jobs", jobs, "--script", script},
+            {"VRK_LOG=file:" + log, "VRK_LOG_LEVEL=info"});
+        ASSERT_EQ(run.status, 0) << "--jobs " << jobs;
+        const auto end = endLinesByPlugIn(log);
+        for (const std::string& p : plugins) {
+            auto found = end.find(p);
+            ASSERT_NE(found, end.end()) << "--jobs " << jobs << ": " << p << " logged no clean-up";
+            const std::vector<std::string>& lines = found->second;
+            std::size_t at = 0;
+            while (at + 1 < lines.size() && lines[at] == p + ": cleanup(terminating)") {
+                EXPECT_EQ(lines[at + 1], p + ": cleanup() returned") << "--jobs " << jobs;
+                at += 2;
+            }
+            EXPECT_GT(at, 0u) << "--jobs " << jobs << ": " << p << " begins its end with " << lines[0];
+            ASSERT_LT(at, lines.size()) << "--jobs " << jobs << ": " << p << " was not destroyed";
+            for (; at < lines.size(); ++at)
+                EXPECT_NE(lines[at].find(": dxtor"), std::string::npos)
+                    << "--jobs " << jobs << ": after its destruction began: " << lines[at];
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServers, ConcurrentInventory, ::testing::Values("standard", "partitionable"));
