@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -61,21 +60,6 @@ void chooseAnswerSending(bool regularInput) {
     static char buffer[1 << 16];
     std::fflush(stdout);
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-}
-
-// Each thread's allocations come from an arena of the C library's own,
-// which it grows a page or two at a time, each step a change of the
-// process's mappings that every other thread touching memory then waits
-// for.  A worker grows its arena once, by about what its share of a long
-// script takes, before its first request: the blocks are each below the
-// size the library maps apart, and once freed they stay the arena's
-// (their pages are given back, the arena's size is kept).
-void growThreadArena() {
-    constexpr std::size_t kBlock = 120 * 1024;
-    constexpr std::size_t kBlocks = 12;
-    void* blocks[kBlocks];
-    for (void*& b : blocks) b = std::malloc(kBlock);
-    for (void* b : blocks) std::free(b);
 }
 
 // Consecutive read requests of a script, served on worker threads and
@@ -178,7 +162,6 @@ private:
     }
 
     void work() {
-        growThreadArena();
         std::unique_lock<std::mutex> lock(mutex_);
         Request* r = nullptr;
         for (;;) {
