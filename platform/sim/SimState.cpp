@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -76,6 +77,15 @@ public:
         _writers.lock();
         _mutex.lock();
         t_held = true;
+    }
+    bool try_lock() {
+        if (!_writers.try_lock()) return false;
+        if (!_mutex.try_lock()) {
+            _writers.unlock();
+            return false;
+        }
+        t_held = true;
+        return true;
     }
     void unlock() {
         t_held = false;
@@ -265,12 +275,29 @@ void takeChanges(State& s) {
     }
 }
 
+// At the process's end the watch is removed before the kernel closes its
+// descriptor: a watch still in place when its descriptor closes holds the
+// exiting process until the kernel has retired it, which takes 15 ms and
+// more in one exit out of four (removed beforehand, it is retired while
+// the process goes on).  A read after this checks its file as unwatched.
+// Not when the state is in use (an exit from under its lock, or beside a
+// reader): the kernel then ends the watch as before.
+void endWatchAtExit() {
+    State& s = state();
+    std::unique_lock<StateMutex> lock(s.mutex, std::try_to_lock);
+    if (lock.owns_lock() && s.watch.wd >= 0) dropWatch(s);
+}
+
 // Whether the directory of `path` is watched (and its reported changes
 // taken), starting the watch when it is not.
 bool watched(State& s, const std::string& path) {
     if (!s.watch.tried) {
         s.watch.tried = true;
         s.watch.fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Once per process (a forked child's watch is its own, and so is
+        // the handler's state() there).
+        static const bool atExit = std::atexit(&endWatchAtExit) == 0;
+        (void)atExit;
     }
     if (s.watch.fd < 0) return false;
     const std::string dir = path.substr(0, path.rfind('/'));
