@@ -201,6 +201,10 @@ thread_local std::uint64_t t_request = 0;  // the request this thread serves, 0 
 // them taken by a new watch), 0 for none.
 thread_local std::uint64_t t_reportsTakenFor = 0;
 
+// Whether this thread's request took the kernel's reports already (a read
+// outside any request always takes them).
+bool reportsTakenThisRequest() { return t_request != 0 && t_reportsTakenFor == t_request; }
+
 std::string ifacePath(const std::string& iface) {
     std::string path = root();
     path.reserve(path.size() + iface.size() + 10);
@@ -304,7 +308,7 @@ bool watched(State& s, const std::string& path) {
     // Within one request the reports are taken once, by its first read.
     // What another thread takes meanwhile is no less current: a document it
     // finds changed is read again by whoever reads it next.
-    if (s.watch.wd >= 0 && (t_request == 0 || t_reportsTakenFor != t_request)) {
+    if (s.watch.wd >= 0 && !reportsTakenThisRequest()) {
         takeChanges(s);
         t_reportsTakenFor = t_request;
     }
@@ -330,7 +334,7 @@ bool currentWithoutTaking(const State& s, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (s.watch.wd < 0 || slash == std::string::npos || std::string_view(path.data(), slash) != s.watch.dir)
         return false;
-    if (t_request != 0 && t_reportsTakenFor == t_request) return true;
+    if (reportsTakenThisRequest()) return true;
     struct pollfd waiting{s.watch.fd, POLLIN, 0};
     if (::poll(&waiting, 1, 0) != 0) return false;
     t_reportsTakenFor = t_request;
