@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,22 @@ inline void expectExactProperties(const CimObject& o, const CimPropertyTable& ta
     EXPECT_EQ(o.instance().getPropertyCount(), table.size()) << o.path().str();
 }
 
+// A time stamp of the get against the enumeration's: the same, or (a time
+// the data was read at, such as statistics' sample time, which each request
+// reads anew) up to two seconds later when the two requests straddle a
+// second.
+inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated, const std::string& name) {
+    if (got == enumerated) return;
+    const auto seconds = [](const std::string& t) -> long long {
+        std::tm tm{};
+        if (t.size() < 14 || !strptime(t.substr(0, 14).c_str(), "%Y%m%d%H%M%S", &tm)) return -1;
+        return static_cast<long long>(timegm(&tm));
+    };
+    const long long a = seconds(enumerated), b = seconds(got);
+    EXPECT_TRUE(a >= 0 && b >= a && b - a <= 2 && got.substr(14) == enumerated.substr(14))
+        << name << ": got " << got << " after " << enumerated;
+}
+
 // The instances of `cls`: distinct paths, the same as the names, and each
 // got by its own path with the same properties.  Returns them.
 inline std::vector<CimObject> expectEnumerationAgrees(PluginSession& s, const std::string& cls) {
@@ -37,7 +54,10 @@ inline std::vector<CimObject> expectEnumerationAgrees(PluginSession& s, const st
         for (unsigned i = 0; i < o.instance().getPropertyCount(); ++i) {
             CmpiCpp::CmpiName name;
             const CmpiCpp::CmpiData value = o.instance().getPropertyAt(i, &name);
-            EXPECT_EQ(got.text(name.str()), value.str()) << name.str();
+            if (value.getType() == CMPI_dateTime)
+                expectSameOrLaterReading(got.text(name.str()), value.str(), name.str());
+            else
+                EXPECT_EQ(got.text(name.str()), value.str()) << name.str();
         }
     }
     EXPECT_EQ(distinct.size(), all.size());
