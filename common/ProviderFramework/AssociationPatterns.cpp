@@ -1,5 +1,6 @@
 #include "AssociationPatterns.h"
 
+#include "ThreadSlot.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -47,15 +48,20 @@ struct HandedPath {
     const TwoEndAssociation* owner = nullptr;
     const CmpiCpp::CmpiObjectPath* path = nullptr;
 };
-thread_local HandedPath handed;
+HandedPath& handedHere() {
+    static sys::ThreadSlot<HandedPath> slot;
+    return slot.get();
+}
 
 }  // namespace
 
 CmpiCpp::CmpiInstance TwoEndAssociation::instanceWithPath(const CmpiCpp::CmpiObjectPath& path) {
+    HandedPath& handed = handedHere();
     struct Restore {
+        HandedPath& handed;
         HandedPath saved;
         ~Restore() { handed = saved; }
-    } restore{handed};
+    } restore{handed, handed};
     handed = HandedPath{this, &path};
     return getInstance();
 }
@@ -68,6 +74,7 @@ CmpiCpp::CmpiInstance TwoEndAssociation::instanceWithPath(const CmpiCpp::CmpiObj
 // handed in (or built once) and takes its references from the path's keys.
 CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
     if (_logs(AssociationLog::PathAndInstance)) _logger.info("getInstance()");
+    HandedPath& handed = handedHere();
     const CmpiCpp::CmpiObjectPath* own = handed.owner == this ? handed.path : nullptr;
     handed = HandedPath{};
     const CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "SystemInfo.h"
+#include "ThreadSlot.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -27,12 +28,15 @@ struct PinnedHostName {
     bool read = false;
     std::string name;
 };
-thread_local PinnedHostName t_pinned;
+PinnedHostName& pinnedHere() {
+    static sys::ThreadSlot<PinnedHostName> slot;
+    return slot.get();
+}
 
 }  // namespace
 
 const std::string& VRKUtil::getHostName() {
-    PinnedHostName& pinned = t_pinned;
+    PinnedHostName& pinned = pinnedHere();
     if (pinned.depth == 0 || !pinned.read) {
         pinned.name = readHostName();
         pinned.read = pinned.depth != 0;
@@ -40,10 +44,11 @@ const std::string& VRKUtil::getHostName() {
     return pinned.name;
 }
 
-VRKUtil::HostNameScope::HostNameScope() { ++t_pinned.depth; }
+VRKUtil::HostNameScope::HostNameScope() { ++pinnedHere().depth; }
 
 VRKUtil::HostNameScope::~HostNameScope() {
-    if (--t_pinned.depth == 0) t_pinned.read = false;
+    PinnedHostName& pinned = pinnedHere();
+    if (--pinned.depth == 0) pinned.read = false;
 }
 
 }  // namespace VRK

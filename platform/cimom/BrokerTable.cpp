@@ -9,6 +9,7 @@
 #include "CimValue.h"
 #include "HostImpl.h"
 #include "IndicationEngine.h"
+#include "ThreadSlot.h"
 
 namespace vrkcimom {
 namespace {
@@ -369,9 +370,15 @@ struct AttachedSlot {
     }
     ~AttachedSlot() { reset(); }
 };
-thread_local AttachedSlot t_attached;
+VRK::sys::ThreadSlot<AttachedSlot>& attachedSlots() {
+    static VRK::sys::ThreadSlot<AttachedSlot> slots;
+    return slots;
+}
 
-bool threadAttached() { return t_attached.state != nullptr; }
+bool threadAttached() {
+    const AttachedSlot* here = attachedSlots().find();
+    return here && here->state;
+}
 
 CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
     Host::Impl* h = hostFor(nullptr);
@@ -387,10 +394,11 @@ CMPIStatus mbAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
         return h->status(faultRc(*f), faultMessage(*f));
     }
     h->recorder.add(std::move(r));
-    if (!t_attached.state) {
-        t_attached.state = std::make_unique<AttachedThread>();
+    AttachedSlot& here = attachedSlots().get();
+    if (!here.state) {
+        here.state = std::make_unique<AttachedThread>();
         std::lock_guard<std::mutex> lock(g_attachedMutex);
-        g_attached.insert(t_attached.state.get());
+        g_attached.insert(here.state.get());
     }
     return CMPIStatus{CMPI_RC_OK, nullptr};
 }
@@ -403,7 +411,7 @@ CMPIStatus mbDetachThread(const CMPIBroker*, const CMPIContext* ctx) {
     r.op = "detachThread";
     r.caller = h->callerOf(ctx);
     h->recorder.add(std::move(r));
-    t_attached.reset();
+    if (AttachedSlot* here = attachedSlots().find()) here->reset();
     return CMPIStatus{CMPI_RC_OK, nullptr};
 }
 

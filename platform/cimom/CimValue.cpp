@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CimNames.h"
+#include "ThreadSlot.h"
 #include "Utf8Text.h"
 #include "vrkcmpi/VrkCmpi.h"
 
@@ -923,7 +924,8 @@ void writeInstanceMof(Out& out, const CMPIInstance* inst) {
     if (op) out += textOf(op->ft->getClassName(op, nullptr));
     out += " {\n";
     // One list for the thread: an enumeration prints thousands of instances.
-    thread_local SortedProperties sorted;
+    static VRK::sys::ThreadSlot<SortedProperties> slot;
+    SortedProperties& sorted = slot.get();
     sortProperties(inst, sorted);
     for (const NamedData& p : sorted.props) {
         out += "    ";

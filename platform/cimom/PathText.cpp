@@ -1,6 +1,7 @@
 #include "PathText.h"
 
 #include "TextBuffer.h"
+#include "ThreadSlot.h"
 
 #include <cctype>
 #include <cmath>
@@ -288,7 +289,8 @@ template <class Out>
 void quoteAppended(Out& out, std::size_t from) {
     // The tail moves aside into a buffer kept for the thread, and comes back
     // quoted: runs of plain characters are copied whole both ways.
-    thread_local std::string tail;
+    static VRK::sys::ThreadSlot<std::string> slot;
+    std::string& tail = slot.get();
     tail.assign(out.data() + from, out.size() - from);
     out.resize(from);
     appendQuoted(out, tail);

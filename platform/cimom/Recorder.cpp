@@ -2,11 +2,15 @@
 
 #include <atomic>
 
+#include "ThreadSlot.h"
+
 namespace vrkcimom {
 
 std::string threadName() {
     static std::atomic<int> next{1};
-    thread_local std::string name = "t" + std::to_string(next++);
+    static VRK::sys::ThreadSlot<std::string> slot;
+    std::string& name = slot.get();
+    if (name.empty()) name = "t" + std::to_string(next++);
     return name;
 }
 

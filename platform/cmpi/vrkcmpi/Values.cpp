@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Objects.h"
+#include "ThreadSlot.h"
 
 namespace VRK {
 namespace cmpi {
@@ -313,7 +314,8 @@ namespace {
 constexpr std::size_t kKeptStatusMessages = 64;
 
 Arena& statusMessages() {
-    static thread_local Arena kept;
+    static VRK::sys::ThreadSlot<Arena> slot;
+    Arena& kept = slot.get();
     if (kept.size() >= kKeptStatusMessages) kept.clear();
     return kept;
 }
