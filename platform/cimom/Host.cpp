@@ -224,6 +224,8 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
     }
 
     if (!unplaced.empty()) preload(unplaced, false);
+    // Its thread ends by itself once these are open, not at the end.
+    if (preloader) preloader->complete();
 
     defaultPrincipal = config.principal;
     if (defaultPrincipal.empty()) {

@@ -27,7 +27,7 @@ LibraryPreloader::~LibraryPreloader() {
 
 void LibraryPreloader::add(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_) return;
+    if (stopping_ || complete_) return;
     if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; })) return;
     entries_.emplace_back();
     entries_.back().path = path;
@@ -37,8 +37,8 @@ void LibraryPreloader::add(const std::string& path) {
 void LibraryPreloader::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || next_ < entries_.size(); });
-        if (stopping_) return;
+        changed_.wait(lock, [&] { return stopping_ || complete_ || next_ < entries_.size(); });
+        if (stopping_ || next_ == entries_.size()) return;
         // Only entries not begun move (take()) and entries are appended:
         // the index of this one stays valid, a reference would not.
         const std::size_t i = next_++;
@@ -79,6 +79,14 @@ std::optional<OpenedLibrary> LibraryPreloader::take(const std::string& path) {
     OpenedLibrary out = std::move(it->opened);
     it->opened = OpenedLibrary{};
     return out;
+}
+
+void LibraryPreloader::complete() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        complete_ = true;
+    }
+    changed_.notify_all();
 }
 
 std::vector<void*> LibraryPreloader::stop() {

@@ -40,10 +40,14 @@ public:
     LibraryPreloader(const LibraryPreloader&) = delete;
     LibraryPreloader& operator=(const LibraryPreloader&) = delete;
 
-    // Queues a library file (once; a later add of the same file is a
-    // no-op).  The thread starts with the object: made before the files
-    // are known, it is ready by the time they are.
+    // Queues a library file (once; a later add of the same file, or any add
+    // after complete(), is a no-op).  The thread starts with the object:
+    // made before the files are known, it is ready by the time they are.
     void add(const std::string& path);
+
+    // Nothing more is added: the thread ends once it has opened every file
+    // queued, and what it opened is still taken as before.
+    void complete();
 
     // What the thread's open of `path` gave (waiting for it).  Nothing when
     // the thread never had the file, already handed it out, or stopped
@@ -73,6 +77,7 @@ private:
     std::vector<Entry> entries_;   // in the order queued
     std::size_t next_ = 0;         // the first entry the thread has not begun
     bool stopping_ = false;
+    bool complete_ = false;   // no file is added any more
     std::thread thread_;
 };
 

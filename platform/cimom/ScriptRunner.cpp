@@ -75,7 +75,12 @@ void chooseAnswerSending(bool regularInput) {
 // answered.  At the first failure, nothing after it is written or begun.
 class ConcurrentReads {
 public:
-    ConcurrentReads(CimHostSession& session, unsigned jobs) : session_(session), jobs_(jobs) {}
+    // The workers start at once: made before the host, they are not made
+    // while its libraries open (a thread's start waits for any open under
+    // way).
+    ConcurrentReads(CimHostSession& session, unsigned jobs) : session_(session), jobs_(jobs) {
+        for (unsigned i = 0; i < jobs_; ++i) workers_.emplace_back([this] { work(); });
+    }
 
     ~ConcurrentReads() {
         {
@@ -105,10 +110,7 @@ public:
         request->group = group.empty() ? "#" + std::to_string(request->index) : std::move(group);
         groups_[request->group].queued.push_back(request.get());
         unwritten_.push_back(std::move(request));
-        if (workers_.empty())
-            for (unsigned i = 0; i < jobs_; ++i) workers_.emplace_back([this] { work(); });
-        else
-            work_.notify_one();
+        work_.notify_one();
         return true;
     }
 
@@ -286,10 +288,10 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
         }
         in = &f;
         chooseAnswerSending(found && S_ISREG(st.st_mode));
-        // Read ahead for a serial run only: served on several threads, the
-        // reads' own loads and starts gain nothing from a thread that
-        // holds the loader's locks meanwhile (measured: a little slower).
-        if (jobs <= 1 && found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
+        // Read ahead: the host opens the libraries the script will reach on
+        // a thread of its own while it starts, and while the first requests
+        // (served one after another or beside each other) run.
+        if (found && S_ISREG(st.st_mode) && !session.hostReady()) expectScript(session, file);
     }
     // Made at the first read served beside others; ended before return.
     std::unique_ptr<ConcurrentReads> reads;
@@ -316,11 +318,12 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
             std::cerr << "cimhost: " << e.what() << "\n";
             return 2;
         }
-        // A read waits for no other read.  The host is made before the
-        // first; when it cannot be, the line runs alone and says why.
+        // A read waits for no other read.  The workers, then the host, are
+        // made before the first; when the host cannot be, the line runs
+        // alone and says why.
         const bool read = CimHostSession::onlyReads(command);
+        if (jobs > 1 && read && !reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
         if (jobs > 1 && read && (session.hostReady() || session.makeHost())) {
-            if (!reads) reads = std::make_unique<ConcurrentReads>(session, jobs);
             if (!reads->add(std::move(command))) return settle(true);
             continue;
         }

@@ -4,9 +4,11 @@
 // leaves nothing open.
 #include <dlfcn.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "HostFixture.h"
 #include "LibraryPreloader.h"
@@ -158,5 +160,26 @@ TEST(LibraryPreloader, HandsEachOpenOutOnceAndClosesWhatNobodyTook) {
         LibraryPreloader ahead(loadMutex, {});
         ahead.add(kTestLibrary);
     }
+    EXPECT_FALSE(loaded(kTestLibrary));
+}
+
+TEST(LibraryPreloader, ACompletedQueueIsOpenedAndItsThreadEndsAlone) {
+    std::mutex loadMutex;
+    std::thread([] {}).join();   // (a sanitizer starts its own thread with the first)
+    const std::size_t threadsBefore = Host::processThreads();
+    LibraryPreloader ahead(loadMutex, {});
+    ahead.add(kTestLibrary);
+    ahead.complete();
+    ahead.add("/nonexistent/libVRKAddedTooLate.so");   // refused: nothing waits for it
+    EXPECT_FALSE(ahead.take("/nonexistent/libVRKAddedTooLate.so"));
+    // The thread ends once the queue is open, without a stop.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Host::processThreads() > threadsBefore && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Host::processThreads(), threadsBefore);
+    std::optional<OpenedLibrary> test = ahead.take(kTestLibrary);
+    ASSERT_TRUE(test && test->handle);
+    ::dlclose(test->handle);
+    EXPECT_TRUE(ahead.stop().empty());
     EXPECT_FALSE(loaded(kTestLibrary));
 }
