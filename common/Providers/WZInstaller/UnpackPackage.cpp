@@ -86,15 +86,18 @@ ByteString field(const unsigned char* header, std::size_t offset, std::size_t wi
 }
 
 // Octal digits inside the 12-byte field, after any leading blanks, ended by
-// NUL, a blank or the end of the field; no digits is 0.  Anything else (a
-// base-256 size among it) is refused.
+// a NUL or a blank inside the field; no digits (blanks only, or NUL) is 0.
+// Anything else is refused: digits that fill the field with no end, digits
+// ended by another character ("0000000001x"), a base-256 size.  A size that
+// is not what the writer meant would shift every header after it.
 bool parseSize(const unsigned char* header, std::uint64_t& size) {
     const unsigned char* f = header + sizeOffset;
     std::size_t i = 0;
     while (i < sizeWidth && f[i] == ' ') ++i;
     size = 0;
+    if (i == sizeWidth) return true;
     for (; i < sizeWidth && f[i] >= '0' && f[i] <= '7'; ++i) size = size * 8 + (f[i] - '0');
-    return i == sizeWidth || f[i] == '\0' || f[i] == ' ';
+    return i < sizeWidth && (f[i] == '\0' || f[i] == ' ');
 }
 
 // The type flag as one octal digit; "0", NUL and anything that is not an

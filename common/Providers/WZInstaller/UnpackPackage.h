@@ -6,7 +6,7 @@
 //
 // Archives come from outside, so:
 // - header fields are read within their widths, and a size field that is not
-//   octal digits (ended by NUL, a blank or the end of the field) is refused;
+//   octal digits ended by a NUL or a blank inside the field is refused;
 // - the inflated archive, each member and the number of members are capped;
 // - the unpack directory is created with mode 0700 (an existing link or
 //   non-directory there is refused) and nothing below it is reached through

@@ -210,12 +210,22 @@ TEST_F(UnpackPackage, RefusesPathsThatLeaveTheDirectory) {
     run({"file-then-dir", false, {{"a", data("a")}}});
 }
 
+// A size field holds octal digits, led by blanks or not, that a NUL or a
+// blank ends inside the field; no digits is 0.  Anything else is refused
+// before a byte of the member is written.
 TEST_F(UnpackPackage, SizeFieldsAndArchiveEnd) {
-    run({"size-blanks", true, {{"one.txt", data("one.txt")}}});
-    run({"size-full-field", true, {{"w", std::string(12, 'w')}}});
-    run({"size-letters", false, {}});
-    run({"size-base256", false, {}});
-    run({"no-end-block", false, {{"one.txt", data("one.txt")}}});
+    const Case cases[] = {
+        {"size-blanks", true, {{"one.txt", data("one.txt")}}},  // "        15 \0"
+        {"size-nul", true, {{"z", ""}}},                        // twelve NULs
+        // Twelve digits and no end: the field ends where the digits do not.
+        {"size-full-field", false, {}, {"<u>/w: bad size field, package not unpacked"}},
+        // "0000000001x\0": digits that something other than a NUL or blank ends.
+        {"size-letters", false, {}, {"<u>/one.txt: bad size field, package not unpacked"}},
+        // A base-256 size (first byte 0x80) is not octal text.
+        {"size-base256", false, {}, {"<u>/one.txt: bad size field, package not unpacked"}},
+        {"no-end-block", false, {{"one.txt", data("one.txt")}}},
+    };
+    for (const Case& c : cases) run(c);
 }
 
 TEST_F(UnpackPackage, Caps) {

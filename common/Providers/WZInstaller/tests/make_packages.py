@@ -108,6 +108,7 @@ def main():
         "size-base256": gz(patch_size(one, 0, b"\x80" + b"\x00" * 10 + b"\x0f")),
         "size-blanks": gz(patch_size(one, 0, b"        15 \x00")),
         "size-full-field": gz(patch_size(tar([member("w", data=b"w" * 12)]), 0, b"000000000014")),
+        "size-nul": gz(patch_size(tar([member("z", data=b"")]), 0, b"\x00" * 12)),
         "file-then-dir": gz(tar([member("a"), member("a/b/c")])),
         "repeated": gz(tar([member("same.txt", data=b"first\n"), member("same.txt", data=b"second\n")])),
         "five-members": gz(tar([member("m%d" % i) for i in range(5)])),
