@@ -1,9 +1,12 @@
 // Checks a package's detached signature against the trusted keys under the
 // root (VRK_ROOT): VerifyPackageTool PACKAGE SIGNATURE.  Exit status 0 when
 // it verifies.
+#include <fcntl.h>
+
 #include <cstdio>
 #include <string>
 
+#include "FileDescriptor.h"
 #include "Logger.h"
 #include "PackageSignature.h"
 
@@ -13,5 +16,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Logger logger(std::string("verify"));
-    return VRK::wz::packageSignatureVerifies(logger, argv[1], argv[2]) ? 0 : 1;
+    const VRK::wz::FileDescriptor package(::open(argv[1], O_RDONLY | O_CLOEXEC));
+    if (!package.valid()) {
+        std::fprintf(stderr, "%s: cannot open %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return VRK::wz::packageSignatureVerifies(logger, package.get(), argv[2]) ? 0 : 1;
 }

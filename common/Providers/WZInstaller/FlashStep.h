@@ -2,6 +2,12 @@
 // the running operating system against the package's description, the
 // package's libraries staged in "/var/tvx/lib/", and the call of its flash
 // library's "esxi_flash".
+//
+// The package is opened once and everything after comes from that
+// descriptor: the signature is checked on it, it is unpacked from it, and
+// what was unpacked is reached through the unpack directory's descriptor.
+// What a flash step loads and runs is therefore what was verified, however
+// the files in the work directory are replaced meanwhile.
 #pragma once
 
 #include <string>
@@ -13,11 +19,6 @@
 namespace VRK {
 namespace wz {
 
-extern const char* const libraryDirectory;
-
-// Removes every entry of "/var/tvx/lib/" (the directory stays).
-void clearLibraryDirectory(Logger& logger);
-
 // `packageFile` and `unpackDir` are mapped paths; the flash library gets
 // them (and the options) at full length.  Code 0 and "OK", or 1 to 7 and the
 // reason.  The package and its signature are gone afterwards, and so are
@@ -26,10 +27,11 @@ void executeFlasher(Logger& logger, const std::string& uri, const std::string& p
                     const std::string& unpackDir, const std::vector<std::string>& options,
                     const InstallerSettings& settings, int& code, std::string& text);
 
-// Copies the shared libraries of `dir` (names holding ".so", "flash.so"
-// aside) into "/var/tvx/lib/"; each complete copy is added to `copied`, a
-// partial one is removed at once.
-void copyLibraries(Logger& logger, const std::string& dir, std::vector<std::string>& copied);
+// For tests: called on the job thread as a flash step passes each of its
+// moments after the signature check ("verified", "unpacked", "staged": just
+// before the flash library is loaded); null for none.  Exported: a test
+// finds it in the plug-in the host loaded.
+__attribute__((visibility("default"))) void setFlashStepObserver(void (*observer)(const char* moment));
 
 }  // namespace wz
 }  // namespace VRK

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileDescriptor.h"
 #include "LazyLibrary.h"
 #include "SystemPaths.h"
 
@@ -136,37 +137,31 @@ std::vector<Key> trustedKeys(Logger& logger) {
 }
 
 bool readSignature(const std::string& path, std::vector<unsigned char>& signature) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) return false;
     signature.resize(maxSignatureBytes + 1);
-    std::size_t got = 0;
-    ssize_t n;
-    while (got < signature.size() && (n = ::read(fd, signature.data() + got, signature.size() - got)) > 0)
-        got += static_cast<std::size_t>(n);
-    ::close(fd);
-    if (got == 0 || got > maxSignatureBytes) return false;
-    signature.resize(got);
+    const ssize_t got = readFull(fd.get(), signature.data(), signature.size());
+    if (got <= 0 || static_cast<std::size_t>(got) > maxSignatureBytes) return false;
+    signature.resize(static_cast<std::size_t>(got));
     return true;
 }
 
-bool verifiesWith(EVP_PKEY* key, const std::string& packageFile, const std::vector<unsigned char>& signature,
+bool verifiesWith(EVP_PKEY* key, int packageFd, const std::vector<unsigned char>& signature,
                   std::vector<unsigned char>& buffer) {
     std::unique_ptr<EVP_MD_CTX, ContextFree> context(crypto().contextNew());
     if (!context || crypto().verifyInit(context.get(), nullptr, crypto().sha256(), nullptr, key) != 1) return false;
-    const int fd = ::open(packageFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (::lseek(packageFd, 0, SEEK_SET) != 0) return false;
     bool ok = true;
     ssize_t n;
-    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+    while ((n = readFull(packageFd, buffer.data(), buffer.size())) > 0)
         if (crypto().verifyUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n)) != 1) ok = false;
-    ::close(fd);
     if (n < 0 || !ok) return false;
     return crypto().verifyFinal(context.get(), signature.data(), signature.size()) == 1;
 }
 
 }  // namespace
 
-bool packageSignatureVerifies(Logger& logger, const std::string& packageFile, const std::string& signatureFile) {
+bool packageSignatureVerifies(Logger& logger, int packageFd, const std::string& signatureFile) {
     if (!crypto().loaded) {
         logger.error("cannot check the package's signature: %s", crypto().error.c_str());
         return false;
@@ -179,7 +174,7 @@ bool packageSignatureVerifies(Logger& logger, const std::string& packageFile, co
     const std::vector<Key> keys = trustedKeys(logger);
     std::vector<unsigned char> buffer(chunk);
     for (const Key& key : keys)
-        if (verifiesWith(key.get(), packageFile, signature, buffer)) return true;
+        if (verifiesWith(key.get(), packageFd, signature, buffer)) return true;
     logger.error("the package's signature does not verify with any trusted key");
     return false;
 }

@@ -16,8 +16,10 @@ namespace wz {
 
 extern const char* const trustedKeyDirectory;
 
-// `packageFile` and `signatureFile` are paths as given (mapped).
-bool packageSignatureVerifies(Logger& logger, const std::string& packageFile, const std::string& signatureFile);
+// `packageFd` is the package, read from its start (the descriptor the
+// caller goes on to unpack from, so what was checked is what is used);
+// `signatureFile` is a path as given (mapped).
+bool packageSignatureVerifies(Logger& logger, int packageFd, const std::string& signatureFile);
 
 }  // namespace wz
 }  // namespace VRK

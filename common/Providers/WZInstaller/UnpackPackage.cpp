@@ -19,6 +19,9 @@
 #include "SystemPaths.h"
 
 using Common::ByteString;
+using VRK::wz::FileDescriptor;
+using VRK::wz::readFull;
+using VRK::wz::writeFull;
 
 namespace {
 
@@ -31,45 +34,6 @@ constexpr std::size_t nameOffset = 0, nameWidth = 100;
 constexpr std::size_t sizeOffset = 124, sizeWidth = 12;
 constexpr std::size_t typeOffset = 156;
 constexpr std::size_t prefixOffset = 345, prefixWidth = 155;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    int get() const { return _fd; }
-    bool valid() const { return _fd >= 0; }
-
-private:
-    int _fd;
-};
-
-// Reads until `n` bytes or the end of the file; -1 on a read error.
-ssize_t readFull(int fd, void* buffer, std::size_t n) {
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, static_cast<char*>(buffer) + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return -1;
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
-    }
-    return static_cast<ssize_t>(got);
-}
-
-bool writeFull(int fd, const void* buffer, std::size_t n) {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::write(fd, static_cast<const char*>(buffer) + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += static_cast<std::size_t>(w);
-    }
-    return true;
-}
 
 bool readHeader(int fd, unsigned char* header) {
     return readFull(fd, header, blockSize) == static_cast<ssize_t>(blockSize);
@@ -120,6 +84,7 @@ bool inflatePackage(int package, int tgz, const UnpackLimits& limits) {
     std::unique_ptr<unsigned char[]> in(new unsigned char[bufferSize]());
     std::unique_ptr<unsigned char[]> out(new unsigned char[bufferSize]());
 
+    if (::lseek(package, 0, SEEK_SET) != 0) return false;
     const ssize_t first = readFull(package, in.get(), bufferSize);
     if (first <= 0) return false;
     std::size_t magic = bufferSize;
@@ -173,7 +138,8 @@ bool inflatePackage(int package, int tgz, const UnpackLimits& limits) {
 }
 
 // The unpack directory, created with mode 0700 unless it is there already
-// as a real directory; opened without following a link.
+// as a real directory of this user; opened without following a link.  Only
+// this user can then change what is below it, whatever happens to its path.
 int openUnpackDirectory(const char* unpackDir) {
     std::string dir(unpackDir);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -188,13 +154,17 @@ int openUnpackDirectory(const char* unpackDir) {
     FileDescriptor parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parentFd.valid()) return -1;
     if (::mkdirat(parentFd.get(), leaf.c_str(), 0700) != 0 && errno != EEXIST) return -1;
-    const int fd = ::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid()) {
         refuse("unpack directory is a link or not a directory", unpackDir);
         return -1;
     }
-    ::fchmod(fd, 0700);
-    return fd;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid() || ::fchmod(fd.get(), 0700) != 0) {
+        refuse("unpack directory belongs to another user", unpackDir);
+        return -1;
+    }
+    return fd.release();
 }
 
 // Enters (making each as needed, mode 0755) the directories of a member
@@ -248,13 +218,11 @@ bool copyMember(int tgz, int file, std::uint64_t size, unsigned char* buffer) {
     return true;
 }
 
-bool extractArchive(int tgz, const char* unpackDir, const UnpackLimits& limits) {
+bool extractArchive(int tgz, int unpackFd, const char* unpackDir, const UnpackLimits& limits) {
     if (::lseek(tgz, 0, SEEK_SET) != 0) return false;
     unsigned char header[blockSize];
     if (!readHeader(tgz, header)) return false;
 
-    const FileDescriptor unpackFd(openUnpackDirectory(unpackDir));
-    if (!unpackFd.valid()) return false;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[bufferSize]);
     std::set<std::string> written;
     std::uint32_t members = 0;
@@ -289,7 +257,7 @@ bool extractArchive(int tgz, const char* unpackDir, const UnpackLimits& limits) 
             refuse("member path leaves the unpack directory", path.data());
             return false;
         }
-        const FileDescriptor dirFd(openMemberDirectory(unpackFd.get(), parts.directories));
+        const FileDescriptor dirFd(openMemberDirectory(unpackFd, parts.directories));
 
         if (memberType(header) != 0) {
             std::printf("%s is not a normal file, go to next\n", path.data());
@@ -325,24 +293,35 @@ bool unpackPackage(const char* packageFile, const char* unpackDir) {
 }
 
 bool unpackPackage(const char* packageFile, const char* unpackDir, const UnpackLimits& limits) {
+    const FileDescriptor package(::open(packageFile, O_RDONLY | O_CLOEXEC));
+    if (!package.valid()) {
+        ::unlink(VRK::sys::mapPath(tgzFixedPath).c_str());
+        return false;
+    }
+    return unpackPackageFrom(package.get(), unpackDir, limits).ok;
+}
+
+UnpackedPackage unpackPackageFrom(int packageFd, const char* unpackDir, const UnpackLimits& limits) {
+    UnpackedPackage result;
     const std::string tgzPath = VRK::sys::mapPath(tgzFixedPath);
+    // Removed on every path out.
     struct RemoveTgz {
         const std::string& path;
         ~RemoveTgz() { ::unlink(path.c_str()); }
     } removeTgz{tgzPath};
-
-    bool ok = false;
     {
-        const FileDescriptor package(::open(packageFile, O_RDONLY | O_CLOEXEC));
-        if (!package.valid()) return false;
         // A leftover, or a link planted under the name, goes first; the file
         // is then made afresh and never through a link.
         ::unlink(tgzPath.c_str());
         const FileDescriptor tgz(
             ::open(tgzPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!tgz.valid()) return false;
-        ok = inflatePackage(package.get(), tgz.get(), limits) && extractArchive(tgz.get(), unpackDir, limits);
+        if (!tgz.valid()) return result;
+        if (inflatePackage(packageFd, tgz.get(), limits)) {
+            result.directory = FileDescriptor(openUnpackDirectory(unpackDir));
+            result.ok = result.directory.valid() &&
+                        extractArchive(tgz.get(), result.directory.get(), unpackDir, limits);
+        }
     }
     std::fflush(stdout);
-    return ok;
+    return result;
 }

@@ -8,9 +8,9 @@
 // - header fields are read within their widths, and a size field that is not
 //   octal digits ended by a NUL or a blank inside the field is refused;
 // - the inflated archive, each member and the number of members are capped;
-// - the unpack directory is created with mode 0700 (an existing link or
-//   non-directory there is refused) and nothing below it is reached through
-//   a link: directories are entered one component at a time without
+// - the unpack directory is created with mode 0700 (an existing link,
+//   non-directory or another user's directory there is refused) and nothing
+//   below it is reached through a link: directories are entered one component at a time without
 //   following links, files are created exclusively, and a member path with a
 //   ".." component is refused;
 // - no link member is ever created.
@@ -24,6 +24,8 @@
 
 #include <cstdint>
 
+#include "FileDescriptor.h"
+
 struct UnpackLimits {
     std::uint64_t maxUnpackedBytes = 512ull * 1024 * 1024;  // the whole inflated archive
     std::uint64_t maxMemberBytes = 256ull * 1024 * 1024;    // one member's data
@@ -34,3 +36,13 @@ struct UnpackLimits {
 // Memory allocation failures pass to the caller as std::bad_alloc.
 bool unpackPackage(const char* packageFile, const char* unpackDir);
 bool unpackPackage(const char* packageFile, const char* unpackDir, const UnpackLimits& limits);
+
+// The package already open at `packageFd` (read from its start), for a
+// caller that checked what it opened.  `directory` is the unpack directory,
+// still open once the archive got as far as extracting: what was unpacked
+// is reached through it, whatever is done to the directory's path meanwhile.
+struct UnpackedPackage {
+    bool ok = false;
+    VRK::wz::FileDescriptor directory;
+};
+UnpackedPackage unpackPackageFrom(int packageFd, const char* unpackDir, const UnpackLimits& limits);

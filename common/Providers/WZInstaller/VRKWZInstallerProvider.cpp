@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "AttachedThreads.h"
-#include "FlashStep.h"
 #include "CmpiManagedInstanceAssociation.h"
 #include "LocalPath.h"
 #include "MPMRASMIF.h"
+#include "StagedLibraries.h"
 #include "VRKUtil.h"
 #include "VRK_LumoBlobdata.h"
 #include "VRK_WZInstallationService.h"

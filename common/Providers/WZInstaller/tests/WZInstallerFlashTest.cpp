@@ -6,6 +6,7 @@
 // "/var/tvx/lib" only through LD_LIBRARY_PATH, which it reads when a process
 // starts: the test runs itself again in a child process with it set, on a
 // root of its own under the build directory.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,37 @@ private:
     pid_t _pid = -1;
 };
 
+// Files swapped in place of the job's own at one moment of its flash step,
+// as an attacker with write access to the work directory could: the
+// downloaded package (by an unsigned one), or the unpack directory (by the
+// same package's members around a planted flash library and dependency,
+// owned by another user).
+struct Swap {
+    std::string moment;       // "verified", "unpacked" or "staged"
+    bool package = false;     // else the unpack directory
+    std::string packageFile;  // the job's (mapped)
+    std::string unpackDir;    // the job's (mapped)
+    std::string plantedPackage, plantedTree;
+    std::atomic<int> done{0};
+};
+Swap swap;
+
+void swapAtMoment(const char* moment) {
+    if (swap.moment != moment) return;
+    std::error_code ec;
+    if (swap.package) {
+        fs::copy_file(swap.plantedPackage, swap.packageFile + ".new", fs::copy_options::overwrite_existing, ec);
+        fs::rename(swap.packageFile + ".new", swap.packageFile, ec);
+    } else {
+        if (fs::exists(swap.unpackDir, ec)) fs::rename(swap.unpackDir, swap.unpackDir + ".moved", ec);
+        fs::copy(swap.plantedTree, swap.unpackDir, fs::copy_options::recursive, ec);
+        for (fs::recursive_directory_iterator i(swap.unpackDir, ec), end; i != end; i.increment(ec))
+            (void)::lchown(i->path().c_str(), 12345, 12345);
+        (void)::chown(swap.unpackDir.c_str(), 12345, 12345);
+    }
+    if (!ec) ++swap.done;
+}
+
 struct Case {
     std::string what;
     std::vector<std::string> package;  // make_flash_package.py options after OUT BASE
@@ -114,6 +147,8 @@ struct Case {
     std::string ctl = "";              // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
     bool credentials = false, removeSignature = false, kill = false, plantLinks = false;
+    std::string swapAt = "";           // a moment of the flash step
+    bool swapPackage = false;          // at it, the package (else the unpack directory)
 };
 
 std::size_t openDescriptors() {
@@ -142,11 +177,14 @@ protected:
                          .status);
         server.emplace(work + "/served");
         ASSERT_GT(server->http, 0);
+        planted = work + "/planted.log";
+        ::setenv("VRK_WZ_PLANTED_LOG", planted.c_str(), 1);
         vrkcimom::HostConfig config;
         config.registrationDirs = {VRK_BUILD_DIR "/lib/cimom-wzinstaller"};
         host.emplace(config);
     }
     void TearDown() override {
+        if (setObserver) setObserver(nullptr);
         host.reset();
         server.reset();
         VRK::sys::setRoot("");
@@ -216,8 +254,26 @@ protected:
             fs::create_symlink(victim, at);
             fs::create_symlink(victim, at + ".sig");
         }
+        const std::string unpackDir = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + std::to_string(jobs));
+        if (!c.swapAt.empty()) {
+            observe();
+            swap.moment = c.swapAt;
+            swap.package = c.swapPackage;
+            swap.packageFile = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+            swap.unpackDir = unpackDir;
+            swap.plantedPackage = work + "/planted.pkg";
+            swap.plantedTree = work + "/planted-tree";
+            swap.done = 0;
+            fs::remove_all(swap.plantedTree);
+            ASSERT_EQ(0, vrktest::runProgram({"python3", tools + "/make_flash_package.py", swap.plantedPackage, c.name,
+                                              "--flash", libraries + "/planted/flash.so", "--dep",
+                                              libraries + "/planted-dep/libwzflashdep.so", "--tree",
+                                              swap.plantedTree, "--ctl", "argvlog=" + log + "\\n"})
+                             .status);
+        }
         const std::size_t descriptors = openDescriptors();
         const std::string id = install(uri, c.options);
+        EXPECT_EQ("QZX:" + std::to_string(jobs++), id);
         if (c.stop) {
             // Stop once the trickle has begun to arrive, so the stop lands in
             // the download however slowly the job's thread got going.
@@ -254,13 +310,37 @@ protected:
         EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query)));
         EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query + ".sig")));
         EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4))));
+        if (!c.swapAt.empty()) {
+            EXPECT_EQ(1, swap.done.load()) << "the swap was not made";
+            swap.moment.clear();
+            EXPECT_FALSE(fs::exists(planted)) << "planted code ran: " << readFile(planted);
+            fs::remove(planted);
+            fs::remove_all(unpackDir + ".moved");
+        }
         if (c.noTrust) fs::rename(work + "/key.pem.off", trusted + "/key.pem");
         lastLog = fs::exists(log) ? readFile(log) : "";
         lastUnpack = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4));
         lastPackage = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
     }
 
-    std::string key, otherKey, trusted, lastLog, lastUnpack, lastPackage;
+    // The flash step's observer, in the plug-in the host loaded (loaded by
+    // the first request).
+    void observe() {
+        if (setObserver) return;
+        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
+        host->enumerateInstanceNames(p.toCMPI());
+        void* plugin = ::dlopen(VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so", RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(nullptr, plugin);
+        setObserver = reinterpret_cast<void (*)(void (*)(const char*))>(
+            ::dlsym(plugin, "_ZN3VRK2wz20setFlashStepObserverEPFvPKcE"));
+        ::dlclose(plugin);
+        ASSERT_NE(nullptr, setObserver);
+        setObserver(&swapAtMoment);
+    }
+
+    std::string key, otherKey, trusted, lastLog, lastUnpack, lastPackage, planted;
+    unsigned int jobs = 0;
+    void (*setObserver)(void (*)(const char*)) = nullptr;
     std::optional<LoopbackServer> server;
     std::optional<vrkcimom::Host> host;
 };
@@ -426,6 +506,38 @@ TEST_F(InstallerFlash, EndToEnd) {
     Case planted{"links planted at the package and its signature", good};
     planted.plantLinks = true;
     run(planted);
+
+    // Files swapped after the signature check change nothing that runs: the
+    // flash library and its dependency are the verified package's
+    // ("dep=42"), and nothing planted is loaded.  An unpack directory made
+    // by another user before the unpack is refused.
+    struct Swapped {
+        const char* moment;
+        bool package;
+        std::string state, code, text;
+    };
+    const Swapped swaps[] = {
+        {"verified", true, "7", "0", "OK"},
+        {"verified", false, "10", "7", "Failed to unpack"},
+        {"unpacked", true, "7", "0", "OK"},
+        {"unpacked", false, "7", "0", "OK"},
+        {"staged", true, "7", "0", "OK"},
+        {"staged", false, "7", "0", "OK"},
+    };
+    for (const Swapped& w : swaps) {
+        Case c{std::string(w.package ? "package" : "unpack directory") + " swapped once " + w.moment, good};
+        c.swapAt = w.moment;
+        c.swapPackage = w.package;
+        c.state = w.state;
+        c.code = w.code;
+        c.text = w.text;
+        c.flashes = w.code == "0";
+        run(c);
+        if (c.flashes) {
+            EXPECT_NE(std::string::npos, lastLog.find("dep=42\n")) << c.what << ": " << lastLog;
+            EXPECT_EQ(std::string::npos, lastLog.find("dep=666")) << c.what;
+        }
+    }
 }
 
 TEST(InstallerBuild, RunPathIsAnRpath) {

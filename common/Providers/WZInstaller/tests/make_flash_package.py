@@ -5,7 +5,8 @@ Usage: make_flash_package.py OUT BASE [options]
 
 The package is a gzip-compressed tar archive holding BASE.xml, BASE.vmcfg,
 the flash library, its dependency, x.txt, a directory y.so and flash.ctl;
-OUT.sig is its detached signature (openssl dgst -sha256 -sign KEY).
+OUT.sig is its detached signature (openssl dgst -sha256 -sign KEY).  With
+--tree DIR the members are also written below DIR, as unpacking them gives.
 """
 import argparse
 import gzip
@@ -37,6 +38,7 @@ def main():
     p.add_argument("--ctl", default="")
     p.add_argument("--member", action="append", default=[], help="NAME=TEXT, an extra member")
     p.add_argument("--key", help="private key to sign with (omit: no signature)")
+    p.add_argument("--tree", help="a directory to write the members to as well")
     a = p.parse_args()
 
     raw = io.BytesIO()
@@ -46,6 +48,12 @@ def main():
             info.size = len(data)
             info.mode = mode
             t.addfile(info, io.BytesIO(data))
+            if a.tree:
+                path = os.path.join(a.tree, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(data)
+                os.chmod(path, mode)
         where = a.subdir.strip("/") + "/" if a.subdir else ""
         if not a.no_xml:
             add(a.base + ".xml", a.xml.encode())
@@ -62,6 +70,8 @@ def main():
         d.type = tarfile.DIRTYPE
         d.mode = 0o755
         t.addfile(d)
+        if a.tree:
+            os.makedirs(os.path.join(a.tree, where + "y.so"), exist_ok=True)
         add("flash.ctl", a.ctl.encode().decode("unicode_escape").encode())
         for m in a.member:
             name, _, text = m.partition("=")

@@ -1,0 +1,25 @@
+// What an attacker plants in place of a verified package's files: a flash
+// library (WZ_PLANTED_FLASH) or its dependency.  Loading either, or calling
+// the flash entry, appends a line to the file that VRK_WZ_PLANTED_LOG names,
+// so a test sees any of it run.
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void mark(const char* what) {
+    if (const char* log = std::getenv("VRK_WZ_PLANTED_LOG")) std::ofstream(log, std::ios::app) << what << "\n";
+}
+
+__attribute__((constructor)) void loaded() { mark("loaded"); }
+
+}  // namespace
+
+#ifdef WZ_PLANTED_FLASH
+extern "C" int esxi_flash(int, char**) {
+    mark("called");
+    return 0;
+}
+#else
+extern "C" int wz_dep_value() { return 666; }
+#endif
