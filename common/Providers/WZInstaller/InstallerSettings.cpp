@@ -55,6 +55,12 @@ InstallerSettings readInstallerSettings(Logger& logger) {
             logger.error("%s: bad value for %s", settingsFile, key.c_str());
         } else if (key == "maxDownloadBytes") {
             settings.maxDownloadBytes = n;
+        } else if (key == "maxDownloadSeconds") {
+            // Always a deadline: 0 would be none.
+            if (n == 0 || n > 0x7FFFFFFFull)
+                logger.error("%s: bad value for %s", settingsFile, key.c_str());
+            else
+                settings.maxDownloadSeconds = n;
         } else if (key == "maxUnpackedBytes") {
             settings.unpack.maxUnpackedBytes = n;
         } else if (key == "maxMemberBytes") {

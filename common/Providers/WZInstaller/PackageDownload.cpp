@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
+#include "FileDescriptor.h"
 #include "LazyLibrary.h"
 #include "LogRedaction.h"
 
@@ -33,15 +36,9 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
         t.overCap = true;
         return 0;
     }
-    size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::write(t.fd, data + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            t.writeFailed = true;
-            return 0;
-        }
-        done += static_cast<size_t>(w);
+    if (!writeFull(t.fd, data, n)) {
+        t.writeFailed = true;
+        return 0;
     }
     t.written += static_cast<curl_off_t>(n);
     return n;
@@ -85,8 +82,11 @@ const Curl& curl() {
     return table;
 }
 
-// One transfer to a fresh file.  False with `text` "<libcurl text>(<code>)".
-bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl_off_t cap,
+using Deadline = std::chrono::steady_clock::time_point;
+
+// One transfer to a fresh file, ended at `deadline` at the latest.  False
+// with `text` "<libcurl text>(<code>)".
+bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl_off_t cap, Deadline deadline,
            const std::atomic<bool>& stop, const InstallerSettings& settings, std::string& failure,
            bool& setupFailed) {
     setupFailed = false;
@@ -111,6 +111,8 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
         failure = "Failed to save downloaded file.";
         return false;
     }
+    char detail[CURL_ERROR_SIZE] = {};
+    lib.setopt(curl, CURLOPT_ERRORBUFFER, detail);
     lib.setopt(curl, CURLOPT_URL, uri.c_str());
     lib.setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     lib.setopt(curl, CURLOPT_WRITEDATA, &t);
@@ -124,8 +126,11 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     lib.setopt(curl, CURLOPT_FAILONERROR, 1L);
     lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);
     lib.setopt(curl, CURLOPT_MAXFILESIZE_LARGE, cap);
-    lib.setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    lib.setopt(curl, CURLOPT_LOW_SPEED_TIME, 300L);
+    lib.setopt(curl, CURLOPT_LOW_SPEED_LIMIT, settings.stallBytesPerSecond);
+    lib.setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallSeconds);
+    const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               deadline - std::chrono::steady_clock::now()).count();
+    lib.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1LL, left)));
     lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
     lib.setopt(curl, CURLOPT_XFERINFODATA, &t);
     lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -146,6 +151,9 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     const std::string libcurlText = lib.strerror(rc);
     logger.error("Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: %ld",
                  static_cast<int>(rc), libcurlText.c_str(), response);
+    // Which limit ended it, say: both the stall and the deadline are a
+    // time-out to libcurl.
+    if (detail[0]) logger.error("transfer ended: %s", redactUriPasswords(detail).c_str());
     failure = libcurlText + "(" + std::to_string(response) + ")";
     lib.cleanup(curl);
     ::unlink(file.c_str());
@@ -170,11 +178,13 @@ void downloadPackage(Logger& logger, const std::string& uri, const std::string& 
     std::string failure;
     bool setupFailed = false;
     const curl_off_t cap = static_cast<curl_off_t>(settings.maxDownloadBytes);
-    if (!fetch(logger, uri, packageFile, cap, stop, settings, failure, setupFailed)) {
+    const Deadline deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<long long>(settings.maxDownloadSeconds));
+    if (!fetch(logger, uri, packageFile, cap, deadline, stop, settings, failure, setupFailed)) {
         code = 500;
         text = setupFailed ? failure : "Failed to download file. " + failure;
-    } else if (!fetch(logger, signatureUri(uri), packageFile + ".sig", maxSignatureBytes, stop, settings, failure,
-                      setupFailed)) {
+    } else if (!fetch(logger, signatureUri(uri), packageFile + ".sig", maxSignatureBytes, deadline, stop, settings,
+                      failure, setupFailed)) {
         code = 500;
         text = setupFailed ? failure : "Failed to download signature. " + failure;
         ::unlink(packageFile.c_str());

@@ -28,6 +28,7 @@
 
 #include "CmpiCpp.h"
 #include "Host.h"
+#include "LoopbackServer.h"
 #include "RunProgram.h"
 #include "SimState.h"
 #include "SystemInfo.h"
@@ -59,47 +60,6 @@ std::map<std::string, std::string> propertiesOf(const CMPIInstance* raw) {
     }
     return table;
 }
-
-// The loopback server, a child of this process.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(const std::string& dir) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        _pid = ::fork();
-        if (_pid == 0) {
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::execlp("python3", "python3", (tools + "/loopback_server.py").c_str(), dir.c_str(), "300",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        ::close(out[0]);
-        auto number = [&](const std::string& key) {
-            const std::size_t at = line.find("\"" + key + "\": ");
-            return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + key.size() + 4);
-        };
-        http = number("http");
-        https = number("https");
-        untrusted = number("untrusted");
-        ca = dir + "/ca.pem";
-    }
-    ~LoopbackServer() {
-        if (_pid > 0) {
-            ::kill(_pid, SIGTERM);
-            ::waitpid(_pid, nullptr, 0);
-        }
-    }
-    int http = 0, https = 0, untrusted = 0;
-    std::string ca;
-
-private:
-    pid_t _pid = -1;
-};
 
 // Files swapped in place of the job's own at one moment of its flash step,
 // as an attacker with write access to the work directory could: the
@@ -341,7 +301,7 @@ protected:
     std::string key, otherKey, trusted, lastLog, lastUnpack, lastPackage, planted;
     unsigned int jobs = 0;
     void (*setObserver)(void (*)(const char*)) = nullptr;
-    std::optional<LoopbackServer> server;
+    std::optional<wztest::LoopbackServer> server;
     std::optional<vrkcimom::Host> host;
 };
 

@@ -1,5 +1,6 @@
-// Steps of the job thread on their own: the staging of a package's
-// libraries when the file system refuses a write.
+// Steps of the job thread on their own: the transfer's limits against the
+// loopback server, and the staging of a package's libraries when the file
+// system refuses a write.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,13 +9,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FileDescriptor.h"
+#include "InstallerSettings.h"
 #include "LogCapture.h"
+#include "LoopbackServer.h"
+#include "PackageDownload.h"
+#include "RunProgram.h"
 #include "StagedLibraries.h"
 #include "SystemPaths.h"
 #include "TempServer.h"
@@ -44,7 +52,79 @@ private:
     void (*_handler)(int);
 };
 
+class Transfer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!vrktest::haveProgram("python3") || !vrktest::haveProgram("openssl"))
+            GTEST_SKIP() << "python3 and openssl are needed";
+        fs::create_directories(root.dir() + "/served");
+        fs::create_directories(root.dir() + "/work");
+        std::ofstream(root.dir() + "/served/p.pkg") << std::string(100, 'p');
+        server.emplace(root.dir() + "/served");
+        ASSERT_GT(server->http, 0);
+    }
+    // Downloads /<kind>/p.pkg; the seconds it took.
+    double download(const std::string& kind, const VRK::wz::InstallerSettings& settings) {
+        const std::atomic<bool> stop{false};
+        const auto began = std::chrono::steady_clock::now();
+        VRK::wz::downloadPackage(logger, "http://127.0.0.1:" + std::to_string(server->http) + "/" + kind + "/p.pkg",
+                                 package, stop, settings, code, text);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+
+    vrksim::TempServer root;
+    std::optional<wztest::LoopbackServer> server;
+    Logger logger{std::string("steps")};
+    LogCapture log;
+    const std::string package = root.dir() + "/work/p.pkg";
+    int code = 0;
+    std::string text;
+};
+
 }  // namespace
+
+// The stall limit (300 s in a product run) aborts a server that stops
+// sending, long before the download's deadline.
+TEST_F(Transfer, AStalledServerIsAbortedAtTheStallLimit) {
+    VRK::wz::InstallerSettings settings;
+    EXPECT_EQ(1, settings.stallBytesPerSecond);
+    EXPECT_EQ(300, settings.stallSeconds);
+    settings.stallSeconds = 1;
+    const double took = download("stall", settings);
+    EXPECT_EQ(500, code);
+    EXPECT_EQ("Failed to download file. Timeout was reached(200)", text);
+    EXPECT_TRUE(log.contains("transfer ended: Operation too slow")) << log.dump();
+    EXPECT_LT(took, 60.0);
+    EXPECT_FALSE(fs::exists(package));
+}
+
+// A trickle fast enough not to count as stalled (five bytes a second) is
+// cut off at the deadline that the settings file gives.
+TEST_F(Transfer, ATrickleIsCutOffAtTheDownloadDeadline) {
+    fs::create_directories(root.dir() + "/etc/cim");
+    std::ofstream(root.dir() + "/etc/cim/VRKWZInstaller.conf") << "maxDownloadSeconds=2\n";
+    VRK::wz::InstallerSettings settings = VRK::wz::readInstallerSettings(logger);
+    EXPECT_EQ(2u, settings.maxDownloadSeconds);
+    settings.stallSeconds = 1;
+    const double took = download("trickle", settings);
+    EXPECT_EQ(500, code);
+    EXPECT_EQ("Failed to download file. Timeout was reached(200)", text);
+    EXPECT_TRUE(log.contains("transfer ended: Operation timed out after")) << log.dump();
+    EXPECT_FALSE(log.contains("Operation too slow"));
+    EXPECT_GE(took, 1.9);
+    EXPECT_FALSE(fs::exists(package));
+}
+
+// 0 would be no deadline at all: it is refused, and the default stays.
+TEST(TransferSettings, TheDownloadAlwaysHasADeadline) {
+    vrksim::TempServer root;
+    Logger logger(std::string("steps"));
+    LogCapture log;
+    fs::create_directories(root.dir() + "/etc/cim");
+    std::ofstream(root.dir() + "/etc/cim/VRKWZInstaller.conf") << "maxDownloadSeconds=0\n";
+    EXPECT_EQ(VRK::wz::InstallerSettings().maxDownloadSeconds, VRK::wz::readInstallerSettings(logger).maxDownloadSeconds);
+    EXPECT_TRUE(log.contains("bad value for maxDownloadSeconds")) << log.dump();
+}
 
 // Three libraries staged in the directory's own order; the second one's
 // copy fails part way (its file system is full): only the other two are

@@ -14,6 +14,7 @@ Paths:
   /redirect-file/REST, /redirect-ftp/REST   a redirect to file:// or ftp://
   /to-https/PORT/REST       a redirect to https://127.0.0.1:PORT/REST
   /trickle/NAME             one byte every 0.2 s
+  /stall/NAME               the first byte, then nothing
   /truncated/NAME           a Content-Length 100 bytes longer than the body
 """
 import base64
@@ -37,7 +38,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
-    def send_file(self, name, auth=False, trickle=False, truncated=False):
+    def send_file(self, name, auth=False, trickle=False, truncated=False, stall=False):
         if auth and self.headers.get("Authorization") != "Basic " + base64.b64encode(b"u:pw").decode():
             self.send_response(401)
             self.send_header("WWW-Authenticate", 'Basic realm="t"')
@@ -54,6 +55,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Length", str(len(data) + (100 if truncated else 0)))
         self.end_headers()
+        if stall:
+            self.wfile.write(data[:1])
+            self.wfile.flush()
+            time.sleep(limit)
+            return
         if trickle:
             for b in data:
                 self.wfile.write(bytes([b]))
@@ -80,6 +86,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_file("/".join(rest), auth=True)
         elif kind == "trickle":
             self.send_file("/".join(rest), trickle=True)
+        elif kind == "stall":
+            self.send_file("/".join(rest), stall=True)
         elif kind == "truncated":
             self.send_file("/".join(rest), truncated=True)
         elif kind == "redirect":
