@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "FileDescriptor.h"
 #include "SystemPaths.h"
 
 namespace VRK {
@@ -34,20 +35,15 @@ bool makeWorkDirectory(const std::string& fixedPath, int& error) {
     return ::chmod(path.c_str(), 0770) == 0;
 }
 
-bool writeNewFile(const std::string& fixedPath, const std::string& content) {
+NewFile writeNewFile(const std::string& fixedPath, const std::string& content) {
     const std::string path = sys::mapPath(fixedPath);
     ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < content.size()) {
-        const ssize_t w = ::write(fd, content.data() + done, content.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ok = false;
-        else done += static_cast<std::size_t>(w);
-    }
-    return ::close(fd) == 0 && ok;
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid()) return NewFile::notCreated;
+    const bool written = writeFull(fd.get(), content.data(), content.size());
+    if (fd.close() && written) return NewFile::written;
+    ::unlink(path.c_str());
+    return NewFile::notWritten;
 }
 
 void createMarker(const std::string& fixedPath) { writeNewFile(fixedPath, ""); }

@@ -17,8 +17,10 @@ extern const char* const workDirectories[5];
 bool makeWorkDirectory(const std::string& fixedPath, int& error);
 
 // Creates the file afresh (a leftover, or a link planted under the name, is
-// removed first), mode 0600, and writes `content`.  False when it cannot.
-bool writeNewFile(const std::string& fixedPath, const std::string& content);
+// removed first), mode 0600, and writes `content`.  A file that was created
+// but could not be written whole (a full file system) is removed again.
+enum class NewFile { written, notCreated, notWritten };
+NewFile writeNewFile(const std::string& fixedPath, const std::string& content);
 // Creates an empty marker file the same way.
 void createMarker(const std::string& fixedPath);
 // Removes a file (never what a link points at); missing is fine.

@@ -182,8 +182,16 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
                        "Missing InstallOptionValues value in InstallFromURI(): ");
             _logger.error("Use File String read: %s", text.str().c_str());
             useFilePath = "/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_" + number;
-            if (!wz::writeNewFile(useFilePath, text.str() + "\n"))
-                _logger.error("Cannot create file for Use File option value in  InstallFromURI(): ");
+            switch (wz::writeNewFile(useFilePath, text.str() + "\n")) {
+                case wz::NewFile::written:
+                    break;
+                case wz::NewFile::notCreated:
+                    _logger.error("Cannot create file for Use File option value in  InstallFromURI(): ");
+                    break;
+                case wz::NewFile::notWritten:
+                    refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
+                           "Cannot write use file data for Use File option value in  InstallFromURI(): ");
+            }
         } else if (option == execTime) {
             _logger.info("installFromURI validating InstallOptionValues for ExecTime");
             const CmpiCpp::CmpiData text = values.getElementAt(i);

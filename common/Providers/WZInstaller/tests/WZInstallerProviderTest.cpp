@@ -2,6 +2,8 @@
 // caller check, the job's life cycle (through the scripted job body), files
 // and heart beat.
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -274,6 +276,32 @@ TEST_F(Installer, HostileFiles) {
     runUntilEnded();
     EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
               work->seenOptions);
+}
+
+// The use file's file system is full (a file size limit stands in for it):
+// the request fails with 4 and starts no job.
+TEST_F(Installer, AUseFileThatCannotBeWritten) {
+    start();
+    struct rlimit saved;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    void (*handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    const Answer a = install("http://h/p.bin", {4, 32769}, {"", std::string(1500, 'u')});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_EQ(4, a.rc);
+    EXPECT_EQ("Cannot write use file data for Use File option value in  InstallFromURI(): ", a.message);
+    EXPECT_TRUE(enumerate("VRK_WZInstallerConcreteJob").empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"))));
+    // With room again the same request starts job 0.
+    work->release();
+    const Answer again = install("http://h/p.bin", {4, 32769}, {"", std::string(1500, 'u')});
+    EXPECT_EQ(4096u, again.value);
+    EXPECT_NE(std::string::npos, again.job.find("QZX:0"));
+    EXPECT_EQ(std::string(1500, 'u') + "\n", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
+    runUntilEnded();
 }
 
 TEST_F(Installer, HeartBeat) {
