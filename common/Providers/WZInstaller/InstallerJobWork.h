@@ -1,7 +1,8 @@
-// The job thread's work, behind one seam: the download of the package, then
-// (when it worked) the flash step.  The product's body downloads with
-// libcurl and runs the flash step (PackageDownload.h, FlashStep.h); tests of
-// the job's life cycle install a body of their own.
+// The job thread's work, behind one seam: its attach to the object manager,
+// the download of the package, then (when it worked) the flash step.  The
+// product's body downloads with libcurl and runs the flash step
+// (PackageDownload.h, FlashStep.h); tests of the job's life cycle install a
+// body of their own.
 #pragma once
 
 #include <atomic>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "AttachedThreads.h"
+#include "CmpiCpp.h"
 #include "Logger.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 namespace wz {
@@ -17,6 +21,11 @@ namespace wz {
 class JobWork {
 public:
     virtual ~JobWork() = default;
+    // Attaches the thread with the provider's prepared context (the
+    // broker's attachThread; its outcome is not examined).
+    virtual void attach(Logger&, const CMPIContext* context) {
+        threads::attachThread(VRKUtil::getBroker(), context);
+    }
     // Fetches `uri` into `packageFile` (a mapped path).  `stop` turns true
     // when the job is asked to stop; the transfer then ends early.  Code 0
     // and "OK" when the package is there, 500 and the reason otherwise.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AttachedThreads.h"
 #include "CimArrays.h"
 #include "InstallerFiles.h"
 #include "LocalPath.h"
@@ -23,7 +22,7 @@ namespace {
 const std::string className("VRK_WZInstallerConcreteJob");
 const char* const statusFilePrefix = "/var/tvx/VRKWZInstaller/QZXStatus_";
 // How long startJob waits for the thread to attach.
-constexpr std::chrono::seconds attachWait{60};
+constexpr unsigned long long attachWaitMicroseconds = 60ull * 1000000;
 
 using wz::JobControl;
 using Phase = JobControl::Phase;
@@ -41,12 +40,6 @@ struct JobThreadArgs {
     std::shared_ptr<wz::JobWork> work;
 };
 
-void setPhase(JobControl& control, Phase phase) {
-    std::lock_guard<std::mutex> lock(control.mutex);
-    control.phase = phase;
-    control.changed.notify_all();
-}
-
 void jobThreadExecutor(JobThreadArgs args) {
     Logger& logger = args.logger;
     logger.info("::_jobThreadExecutor");
@@ -55,11 +48,23 @@ void jobThreadExecutor(JobThreadArgs args) {
         logger.info("Option[%d]: %s", static_cast<int>(i), args.options[i].c_str());
     logger.info("::_jobThreadExecutor");
     logger.info("attaching thread");
-    threads::attachThread(VRKUtil::getBroker(), args.context);
+    args.work->attach(logger, args.context);
     logger.info("done attaching thread");
     wz::createMarker(wz::threadAttachedMarker);
     JobControl& control = *args.control;
-    setPhase(control, Phase::downloading);
+    {
+        std::lock_guard<std::mutex> lock(control.mutex);
+        if (control.stopRequested) {
+            // Given up on while it attached: the job has ended already.
+            control.canceled = true;
+            control.phase = Phase::done;
+            control.changed.notify_all();
+            logger.info("exiting thread, the job gave up waiting for it");
+            return;
+        }
+        control.phase = Phase::downloading;
+        control.changed.notify_all();
+    }
 
     int code = 0;
     std::string text = "OK";
@@ -333,18 +338,25 @@ void VRK_WZInstallerConcreteJob::startJob(const CMPIContext* threadContext) {
         _finish(10, 500, "Failed to create thread");
         return;
     }
+    // Looked at before each wait of a second; the bound is measured on the
+    // clock, so a test's clock decides when it has passed.
+    const unsigned long long giveUpAt = sys::clock().monotonicMicroseconds() + attachWaitMicroseconds;
     std::unique_lock<std::mutex> lock(_control->mutex);
-    const bool attached =
-        _control->changed.wait_for(lock, attachWait,
-                                   [&] { return _control->phase != Phase::created; });
-    if (!attached) {
-        // Told to stop; a later worker run joins it once it has ended.
-        _control->stopRequested = true;
-        _control->stop = true;
+    const auto attached = [&] { return _control->phase != Phase::created; };
+    while (!attached()) {
+        if (sys::clock().monotonicMicroseconds() >= giveUpAt) {
+            // Told to stop; a later worker run joins it once it has ended.
+            _control->stopRequested = true;
+            _control->stop = true;
+            lock.unlock();
+            _logger.info("Starting Thread Failed");
+            _finish(10, 500, "Failed to create thread");
+            return;
+        }
+        if (_control->changed.wait_for(lock, std::chrono::seconds(1), attached)) break;
         lock.unlock();
-        _logger.info("Starting Thread Failed");
-        _finish(10, 500, "Failed to create thread");
-        return;
+        _logger.info("thread not attached, wait some more");
+        lock.lock();
     }
     lock.unlock();
     _logger.info("thread attached, can return now");

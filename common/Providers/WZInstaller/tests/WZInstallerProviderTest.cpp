@@ -2,6 +2,7 @@
 // caller check, the job's life cycle (through the scripted job body), files
 // and heart beat.
 #include <dlfcn.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 
 #include "HostFailure.h"
 #include "InstallerSession.h"
+#include "LogCapture.h"
 
 using namespace wztest;
 namespace fs = std::filesystem;
@@ -276,6 +278,104 @@ TEST_F(Installer, HostileFiles) {
     runUntilEnded();
     EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
               work->seenOptions);
+}
+
+// Thread creation fails (no room for the thread's stack): the job ends at
+// once as an Exception, the start waits for nothing, and the next request
+// starts a job.
+TEST_F(Installer, AJobWhoseThreadCannotBeCreated) {
+    start();
+    work->release();
+    LogCapture log;
+    pthread_attr_t saved, huge;
+    ASSERT_EQ(0, pthread_getattr_default_np(&saved));
+    pthread_attr_init(&huge);
+    ASSERT_EQ(0, pthread_attr_setstacksize(&huge, std::size_t(1) << 62));
+    ASSERT_EQ(0, pthread_setattr_default_np(&huge));
+    const Answer a = install("http://h/p.bin", {4});
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    EXPECT_EQ(4096u, a.value);
+    EXPECT_NE(std::string::npos, a.job.find("QZX:0"));
+    const Properties failed = job();
+    EXPECT_EQ("10", failed.at("JobState"));
+    EXPECT_EQ("500", failed.at("ErrorCode"));
+    EXPECT_EQ("Failed to create thread", failed.at("ErrorDescription"));
+    EXPECT_EQ("100", failed.at("PercentComplete"));
+    EXPECT_TRUE(log.contains("Starting Thread Failed"));
+    EXPECT_FALSE(log.contains("thread not attached"));
+    EXPECT_FALSE(work->inDownload || work->flashed);
+    performWork();
+    EXPECT_EQ(4096u, install("http://h/next.bin", {4}).value);
+    runUntilEnded(1);
+    EXPECT_EQ("7", job(1).at("JobState"));
+}
+
+namespace {
+
+// A job body whose thread does not get through its attach until released.
+class StuckAttach : public ScriptedWork {
+public:
+    void attach(Logger&, const CMPIContext*) override {
+        std::unique_lock<std::mutex> lock(mutex);
+        inAttach = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return attachReleased; });
+    }
+    void releaseAttach() {
+        std::lock_guard<std::mutex> lock(mutex);
+        attachReleased = true;
+        changed.notify_all();
+    }
+    bool inAttach = false, attachReleased = false;
+};
+
+}  // namespace
+
+// The start waits for the thread a second at a time, saying so, and gives
+// up once 60 seconds have passed on the clock: the request returns and the
+// job ends as if its thread could not be created.  The thread, once
+// through, ends without downloading.
+TEST_F(Installer, AJobThreadThatNeverAttaches) {
+    start();
+    auto stuck = std::make_shared<StuckAttach>();
+    useWork(stuck);
+    LogCapture log;
+    std::atomic<bool> returned{false};
+    std::thread time([&] {
+        // The simulated clock moves on while the start waits.
+        while (!returned) {
+            clock.advanceMicroseconds(1000000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto began = std::chrono::steady_clock::now();
+    const Answer a = install("http://h/p.bin", {4});
+    returned = true;
+    time.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    EXPECT_EQ(4096u, a.value);
+    const Properties failed = job();
+    EXPECT_EQ("10", failed.at("JobState"));
+    EXPECT_EQ("500", failed.at("ErrorCode"));
+    EXPECT_EQ("Failed to create thread", failed.at("ErrorDescription"));
+    EXPECT_GE(log.count("thread not attached, wait some more"), 1u);
+    EXPECT_TRUE(log.contains("Starting Thread Failed"));
+    {
+        std::lock_guard<std::mutex> lock(stuck->mutex);
+        EXPECT_TRUE(stuck->inAttach);
+    }
+    stuck->releaseAttach();
+    ASSERT_TRUE(log.waitFor("the job gave up waiting for it", std::chrono::seconds(10))) << log.dump();
+    performWork();  // joins the thread
+    EXPECT_FALSE(stuck->inDownload || stuck->flashed);
+    EXPECT_EQ("10", job().at("JobState"));
+    useWork(std::make_shared<ScriptedWork>());
+    work->release();
+    EXPECT_EQ(4096u, install("http://h/next.bin", {4}).value);
+    runUntilEnded(1);
+    EXPECT_EQ("7", job(1).at("JobState"));
 }
 
 // The use file's file system is full (a file size limit stands in for it):
