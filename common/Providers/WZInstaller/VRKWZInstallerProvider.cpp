@@ -49,8 +49,9 @@ VRKWZInstallerProvider::VRKWZInstallerProvider(const CmpiCpp::CmpiBroker& broker
 
 VRKWZInstallerProvider::~VRKWZInstallerProvider() {
     _logger.info("dxtor()");
-    // The jobs (and with them any thread still running) go first.
-    // The prepared thread context is the object manager's to release.
+    _threadContext.reset();
+    // The jobs then go, and with them any thread still running (which holds
+    // the context itself, not the wrapper).
     _collection.clear();
 }
 
@@ -131,11 +132,11 @@ const CMPIContext* VRKWZInstallerProvider::_preparedThreadContext(const CmpiCpp:
         CMPIContext* prepared = threads::prepareThreadContext(VRKUtil::getBroker(), context.toCMPI());
         if (!prepared) refuse(_logger, CMPI_RC_ERR_FAILED, "Failed to prepare the thread context");
         _logger.info("Creating thread context");
+        _threadContext = std::make_unique<CmpiCpp::CmpiContext>(prepared);
         _logger.info("Adding thread context");
         threads::markExecutiveContext(prepared);
-        _threadContext = prepared;
     }
-    return _threadContext;
+    return _threadContext->toCMPI();
 }
 
 void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& context,

@@ -6,6 +6,7 @@
 // expired ones.
 #pragma once
 
+#include <memory>
 #include <mutex>
 
 #include "CmpiCpp.h"
@@ -39,7 +40,10 @@ private:
     bool _jobActive = false;
     std::mutex _mutex;
     std::mutex _contextMutex;
-    CMPIContext* _threadContext = nullptr;
+    // The prepared context, wrapped; the wrapper is the provider's, the
+    // context itself stays the object manager's, which keeps it until it
+    // shuts down.
+    std::unique_ptr<CmpiCpp::CmpiContext> _threadContext;
 };
 
 }  // namespace VRK
