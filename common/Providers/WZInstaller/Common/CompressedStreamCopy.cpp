@@ -33,7 +33,7 @@ bool compressStream(const SharedPtr<InputStream>& input, const SharedPtr<OutputS
 
     bool failed = false;
     ByteString content;
-    input->readAll(content);
+    (input.get()->*input->readAllEntry)(content);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
     stream.avail_in = content.size();
     auto offerArea = [&] {
@@ -68,7 +68,7 @@ bool compressStream(const SharedPtr<InputStream>& input, const SharedPtr<OutputS
 bool uncompressStream(const SharedPtr<InputStream>& input, const SharedPtr<OutputStream>& output) {
     Area area = zeroedArea(uncompressArea);
     ByteString content;
-    input->readAll(content);
+    (input.get()->*input->readAllEntry)(content);
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));

@@ -5,7 +5,7 @@
 
 namespace Common {
 
-InputStream::InputStream() {}
+InputStream::InputStream() : readAllEntry(&InputStream::readAll) {}
 InputStream::~InputStream() {}
 
 InputStreamFromBuffer::InputStreamFromBuffer(const ByteString& content) { bytes = content; }

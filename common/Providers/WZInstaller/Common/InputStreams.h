@@ -22,6 +22,12 @@ public:
     virtual void readByte(ByteString& out) = 0;
     virtual void readLine(ByteString& out) = 0;
     virtual void readAll(ByteString& out) = 0;
+
+    // The read-all entry: what callers that take a stream whole (the
+    // compressed copies, readFile) call, as (s->*s->readAllEntry)(out).  Bound
+    // to readAll when the stream is constructed, so it reaches the stream's
+    // own readAll.
+    void (InputStream::*readAllEntry)(ByteString& out);
 };
 
 class InputStreamFromBuffer : public virtual DataBuffer, public virtual InputStream {

@@ -8,7 +8,7 @@ namespace Common {
 bool readFile(ByteString path, ByteString& out) {
     SharedPtr<InputStream> stream(new InputStreamFromFile(path.data()));
     if (!stream->isOpen()) return false;
-    stream->readAll(out);
+    (stream.get()->*stream->readAllEntry)(out);
     return true;
 }
 

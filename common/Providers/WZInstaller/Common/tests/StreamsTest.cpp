@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ByteString.h"
+#include "CompressedStreamCopy.h"
 #include "TestBytes.h"
 #include "InputStreams.h"
 #include "OutputStreams.h"
@@ -117,6 +118,28 @@ TEST(InputStreamFromFile, ReadsLinesBytesAndAll) {
     SharedPtr<InputStream> missing(new Common::InputStreamFromFile("/nonexistent/file"));
     EXPECT_FALSE(missing->isOpen());
     EXPECT_TRUE(missing->atEnd());
+}
+
+// Whole-stream readers go through a stream's read-all entry, which starts
+// out bound to that stream's own readAll.
+TEST(InputStream, CopiesReadThroughTheReadAllEntry) {
+    auto roundTrip = [](const SharedPtr<InputStream>& in) {
+        auto* packed = new Common::OutputStreamToBuffer(0);
+        const SharedPtr<OutputStream> packedOut(packed);
+        EXPECT_TRUE(Common::compressStream(in, packedOut));
+        auto* unpacked = new Common::OutputStreamToBuffer(0);
+        const SharedPtr<OutputStream> unpackedOut(unpacked);
+        EXPECT_TRUE(Common::uncompressStream(SharedPtr<InputStream>(new Common::InputStreamFromBuffer(packed->content())),
+                                             unpackedOut));
+        return bytesOf(unpacked->content());
+    };
+    const std::string text("first\nsec\0ond", 13);
+    const std::string path = tempFile(text);
+    EXPECT_EQ(text, roundTrip(SharedPtr<InputStream>(new Common::InputStreamFromFile(path.c_str()))));
+    ::unlink(path.c_str());
+    SharedPtr<InputStream> lineOnly(new Common::InputStreamFromBuffer(ByteString(text.data(), 13)));
+    lineOnly->readAllEntry = &InputStream::readLine;
+    EXPECT_EQ("first", roundTrip(lineOnly));
 }
 
 TEST(OutputStreamToBuffer, ChunksAndContent) {
