@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "SimListLife.h"
 #include "SimState.h"
 
 using vrksim::json;
@@ -162,36 +163,15 @@ int PowerSupplyMRADataObject::powerSupplyHotPluggable(bool& hotPluggable) {
     return read(supplies, _index, "powerSupplyHotPluggable", "hotPluggable", hotPluggable);
 }
 
-namespace {
-// The life of a list object: counted as open until it goes, and its end
-// logged through the caller's logger, so a test sees when the list went.
-class ListLife {
-public:
-    ListLife(Logger& logger, const char* name) : _logger(logger) {
-        _logger.appendLogSource(std::string(":") + name);
-        vrksim::countOpen("power.list");
-    }
-    ~ListLife() {
-        _logger.info("dxtor()");
-        vrksim::countClose("power.list");
-    }
-    ListLife(const ListLife&) = delete;
-    ListLife& operator=(const ListLife&) = delete;
-
-private:
-    Logger _logger;
-};
-}  // namespace
-
 class PowerSupplyMRAList : public PowerSupplyMRA {
 public:
     explicit PowerSupplyMRAList(Logger& logger)
-        : _life(logger, "PowerSupplyMRAList"), _cursor(supplies, "supplies") {}
+        : _life(logger, "PowerSupplyMRAList", "power.list"), _cursor(supplies, "supplies") {}
     int getFirstData(bool, PowerSupplyMRADataObject& data) override { return _cursor.first(data._index); }
     int getNextData(bool, PowerSupplyMRADataObject& data) override { return _cursor.next(data._index); }
 
 private:
-    ListLife _life;
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 
@@ -217,7 +197,7 @@ int PowerSupplyMRARedundancyDataObject::getPowerSupplyMaxSupportedForRedundancy(
 class PowerSupplyRedundancyMRAList : public PowerSupplyRedundancyMRA {
 public:
     explicit PowerSupplyRedundancyMRAList(Logger& logger)
-        : _life(logger, "PowerSupplyRedundancyMRAList"), _cursor(groups, "groups") {}
+        : _life(logger, "PowerSupplyRedundancyMRAList", "power.list"), _cursor(groups, "groups") {}
     int getFirstData(bool, PowerSupplyMRARedundancyDataObject& data) override {
         return _cursor.first(data._index);
     }
@@ -226,7 +206,7 @@ public:
     }
 
 private:
-    ListLife _life;
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 
@@ -244,7 +224,7 @@ int PowerSupplyMRASubsystemDataObject::getPowerControllerPICFirmwareVersion(std:
 class PowerSupplySubsystemMRAList : public PowerSupplySubsystemMRA {
 public:
     explicit PowerSupplySubsystemMRAList(Logger& logger)
-        : _life(logger, "PowerSupplySubsystemMRAList"), _cursor(nullptr, "subsystem") {}
+        : _life(logger, "PowerSupplySubsystemMRAList", "power.list"), _cursor(nullptr, "subsystem") {}
     int getFirstData(bool, PowerSupplyMRASubsystemDataObject& data) override {
         return _cursor.first(data._index);
     }
@@ -253,7 +233,7 @@ public:
     }
 
 private:
-    ListLife _life;
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 

@@ -13,6 +13,7 @@
 #include "CimPropertyTable.h"
 #include "LogCapture.h"
 #include "PowerSession.h"
+#include "SessionChecks.h"
 #include "SimState.h"
 
 using namespace powertest;
@@ -428,23 +429,8 @@ TEST(PowerClasses, BadRequests) {
 TEST(PowerClasses, TheInstancesGoAfterTheLists) {
     PowerSession s;
     ASSERT_FALSE(s.names("VRK_PowerSupply").empty());
-    LogCapture log;
-    s.host().reload();
+    vrktest::expectListsGoBeforeTheInstances(s, 3);
     EXPECT_EQ(vrksim::balance("power.list"), 0);
-    const std::vector<LogLine> lines = log.lines();
-    long lastList = -1, firstInstance = -1, lists = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text != "dxtor()") continue;
-        if (lines[i].source.find("MRAList") != std::string::npos) {
-            lastList = static_cast<long>(i);
-            ++lists;
-        } else if (lines[i].source.find(":VRK_") != std::string::npos && firstInstance < 0) {
-            firstInstance = static_cast<long>(i);
-        }
-    }
-    EXPECT_EQ(lists, 3);
-    ASSERT_GE(firstInstance, 0) << log.dump();
-    EXPECT_LT(lastList, firstInstance) << log.dump();
 }
 
 TEST(PowerClasses, WhatTheFactoryMakesOfTheLists) {
