@@ -60,7 +60,8 @@ void InstanceFactory::addSetHosts() {
 }
 
 void InstanceFactory::addCollection() {
-    _memoryCollection.reset(new CmpiCpp::CmpiObjectPath(add(new VRK_MemoryCollection(_logger, _nameSpace, 1))));
+    _memoryCollection.reset(
+        new CmpiCpp::CmpiObjectPath(add(new VRK_MemoryCollection(_logger, _nameSpace, 1))));
     add(new VRK_HostedMemoryCollection(_logger, _nameSpace, _computerSystem, *_memoryCollection));
 }
 
@@ -80,16 +81,20 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
         board.getSlotPhysLoc(slot);
         const int number = boardNumber(slot, gIsObrientBladePair);
 
-        const CmpiCpp::CmpiObjectPath boardSlot = add(new VRK_MemoryBoardSlot(_logger, _nameSpace, number, board));
+        const CmpiCpp::CmpiObjectPath boardSlot =
+            add(new VRK_MemoryBoardSlot(_logger, _nameSpace, number, board));
         const CmpiCpp::CmpiObjectPath slotLocation =
             add(new VRK_MemoryBoardSlotLocation(_logger, _nameSpace, number, board));
         add(new VRK_MemoryBoardSlotElementLocation(_logger, _nameSpace, boardSlot, slotLocation));
-        const CmpiCpp::CmpiObjectPath boardPath = add(new VRK_MemoryBoard(_logger, _nameSpace, number, board));
+        const CmpiCpp::CmpiObjectPath boardPath =
+            add(new VRK_MemoryBoard(_logger, _nameSpace, number, board));
         add(new VRK_MemberOfMemoryCollection(_logger, _nameSpace, *_memoryCollection, boardPath));
-        if (!_sets.empty()) add(new VRK_MemberOfMemoryRedundancySet(_logger, _nameSpace, _sets.front(), boardPath));
+        if (!_sets.empty())
+            add(new VRK_MemberOfMemoryRedundancySet(_logger, _nameSpace, _sets.front(), boardPath));
         if (_partitionable) _chassis = VRKUtil::getChassisPath(slot.byte[4]);
         add(new VRK_SystemMemoryBoard(_logger, _nameSpace, _chassis, boardPath));
-        if (slot.byte[3] != 0xFF) add(new VRK_SystemMemoryBoardSlot(_logger, _nameSpace, _chassis, boardSlot));
+        if (slot.byte[3] != 0xFF)
+            add(new VRK_SystemMemoryBoardSlot(_logger, _nameSpace, _chassis, boardSlot));
         add(new VRK_MemoryBoardInSlot(_logger, _nameSpace, boardSlot, boardPath));
         addSockets(board, boardPath);
     } catch (const CmpiCpp::CmpiStatus& status) {
@@ -97,7 +102,8 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
     }
 }
 
-void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, const CmpiCpp::CmpiObjectPath& boardPath) {
+void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board,
+                                 const CmpiCpp::CmpiObjectPath& boardPath) {
     for (std::size_t j = 0; j < board.memModuleSlots.size(); ++j) {
         const MemoryMRAMemModuleSlotObject& socket = board.memModuleSlots[j];
         const int position = static_cast<int>(j);
@@ -118,7 +124,8 @@ void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, const
             bool populated = false;
             socket.isPopulated(populated);
             if (!populated) continue;
-            const CmpiCpp::CmpiObjectPath module = add(new VRK_MemoryModule(_logger, _nameSpace, position, socket));
+            const CmpiCpp::CmpiObjectPath module =
+                add(new VRK_MemoryModule(_logger, _nameSpace, position, socket));
             add(new VRK_MemoryModuleOnBoard(_logger, _nameSpace, boardPath, module));
             // Without an extent there is nothing the module realizes.
             if (_extent) add(new VRK_RealizesMemoryModule(_logger, _nameSpace, module, *_extent));

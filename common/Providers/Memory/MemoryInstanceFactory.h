@@ -45,8 +45,8 @@ public:
 
     template <class Extents, class Boards, class Sets>
     void fill(Extents& extents, Boards& boards, Sets& sets) {
-        walk<MemoryMRARedundancySetObject>(sets, _logger,
-                                           [&](const MemoryMRARedundancySetObject& record) { addSet(record); });
+        walk<MemoryMRARedundancySetObject>(
+            sets, _logger, [&](const MemoryMRARedundancySetObject& record) { addSet(record); });
         addSetHosts();
         addCollection();
         walk<MemoryMRAOsMemoryObject>(extents, _logger,

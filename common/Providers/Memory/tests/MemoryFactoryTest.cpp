@@ -63,8 +63,8 @@ MemoryMRAMemBoardSlotObject board() {
     b.setHealthState(5);
     b.setOperationalStatus(memmra::kStatusOk);
     b.setStatusDescriptions(memmra::kBoardStatusOk);
-    b._addMemoryModule(location({0x79, 0xFF, 1, 1}), "DIMM 1", 8192, 26, 8, 64, 72, "QZX Memory", "P-1", "S-1", 5,
-                       memmra::kStatusOk, memmra::kModuleStatusOk);
+    b._addMemoryModule(location({0x79, 0xFF, 1, 1}), "DIMM 1", 8192, 26, 8, 64, 72, "QZX Memory", "P-1",
+                       "S-1", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
     b._addMemoryModule(location({0x79, 0xFF, 2, 1}), "", 0, 0, 8, 0, 0, "", "", "", 5, memmra::kStatusOk,
                        memmra::kModuleStatusOk);
     return b;
