@@ -54,31 +54,27 @@ DecodedSpd decode(const BMC_FRU& fru) {
     return d;
 }
 
+// Sets a socket field from the FRU when it decoded to something; else the
+// field keeps what SMBIOS gave, and that is logged.
+template <class Set>
+void overwrite(Logger& logger, bool decoded, const char* field, Set set) {
+    if (decoded)
+        set();
+    else
+        logger.info("Not overwriting SMBIOS %s with dodgy FRU data", field);
+}
+
 // What the FRU gives a socket: only what decoded to a text or a number;
 // the size, width and label only where SMBIOS made no boards.
 void fillFromFru(Logger& logger, MemoryMRAMemModuleSlotObject& socket, const DecodedSpd& d, const char* name,
                  bool smbiosBoards) {
-    if (!d.partNumber.empty())
-        socket.setPartNumber(d.partNumber);
-    else
-        logger.info("Not overwriting SMBIOS PartNumber with dodgy FRU data");
-    if (d.memoryType != 0)
-        socket.setMemoryType(d.memoryType);
-    else
-        logger.info("Not overwriting SMBIOS MemoryType with dodgy FRU data");
-    if (!d.serialNumber.empty())
-        socket.setSerialNumber(d.serialNumber);
-    else
-        logger.info("Not overwriting SMBIOS SerialNumber with dodgy FRU data");
+    overwrite(logger, !d.partNumber.empty(), "PartNumber", [&] { socket.setPartNumber(d.partNumber); });
+    overwrite(logger, d.memoryType != 0, "MemoryType", [&] { socket.setMemoryType(d.memoryType); });
+    overwrite(logger, !d.serialNumber.empty(), "SerialNumber",
+              [&] { socket.setSerialNumber(d.serialNumber); });
     if (smbiosBoards) return;
-    if (d.sizeMB != 0)
-        socket.setCapacity(d.sizeMB);
-    else
-        logger.info("Not overwriting SMBIOS Capacity with dodgy FRU data");
-    if (d.dataWidth != 0)
-        socket.setTotalWidth(d.dataWidth);
-    else
-        logger.info("Not overwriting SMBIOS TotalWidth with dodgy FRU data");
+    overwrite(logger, d.sizeMB != 0, "Capacity", [&] { socket.setCapacity(d.sizeMB); });
+    overwrite(logger, d.dataWidth != 0, "TotalWidth", [&] { socket.setTotalWidth(d.dataWidth); });
     socket.setBankLabel(name);
 }
 
