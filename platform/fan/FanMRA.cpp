@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "SimElements.h"
+#include "SimListLife.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ int FanMRADataObject::getFanRedundancyGroupId(int& group) {
 
 class FanMRAList : public FanMRA {
 public:
-    FanMRAList() : _cursor(iface, fans) { vrksim::countOpen("fans.lists"); }
-    ~FanMRAList() override { vrksim::countClose("fans.lists"); }
+    explicit FanMRAList(Logger& logger) : _life(logger, "FanMRAList", "fans.lists"), _cursor(iface, fans) {}
     int getFirstData(bool, FanMRADataObject& data) override { return _cursor.first(data._position); }
     int getNextData(bool, FanMRADataObject& data) override { return _cursor.next(data._position); }
 
 private:
+    vrksim::ListLife _life;
     vrksim::ListCursor _cursor;
 };
 
@@ -101,14 +102,15 @@ int FanMRARedundancyDataObject::getFanMinRequiredForRedundancyToRun(int& minimum
 
 class FanRedundancyMRAList : public FanRedundancyMRA {
 public:
-    FanRedundancyMRAList() : _cursor(iface, sets) { vrksim::countOpen("fans.lists"); }
-    ~FanRedundancyMRAList() override { vrksim::countClose("fans.lists"); }
+    explicit FanRedundancyMRAList(Logger& logger)
+        : _life(logger, "FanRedundancyMRAList", "fans.lists"), _cursor(iface, sets) {}
     int getFirstData(bool, FanMRARedundancyDataObject& data) override {
         return _cursor.first(data._position);
     }
     int getNextData(bool, FanMRARedundancyDataObject& data) override { return _cursor.next(data._position); }
 
 private:
+    vrksim::ListLife _life;
     vrksim::ListCursor _cursor;
 };
 
@@ -119,15 +121,15 @@ FanMRASubsystemDataObject::~FanMRASubsystemDataObject() { vrksim::countClose("fa
 
 namespace {
 template <class List>
-List* made(const char* factory) {
+List* made(const char* factory, Logger& logger) {
     const std::string point = std::string(iface) + "." + factory;
     vrksim::record(point, "");
     if (vrksim::checkFault(point)) return nullptr;
-    return new (std::nothrow) List();
+    return new (std::nothrow) List(logger);
 }
 }  // namespace
 
-FanMRA* fanMRAFactory(Logger&) { return made<FanMRAList>("fanMRAFactory"); }
-FanRedundancyMRA* fanRedundancyMRAFactory(Logger&) {
-    return made<FanRedundancyMRAList>("fanRedundancyMRAFactory");
+FanMRA* fanMRAFactory(Logger& logger) { return made<FanMRAList>("fanMRAFactory", logger); }
+FanRedundancyMRA* fanRedundancyMRAFactory(Logger& logger) {
+    return made<FanRedundancyMRAList>("fanRedundancyMRAFactory", logger);
 }

@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "SimListLife.h"
 #include "SimState.h"
 
 using vrksim::json;
@@ -164,12 +165,13 @@ int PowerSupplyMRADataObject::powerSupplyHotPluggable(bool& hotPluggable) {
 
 class PowerSupplyMRAList : public PowerSupplyMRA {
 public:
-    PowerSupplyMRAList() : _cursor(supplies, "supplies") { vrksim::countOpen("power.list"); }
-    ~PowerSupplyMRAList() override { vrksim::countClose("power.list"); }
+    explicit PowerSupplyMRAList(Logger& logger)
+        : _life(logger, "PowerSupplyMRAList", "power.list"), _cursor(supplies, "supplies") {}
     int getFirstData(bool, PowerSupplyMRADataObject& data) override { return _cursor.first(data._index); }
     int getNextData(bool, PowerSupplyMRADataObject& data) override { return _cursor.next(data._index); }
 
 private:
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 
@@ -194,8 +196,8 @@ int PowerSupplyMRARedundancyDataObject::getPowerSupplyMaxSupportedForRedundancy(
 
 class PowerSupplyRedundancyMRAList : public PowerSupplyRedundancyMRA {
 public:
-    PowerSupplyRedundancyMRAList() : _cursor(groups, "groups") { vrksim::countOpen("power.list"); }
-    ~PowerSupplyRedundancyMRAList() override { vrksim::countClose("power.list"); }
+    explicit PowerSupplyRedundancyMRAList(Logger& logger)
+        : _life(logger, "PowerSupplyRedundancyMRAList", "power.list"), _cursor(groups, "groups") {}
     int getFirstData(bool, PowerSupplyMRARedundancyDataObject& data) override {
         return _cursor.first(data._index);
     }
@@ -204,6 +206,7 @@ public:
     }
 
 private:
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 
@@ -220,8 +223,8 @@ int PowerSupplyMRASubsystemDataObject::getPowerControllerPICFirmwareVersion(std:
 
 class PowerSupplySubsystemMRAList : public PowerSupplySubsystemMRA {
 public:
-    PowerSupplySubsystemMRAList() : _cursor(nullptr, "subsystem") { vrksim::countOpen("power.list"); }
-    ~PowerSupplySubsystemMRAList() override { vrksim::countClose("power.list"); }
+    explicit PowerSupplySubsystemMRAList(Logger& logger)
+        : _life(logger, "PowerSupplySubsystemMRAList", "power.list"), _cursor(nullptr, "subsystem") {}
     int getFirstData(bool, PowerSupplyMRASubsystemDataObject& data) override {
         return _cursor.first(data._index);
     }
@@ -230,6 +233,7 @@ public:
     }
 
 private:
+    vrksim::ListLife _life;
     Cursor _cursor;
 };
 
@@ -237,19 +241,21 @@ private:
 
 namespace {
 template <class List>
-List* made(const char* factory) {
+List* made(const char* factory, Logger& logger) {
     vrksim::record(std::string("power.") + factory, "");
     if (vrksim::checkFault(std::string("power.") + factory)) return nullptr;
-    return new (std::nothrow) List();
+    return new (std::nothrow) List(logger);
 }
 }  // namespace
 
-PowerSupplyMRA* powerSupplyMRAFactory(Logger&) { return made<PowerSupplyMRAList>("powerSupplyMRAFactory"); }
-
-PowerSupplyRedundancyMRA* powerSupplyRedundancyMRAFactory(Logger&) {
-    return made<PowerSupplyRedundancyMRAList>("powerSupplyRedundancyMRAFactory");
+PowerSupplyMRA* powerSupplyMRAFactory(Logger& logger) {
+    return made<PowerSupplyMRAList>("powerSupplyMRAFactory", logger);
 }
 
-PowerSupplySubsystemMRA* powerSupplySubsystemMRAFactory(Logger&) {
-    return made<PowerSupplySubsystemMRAList>("powerSupplySubsystemMRAFactory");
+PowerSupplyRedundancyMRA* powerSupplyRedundancyMRAFactory(Logger& logger) {
+    return made<PowerSupplyRedundancyMRAList>("powerSupplyRedundancyMRAFactory", logger);
+}
+
+PowerSupplySubsystemMRA* powerSupplySubsystemMRAFactory(Logger& logger) {
+    return made<PowerSupplySubsystemMRAList>("powerSupplySubsystemMRAFactory", logger);
 }

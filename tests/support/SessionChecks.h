@@ -1,6 +1,7 @@
 // Checks every plug-in's classes pass through the host: an enumeration
 // agrees with the names and with a get of each path, and an association
-// answers from both of its ends; a plug-in's threads end in its clean-up.
+// answers from both of its ends; a plug-in's threads end in its clean-up,
+// and its data library's lists go before its instances at unload.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -103,6 +104,30 @@ inline void expectThreadsEndInTheCleanUp(PluginSession& s, const std::string& th
     const auto ended = at(threadEnd);
     EXPECT_LT(ended, static_cast<long>(lines.size())) << log.dump();
     EXPECT_LT(ended, at("dxtor() unloading provider")) << log.dump();
+}
+
+// Reloads the session's host: the provider gives back the `lists` list
+// objects of its data library (each logs "dxtor()" under a source ending in
+// "MRAList") before it deletes its instances (whose "dxtor()" lines come
+// from a source with ":VRK_").
+inline void expectListsGoBeforeTheInstances(PluginSession& s, long lists) {
+    LogCapture log;
+    s.host().reload();
+    const std::vector<LogLine> lines = log.lines();
+    long lastList = -1, firstInstance = -1, seen = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text != "dxtor()") continue;
+        const std::string& source = lines[i].source;
+        if (source.size() >= 7 && source.compare(source.size() - 7, 7, "MRAList") == 0) {
+            lastList = static_cast<long>(i);
+            ++seen;
+        } else if (source.find(":VRK_") != std::string::npos && firstInstance < 0) {
+            firstInstance = static_cast<long>(i);
+        }
+    }
+    EXPECT_EQ(seen, lists) << log.dump();
+    ASSERT_GE(firstInstance, 0) << log.dump();
+    EXPECT_LT(lastList, firstInstance) << log.dump();
 }
 
 }  // namespace vrktest

@@ -3,17 +3,15 @@
 // and DIMMs.
 #include <cstring>
 
+#include "MemoryBmcRecords.h"
 #include "MemoryBoardSlotMRA.h"
 #include "MemoryMRA.h"
 #include "MemoryMRATables.h"
 #include "VRKPhysloc.h"
 
+using namespace memmra;
+
 namespace {
-
-
-constexpr uint8_t kFruLocator = 0x11;
-constexpr uint8_t kMemoryDevice = 0x20;
-constexpr uint8_t kMemoryRiser = 0x08;
 
 std::string hwLocation(const physloc_t& l) { return VRK::VRKPhysloc::physlocToHWLocation(l); }
 
@@ -22,15 +20,63 @@ class FruRecord {
 public:
     FruRecord(BMC_handle* handle, const BMC_SDR& record) {
         std::memset(&fru, 0, sizeof fru);
-        rc = BMC_FRU_read(handle, &record, 255, &fru);
+        rc = BMC_FRU_read(handle, &record, kWholeFru, &fru);
     }
     ~FruRecord() { BMC_FRU_free(&fru); }
     FruRecord(const FruRecord&) = delete;
     FruRecord& operator=(const FruRecord&) = delete;
 
+    // Filled, possibly with an error (read anyway).
+    bool filled() const { return rc == 0 || rc == BMC_E_FRU_PARTIAL; }
+
     BMC_FRU fru;
     int rc;
 };
+
+// A DIMM FRU's SPD image decoded; all empty or 0 for an SPD kind neither
+// decoder reads.
+struct DecodedSpd {
+    unsigned char memoryType = 0;
+    std::string partNumber, serialNumber;
+    int accessTime = 0, frequency = 0;
+    unsigned long long sizeMB = 0;
+    unsigned short dataWidth = 0;
+};
+
+DecodedSpd decode(const BMC_FRU& fru) {
+    DecodedSpd d;
+    if (fru.spdKind == kSpdSdram)
+        memoryMRA_decodeSPD(fru, d.memoryType, d.partNumber, d.serialNumber, d.accessTime, d.frequency,
+                            d.sizeMB, d.dataWidth);
+    else if (fru.spdKind == kSpdDdr3)
+        memoryMRA_decodeDDR3SPD(fru, d.memoryType, d.partNumber, d.serialNumber, d.accessTime, d.frequency,
+                                d.sizeMB, d.dataWidth);
+    return d;
+}
+
+// Sets a socket field from the FRU when it decoded to something; else the
+// field keeps what SMBIOS gave, and that is logged.
+template <class Set>
+void overwrite(Logger& logger, bool decoded, const char* field, Set set) {
+    if (decoded)
+        set();
+    else
+        logger.info("Not overwriting SMBIOS %s with dodgy FRU data", field);
+}
+
+// What the FRU gives a socket: only what decoded to a text or a number;
+// the size, width and label only where SMBIOS made no boards.
+void fillFromFru(Logger& logger, MemoryMRAMemModuleSlotObject& socket, const DecodedSpd& d, const char* name,
+                 bool smbiosBoards) {
+    overwrite(logger, !d.partNumber.empty(), "PartNumber", [&] { socket.setPartNumber(d.partNumber); });
+    overwrite(logger, d.memoryType != 0, "MemoryType", [&] { socket.setMemoryType(d.memoryType); });
+    overwrite(logger, !d.serialNumber.empty(), "SerialNumber",
+              [&] { socket.setSerialNumber(d.serialNumber); });
+    if (smbiosBoards) return;
+    overwrite(logger, d.sizeMB != 0, "Capacity", [&] { socket.setCapacity(d.sizeMB); });
+    overwrite(logger, d.dataWidth != 0, "TotalWidth", [&] { socket.setTotalWidth(d.dataWidth); });
+    socket.setBankLabel(name);
+}
 
 }  // namespace
 
@@ -43,191 +89,191 @@ bool MemoryBoardSlotMRA::RebuildListBMC() {
         return false;
     }
     _cursor = 0;
-    BMC_handle* h = memoryMRA_bmcHandle();
+    BMC_handle& handle = *memoryMRA_bmcHandle();
+    if (isCellBased(handle))
+        mergeCells(handle);
+    else
+        mergeFrus(handle, smbiosBoards);
+    return true;
+}
+
+// ---- cells ------------------------------------------------------------------
+
+void MemoryBoardSlotMRA::mergeCells(BMC_handle& handle) {
+    unsigned char* group = memoryMRA_groupProperty();
+    const int rc = BMC_property_get(&handle, handle.groupAPropertyId, 0, 0, kGroupPropertySize, group);
+    if (rc != 0) _logger.error("Can't get Group A: %s", BMC_strerror(rc));
+    for (int c = 0; c < BMC_CELL_MAX; ++c) {
+        const BMC_CellInfo* cell = nullptr;
+        if (!cellInPartition(group, c, handle.partitionNumber) || BMC_CellInfo_get(&handle, c, &cell) != 0 ||
+            !cell)
+            continue;
+        mergeCell(*cell);
+    }
+}
+
+void MemoryBoardSlotMRA::mergeCell(const BMC_CellInfo& cell) {
+    physloc_t boardLocation = cell.physloc;
+    boardLocation.byte[kKindByte] = kBoardSlotLocation;
+    if (!_memBoardSlots.empty() && firstBoardLocation().byte[kCabinetByte] == kUnused)
+        addBladeOrCabinetToAll(false, cell.physloc.byte[kCabinetByte]);
+    int current = boardIndex(boardLocation);
+    if (current < 0) {
+        _logger.warn("FRUs reported additional memory board (%s). SMBIOS only reported %d memory board(s)",
+                     hwLocation(boardLocation).c_str(), static_cast<int>(_memBoardSlots.size()));
+        current = addBoard(boardLocation, true);
+    }
+    // Only sockets are added from here on: the reference stays good.
+    MemoryMRAMemBoardSlotObject& board = _memBoardSlots[static_cast<std::size_t>(current)];
+    int sum = 0;
+    const uint32_t entries = cell.nDimms < BMC_CELL_DIMM_MAX ? cell.nDimms : BMC_CELL_DIMM_MAX;
+    for (uint32_t i = 0; i < entries; ++i) sum += mergeCellDimm(board, cell, cell.dimms[i]);
+    board.setAvailableMemory(sum);
+    board.setTotalMemory(sum);
+}
+
+int MemoryBoardSlotMRA::mergeCellDimm(MemoryMRAMemBoardSlotObject& board, const BMC_CellInfo& cell,
+                                      const BMC_CellDimm& dimm) {
+    if (dimm.presence == kCellDimmUnused) return 0;
+    const int cellNumber = cell.physloc.byte[kBladeOrCellByte];
+    physloc_t socket = cell.physloc;
+    socket.byte[kKindByte] = kSocketLocation;
+    socket.byte[kSocketByte] = dimm.socketId;
+    char label[32];
+    std::snprintf(label, sizeof label, "Cell %d: DIMM %02X", cellNumber, dimm.socketId);
+    MemoryMRAMemModuleSlotObject* s = nullptr;
+    if (!board._getDIMMSocketPtr(socket, &s)) {
+        _logger.warn("Found DIMM FRU at %s which did not match any of the %d DIMMs SMBIOS reported.",
+                     locationText(socket).c_str(), static_cast<int>(board.memModuleSlots.size()));
+        s = board._addMemoryModule(socket, label, 0, 0, 0, 0, 0, "", "", "", kHealthOk, kStatusOk,
+                                   kModuleStatusOk);
+    }
+    if (dimm.state == kCellDimmNotCounted) return 0;
+    if (dimm.sizeExponent >= kCellDimmExponentLimit) {
+        _logger.warn("Cell %d DIMM %02X reports a size of 2 to the %d; not counted", cellNumber,
+                     dimm.socketId, dimm.sizeExponent);
+        return 0;
+    }
+    const int size = 1 << dimm.sizeExponent;
+    s->setMemoryType(kCellDimmMemoryType);
+    s->setCapacity(static_cast<unsigned long long>(size));
+    s->setManufacturer(kCellDimmManufacturer);
+    return size;
+}
+
+// ---- risers and DIMMs ------------------------------------------------------------
+
+void MemoryBoardSlotMRA::mergeFrus(BMC_handle& handle, bool smbiosBoards) {
+    const bool is8202 = isProduct8202(handle);
+    FruGroup group{BMC_physloc_NULL, 0, 0};
     int current = -1;
-    auto boardCount = [&] { return static_cast<int>(_memBoardSlots.size()); };
-
-    // ---- cells ------------------------------------------------------------------
-    if (h->interfaceType == 11 && (h->productId == 0x1000 || h->productId == 0x1001)) {
-        unsigned char* group = memoryMRA_groupProperty();
-        const int rc = BMC_property_get(h, h->groupAPropertyId, 0, 0, kGroupPropertySize, group);
-        if (rc != 0) _logger.error("Can't get Group A: %s", BMC_strerror(rc));
-        for (int c = 0; c < BMC_CELL_MAX; ++c) {
-            const BMC_CellInfo* cell = nullptr;
-            if ((group[80 + c] & 0x3F) != h->partitionNumber || BMC_CellInfo_get(h, c, &cell) != 0 || !cell) continue;
-            int sum = 0;
-            physloc_t boardLocation = cell->physloc;
-            boardLocation.byte[0] = 0x7A;
-            if (!_memBoardSlots.empty() && firstBoardLocation().byte[7] == 0xFF)
-                addBladeOrCabinetToAll(false, cell->physloc.byte[7]);
-            current = boardIndex(boardLocation);
-            if (current < 0) {
-                _logger.warn("FRUs reported additional memory board (%s). SMBIOS only reported %d memory board(s)",
-                             hwLocation(boardLocation).c_str(), boardCount());
-                current = addBoard(boardLocation, true);
-            }
-            MemoryMRAMemBoardSlotObject& board = _memBoardSlots[static_cast<std::size_t>(current)];
-            const uint32_t entries = cell->nDimms < BMC_CELL_DIMM_MAX ? cell->nDimms : BMC_CELL_DIMM_MAX;
-            for (uint32_t i = 0; i < entries; ++i) {
-                const BMC_CellDimm& d = cell->dimms[i];
-                if (d.presence == 0xFF) continue;
-                physloc_t socket = cell->physloc;
-                socket.byte[0] = 0x79;
-                socket.byte[2] = d.socketId;
-                char label[32];
-                std::snprintf(label, sizeof label, "Cell %d: DIMM %02X", cell->physloc.byte[4], d.socketId);
-                MemoryMRAMemModuleSlotObject* s = nullptr;
-                if (!board._getDIMMSocketPtr(socket, &s)) {
-                    _logger.warn("Found DIMM FRU at %s which did not match any of the %d DIMMs SMBIOS reported.",
-                                 memmra::locationText(socket).c_str(), static_cast<int>(board.memModuleSlots.size()));
-                    s = board._addMemoryModule(socket, label, 0, 0, 0, 0, 0, "", "", "", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
-                }
-                if (d.state == 3) continue;
-                // 2 to the 31st does not fit the signed size: no module is that large.
-                if (d.sizeExponent >= 31) {
-                    _logger.warn("Cell %d DIMM %02X reports a size of 2 to the %d; not counted", cell->physloc.byte[4],
-                                 d.socketId, d.sizeExponent);
-                    continue;
-                }
-                const int size = 1 << d.sizeExponent;
-                sum += size;
-                s->setMemoryType(21);
-                s->setCapacity(static_cast<unsigned long long>(size));
-                s->setManufacturer("QZE");
-            }
-            board.setAvailableMemory(sum);
-            board.setTotalMemory(sum);
-        }
-        return true;
-    }
-
-    // ---- risers and DIMMs ------------------------------------------------------------
-    const bool is8202 = h->interfaceType == 11 && h->productId == 0x8202;
-    physloc_t groupLocation = BMC_physloc_NULL;
-    int groupDimms = 0;
-    unsigned long long groupSum = 0;
-    for (uint32_t i = 0; i < h->nSDRs && h->sdrs; ++i) {
-        const BMC_SDR& r = h->sdrs[i];
-        if (r.recordType != kFruLocator) continue;
-        if (r.entityId == kMemoryRiser) {
-            {
-                FruRecord fru(h, r);
-                if (fru.rc != 0 && fru.rc != BMC_E_FRU_PARTIAL) continue;
-                if ((fru.fru.productNameTypeLength & 0x3F) == 0)
-                    _logger.warn("Unable to read (%s) Memory Riser FRU product name to determine number of DIMM sockets.",
-                                 r.name);
-            }
-            const physloc_t boardLocation = memmra::withKind(r.physloc, 0xA);
-            current = boardIndex(boardLocation);
-            if (current < 0) {
-                _logger.warn("FRUs reported additional memory board (%s). SMBIOS only reported %d memory board(s)",
-                             hwLocation(r.physloc).c_str(), boardCount());
-                current = addBoard(boardLocation, true);
-            }
-            if (boardLocation.byte[3] != 0xFF && !is8202)
-                _memBoardSlots[static_cast<std::size_t>(current)].setHostingBoard(false);
+    for (uint32_t i = 0; i < handle.nSDRs && handle.sdrs; ++i) {
+        const BMC_SDR& r = handle.sdrs[i];
+        if (locatesFru(r, kMemoryRiserEntity)) {
+            current = mergeRiser(handle, r, current);
             continue;
         }
-        if (r.entityId != kMemoryDevice) continue;
-
-        if (r.physloc.byte[4] != groupLocation.byte[4] || (r.physloc.byte[3] != groupLocation.byte[3] && !is8202)) {
-            physloc_t next = r.physloc;
-            next.byte[1] = next.byte[2] = 0xFF;
-            next = memmra::withKind(next, 0xA);
-            if (is8202) next.byte[3] = 0xFF;
-            if (h->blade && !is8202 && !_memBoardSlots.empty() && firstBoardLocation().byte[4] == 0xFF)
-                addBladeOrCabinetToAll(true, next.byte[4]);
-            current = boardIndex(next);
-            if (current < 0) {
-                _logger.warn("Found new Memory Board FRU at %s which did not match any of the %d SMBIOS reported "
-                             "memory board(s)",
-                             hwLocation(next).c_str(), boardCount());
-                current = addBoard(next, true);
-            }
-            groupDimms = 0;
-            groupSum = 0;
-            groupLocation = next;
-        }
-        ++groupDimms;
-        FruRecord fru(h, r);
-        if (fru.rc != 0 && fru.rc != BMC_E_FRU_PARTIAL) continue;
-        if (fru.rc == BMC_E_FRU_PARTIAL)
-            _logger.error("Attempting to parse FRU %s despite error (%s). Memory module info may be incorrect", r.name,
-                          BMC_strerror(fru.rc));
-        if (current < 0) {
-            _logger.warn("DIMM FRU %s has no memory board to be placed on; skipped", r.name);
-            continue;
-        }
-        MemoryMRAMemBoardSlotObject& board = _memBoardSlots[static_cast<std::size_t>(current)];
-        MemoryMRAMemModuleSlotObject* s = nullptr;
-        if (!board._getDIMMSocketPtr(memmra::withKind(r.physloc, 9), &s)) {
-            _logger.warn("Found DIMM FRU at %s which did not match any of the %d DIMMs SMBIOS reported.",
-                         hwLocation(r.physloc).c_str(), static_cast<int>(board.memModuleSlots.size()));
-            s = board._addMemoryModule(r.physloc, r.name, 0, 0, 8, 0, 0, "", "", "", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
-        }
-        unsigned char memoryType = 0;
-        std::string partNumber, serialNumber;
-        int accessTime = 0, frequency = 0;
-        unsigned long long sizeMB = 0;
-        unsigned short dataWidth = 0;
-        if (fru.fru.spdKind == 2) {
-            memoryMRA_decodeSPD(fru.fru, memoryType, partNumber, serialNumber, accessTime, frequency, sizeMB, dataWidth);
-            s->setSpeed(static_cast<unsigned int>(accessTime));
-            s->setMaxMemSpeed(static_cast<unsigned int>(frequency));
-        } else if (fru.fru.spdKind == 3) {
-            memoryMRA_decodeDDR3SPD(fru.fru, memoryType, partNumber, serialNumber, accessTime, frequency, sizeMB,
-                                    dataWidth);
-        }
-        groupSum += sizeMB;
-        if (!partNumber.empty())
-            s->setPartNumber(partNumber);
-        else
-            _logger.info("Not overwriting SMBIOS PartNumber with dodgy FRU data");
-        if (memoryType != 0)
-            s->setMemoryType(memoryType);
-        else
-            _logger.info("Not overwriting SMBIOS MemoryType with dodgy FRU data");
-        if (!serialNumber.empty())
-            s->setSerialNumber(serialNumber);
-        else
-            _logger.info("Not overwriting SMBIOS SerialNumber with dodgy FRU data");
-        if (!smbiosBoards) {
-            if (sizeMB != 0)
-                s->setCapacity(sizeMB);
-            else
-                _logger.info("Not overwriting SMBIOS Capacity with dodgy FRU data");
-            if (dataWidth != 0)
-                s->setTotalWidth(dataWidth);
-            else
-                _logger.info("Not overwriting SMBIOS TotalWidth with dodgy FRU data");
-            s->setBankLabel(r.name);
-        }
+        if (!locatesFru(r, kDimmEntity)) continue;
+        const bool otherBoard = r.physloc.byte[kBoardByte] != group.location.byte[kBoardByte] && !is8202;
+        if (r.physloc.byte[kBladeOrCellByte] != group.location.byte[kBladeOrCellByte] || otherBoard)
+            current = startFruGroup(handle, r, group);
+        mergeDimmFru(handle, r, current, smbiosBoards, group);
     }
+    applyFruGroup(group);
+}
 
+int MemoryBoardSlotMRA::mergeRiser(BMC_handle& handle, const BMC_SDR& record, int current) {
+    {
+        FruRecord fru(&handle, record);
+        if (!fru.filled()) return current;
+        if ((fru.fru.productNameTypeLength & kProductNameLengthMask) == 0)
+            _logger.warn(
+                "Unable to read (%s) Memory Riser FRU product name to determine number of DIMM sockets.",
+                record.name);
+    }
+    const physloc_t boardLocation = withKind(record.physloc, kBoardSlotKind);
+    int board = boardIndex(boardLocation);
+    if (board < 0) {
+        _logger.warn("FRUs reported additional memory board (%s). SMBIOS only reported %d memory board(s)",
+                     hwLocation(record.physloc).c_str(), static_cast<int>(_memBoardSlots.size()));
+        board = addBoard(boardLocation, true);
+    }
+    if (boardLocation.byte[kBoardByte] != kUnused && !isProduct8202(handle))
+        _memBoardSlots[static_cast<std::size_t>(board)].setHostingBoard(false);
+    return board;
+}
+
+int MemoryBoardSlotMRA::startFruGroup(const BMC_handle& handle, const BMC_SDR& record, FruGroup& group) {
+    const bool is8202 = isProduct8202(handle);
+    physloc_t next = record.physloc;
+    next.byte[kSocketLowByte] = next.byte[kSocketByte] = kUnused;
+    next = withKind(next, kBoardSlotKind);
+    if (is8202) next.byte[kBoardByte] = kUnused;
+    if (handle.blade && !is8202 && !_memBoardSlots.empty() &&
+        firstBoardLocation().byte[kBladeOrCellByte] == kUnused)
+        addBladeOrCabinetToAll(true, next.byte[kBladeOrCellByte]);
+    int board = boardIndex(next);
+    if (board < 0) {
+        _logger.warn(
+            "Found new Memory Board FRU at %s which did not match any of the %d SMBIOS reported "
+            "memory board(s)",
+            hwLocation(next).c_str(), static_cast<int>(_memBoardSlots.size()));
+        board = addBoard(next, true);
+    }
+    group = FruGroup{next, 0, 0};
+    return board;
+}
+
+void MemoryBoardSlotMRA::mergeDimmFru(BMC_handle& handle, const BMC_SDR& record, int current,
+                                      bool smbiosBoards, FruGroup& group) {
+    ++group.dimms;
+    FruRecord fru(&handle, record);
+    if (!fru.filled()) return;
+    if (fru.rc == BMC_E_FRU_PARTIAL)
+        _logger.error("Attempting to parse FRU %s despite error (%s). Memory module info may be incorrect",
+                      record.name, BMC_strerror(fru.rc));
+    if (current < 0) {
+        _logger.warn("DIMM FRU %s has no memory board to be placed on; skipped", record.name);
+        return;
+    }
+    MemoryMRAMemBoardSlotObject& board = _memBoardSlots[static_cast<std::size_t>(current)];
+    MemoryMRAMemModuleSlotObject* s = nullptr;
+    if (!board._getDIMMSocketPtr(withKind(record.physloc, kSocketKind), &s)) {
+        _logger.warn("Found DIMM FRU at %s which did not match any of the %d DIMMs SMBIOS reported.",
+                     hwLocation(record.physloc).c_str(), static_cast<int>(board.memModuleSlots.size()));
+        s = board._addMemoryModule(record.physloc, record.name, 0, 0, kFormFactorDimm, 0, 0, "", "", "",
+                                   kHealthOk, kStatusOk, kModuleStatusOk);
+    }
+    const DecodedSpd d = decode(fru.fru);
+    if (fru.fru.spdKind == kSpdSdram) {
+        s->setSpeed(static_cast<unsigned int>(d.accessTime));
+        s->setMaxMemSpeed(static_cast<unsigned int>(d.frequency));
+    }
+    group.sizeMB += d.sizeMB;
+    fillFromFru(_logger, *s, d, record.name, smbiosBoards);
+}
+
+void MemoryBoardSlotMRA::applyFruGroup(const FruGroup& group) {
+    if (group.dimms < 1) return;
     // Only the last group's totals reach a board: the first board whose
     // location, completed from the group's, is the group's.
-    if (groupDimms >= 1) {
-        bool matched = false;
-        for (MemoryMRAMemBoardSlotObject& board : _memBoardSlots) {
-            physloc_t l;
-            if (board.getSlotPhysLoc(l) != 0) continue;
-            for (int b : {4, 3})
-                if (l.byte[b] == 0xFF && groupLocation.byte[b] != 0xFF) l.byte[b] = groupLocation.byte[b];
-            if (!memmra::sameLocation(l, groupLocation)) continue;
-            board.setSlotPhysLoc(l);
-            if (groupDimms < static_cast<int>(board.memModuleSlots.size()))
-                _logger.info("SMBIOS reported %d sockets per board, but FRUs verified %d.",
-                             static_cast<int>(board.memModuleSlots.size()), groupDimms);
-            board.setAvailableMemory(static_cast<int>(groupSum));
-            board.setTotalMemory(static_cast<int>(groupSum));
-            board.setHostingBoard(groupLocation.byte[3] == 0xFF);
-            matched = true;
-            break;
-        }
-        if (!matched)
-            _logger.warn("found FRU or Memory Board at %s\nwhich did not match any of the %d SMBIOS reported memory "
-                         "board(s)",
-                         hwLocation(groupLocation).c_str(), boardCount());
+    for (MemoryMRAMemBoardSlotObject& board : _memBoardSlots) {
+        physloc_t l;
+        if (board.getSlotPhysLoc(l) != 0) continue;
+        for (std::size_t b : {kBladeOrCellByte, kBoardByte})
+            if (l.byte[b] == kUnused && group.location.byte[b] != kUnused) l.byte[b] = group.location.byte[b];
+        if (!sameLocation(l, group.location)) continue;
+        board.setSlotPhysLoc(l);
+        if (group.dimms < static_cast<int>(board.memModuleSlots.size()))
+            _logger.info("SMBIOS reported %d sockets per board, but FRUs verified %d.",
+                         static_cast<int>(board.memModuleSlots.size()), group.dimms);
+        board.setAvailableMemory(static_cast<int>(group.sizeMB));
+        board.setTotalMemory(static_cast<int>(group.sizeMB));
+        board.setHostingBoard(group.location.byte[kBoardByte] == kUnused);
+        return;
     }
-    return true;
+    _logger.warn(
+        "found FRU or Memory Board at %s\nwhich did not match any of the %d SMBIOS reported memory "
+        "board(s)",
+        hwLocation(group.location).c_str(), static_cast<int>(_memBoardSlots.size()));
 }

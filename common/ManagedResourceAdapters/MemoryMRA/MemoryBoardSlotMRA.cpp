@@ -17,6 +17,12 @@ std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
+// A socket whose number is byte 2 alone.
+void numberSocket(physloc_t& socket, uint32_t number) {
+    socket.byte[2] = static_cast<uint8_t>(number);
+    socket.byte[1] = 0xFF;
+}
+
 }  // namespace
 
 MemoryBoardSlotMRA::MemoryBoardSlotMRA(Logger& logger) : _logger(logger) {
@@ -208,6 +214,16 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
                 socket.byte[2] = static_cast<uint8_t>(ds.dimm != 0 ? ds.dimm : static_cast<uint32_t>(k));
                 socket.byte[3] = static_cast<uint8_t>(j);
             }
+            // A module's socket is numbered by its DIMM: its position on the
+            // board, or the running DIMM number where numbers run on across
+            // processors.
+            const uint32_t dimmNumber =
+                gUseProcessorNumbers == 3 && ds.dimm != 0 ? ds.dimm : static_cast<uint32_t>(k);
+            // On the partitionable platform that number replaces the
+            // locator's socket digits whole (byte 1 then carries nothing),
+            // for an empty socket too: each socket of a board has its own
+            // number and name.
+            if (korrowind) numberSocket(socket, dimmNumber);
             MemoryMRAMemBoardSlotObject& board = _memBoardSlots[bi];
             const unsigned short formFactor = memmra::formFactor(dc.formFactor);
             if (!dc.present || !memmra::moduleFormFactor(formFactor)) {
@@ -216,10 +232,7 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
                 continue;
             }
             _logger.info("MemoryBoardSlotMRA: Dimm %d is present.  Gathering Dimm info...", k);
-            // The partitionable platform's sockets keep the numbers of their
-            // locator text.
-            if (!korrowind)
-                socket.byte[2] = static_cast<uint8_t>(gUseProcessorNumbers == 3 ? ds.dimm : static_cast<uint32_t>(k));
+            socket.byte[2] = static_cast<uint8_t>(dimmNumber);
             const memmra::StatusEntry moduleState = memmra::moduleStatus(ds.health);
             _logger.info("MemoryBoardSlotMRA: calling _addMemoryModule for present Dimm %d...", k);
             MemoryMRAMemModuleSlotObject* s = board._addMemoryModule(

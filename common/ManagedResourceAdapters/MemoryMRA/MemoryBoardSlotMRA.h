@@ -54,6 +54,28 @@ private:
     // The slot location of board 0; BMC_physloc_NULL when it has none.
     physloc_t firstBoardLocation() const;
 
+    // The steps of the BMC merge (RebuildListBMC).  A group is a run of DIMM
+    // FRUs of one board: its location (kind 0xA, no socket), its DIMM count
+    // and the sum of their sizes.
+    struct FruGroup {
+        physloc_t location;
+        int dimms;
+        unsigned long long sizeMB;
+    };
+    void mergeCells(BMC_handle& handle);
+    void mergeCell(const BMC_CellInfo& cell);
+    // What the entry adds to its board's memory (0 when nothing).
+    int mergeCellDimm(MemoryMRAMemBoardSlotObject& board, const BMC_CellInfo& cell, const BMC_CellDimm& dimm);
+    void mergeFrus(BMC_handle& handle, bool smbiosBoards);
+    // The board of the riser (the current board), or `current` when its FRU
+    // cannot be read.
+    int mergeRiser(BMC_handle& handle, const BMC_SDR& record, int current);
+    // The board of the group the record starts.
+    int startFruGroup(const BMC_handle& handle, const BMC_SDR& record, FruGroup& group);
+    void mergeDimmFru(BMC_handle& handle, const BMC_SDR& record, int current, bool smbiosBoards, FruGroup& group);
+    // The last group's totals go to the board it completes.
+    void applyFruGroup(const FruGroup& group);
+
     Logger _logger;
     std::vector<MemoryMRAMemBoardSlotObject> _memBoardSlots;
     unsigned int _cursor = 0;

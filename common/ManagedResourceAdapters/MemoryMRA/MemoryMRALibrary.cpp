@@ -1,6 +1,7 @@
 // The library state: loading, the flags, the shared BMC session.
 #include <mutex>
 
+#include "MemoryBmcRecords.h"
 #include "MemoryMRA.h"
 #include "PartitionablePlatform.h"
 
@@ -69,8 +70,7 @@ int memoryMRA_holdBMC() {
     if (s.handle) return 0;
     if (BMC_open(&s.record, 0, kBmcClient) != 0) return 1;
     s.handle = &s.record;
-    if (s.record.interfaceType == 11 && (s.record.productId == 0x1201 || s.record.productId == 0x1202))
-        gIsObrientBladePair = true;
+    if (memmra::isBladePair(s.record)) gIsObrientBladePair = true;
     return 0;
 }
 

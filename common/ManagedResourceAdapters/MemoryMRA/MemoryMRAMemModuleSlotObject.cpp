@@ -177,8 +177,11 @@ void MemoryMRAMemModuleSlotObject::logData() const {
     line("MaxMemSpeed       : ", _maxMemSpeed);
     line("ConfiguredSpeed   : ", _configuredSpeed);
     line("TotalWidth        : ", _totalWidth);
-    out << "\tSPD               : ";
-    for (unsigned char b : _spd) out << static_cast<unsigned>(b) << " ";
+    // Without an image the line is left empty, its end still written.
+    if (!_spd.empty()) {
+        out << "\tSPD               : ";
+        for (unsigned char b : _spd) out << static_cast<unsigned>(b) << " ";
+    }
     out << "\n";
     line("KelvoMemory             : ", _type);
     line("MinVoltage             : ", _minVoltage);

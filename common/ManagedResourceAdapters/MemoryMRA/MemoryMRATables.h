@@ -3,6 +3,8 @@
 // the machine test, and a bounded reader for locator texts.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,28 @@ bool korrowindLocator(const std::string& text, long (&parts)[4]);
 
 // A uname machine of the x86 builds: "x86_64...", "i386...", "i686...".
 bool isX86Machine(const std::string& machine);
+
+// The bytes of a memory location and what they hold.
+enum LocationByte : std::size_t {
+    kKindByte = 0,        // class 7 in the high nibble, the kind in the low one
+    kSocketLowByte = 1,   // the low digit of a three-digit socket number
+    kSocketByte = 2,      // the socket number (or its high digits)
+    kBoardByte = 3,       // the board
+    kBladeOrCellByte = 4,
+    kCabinetByte = 7,
+};
+// A location byte that carries nothing.
+constexpr uint8_t kUnused = 0xFF;
+// Kinds of memory location, and byte 0 of each (class 7).
+constexpr uint8_t kBoardSlotKind = 0xA;
+constexpr uint8_t kSocketKind = 9;
+constexpr uint8_t kBoardSlotLocation = 0x7A;
+constexpr uint8_t kSocketLocation = 0x79;
+
+// CIM HealthState of a board or socket added as OK, and the FormFactor of a
+// DIMM.
+constexpr unsigned short kHealthOk = 5;
+constexpr unsigned short kFormFactorDimm = 8;
 
 // BMC_physloc_NULL with byte 0 (class and kind) set.
 inline physloc_t emptyLocation(uint8_t kindByte) {

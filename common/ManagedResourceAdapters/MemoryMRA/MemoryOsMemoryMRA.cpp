@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MemoryBmcRecords.h"
 #include "MemoryBoardSlotMRA.h"
 #include "MemoryMRA.h"
 #include "MemoryMRATables.h"
@@ -153,35 +154,36 @@ bool MemoryOsMemoryMRA::RebuildListBMC() {
     _list.clear();
     BMC_handle* h = memoryMRA_bmcHandle();
     unsigned long long megabytes = 0;
-    const bool cellular = h->interfaceType == 11 && (h->productId == 0x1000 || h->productId == 0x1001);
+    const bool cellular = memmra::isCellBased(*h);
     if (cellular) {
         unsigned char* group = memoryMRA_groupProperty();
         int rc = BMC_property_get(h, h->groupAPropertyId, 0, 0, kGroupPropertySize, group);
         if (rc != 0) _logger.error("Can't get Group A: %s", BMC_strerror(rc));
         for (int c = 0; c < BMC_CELL_MAX; ++c) {
-            if ((group[80 + c] & 0x3F) != h->partitionNumber) continue;
+            if (!memmra::cellInPartition(group, c, h->partitionNumber)) continue;
             const BMC_CellInfo* cell = nullptr;
             if (BMC_CellInfo_get(h, c, &cell) != 0 || !cell) continue;
             const uint32_t count = cell->nDimms < BMC_CELL_DIMM_MAX ? cell->nDimms : BMC_CELL_DIMM_MAX;
             for (uint32_t i = 0; i < count; ++i) {
                 const BMC_CellDimm& d = cell->dimms[i];
-                // Exponents of 31 or more are no size a module has.
-                if (d.presence == 0xFF || d.state == 3 || d.sizeExponent >= 31) continue;
+                if (d.presence == memmra::kCellDimmUnused || d.state == memmra::kCellDimmNotCounted ||
+                    d.sizeExponent >= memmra::kCellDimmExponentLimit)
+                    continue;
                 megabytes += 1ULL << d.sizeExponent;
             }
         }
     }
     for (uint32_t i = 0; i < h->nSDRs && h->sdrs; ++i) {
         const BMC_SDR& r = h->sdrs[i];
-        if (r.recordType != 0x11 || r.entityId != 0x20) continue;
+        if (!memmra::locatesFru(r, memmra::kDimmEntity)) continue;
         if (cellular) _logger.warn("DIMM FRU[%s] found on cellular platform OSMemoryMRA may be incorrect", r.name);
         BMC_FRU fru;
         std::memset(&fru, 0, sizeof fru);
-        if (BMC_FRU_read(h, &r, 255, &fru) != 0) {
+        if (BMC_FRU_read(h, &r, memmra::kWholeFru, &fru) != 0) {
             BMC_FRU_free(&fru);
             continue;
         }
-        if (fru.spdKind == 2 || fru.spdKind == 3)
+        if (fru.spdKind == memmra::kSpdSdram || fru.spdKind == memmra::kSpdDdr3)
             megabytes += fru.moduleSize >> 20;
         else
             _logger.error("FRU [%s]: unexpected memory FRU type %u. Total Memory size may be incorrect.", r.name,

@@ -50,16 +50,18 @@ VRKFanProvider::VRKFanProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
         _fanRedundancyMRA = fanRedundancyMRAFactory(_logger);
         _cmpiManagedInstanceFactory();
     } catch (...) {
-        _collection.clear();
         _release();
+        _collection.clear();
         throw;
     }
 }
 
 VRKFanProvider::~VRKFanProvider() {
     _logger.info("dxtor() unloading provider");
-    _collection.clear();
+    // The data library's lists go first; the elements, which keep copies of
+    // their records, after them.
     _release();
+    _collection.clear();
 }
 
 void VRKFanProvider::_release() {

@@ -17,7 +17,6 @@
 
 #include "CollectionProvider.h"
 #include "Logger.h"
-#include "MemoryMRAMemBoardSlotObject.h"
 
 namespace VRK {
 
@@ -42,11 +41,6 @@ protected:
 
 private:
     void _cmpiManagedInstanceFactory();
-    void _boardFactory(const MemoryMRAMemBoardSlotObject& board, const CmpiCpp::CmpiObjectPath& collection,
-                       const std::vector<CmpiCpp::CmpiObjectPath>& sets,
-                       const CmpiCpp::CmpiObjectPath* memory, CmpiCpp::CmpiObjectPath& chassis);
-    // The error line of an item the factory skips.
-    void logFactoryError(const char* message);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
     // The paths of the modules and boards whose failure event was sent.
     std::set<std::string> _sentPaths();

@@ -64,16 +64,18 @@ VRKPowerSupplyProvider::VRKPowerSupplyProvider(const CmpiCpp::CmpiBroker& broker
         _powerSupplyRedundancyMRA = powerSupplyRedundancyMRAFactory(_logger);
         _cmpiManagedInstanceFactory();
     } catch (...) {
-        _collection.clear();
         _release();
+        _collection.clear();
         throw;
     }
 }
 
 VRKPowerSupplyProvider::~VRKPowerSupplyProvider() {
     _logger.info("dxtor() unloading provider");
-    _collection.clear();
+    // The data store, the lists and the filter handle go first; the
+    // instances, which hold copies of the lists' records, after them.
     _release();
+    _collection.clear();
 }
 
 void VRKPowerSupplyProvider::_release() {

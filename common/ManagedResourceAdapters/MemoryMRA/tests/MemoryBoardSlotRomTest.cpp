@@ -99,7 +99,9 @@ TEST_F(PartitionableBoards, FourProcessorsOfTwelveSockets) {
     MemoryBoardSlotMRA mra(logger);
     const std::vector<Board> list = boards(mra);
     ASSERT_EQ(list.size(), 4u);
-    // Processor sockets 1/1/1, 1/1/2, 1/2/1, 1/2/2 (enclosure/blade/socket).
+    // Processor sockets 1/1/1, 1/1/2, 1/2/1, 1/2/2 (enclosure/blade/socket)
+    // from the locators; each DIMM socket is numbered by its DIMM in byte
+    // 2 alone, the fourth board's empty ones too.
     const int blade[] = {1, 1, 2, 2}, socket[] = {1, 2, 1, 2};
     int modules = 0;
     for (std::size_t b = 0; b < 4; ++b) {
@@ -110,7 +112,7 @@ TEST_F(PartitionableBoards, FourProcessorsOfTwelveSockets) {
         EXPECT_EQ(list[b].number, blade[b] * 10 + b + 1);
         ASSERT_EQ(list[b].sockets.size(), 12u);
         for (int d = 1; d <= 12; ++d) {
-            std::snprintf(expected, sizeof expected, "79%02X%02X%02X%02XFF0001", d & 0xF, d >> 4, socket[b], blade[b]);
+            std::snprintf(expected, sizeof expected, "79FF%02X%02X%02XFF0001", d, socket[b], blade[b]);
             EXPECT_EQ(list[b].sockets[static_cast<std::size_t>(d - 1)].location, expected) << d;
             modules += list[b].sockets[static_cast<std::size_t>(d - 1)].populated;
         }

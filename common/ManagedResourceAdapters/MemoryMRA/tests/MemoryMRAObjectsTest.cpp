@@ -205,6 +205,14 @@ TEST(BoardSlot, SocketsAndBladeNumbers) {
     EXPECT_NE(dump.find("\tCapacity          : 8192\n"), std::string::npos);
     EXPECT_NE(dump.find(" No DIMM installed\n"), std::string::npos);
     EXPECT_NE(dump.find("technology\t\t\t  : 7\n"), std::string::npos);
+    // A module without an SPD image: an empty line where its bytes go.
+    EXPECT_NE(dump.find("\tTotalWidth        : 72\n\n\ttechnology"), std::string::npos);
+    EXPECT_EQ(dump.find("SPD"), std::string::npos);
+    b.memModuleSlots[0].setSpd({1, 128});
+    testing::internal::CaptureStdout();
+    b.logData();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("\tTotalWidth        : 72\n\tSPD               : 1 128 \n"),
+              std::string::npos);
 }
 
 TEST(OtherObjects, MergeKeepsWhatTheSourceLacks) {

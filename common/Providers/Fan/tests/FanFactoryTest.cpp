@@ -10,6 +10,7 @@
 
 #include "FanSession.h"
 #include "LogCapture.h"
+#include "SessionChecks.h"
 #include "SimState.h"
 
 using namespace fantest;
@@ -279,4 +280,13 @@ TEST(FanFactory, GettersThatFailOrGiveUnusableValues) {
     EXPECT_EQ(slot.text("Name"), " at Unknown Physical Location");
     vrksim::set("fans.list.2.location", "63FFFFFFFFFFFFFF");
     EXPECT_EQ(s.enumerate("VRK_FanSlot").at(2).text("Number"), "255");
+}
+
+// At unload the provider gives back the data library's two lists before it
+// deletes its elements.
+TEST(FanFactory, TheElementsGoAfterTheLists) {
+    FanSession s;
+    ASSERT_FALSE(s.names("VRK_Fan").empty());
+    vrktest::expectListsGoBeforeTheInstances(s, 2);
+    EXPECT_EQ(vrksim::balance("fans.lists"), 0);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,33 @@ TEST(MemoryClasses, PartitionableServer) {
     EXPECT_EQ(std::count(moduleChassis.begin(), moduleChassis.end(), "2"), 12);
     for (const char* cls : {"VRK_SystemMemoryBoard", "VRK_MemoryModuleSlotOnBoard", "VRK_MemoryModuleInSlot"})
         vrktest::expectAssociationFromBothEnds(s, cls);
+
+    // Each socket of a board, empty or not, and each module has a name and
+    // a Tag of its own: the socket number of its DIMM.
+    const std::vector<std::size_t> modulesOnBoard = {12, 12, 12, 0};
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE(boards[b].text("Tag"));
+        const auto sockets = s.associators(boards[b].path(), "VRK_MemoryModuleSlotOnBoard");
+        const auto modules = s.associators(boards[b].path(), "VRK_MemoryModuleOnBoard");
+        ASSERT_EQ(sockets.size(), 12u);
+        EXPECT_EQ(modules.size(), modulesOnBoard[b]);
+        for (const auto* group : {&sockets, &modules})
+            for (const char* property : {"Name", "Tag"}) {
+                const std::vector<std::string> values = vrktest::propertyTexts(*group, property);
+                EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << property;
+            }
+        std::set<int> numbers;
+        for (const CimObject& socket : sockets) {
+            const int number = std::stoi(socket.text("Number"));
+            numbers.insert(number);
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%X", number);
+            EXPECT_EQ(socket.text("Name").rfind("Memory Module Socket=" + std::string(hex) + " on ProcessorBoard=", 0),
+                      0u)
+                << socket.text("Name");
+        }
+        EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    }
 }
 
 TEST(MemoryClasses, RequestsTheProviderRefuses) {

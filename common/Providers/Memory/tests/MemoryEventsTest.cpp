@@ -31,7 +31,7 @@ const char failedModuleTag[] = "QZX:VRK_MemoryModule:1-04";
 // a rise of the memory sensor's error count, which the event thread
 // counts at its next poll.
 struct Polling {
-    explicit Polling(bool heartBeats = false) {
+    explicit Polling(bool heartBeats = false, const std::string& server = "standard") : s(server) {
         if (heartBeats) s.createFlagFile("/tmp/VRK.heartbeats");
         s.names("VRK_MemoryModule");
         s.enableIndications();
@@ -140,6 +140,34 @@ TEST(MemoryEvents, AFailedModuleSendsItsEventOnceWithTheTrapByteForByte) {
     p.countEvent();
     EXPECT_TRUE(p.run().empty());
     EXPECT_EQ(smif::recordedTraps().size(), 1u);
+}
+
+// The partitionable server places its processors' modules by locator
+// text; a module's socket is still its DIMM number, in the event's text
+// and in the trap's indexes.
+TEST(MemoryEvents, OnThePartitionableServerTheTrapNamesTheFailedModulesSocket) {
+    Polling p(false, "partitionable");
+    EXPECT_TRUE(p.run().empty());
+    smif::clearRecordedTraps();
+    vrksim::set("memory.modules.2/5.state", 2);
+    p.countEvent();
+    EXPECT_EQ(p.run(), (Strings{"2", "1"}));
+
+    const vrktest::Properties e = p.event("1");
+    EXPECT_EQ(e.at("Description"), "A memory module has failed or is predicted to fail.(Physical Memory Module "
+                                   "Socket=5 on ProcessorBoard=2 Bay=0 Cell=1 Enclosure=1)");
+    EXPECT_EQ(e.at("tvxHeResMemBoardIndex"), "2");
+    EXPECT_EQ(e.at("tvxHeResMemModuleIndex"), "5");
+    const auto traps = smif::recordedTraps();
+    ASSERT_EQ(traps.size(), 1u);
+    ASSERT_GE(traps[0].bindings.size(), 6u);
+    const std::vector<std::pair<uint32_t, uint32_t>> columns = {{1, 2}, {2, 5}};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const smif::RecordedBinding& b = traps[0].bindings[3 + i];
+        EXPECT_EQ(b.oid, VRK::enterpriseOid({6, 2, 14, 11, 1, columns[i].first, 2, 5}));
+        EXPECT_EQ(b.value, bytesOf(columns[i].second));
+    }
+    EXPECT_EQ(traps[0].bindings[5].oid, VRK::enterpriseOid({6, 2, 14, 11, 1, 3, 2, 5}));
 }
 
 TEST(MemoryEvents, ARecoveredModuleThatFailsAgainIsReportedAgain) {

@@ -13,6 +13,7 @@
 #include "CimPropertyTable.h"
 #include "LogCapture.h"
 #include "PowerSession.h"
+#include "SessionChecks.h"
 #include "SimState.h"
 
 using namespace powertest;
@@ -421,6 +422,15 @@ TEST(PowerClasses, BadRequests) {
     EXPECT_EQ(failureCode([&] { s.host().createInstance(supply.raw.get()); }), CMPI_RC_ERR_NOT_SUPPORTED);
     EXPECT_EQ(failureCode([&] { s.host().deleteInstance(supply.path().toCMPI()); }),
               CMPI_RC_ERR_NOT_SUPPORTED);
+}
+
+// At unload the provider gives back the data library's three lists (with
+// the data store and the filter handle) before it deletes its instances.
+TEST(PowerClasses, TheInstancesGoAfterTheLists) {
+    PowerSession s;
+    ASSERT_FALSE(s.names("VRK_PowerSupply").empty());
+    vrktest::expectListsGoBeforeTheInstances(s, 3);
+    EXPECT_EQ(vrksim::balance("power.list"), 0);
 }
 
 TEST(PowerClasses, WhatTheFactoryMakesOfTheLists) {

@@ -13,6 +13,7 @@
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "TrapBytes.h"
+#include "TrapChecks.h"
 
 using namespace powertest;
 using vrktest::bytesOf;
@@ -152,11 +153,6 @@ TEST(PowerEvents, DisabledIndicationsStillFollowTheState) {
 
 namespace {
 
-struct Binding {
-    std::vector<uint32_t> oid;
-    std::vector<unsigned char> value;
-};
-
 std::vector<uint32_t> column(uint32_t c, uint32_t index) {
     return VRK::enterpriseOid({6, 2, 9, 3, 1, c, 0, index});
 }
@@ -164,7 +160,7 @@ std::vector<uint32_t> column(uint32_t c, uint32_t index) {
 }  // namespace
 
 TEST(PowerEvents, TrapsByteForByte) {
-    const std::string host = "vrk-sim-standard";
+    const std::string host = "vrk-sim-standard", systemId = "SSID-QZX5401ABC";
     const std::string e = VRK::enterpriseOidText();
     struct Case {
         const char* name;
@@ -189,41 +185,33 @@ TEST(PowerEvents, TrapsByteForByte) {
         fresh.poll();
         const auto traps = smif::recordedTraps();
         ASSERT_EQ(traps.size(), 1u);
-        const smif::RecordedTrap& t = traps[0];
-        EXPECT_TRUE(t.wellFormed);
-        EXPECT_EQ(t.genericTrap, 6u);
-        EXPECT_EQ(t.specificTrap, c.trap);
         const std::string serial = c.index == 1 ? "QZXPS9A0101" : "QZXPS9A0102";
-        std::vector<Binding> want = {
+        const uint32_t text = 4;  // every other binding an integer
+        std::vector<vrktest::ExpectedBinding> want = {
             {VRK::enterpriseOid({0, c.trap}), bytesOf(c.trap)},
             {VRK::enterpriseOid({11, 2, 11, 1}), bytesOf(static_cast<uint32_t>(c.flags))},
-            {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(host, 16)},
+            {{1, 3, 6, 1, 2, 1, 1, 5}, textBytes(host, 16), text},
             {column(1, c.index), bytesOf(0)}};
         if (c.rows >= 5) want.push_back({column(2, c.index), bytesOf(c.index)});
         if (c.rows == 12) {
             want.push_back({column(5, c.index), bytesOf(static_cast<uint32_t>(c.status))});
-            want.push_back({column(10, c.index), {}});
-            want.push_back({column(11, c.index), textBytes(serial, 12)});
-            want.push_back({column(12, c.index), {}});
-            want.push_back({column(14, c.index), {}});
-            want.push_back({column(16, c.index), textBytes("PSU-800-MK9", 12)});
+            want.push_back({column(10, c.index), {}, text});
+            want.push_back({column(11, c.index), textBytes(serial, 12), text});
+            want.push_back({column(12, c.index), {}, text});
+            want.push_back({column(14, c.index), {}, text});
+            want.push_back({column(16, c.index), textBytes("PSU-800-MK9", 12), text});
+            // The server system id of the simulated server's SMBIOS table.
+            want.push_back({VRK::enterpriseOid({2, 2, 4, 17}), textBytes(systemId, 16), text});
         }
-        const std::size_t bindings = want.size() + (c.rows == 12 ? 1 : 0);
-        ASSERT_EQ(t.bindings.size(), bindings);
-        EXPECT_EQ(t.recordCount, bindings);
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(t.bindings[i].oid, want[i].oid);
-            EXPECT_EQ(t.bindings[i].value, want[i].value);
-        }
-        if (c.rows == 12) {
-            EXPECT_EQ(t.bindings.back().oid, VRK::enterpriseOid({2, 2, 4, 17}));
-        }
+        vrktest::expectTrap(traps[0], c.trap, want);
 
         const auto delivered = fresh.s.indications("VRK_PowerSupplyIndication");
         ASSERT_FALSE(delivered.empty());
         const CmpiCpp::CmpiInstance i(delivered.back().instance.get());
         EXPECT_EQ(i.getProperty("TrapID").str(), std::to_string(c.trap));
+        if (c.rows == 12) {
+            EXPECT_EQ(i.getProperty("tvxSiServerSystemId").str(), systemId);
+        }
         const std::string n = std::to_string(c.index);
         std::string oids = "{" + e + ".0." + std::to_string(c.trap) + ",,," + e + ".6.2.9.3.1.1.0." + n;
         if (c.rows >= 5) oids += "," + e + ".6.2.9.3.1.2.0." + n;

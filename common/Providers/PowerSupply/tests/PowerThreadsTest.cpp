@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -15,26 +14,39 @@ using namespace powertest;
 
 TEST(PowerThreads, WorkerPassesWhileClientsReadAndModify) {
     PowerSession s;
-    // Supply 1 failed, outside any group: the server has failed power while
-    // the supply is included, and is well while it is not.
+    // Supply 1 failed, outside any group, and included throughout: the
+    // server's power has failed at every moment, whatever the passes and the
+    // changes to the other supplies do meanwhile.  Supply 2 comes and goes;
+    // a third supply, in the group, is included and excluded.
     vrksim::set("power.supplies.0.status", 3);
     vrksim::set("power.supplies.0.groupId", -1);
+    vrksim::json doc = vrksim::load("power");
+    vrksim::json third = doc["supplies"][1];
+    third["name"] = "Power Supply 3";
+    third["serialNumber"] = "QZXPS9A0103";
+    third["location"] = "3";
+    third["physloc"] = "41FF03FFFFFFFFFF";
+    doc["supplies"].push_back(third);
+    vrksim::store("power", doc);
     s.names("VRK_PowerSupply");
     s.enableIndications();
     s.performWork();
+    ASSERT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{6}");
 
-    const CimObject supply = s.get(s.supplyPath("QZX:VRK_PowerSupply:1"));
-    const auto links = s.references(supply.path(), "VRK_MemberOfPowerCollection");
+    const CimObject supply3 = s.get(s.supplyPath("QZX:VRK_PowerSupply:3"));
+    const auto links = s.references(supply3.path(), "VRK_MemberOfPowerCollection");
     ASSERT_EQ(links.size(), 1u);
 
     constexpr int rounds = 15;
-    std::atomic<bool> badStatus{false};
+    std::atomic<int> wrongReads{0}, reads{0};
+    std::atomic<bool> passesDone{false};
     std::vector<std::thread> threads;
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i) {
             vrksim::set("power.supplies.1.status", i % 3 == 0 ? 6 : 1);
             s.performWork();
         }
+        passesDone = true;
     });
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i) {
@@ -44,9 +56,12 @@ TEST(PowerThreads, WorkerPassesWhileClientsReadAndModify) {
         }
     });
     threads.emplace_back([&] {
-        const std::set<std::string> complete = {"{2}", "{6}"};
-        for (int i = 0; i < rounds; ++i)
-            if (!complete.count(s.get(s.collectionPath()).text("GroupOperationalStatus"))) badStatus = true;
+        // Read for as long as the passes run: any other answer is a pass's
+        // or a change's fold seen half done.
+        while (!passesDone || reads == 0) {
+            if (s.get(s.collectionPath()).text("GroupOperationalStatus") != "{6}") ++wrongReads;
+            ++reads;
+        }
     });
     threads.emplace_back([&] {
         for (int i = 0; i < rounds; ++i) {
@@ -57,9 +72,18 @@ TEST(PowerThreads, WorkerPassesWhileClientsReadAndModify) {
         }
     });
     for (auto& thread : threads) thread.join();
-    EXPECT_FALSE(badStatus);
-    // The last change (false) holds everywhere, and the status follows it.
-    EXPECT_EQ(s.references(supply.path(), "VRK_MemberOfPowerCollection").at(0).text("Included"), "false");
-    EXPECT_EQ(s.romFlags(), "feff");
+    EXPECT_EQ(wrongReads, 0);
+    // The last change (false) holds everywhere.
+    EXPECT_EQ(s.references(supply3.path(), "VRK_MemberOfPowerCollection").at(0).text("Included"), "false");
+    EXPECT_EQ(s.romFlags(), "fbff");
+    EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{6}");
+
+    // Excluding the failed supply clears the failure at once.
+    const CimObject supply1 = s.get(s.supplyPath("QZX:VRK_PowerSupply:1"));
+    CmpiCpp::CmpiInstance exclude = CmpiCpp::makeCmpiInstance(
+        s.broker(), s.references(supply1.path(), "VRK_MemberOfPowerCollection").at(0).path());
+    exclude.addProperty("Included", false);
+    s.host().modifyInstance(exclude.toCMPI());
+    EXPECT_EQ(s.romFlags(), "faff");
     EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{2}");
 }

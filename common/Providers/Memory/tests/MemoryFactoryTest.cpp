@@ -1,0 +1,144 @@
+// The memory plug-in's instance factory on scripted data adapters: what it
+// makes of the memory extents the adapter hands out (none, one, or more
+// than the one a server has), with a board of two sockets beside them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "MemoryInstanceFactory.h"
+#include "MemoryMRATables.h"
+#include "MemorySession.h"
+#include "VRKPhysloc.h"
+#include "VRKUtil.h"
+
+using memplugin::MemorySession;
+
+namespace {
+
+// Hands out its records in order, as the data adapters do.
+template <class Record>
+class Scripted {
+public:
+    int getFirstData(bool, Record& out) {
+        _next = 0;
+        return getNextData(false, out);
+    }
+    int getNextData(bool, Record& out) {
+        if (_next >= records.size()) return 2;
+        out = records[_next++];
+        return 0;
+    }
+
+    std::vector<Record> records;
+
+private:
+    std::size_t _next = 0;
+};
+
+MemoryMRAOsMemoryObject extent(unsigned long long blocks) {
+    MemoryMRAOsMemoryObject e;
+    e.setPurpose("System Memory");
+    e.setBlockSize(1);
+    e.setNumberOfBlocks(blocks);
+    e.setConsumableBlocks(blocks);
+    e.setOperationalStatus({2});
+    e.setStatusDescriptions({"System memory status: OK"});
+    return e;
+}
+
+physloc_t location(std::initializer_list<int> bytes) {
+    physloc_t l = BMC_physloc_NULL;
+    int i = 0;
+    for (int b : bytes) l.byte[i++] = static_cast<uint8_t>(b);
+    return l;
+}
+
+// Board 1 with a module in socket 1 and socket 2 empty.
+MemoryMRAMemBoardSlotObject board() {
+    MemoryMRAMemBoardSlotObject b;
+    b.setSlotPhysLoc(location({0x7A, 0xFF, 0xFF, 1}));
+    b.setHealthState(5);
+    b.setOperationalStatus(memmra::kStatusOk);
+    b.setStatusDescriptions(memmra::kBoardStatusOk);
+    b._addMemoryModule(location({0x79, 0xFF, 1, 1}), "DIMM 1", 8192, 26, 8, 64, 72, "QZX Memory", "P-1",
+                       "S-1", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+    b._addMemoryModule(location({0x79, 0xFF, 2, 1}), "", 0, 0, 8, 0, 0, "", "", "", 5, memmra::kStatusOk,
+                       memmra::kModuleStatusOk);
+    return b;
+}
+
+class MemoryFactory : public ::testing::Test {
+protected:
+    MemoryFactory() : _collection(_logger) {
+        VRK::VRKUtil::setBroker(_session.broker());
+        VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_BMC);
+    }
+    ~MemoryFactory() override {
+        _collection.clear();
+        VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_BMC);
+    }
+
+    void fill(Scripted<MemoryMRAOsMemoryObject>& extents) {
+        Scripted<MemoryMRAMemBoardSlotObject> boards;
+        boards.records = {board()};
+        Scripted<MemoryMRARedundancySetObject> sets;
+        VRK::memory::InstanceFactory(_logger, "root/qzx", _collection).fill(extents, boards, sets);
+    }
+    std::map<std::string, std::size_t> countByClass() {
+        std::map<std::string, std::size_t> counts;
+        for (unsigned i = 0; i < _collection.size(); ++i)
+            ++counts[_collection.getManagedInstance(i)->getClassName().str()];
+        return counts;
+    }
+    CmpiCpp::CmpiInstance first(const std::string& cls) {
+        for (unsigned i = 0; i < _collection.size(); ++i)
+            if (_collection.getManagedInstance(i)->getClassName().str() == cls)
+                return _collection.getManagedInstance(i)->getInstance();
+        throw std::runtime_error("no " + cls);
+    }
+
+    MemorySession _session;
+    Logger _logger{"VRKMemory"};
+    VRK::CmpiManagedInstanceCollection _collection;
+};
+
+}  // namespace
+
+// More than one extent is an adapter fault: the first is published, the
+// others are logged and skipped, and the boards are still published.  With
+// none there is nothing a module realizes, and the rest is published.
+TEST_F(MemoryFactory, ExtentsAndTheBoardsBesideThem) {
+    const char skipped[] = "VRKMemoryProvider: MemoryOsMemoryMRA returned more than 1 OsMem instance!";
+    const struct {
+        std::vector<unsigned long long> extents;
+        std::size_t published, skippedLines;
+    } cases[] = {{{}, 0, 0}, {{8192ull << 20}, 1, 0}, {{8192ull << 20, 4096ull << 20, 1}, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extents.size());
+        _collection.clear();
+        Scripted<MemoryMRAOsMemoryObject> extents;
+        for (unsigned long long blocks : c.extents) extents.records.push_back(extent(blocks));
+        LogCapture log;
+        fill(extents);
+        std::map<std::string, std::size_t> counts = countByClass();
+        EXPECT_EQ(counts["VRK_Memory"], c.published);
+        EXPECT_EQ(counts["VRK_SystemMemory"], c.published);
+        EXPECT_EQ(counts["VRK_RealizesMemoryModule"], c.published);
+        EXPECT_EQ(log.count(skipped), c.skippedLines);
+        EXPECT_EQ(log.count("catch memory exception"), c.skippedLines);
+        if (c.published != 0) {
+            EXPECT_EQ(first("VRK_Memory").getProperty("NumberOfBlocks").str(), "8589934592");
+        }
+        // The board, its slot and both sockets, and the one module.
+        EXPECT_EQ(counts["VRK_MemoryBoard"], 1u);
+        EXPECT_EQ(counts["VRK_MemoryBoardSlot"], 1u);
+        EXPECT_EQ(counts["VRK_MemoryModuleSlot"], 2u);
+        EXPECT_EQ(counts["VRK_MemoryModuleSlotLocation"], 2u);
+        EXPECT_EQ(counts["VRK_MemoryModule"], 1u);
+        EXPECT_EQ(counts["VRK_MemberOfMemoryCollection"], 2u);
+        EXPECT_EQ(counts["VRK_MemoryCollection"], 1u);
+    }
+}
