@@ -374,7 +374,7 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
         for (const Allowance& a : *list)
             if (a.server == server.builtIn && !used.count(&a))
                 ADD_FAILURE() << "no longer seen, delete its entry: " << a.server << " " << a.cls << " ["
-                              << text(a.invariant) << "] " << a.subject;
+                              << text(a.invariant) << "] " << a.subject << " (" << a.why << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(FixtureServers, ClientInvariants, ::testing::ValuesIn(kServers),
