@@ -170,13 +170,20 @@ private:
         return *end == '\0' && std::isfinite(d);
     }
 
+    // A whole path with keys, or one with its host and no keys: the host
+    // writes every reference with its host, so a reference to a key-less
+    // object (a log entry without a record id) reads back as one.  Without
+    // the host, NAMESPACE:CLASS alone is too like many a string (an
+    // InstanceID "QZX:VRK_RKLRecordLog:1").
     static bool looksLikeReference(const std::string& v) {
-        std::size_t start = v.compare(0, 2, "//") == 0 ? v.find('/', 2) : 0;
+        const bool withHost = v.compare(0, 2, "//") == 0;
+        std::size_t start = withHost ? v.find('/', 2) : 0;
         if (start == std::string::npos) return false;
         std::size_t colon = v.find(':', start);
         std::size_t dot = v.find('.', start);
-        return colon != std::string::npos && dot != std::string::npos && colon < dot &&
-               v.find('=', dot) != std::string::npos;
+        if (colon == std::string::npos) return false;
+        if (dot == std::string::npos) return withHost;
+        return colon < dot && v.find('=', dot) != std::string::npos;
     }
 
     const std::string& s_;

@@ -6,8 +6,9 @@
 //
 // A quoted value may hold \" and \\, and \xNN for a control byte (a raw
 // control byte or NUL is refused).  A quoted value that is itself a whole
-// path with keys is a reference; an unquoted value is a number (an integer,
-// or a real such as 1.5 or 2e-3) or a boolean.
+// path with keys, or a path with its host and no keys, is a reference; an
+// unquoted value is a number (an integer, or a real such as 1.5 or 2e-3)
+// or a boolean.
 // The host is written where it is part of a value: reference keys carry the
 // host of the object they name, so that they compare equal to the
 // provider's own paths.

@@ -26,19 +26,26 @@ inline void expectExactProperties(const CimObject& o, const CimPropertyTable& ta
 }
 
 // A time stamp of the get against the enumeration's: the same, or (a time
-// the data was read at, such as statistics' sample time, which each request
-// reads anew) up to two seconds later when the two requests straddle a
-// second.
-inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated, const std::string& name) {
-    if (got == enumerated) return;
-    const auto seconds = [](const std::string& t) -> long long {
+// the data was read at, such as statistics' sample time or the operating
+// system's local time, which each request reads anew) up to two seconds
+// later when the two requests straddle a second.
+// Both are points in time in CIM form, "yyyymmddhhmmss.mmmmmm+utc"; their
+// offsets from UTC must agree.
+inline bool isSameOrLaterReading(const std::string& got, const std::string& enumerated) {
+    if (got == enumerated) return true;
+    const auto microseconds = [](const std::string& t) -> long long {
         std::tm tm{};
-        if (t.size() < 14 || !strptime(t.substr(0, 14).c_str(), "%Y%m%d%H%M%S", &tm)) return -1;
-        return static_cast<long long>(timegm(&tm));
+        if (t.size() != 25 || t[14] != '.' || !strptime(t.substr(0, 14).c_str(), "%Y%m%d%H%M%S", &tm)) return -1;
+        const std::string fraction = t.substr(15, 6);
+        if (fraction.find_first_not_of("0123456789") != std::string::npos) return -1;
+        return static_cast<long long>(timegm(&tm)) * 1000000 + std::stoll(fraction);
     };
-    const long long a = seconds(enumerated), b = seconds(got);
-    EXPECT_TRUE(a >= 0 && b >= a && b - a <= 2 && got.substr(14) == enumerated.substr(14))
-        << name << ": got " << got << " after " << enumerated;
+    const long long a = microseconds(enumerated), b = microseconds(got);
+    return a >= 0 && b >= a && b - a <= 2000000 && got.substr(21) == enumerated.substr(21);
+}
+
+inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated, const std::string& name) {
+    EXPECT_TRUE(isSameOrLaterReading(got, enumerated)) << name << ": got " << got << " after " << enumerated;
 }
 
 // The instances of `cls`: distinct paths, the same as the names, and each

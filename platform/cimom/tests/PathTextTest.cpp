@@ -40,6 +40,8 @@ TEST(PathText, KeepsTheHostOfAPathAndOfEachReference) {
         {"root/qzx:A.R=\"//srv-1.example/root/qzx:B.K=\\\"v.w:x\\\"\"", "", "srv-1.example"},
         {"//srv/root/qzx:A.R=\"root/qzx:B.K=1\",N=\"x\"", "srv", ""},
         {"root/qzx:A.R=\"//srv/root/qzx:B.S=\\\"//srv/root/qzx:C.K=2\\\"\"", "", "srv"},
+        // A reference to an object whose path has no keys, as the host writes it.
+        {"root/qzx:A.R=\"//srv/root/qzx:B\",N=\"x\"", "", "srv"},
     };
     for (const Case& c : cases) {
         PathSpec p = parsePath(c.text);
@@ -54,8 +56,10 @@ TEST(PathText, KeepsTheHostOfAPathAndOfEachReference) {
     PathSpec nested = parsePath(cases[2].text);
     ASSERT_EQ(nested.keys[0].ref->keys.at(0).kind, KeySpec::Kind::Reference);
     EXPECT_EQ(nested.keys[0].ref->keys[0].ref->host, "srv");
-    // A quoted text that only starts like a host stays a string.
+    // A quoted text that only starts like a host stays a string, and so
+    // does a key-less path without its host.
     EXPECT_EQ(parsePath("root/qzx:A.N=\"//share/dir\"").keys[0].kind, KeySpec::Kind::String);
+    EXPECT_EQ(parsePath("root/qzx:A.N=\"root/qzx:B\"").keys[0].kind, KeySpec::Kind::String);
 }
 
 TEST(PathText, RefusesMalformedPathsWithTheReason) {

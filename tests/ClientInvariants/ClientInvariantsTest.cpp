@@ -1,0 +1,383 @@
+// What a strict CIM client takes for granted of every instance class the
+// build registers, on each fixture server, with every plug-in of the build
+// in the host (the registrations of <build>/lib/cimom):
+//   - the paths of an enumeration are distinct;
+//   - the names of the class are the paths of its enumeration;
+//   - every key of a path is a property of the instance, with the same value;
+//   - a get of each enumerated path answers the enumerated instance (a
+//     date-time read anew at each request may be up to two seconds later);
+//   - every reference of an association instance resolves with a get;
+//   - the associators of each end of an association instance, through its
+//     class, include the other end.
+// As a client does, every request after an enumeration names its object by
+// the text of the path it was given, which the host reads back.
+//
+// The classes are walked from the registrations, so a class added to the
+// build is checked with no line here.  What a class does otherwise is
+// either lasting behaviour, listed with its reason, or one of today's known
+// failures, listed until its fix lands (the test then asks for the entry to
+// be deleted).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CimValue.h"
+#include "PluginSession.h"
+#include "SessionChecks.h"
+#include "SimState.h"
+
+namespace {
+
+using CmpiCpp::CmpiData;
+using CmpiCpp::CmpiInstance;
+using CmpiCpp::CmpiName;
+using CmpiCpp::CmpiObjectPath;
+using vrkcimom::Registration;
+using vrktest::CimObject;
+
+// A server the checks run on: a working copy of a built-in server, changed
+// by `prepare` (when set) before the host starts.  A row here checks
+// another fixture; the allowances below of its built-in server apply to it.
+struct FixtureServer {
+    std::string name;
+    std::string builtIn;
+    std::function<void(const std::string& root)> prepare;
+};
+
+void PrintTo(const FixtureServer& s, std::ostream* out) { *out << s.name; }
+
+const std::vector<FixtureServer> kServers = {
+    {"standard", "standard", nullptr},
+    {"partitionable", "partitionable", nullptr},
+};
+
+enum class Invariant {
+    Answers,                   // subject: the class
+    DistinctPaths,             // subject: the shared path
+    NamesAreTheEnumeration,    // subject: the class
+    KeysAreProperties,         // subject: the key
+    GetAnswersTheEnumeration,  // subject: the property, or the path when the get fails
+    ReferencesResolve,         // subject: the reference
+    OtherEndIsAnAssociator,    // subject: the end asked from
+};
+
+const char* text(Invariant i) {
+    switch (i) {
+    case Invariant::Answers: return "answers its enumerations";
+    case Invariant::DistinctPaths: return "distinct paths";
+    case Invariant::NamesAreTheEnumeration: return "names are the enumeration's paths";
+    case Invariant::KeysAreProperties: return "keys are properties";
+    case Invariant::GetAnswersTheEnumeration: return "a get answers the enumerated instance";
+    case Invariant::ReferencesResolve: return "references resolve";
+    case Invariant::OtherEndIsAnAssociator: return "the other end is an associator";
+    }
+    return "?";
+}
+
+struct Finding {
+    std::string cls;
+    Invariant invariant;
+    std::string subject;
+    std::string detail;
+};
+
+// A finding that is allowed on every fixture made from one built-in
+// server, for one class and invariant, and, unless `subject` is empty, for
+// one subject (a key or a property).
+struct Allowance {
+    std::string server, cls;
+    Invariant invariant;
+    std::string subject;
+    std::string why;
+    bool covers(const std::string& on, const Finding& f) const {
+        return on == server && f.cls == cls && f.invariant == invariant && (subject.empty() || f.subject == subject);
+    }
+};
+
+const char kAutoStartEnumerationOnly[] =
+    "the profile plug-in answers only enumerations of instances of VRK_AutoStart (how the executive finds every "
+    "plug-in's auto-start instance); the names go to its collection, which holds none";
+const char kCollectionStatusAtGet[] =
+    "the management-processor collection works its status out anew at a get and at each worker run; an "
+    "enumeration shows the status it was made with until the first run";
+
+// Lasting behaviour that departs from the rules above.
+const std::vector<Allowance> kLasting = {
+    {"partitionable", "VRK_ComputerSystemChassis", Invariant::KeysAreProperties, "CreationClassName",
+     "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a key of "
+     "its path, the one every plug-in's reference to a chassis carries"},
+    {"standard", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
+    {"partitionable", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
+    {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupOperationalStatus",
+     kCollectionStatusAtGet},
+    {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupStatusDescriptions",
+     kCollectionStatusAtGet},
+};
+
+// Today's known failures, each being mended on its own branch.  Delete an
+// entry when its fix lands: the test says so once the failure is gone.
+const std::vector<Allowance> kKnownFailures = {
+    {"standard", "VRK_SASArraySystemLocation", Invariant::DistinctPaths, "",
+     "two SAS HBAs in PCI slot 0 get one location path"},
+    {"partitionable", "VRK_KAArrayControllerLocation", Invariant::DistinctPaths, "",
+     "two embedded array controllers get one location path"},
+};
+
+// The registered instance classes, the executive's last: enumerating its
+// trigger starts its thread, whose ticks then run every plug-in's worker.
+std::vector<Registration> instanceClasses(vrkcimom::Host& host) {
+    std::vector<Registration> classes, executive;
+    const std::string executiveProvider = vrkcimom::HostConfig{}.executiveProvider;
+    for (const Registration& r : host.registrations().all()) {
+        if (!(r.faces & vrkcimom::FaceInstance)) continue;
+        (r.provider == executiveProvider ? executive : classes).push_back(r);
+    }
+    classes.insert(classes.end(), executive.begin(), executive.end());
+    return classes;
+}
+
+// The path as the host writes it for a client.
+std::string textOf(const CmpiObjectPath& p) { return vrkcimom::pathText(p.toCMPI()); }
+
+// A value as the comparisons see it: its type and its text.
+std::string typedText(const CmpiData& d) {
+    if (d.isNull()) return "NULL";
+    return vrkcimom::typeName(static_cast<CMPIType>(d.getType() | (d.isArray() ? CMPI_ARRAY : 0))) + " " + d.str();
+}
+
+bool isScalar(const CmpiData& d, CMPIType type) { return !d.isNull() && !d.isArray() && d.getType() == type; }
+
+bool sameValue(const CmpiData& a, const CmpiData& b) {
+    if (isScalar(a, CMPI_ref) && isScalar(b, CMPI_ref))
+        return static_cast<CmpiObjectPath>(a) == static_cast<CmpiObjectPath>(b);
+    return typedText(a) == typedText(b);
+}
+
+std::map<std::string, CmpiData> propertiesOf(const CmpiInstance& i) {
+    std::map<std::string, CmpiData> table;
+    for (unsigned n = 0; n < i.getPropertyCount(); ++n) {
+        CmpiName name;
+        CmpiData value = i.getPropertyAt(n, &name);
+        table[name.str()] = value;
+    }
+    return table;
+}
+
+std::string errorText(const vrkcimom::HostError& e) {
+    return std::string(vrkcimom::rcName(e.rc())) + " " + e.message();
+}
+
+class InvariantCheck {
+public:
+    explicit InvariantCheck(vrktest::PluginSession& s) : _s(s) {}
+
+    const std::vector<Finding>& findings() const { return _findings; }
+
+    void check(const Registration& r) {
+        _cls = r.cls;
+        const CmpiObjectPath classPath = CmpiCpp::makeCmpiObjectPath(_s.broker(), r.ns, r.cls);
+        std::vector<CimObject> all;
+        std::vector<std::string> names;
+        try {
+            for (auto& i : _s.host().enumerateInstances(classPath.toCMPI())) all.push_back({std::move(i)});
+            for (const auto& p : _s.host().enumerateInstanceNames(classPath.toCMPI()))
+                names.push_back(vrkcimom::pathText(p.get()));
+        } catch (const vrkcimom::HostError& e) {
+            return add(Invariant::Answers, r.ns + ":" + r.cls, errorText(e));
+        }
+        std::vector<std::string> paths;
+        std::map<std::string, int> seen;
+        for (const CimObject& o : all) {
+            const std::string path = textOf(o.path());
+            paths.push_back(path);
+            const bool first = ++seen[path] == 1;
+            keysAreProperties(o);
+            // A get of a shared path can answer only one of its instances.
+            if (first) getAnswers(o);
+            if (r.faces & vrkcimom::FaceAssociation) associationEnds(o);
+        }
+        for (const auto& [path, count] : seen)
+            if (count > 1) add(Invariant::DistinctPaths, path, "shared by " + std::to_string(count) + " instances");
+        std::sort(paths.begin(), paths.end());
+        std::sort(names.begin(), names.end());
+        if (names != paths) {
+            std::vector<std::string> onlyNamed, onlyEnumerated;
+            std::set_difference(names.begin(), names.end(), paths.begin(), paths.end(), std::back_inserter(onlyNamed));
+            std::set_difference(paths.begin(), paths.end(), names.begin(), names.end(),
+                                std::back_inserter(onlyEnumerated));
+            add(Invariant::NamesAreTheEnumeration, r.ns + ":" + r.cls,
+                std::to_string(names.size()) + " names, " + std::to_string(paths.size()) +
+                    " instances; first name not enumerated: " + (onlyNamed.empty() ? "none" : onlyNamed[0]) +
+                    "; first instance not named: " + (onlyEnumerated.empty() ? "none" : onlyEnumerated[0]));
+        }
+    }
+
+private:
+    void add(Invariant i, const std::string& subject, const std::string& detail) {
+        _findings.push_back({_cls, i, subject, detail});
+    }
+
+    // The path as a client holds it, read back by the host.
+    vrkcimom::Path byText(const CmpiObjectPath& p) {
+        return vrkcimom::makePath(_s.host().broker(), vrkcimom::parsePath(textOf(p)));
+    }
+    CimObject get(const CmpiObjectPath& p) { return {_s.host().getInstance(byText(p).get())}; }
+
+    void keysAreProperties(const CimObject& o) {
+        const CmpiObjectPath path = o.path();
+        const CmpiInstance instance = o.instance();
+        for (unsigned n = 0; n < path.getKeyCount(); ++n) {
+            CmpiName key;
+            const CmpiData value = path.getKeyAt(n, &key);
+            CmpiData property;
+            try {
+                property = instance.getProperty(key);
+            } catch (const CmpiCpp::CmpiStatus&) {
+                add(Invariant::KeysAreProperties, key.str(), textOf(path) + ": no such property");
+                continue;
+            }
+            // A key is a string, a number or a reference: its text is the
+            // property's when both hold the same value.
+            if (!(isScalar(property, CMPI_ref) ? sameValue(value, property) : value.str() == property.str()))
+                add(Invariant::KeysAreProperties, key.str(),
+                    textOf(path) + ": key " + value.str() + ", property " + typedText(property));
+        }
+    }
+
+    void getAnswers(const CimObject& o) {
+        const std::string path = textOf(o.path());
+        CimObject got;
+        try {
+            got = get(o.path());
+        } catch (const vrkcimom::HostError& e) {
+            return add(Invariant::GetAnswersTheEnumeration, path, "the get fails: " + errorText(e));
+        }
+        if (!(got.path() == o.path()))
+            add(Invariant::GetAnswersTheEnumeration, path, "the get answers " + textOf(got.path()));
+        const auto enumerated = propertiesOf(o.instance()), answered = propertiesOf(got.instance());
+        for (const auto& [name, value] : enumerated) {
+            auto other = answered.find(name);
+            if (other == answered.end()) {
+                add(Invariant::GetAnswersTheEnumeration, name, path + ": not in the get");
+                continue;
+            }
+            if (sameValue(value, other->second)) continue;
+            if (isScalar(value, CMPI_dateTime) && isScalar(other->second, CMPI_dateTime) &&
+                vrktest::isSameOrLaterReading(other->second.str(), value.str()))
+                continue;
+            add(Invariant::GetAnswersTheEnumeration, name,
+                path + ": enumerated " + typedText(value) + ", got " + typedText(other->second));
+        }
+        for (const auto& [name, value] : answered)
+            if (!enumerated.count(name))
+                add(Invariant::GetAnswersTheEnumeration, name, path + ": only in the get, " + typedText(value));
+    }
+
+    void associationEnds(const CimObject& link) {
+        std::vector<CmpiObjectPath> ends;
+        for (const auto& [name, value] : propertiesOf(link.instance()))
+            if (isScalar(value, CMPI_ref)) ends.push_back(value);
+        const std::string path = textOf(link.path());
+        for (const CmpiObjectPath& end : ends) {
+            const std::string failure = resolves(end);
+            if (!failure.empty()) add(Invariant::ReferencesResolve, textOf(end), path + ": " + failure);
+        }
+        for (std::size_t from = 0; from < ends.size(); ++from) {
+            const Associators& far = associators(ends[from]);
+            for (std::size_t to = 0; to < ends.size(); ++to) {
+                if (to == from || std::any_of(far.objects.begin(), far.objects.end(),
+                                              [&](const CimObject& a) { return a.path() == ends[to]; }))
+                    continue;
+                add(Invariant::OtherEndIsAnAssociator, textOf(ends[from]),
+                    path + ": " + textOf(ends[to]) + " is not among its " + std::to_string(far.objects.size()) +
+                        " associators" + (far.failure.empty() ? "" : " (" + far.failure + ")"));
+            }
+        }
+    }
+
+    // Each reference is got, and each end asked for its associators
+    // through one class, once in a run.
+    std::string resolves(const CmpiObjectPath& p) {
+        const std::string key = textOf(p);
+        auto known = _resolved.find(key);
+        if (known != _resolved.end()) return known->second;
+        std::string& failure = _resolved[key];
+        try {
+            get(p);
+        } catch (const vrkcimom::HostError& e) {
+            failure = errorText(e);
+        }
+        return failure;
+    }
+
+    struct Associators {
+        std::vector<CimObject> objects;
+        std::string failure;
+    };
+
+    const Associators& associators(const CmpiObjectPath& from) {
+        const std::string key = textOf(from) + " " + _cls;
+        auto known = _associators.find(key);
+        if (known != _associators.end()) return known->second;
+        Associators& far = _associators[key];
+        try {
+            vrkcimom::AssocFilter through;
+            through.assocClass = _cls;
+            for (auto& i : _s.host().associators(byText(from).get(), through)) far.objects.push_back({std::move(i)});
+        } catch (const vrkcimom::HostError& e) {
+            far.failure = errorText(e);
+        }
+        return far;
+    }
+
+    vrktest::PluginSession& _s;
+    std::string _cls;
+    std::vector<Finding> _findings;
+    std::map<std::string, std::string> _resolved;  // reference -> why its get failed ("" when it did not)
+    std::map<std::string, Associators> _associators;
+};
+
+class ClientInvariants : public ::testing::TestWithParam<FixtureServer> {};
+
+TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
+    const FixtureServer& server = GetParam();
+    vrksim::clearFaults();
+    vrktest::PluginSession session(server.builtIn, "cimom", "");
+    if (server.prepare) server.prepare(session.root());
+    InvariantCheck check(session);
+    const std::vector<Registration> classes = instanceClasses(session.host());
+    ASSERT_GT(classes.size(), 100u);
+    for (const Registration& r : classes) check.check(r);
+
+    std::set<const Allowance*> used;
+    for (const Finding& f : check.findings()) {
+        const Allowance* allowed = nullptr;
+        for (const auto* list : {&kLasting, &kKnownFailures})
+            for (const Allowance& a : *list)
+                if (!allowed && a.covers(server.builtIn, f)) allowed = &a;
+        if (allowed)
+            used.insert(allowed);
+        else
+            ADD_FAILURE() << server.name << " " << f.cls << " [" << text(f.invariant) << "] " << f.subject << ": "
+                          << f.detail;
+    }
+    // An entry that the built-in server's own copy no longer needs is out
+    // of date (a changed copy may well not need it).
+    if (server.prepare) return;
+    for (const auto* list : {&kLasting, &kKnownFailures})
+        for (const Allowance& a : *list)
+            if (a.server == server.builtIn && !used.count(&a))
+                ADD_FAILURE() << "no longer seen, delete its entry: " << a.server << " " << a.cls << " ["
+                              << text(a.invariant) << "] " << a.subject << " (" << a.why << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(FixtureServers, ClientInvariants, ::testing::ValuesIn(kServers),
+                         [](const ::testing::TestParamInfo<FixtureServer>& info) { return info.param.name; });
+
+}  // namespace
