@@ -495,6 +495,11 @@ TEST(ControllerLocations, WithoutTheBmcNamesEnumerateAndInstancesFail) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
     vrksim::Fault unreachable;
     unreachable.rc = 1;
+    // The fault is process-wide: it must not outlive this test, whatever
+    // way the test ends, or every later test loses its locations.
+    struct ClearedAtEnd {
+        ~ClearedAtEnd() { vrksim::clearFault("bmc.BMC_open[1]"); }
+    } cleared;
     vrksim::setFault("bmc.BMC_open[1]", unreachable);
     LogCapture log;
     const struct {
