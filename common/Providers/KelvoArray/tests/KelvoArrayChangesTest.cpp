@@ -557,6 +557,37 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
 }
 
+TEST(KelvoArrayWorker, TwoDrivesReportingOnlyBlanksComeAndGoEachOnItsOwn) {
+    // Drives 12 and 13 of the first controller report the same blanks for
+    // a serial number; they sit in bay 7 of enclosures 0 and 1, so the keys
+    // of drive 13's objects hold "1:7" and those of drive 12's "0:7".
+    Worker w("partitionable");
+    WorkerProvider& p = w.start();
+    const std::vector<std::string> before = model(p.naming("")), twelve = model(p.naming("0:7"));
+    ASSERT_FALSE(p.naming("1-1:7").empty());
+    ASSERT_FALSE(twelve.empty());
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(before, model(p.naming(""))) << "neither drive is taken for the other";
+
+    arraysim::json doc = arraysim::description();
+    auto& drives = doc["controllers"][0]["physicalDrives"];
+    ASSERT_EQ(13, drives[13]["number"]);
+    const arraysim::json drive = drives[13];
+    drives.erase(13);
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    const std::vector<std::string> gone = without(before, model(p.naming("")));
+    EXPECT_FALSE(gone.empty());
+    for (const std::string& path : gone) EXPECT_NE(std::string::npos, path.find("1:7")) << path;
+    EXPECT_TRUE(p.naming("1-1:7").empty()) << p.naming("1-1:7").front();
+    EXPECT_TRUE(without(twelve, model(p.naming(""))).empty()) << "drive 12 keeps its objects";
+
+    drives.insert(drives.begin() + 13, drive);
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(before, model(p.naming("")));
+}
+
 TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheirOwnInstances) {
     // Both controllers have a drive without serial number in box 1, bay 1;
     // both have an initiator port "2I".

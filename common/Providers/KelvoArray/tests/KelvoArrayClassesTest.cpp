@@ -68,7 +68,7 @@ class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
 
 // The counts come from the servers' array descriptions: the standard
 // server has one controller (9 drives, 4 logical drives, 2 enclosures); the
-// partitionable one two supported controllers (12 and 3 drives).
+// partitionable one two supported controllers (14 and 3 drives).
 TEST_P(KelvoArrayServers, EveryClassEnumeratesGetsAndAssociatesBothWays) {
     const Expected& expected = GetParam();
     PluginSession s(expected.server, "cimom-kelvoarray", "VRKKelvoArray");
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"partitionable",
                                {{"VRK_KAArraySystem", 2},
                                 {"VRK_KAArrayController", 2},
-                                {"VRK_KADiskDrive", 15},
-                                {"VRK_KAStorageExtent", 15},
+                                {"VRK_KADiskDrive", 17},
+                                {"VRK_KAStorageExtent", 17},
                                 {"VRK_KAStorageEnclosure", 3},
                                 {"VRK_KAStorageSpecificCollection", 1},
                                 {"VRK_AutoStartKelvoArray", 1},
                                 {"QZVC_KAController", 2},
-                                {"QZVC_KAStorageExtent", 15}},
+                                {"QZVC_KAStorageExtent", 17}},
                                {"VRK_KAArrayControllerLocation"}}),
     [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.server); });
 
