@@ -557,6 +557,44 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
 }
 
+TEST(KelvoArrayWorker, ARedundancySetStaysWhileTheControllerListsItsSpare) {
+    // The RAID 5 volume: data drives 0 to 2, spare drive 3.
+    Worker w("standard");
+    WorkerProvider& p = w.start();
+    const std::string set = "VRK_KAStorageRedundancySet-60a5e170000c0d0000000000000000a0";
+    const auto count = [&](const std::string& cls) {
+        std::size_t n = 0;
+        for (const std::string& path : model(p.naming(set)))
+            n += path.compare(path.find("/root/qzx:") + 10, cls.size() + 1, cls + ".") == 0;
+        return n;
+    };
+    ASSERT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    ASSERT_EQ(3u, count("VRK_KAStorageRedundancySetStorageExtent"));
+
+    // The spare is pulled, but the volume still lists it.
+    arraysim::json doc = arraysim::description();
+    auto& drives = doc["controllers"][0]["physicalDrives"];
+    ASSERT_EQ(3, drives[3]["number"]);
+    const arraysim::json spare = drives[3];
+    drives.erase(3);
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    EXPECT_EQ(3u, count("VRK_KAStorageRedundancySetStorageExtent"));
+
+    // It comes back, and the volume stops listing it: the set and its links go.
+    drives.insert(drives.begin() + 3, spare);
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    doc["controllers"][0]["logicalDrives"][0]["spareDrives"] = arraysim::json::array();
+    doc["controllers"][0]["logicalDrives"][0]["spareAvailable"] = false;
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(0u, count("VRK_KAStorageRedundancySet"));
+    EXPECT_EQ(0u, count("VRK_KAStorageRedundancySetStorageExtent"));
+}
+
 TEST(KelvoArrayWorker, TwoDrivesReportingOnlyBlanksComeAndGoEachOnItsOwn) {
     // Drives 12 and 13 of the first controller report the same blanks for
     // a serial number; they sit in bay 7 of enclosures 0 and 1, so the keys
