@@ -503,6 +503,11 @@ TEST(KelvoArrayStorageDrives, BlankSerialDrivesAreKeyedByBoxAndBay) {
     const std::vector<CimObject> systems = s.enumerate("VRK_KAArraySystem");
     ASSERT_EQ(2u, systems.size());
     std::map<std::string, CimObject> drives = byProperty(s, "VRK_KADiskDrive", "DeviceID");
+    CmpiCpp::CmpiObjectPath flat = s.path("QZVC_KAStorageExtent");
+    flat.setNameSpace("root/cimv2");
+    std::multiset<std::string> views;
+    for (auto& raw : s.host().enumerateInstances(flat.toCMPI()))
+        views.insert(CimObject{std::move(raw)}.text("DeviceID"));
     const struct {
         const char* id;
         const char* extent;
@@ -555,6 +560,7 @@ TEST(KelvoArrayStorageDrives, BlankSerialDrivesAreKeyedByBoxAndBay) {
                                      {{"InstanceID", CMPI_string, "VRK_KAMediaAccessStatData-" + id},
                                       {"ElementName", CMPI_string, row.where}});
         EXPECT_TRUE(s.associatorNames(drive.path(), "VRK_KADiskDriveDiskDriveFirmware").empty());
+        EXPECT_EQ(1u, views.count("QZVC_KAStorageExtent-" + id)) << "the flat view has the drive's key";
         // "Identify" finds the drive by box and bay.
         EXPECT_EQ(0u, identify(s, drive.path(), [](CmpiCpp::CmpiArgs& a) { a.setArg("Duration", 2u); }));
         EXPECT_EQ((arraysim::json{{"duration", 20}, {"drives", {row.drive}}}), lastBlink(row.controller));
