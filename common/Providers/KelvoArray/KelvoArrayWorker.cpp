@@ -4,6 +4,7 @@
 // views and the consolidated status posted to the base server.
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -156,98 +157,99 @@ void VRKKelvoArrayProvider::_noteCurrentCage(CmpiManagedInstance* mi, int n, con
 
 namespace {
 
-// The instance, when it stands for a removed enclosure (cage, locations,
-// enclosure, processor, firmware), joins the paths to remove.
+// One class an instance may be of (null when it is not) and the line logged
+// when it stands for an object that is gone.
+template <class Instance>
+struct RemovalRow {
+    Instance* instance;
+    const char* line;
+};
+
+// Each row's instance that `matches` one of the objects gone joins the
+// paths to remove.
+template <class Instance, class Object, class Matches>
+void noteGone(Logger& logger, CmpiManagedInstance* mi, std::initializer_list<RemovalRow<Instance>> rows,
+              const std::vector<Object>& gone, Matches matches, Paths& toRemove) {
+    for (const RemovalRow<Instance>& row : rows)
+        if (row.instance)
+            for (const Object& o : gone)
+                if (matches(o, row.instance)) {
+                    logger.info(row.line);
+                    toRemove.push_back(mi->getPath());
+                }
+}
+
+// The instances of a removed enclosure: cage, locations, enclosure,
+// processor and firmware.
 void noteEnclosureRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
                            Paths& toRemove) {
-    struct EnclosureRow {
-        kelvoarray::EnclosureInstance* instance;
-        const char* line;
-    };
-    const EnclosureRow enclosureRows[] = {
-        {ofController<VRK_KADriveCage>(mi, n), "found drive cage to remove"},
-        {ofController<VRK_KADriveCageLocation>(mi, n), "found drive cage location to remove"},
-        {ofController<VRK_KAStorageEnclosure>(mi, n), "found enclosure to remove"},
-        {ofController<VRK_KAStorageEnclosureLocation>(mi, n), "found enclosure location to remove"},
-        {ofController<VRK_KAStorageEnclosureProcessor>(mi, n), "found enclosure processor to remove"},
-        {ofController<VRK_KAEnclosureFirmware>(mi, n), "found enclosure processor firmware to remove"}};
-    for (const EnclosureRow& row : enclosureRows)
-        if (row.instance)
-            for (const KelvoArrayEnclosure& e : lists.removedEnclosures)
-                if (enclosureMatches(e, row.instance)) {
-                    logger.info(row.line);
-                    toRemove.push_back(mi->getPath());
-                }
+    noteGone<kelvoarray::EnclosureInstance>(
+        logger, mi,
+        {{ofController<VRK_KADriveCage>(mi, n), "found drive cage to remove"},
+         {ofController<VRK_KADriveCageLocation>(mi, n), "found drive cage location to remove"},
+         {ofController<VRK_KAStorageEnclosure>(mi, n), "found enclosure to remove"},
+         {ofController<VRK_KAStorageEnclosureLocation>(mi, n), "found enclosure location to remove"},
+         {ofController<VRK_KAStorageEnclosureProcessor>(mi, n), "found enclosure processor to remove"},
+         {ofController<VRK_KAEnclosureFirmware>(mi, n), "found enclosure processor firmware to remove"}},
+        lists.removedEnclosures,
+        [](const KelvoArrayEnclosure& e, kelvoarray::EnclosureInstance* i) { return enclosureMatches(e, i); },
+        toRemove);
 }
 
-// The same for a removed drive: its drive, location, package, statistics,
-// extent, firmware, carrier firmware, target ports and endpoints.
+// The instances of a removed drive: drive, location, package, statistics,
+// extent, firmware, carrier firmware (so a returning drive has one set),
+// target ports and endpoints.
 void noteDriveRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
                        Paths& toRemove) {
-    struct DriveRow {
-        kelvoarray::DriveInstance* instance;
-        const char* line;
+    noteGone<kelvoarray::DriveInstance>(
+        logger, mi,
+        {{ofController<VRK_KADiskDrive>(mi, n), "found disk to remove"},
+         {ofController<VRK_KADiskDriveLocation>(mi, n), "found disk location to remove"},
+         {ofController<VRK_KADiskPhysicalPackage>(mi, n), "found disk package to remove"},
+         {ofController<VRK_KAMediaAccessStatData>(mi, n), "found disk statistics to remove"},
+         {ofController<VRK_KAStorageExtent>(mi, n), "found extent to remove"}},
+        lists.removedDrives,
+        [](const KelvoArrayPhysicalDisk& d, kelvoarray::DriveInstance* i) {
+            return physicalDiskMatches(d, i);
+        },
+        toRemove);
+    const auto sameSerial = [](const KelvoArrayPhysicalDisk& d, auto* i) {
+        return d.getSerialNumber() == i->getSerialNumber();
     };
-    const DriveRow driveRows[] = {
-        {ofController<VRK_KADiskDrive>(mi, n), "found disk to remove"},
-        {ofController<VRK_KADiskDriveLocation>(mi, n), "found disk location to remove"},
-        {ofController<VRK_KADiskPhysicalPackage>(mi, n), "found disk package to remove"},
-        {ofController<VRK_KAMediaAccessStatData>(mi, n), "found disk statistics to remove"},
-        {ofController<VRK_KAStorageExtent>(mi, n), "found extent to remove"}};
-    for (const DriveRow& row : driveRows)
-        if (row.instance)
-            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-                if (physicalDiskMatches(d, row.instance)) {
-                    logger.info(row.line);
-                    toRemove.push_back(mi->getPath());
-                }
-    if (auto* firmware = ofController<VRK_KADiskDriveFirmware>(mi, n))
-        for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-            if (d.getSerialNumber() == firmware->getSerialNumber()) {
-                logger.info("found disk firmware to remove");
-                toRemove.push_back(mi->getPath());
-            }
-    // Carrier firmware goes with its drive, so a returning drive has one set.
-    kelvoarray::CarrierFirmware* carrier = ofController<VRK_KAKelvoDriveCarrierAppFirmware>(mi, n);
-    if (!carrier) carrier = ofController<VRK_KAKelvoDriveCarrierBootldrFirmware>(mi, n);
-    if (carrier)
-        for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-            if (d.getSerialNumber() == carrier->getSerialNumber()) {
-                logger.info("found drive carrier firmware to remove");
-                toRemove.push_back(mi->getPath());
-            }
-    kelvoarray::TargetPortInstance* target = ofController<VRK_KATSASPort>(mi, n);
-    const char* targetLine = "found disk TSASPort to remove";
-    if (!target) {
-        target = ofController<VRK_KATSASSCSIProtocolEndpoint>(mi, n);
-        targetLine = "found disk TSASSCSIProtocolEndpoint to remove";
-    }
-    if (target)
-        for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-            if (physicalDiskPathMatches(d, target)) {
-                logger.info(targetLine);
-                toRemove.push_back(mi->getPath());
-            }
+    noteGone<VRK_KADiskDriveFirmware>(
+        logger, mi, {{ofController<VRK_KADiskDriveFirmware>(mi, n), "found disk firmware to remove"}},
+        lists.removedDrives, sameSerial, toRemove);
+    noteGone<kelvoarray::CarrierFirmware>(
+        logger, mi,
+        {{ofController<VRK_KAKelvoDriveCarrierAppFirmware>(mi, n), "found drive carrier firmware to remove"},
+         {ofController<VRK_KAKelvoDriveCarrierBootldrFirmware>(mi, n),
+          "found drive carrier firmware to remove"}},
+        lists.removedDrives, sameSerial, toRemove);
+    noteGone<kelvoarray::TargetPortInstance>(
+        logger, mi,
+        {{ofController<VRK_KATSASPort>(mi, n), "found disk TSASPort to remove"},
+         {ofController<VRK_KATSASSCSIProtocolEndpoint>(mi, n),
+          "found disk TSASSCSIProtocolEndpoint to remove"}},
+        lists.removedDrives,
+        [](const KelvoArrayPhysicalDisk& d, kelvoarray::TargetPortInstance* i) {
+            return physicalDiskPathMatches(d, i);
+        },
+        toRemove);
 }
 
-// The same for a removed volume: its volume, setting and redundancy set.
+// The instances of a removed volume: volume, setting and redundancy set.
 void noteVolumeRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
                         Paths& toRemove) {
-    struct VolumeRow {
-        kelvoarray::VolumeInstance* instance;
-        const char* line;
-    };
-    const VolumeRow volumeRows[] = {
-        {ofController<VRK_KAStorageVolume>(mi, n), "found volume to remove"},
-        {ofController<VRK_KAStorageSetting>(mi, n), "found setting to remove"},
-        {ofController<VRK_KAStorageRedundancySet>(mi, n), "found redundancy set to remove"}};
-    for (const VolumeRow& row : volumeRows)
-        if (row.instance)
-            for (const KelvoArrayLogicalDisk& v : lists.removedVolumes)
-                if (v.getSerialNumber() == row.instance->getSerialNumber()) {
-                    logger.info(row.line);
-                    toRemove.push_back(mi->getPath());
-                }
+    noteGone<kelvoarray::VolumeInstance>(
+        logger, mi,
+        {{ofController<VRK_KAStorageVolume>(mi, n), "found volume to remove"},
+         {ofController<VRK_KAStorageSetting>(mi, n), "found setting to remove"},
+         {ofController<VRK_KAStorageRedundancySet>(mi, n), "found redundancy set to remove"}},
+        lists.removedVolumes,
+        [](const KelvoArrayLogicalDisk& v, kelvoarray::VolumeInstance* i) {
+            return v.getSerialNumber() == i->getSerialNumber();
+        },
+        toRemove);
 }
 
 }  // namespace

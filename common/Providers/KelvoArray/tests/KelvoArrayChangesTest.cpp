@@ -557,6 +557,30 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
 }
 
+namespace {
+
+// A drive of the first controller taken out of the server's description
+// (its number is its position) and put back where it was.
+struct PulledDrive {
+    PulledDrive(arraysim::json& doc, std::size_t number)
+        : doc(doc), number(number), drive(drives().at(number)) {
+        EXPECT_EQ(number, drive["number"]);
+        drives().erase(number);
+        arraysim::storeDescription(doc);
+    }
+    void putBack() {
+        drives().insert(drives().begin() + static_cast<std::ptrdiff_t>(number), drive);
+        arraysim::storeDescription(doc);
+    }
+    arraysim::json& drives() { return doc["controllers"][0]["physicalDrives"]; }
+
+    arraysim::json& doc;
+    const std::size_t number;
+    const arraysim::json drive;
+};
+
+}  // namespace
+
 TEST(KelvoArrayWorker, ARedundancySetStaysWhileTheControllerListsItsSpare) {
     // The RAID 5 volume: data drives 0 to 2, spare drive 3.
     Worker w("standard");
@@ -573,18 +597,13 @@ TEST(KelvoArrayWorker, ARedundancySetStaysWhileTheControllerListsItsSpare) {
 
     // The spare is pulled, but the volume still lists it.
     arraysim::json doc = arraysim::description();
-    auto& drives = doc["controllers"][0]["physicalDrives"];
-    ASSERT_EQ(3, drives[3]["number"]);
-    const arraysim::json spare = drives[3];
-    drives.erase(3);
-    arraysim::storeDescription(doc);
+    PulledDrive spare(doc, 3);
     EXPECT_EQ(0u, w.run());
     EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
     EXPECT_EQ(3u, count("VRK_KAStorageRedundancySetStorageExtent"));
 
     // It comes back, and the volume stops listing it: the set and its links go.
-    drives.insert(drives.begin() + 3, spare);
-    arraysim::storeDescription(doc);
+    spare.putBack();
     EXPECT_EQ(0u, w.run());
     EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
     doc["controllers"][0]["logicalDrives"][0]["spareDrives"] = arraysim::json::array();
@@ -608,11 +627,7 @@ TEST(KelvoArrayWorker, TwoDrivesReportingOnlyBlanksComeAndGoEachOnItsOwn) {
     EXPECT_EQ(before, model(p.naming(""))) << "neither drive is taken for the other";
 
     arraysim::json doc = arraysim::description();
-    auto& drives = doc["controllers"][0]["physicalDrives"];
-    ASSERT_EQ(13, drives[13]["number"]);
-    const arraysim::json drive = drives[13];
-    drives.erase(13);
-    arraysim::storeDescription(doc);
+    PulledDrive thirteen(doc, 13);
     EXPECT_EQ(0u, w.run());
     const std::vector<std::string> gone = without(before, model(p.naming("")));
     EXPECT_FALSE(gone.empty());
@@ -620,8 +635,7 @@ TEST(KelvoArrayWorker, TwoDrivesReportingOnlyBlanksComeAndGoEachOnItsOwn) {
     EXPECT_TRUE(p.naming("1-1:7").empty()) << p.naming("1-1:7").front();
     EXPECT_TRUE(without(twelve, model(p.naming(""))).empty()) << "drive 12 keeps its objects";
 
-    drives.insert(drives.begin() + 13, drive);
-    arraysim::storeDescription(doc);
+    thirteen.putBack();
     EXPECT_EQ(0u, w.run());
     EXPECT_EQ(before, model(p.naming("")));
 }
