@@ -65,6 +65,14 @@ bool pathsChanged(const std::vector<KelvoArrayPhysicalPath>& mine,
 
 }  // namespace
 
+void KelvoArrayPhysicalDisk::setSerialNumber(std::string v) {
+    // A drive that reports only blanks reports no serial number: like one
+    // with none, it is known by its enclosure box and bay, in every key,
+    // look-up and comparison, so two such drives never stand for each other.
+    if (v.find_first_not_of(" \t\n\v\f\r") == std::string::npos) v.clear();
+    _f.serialNumber = std::move(v);
+}
+
 unsigned int KelvoArrayPhysicalDisk::compare(std::vector<KelvoArrayPhysicalDisk>& list,
                                              unsigned int& index) const {
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -125,7 +125,8 @@ public:
     std::vector<KelvoArrayPhysicalPath> getPaths() const { return _f.paths; }
     void setPaths(const std::vector<KelvoArrayPhysicalPath>& v) { _f.paths = v; }
     std::string getSerialNumber() const { return _f.serialNumber; }
-    void setSerialNumber(std::string v) { _f.serialNumber = std::move(v); }
+    // A serial number of nothing but white space is stored empty.
+    void setSerialNumber(std::string v);
     std::uint64_t getTotalPowerOnHours() const { return _f.totalPowerOnHours; }
     void setTotalPowerOnHours(std::uint64_t v) { _f.totalPowerOnHours = v; }
     KelvoArrayPhysicalDiskStatusEnum getStatus() const { return _f.status; }

@@ -116,6 +116,7 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
     std::vector<DriveCagePath> driveCagePaths;
     const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
 
+    std::vector<KelvoArrayController*> earlierControllers;
     KelvoArrayController* controller = _controllerMRA->getFirstData();
     if (!controller) _logger.error("failed to _internalKAControllerMRA::getFirstData()");
     for (int n = 1; controller; controller = _controllerMRA->getNextData(controller), ++n) {
@@ -152,7 +153,9 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         add(new VRK_KAArrayControllerPhysicalPackageArrayController(_logger, ns, controllerPackage,
                                                                     arrayController));
         add(new VRK_KAPhysicalPackageArrayControllerPhysicalPackage(_logger, ns, package, controllerPackage));
-        auto* controllerLocation = add(new VRK_KAArrayControllerLocation(_logger, ns, n, controller));
+        auto* controllerLocation =
+            add(new VRK_KAArrayControllerLocation(_logger, ns, n, controller, earlierControllers));
+        earlierControllers.push_back(controller);
         add(new VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(_logger, ns, controllerPackage,
                                                                             controllerLocation));
         auto* daPort = add(new VRK_KADAPort(_logger, ns, n, controller));

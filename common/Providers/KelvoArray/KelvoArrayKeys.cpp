@@ -49,11 +49,11 @@ bool physlocIsNull(const physloc_t& location) {
     return std::memcmp(location.byte, BMC_physloc_NULL.byte, sizeof location.byte) == 0;
 }
 
-std::string controllerLocationID(const KelvoArrayControllerData& record, int controllerNumber) {
-    physloc_t location = BMC_physloc_NULL;
-    if (record.getPhysloc(location) != 0) return "UNKNOWN-" + decimal(controllerNumber);
+std::string locationID(bool read, const physloc_t& location, int controllerNumber) {
     std::string prefix;
-    if (locationKind(location) == pciSlotKind)
+    if (!read)
+        prefix = "UNKNOWN-";
+    else if (locationKind(location) == pciSlotKind)
         prefix = "PCISLOT-";
     else if (physlocIsNull(location))
         prefix = "EXTERNAL-";
@@ -62,6 +62,12 @@ std::string controllerLocationID(const KelvoArrayControllerData& record, int con
     const std::string unique = VRKPhysloc::physlocToUniqueID("bogus", location, controllerNumber);
     const std::size_t colon = unique.rfind(':');
     return prefix + (colon == std::string::npos ? unique : unique.substr(colon + 1));
+}
+
+std::string controllerLocationID(const KelvoArrayControllerData& record, int controllerNumber) {
+    bool read = false;
+    const physloc_t location = controllerLocation(record, read);
+    return locationID(read, location, controllerNumber);
 }
 
 std::string controllerID(const KelvoArrayControllerData& record, int controllerNumber) {

@@ -32,8 +32,11 @@ bool physlocIsNull(const physloc_t& location);
 
 // The location-based controller key: "PCISLOT-", "EXTERNAL-" (the null
 // location) or "EMBEDDED-", followed by the location's texts last first
-// joined by "-", or by n when it yields none; "UNKNOWN-" and n when the
-// location cannot be read.
+// joined by "-", or by n when it yields none (the part of its unique
+// identifier after the last ':'); "UNKNOWN-" and that part of the location
+// given (the null location's is n) when the location could not be read.
+std::string locationID(bool read, const physloc_t& location, int controllerNumber);
+// locationID of the controller's location.
 std::string controllerLocationID(const KelvoArrayControllerData& record, int controllerNumber);
 // The controller key: its serial number, else controllerLocationID.
 std::string controllerID(const KelvoArrayControllerData& record, int controllerNumber);

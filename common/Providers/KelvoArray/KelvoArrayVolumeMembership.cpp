@@ -207,8 +207,10 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
                             new VRK_KASpareExtentStorageExtent(_logger, ns, r1.extent, r2.extent));
                     }
             }
-        if (!sets.empty() && v.logicalToSpares(lists.drives).empty())
-            run.instancesToRemove.push_back(sets.front()->getPath());
+        // The set goes when the controller lists no spare for the volume any
+        // more, not when a listed spare's drive is missing: a pulled spare
+        // is still the volume's spare.
+        if (!sets.empty() && v.spareDiskIDs.empty()) run.instancesToRemove.push_back(sets.front()->getPath());
     }
 }
 

@@ -4,6 +4,7 @@
 // views and the consolidated status posted to the base server.
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -76,29 +77,38 @@ void VRKKelvoArrayProvider::_rollUpStatus(const CmpiCpp::CmpiContext& ctx) {
             set->manageDynamic(enabled, ctx);
 }
 
-void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const CmpiCpp::CmpiContext& ctx,
-                                            WorkerRun& run) {
-    _logger.info("handling controller");
-    const int n = c->getControllerNumber();
-    KelvoArrayController* controller = c->getController();
+namespace {
+
+// Each volume's members as stored before the change detection replaces
+// them, so drives that join or leave without a role change are seen.
+std::map<std::string, std::vector<KelvoArrayPhysicalDisk>> membersBefore(KelvoArrayController* controller) {
+    std::map<std::string, std::vector<KelvoArrayPhysicalDisk>> members;
+    std::vector<KelvoArrayLogicalDisk> stored;
+    controller->getLastLogicalDisks(stored);
+    for (const KelvoArrayLogicalDisk& v : stored) members[v.getSerialNumber()] = v.getLastAllPhysicalDisks();
+    return members;
+}
+
+// Whether enclosures, volumes or drives came or went: only then is the
+// collection searched for what to remove and the new objects made.
+bool objectsCameOrWent(const KelvoArrayChanges& lists) {
+    return !lists.newEnclosures.empty() || !lists.newVolumes.empty() || !lists.newDrives.empty() ||
+           !lists.removedEnclosures.empty() || !lists.removedVolumes.empty() || !lists.removedDrives.empty();
+}
+
+}  // namespace
+
+std::vector<StoragePoolEntry> VRKKelvoArrayProvider::_storagePoolsOf(int n) {
     std::vector<StoragePoolEntry> storagePools;
     for (unsigned int i = 0; i < _collection.size(); ++i)
         if (auto* pool = ofController<VRK_KAStoragePool>(_collection.getManagedInstance(i), n)) {
             _logger.info("found storage pool");
             storagePools.push_back({pool->getArrayID(), pool});
         }
+    return storagePools;
+}
 
-    // Each volume's members as stored before the change detection replaces
-    // them, so drives that join or leave without a role change are seen.
-    std::map<std::string, std::vector<KelvoArrayPhysicalDisk>> previousMembers;
-    {
-        std::vector<KelvoArrayLogicalDisk> stored;
-        controller->getLastLogicalDisks(stored);
-        for (const KelvoArrayLogicalDisk& v : stored) previousMembers[v.getSerialNumber()] = v.getLastAllPhysicalDisks();
-    }
-    KelvoArrayChanges lists;
-    c->manageDynamic(indicationsEnabled(), ctx, lists);
-    _logger.info("returned from manage dynamic");
+void VRKKelvoArrayProvider::_logChangeCounts(const KelvoArrayChanges& lists) {
     const std::pair<const char*, std::size_t> sizes[] = {
         {"number of current enclosures %d:", lists.enclosures.size()},
         {"number of new enclosures %d:", lists.newEnclosures.size()},
@@ -114,159 +124,214 @@ void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const Cmpi
         {"number of spare state change physical disks %d:", lists.spareStateChanges.size()},
         {"number of path change physical disks %d:", lists.drivePathChanges.size()}};
     for (const auto& [line, size] : sizes) _logger.info(line, static_cast<int>(size));
+}
+
+void VRKKelvoArrayProvider::_noteOwnInstance(CmpiManagedInstance* mi, int n, bool scan,
+                                             ControllerInstances& own) {
+    if (auto* system = ofController<VRK_KAArraySystem>(mi, n)) {
+        if (scan) _logger.info("found kaArraySystem");
+        own.arraySystem = system;
+    } else if (auto* initiator = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n)) {
+        if (scan) _logger.info("found initiator protocol endpoint");
+        own.initiatorEndpoints.push_back(initiator);
+    } else if (auto* p = ofController<VRK_KAPhysicalPackage>(mi, n)) {
+        if (scan) _logger.info("found kaPhysicalPackage");
+        own.package = p;
+    } else if (auto* pc = ofController<VRK_KASCSIProtocolController>(mi, n)) {
+        if (scan) _logger.info("found SCSI protocol controller");
+        own.protocolController = pc;
+    }
+}
+
+void VRKKelvoArrayProvider::_noteCurrentCage(CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
+                                             WorkerRun& run) {
+    auto* cage = ofController<VRK_KADriveCage>(mi, n);
+    if (!cage) return;
+    for (const KelvoArrayEnclosure& e : lists.enclosures)
+        if (enclosureMatches(e, cage)) {
+            _logger.info("found current kaDriveCage");
+            run.driveCagePaths.push_back(
+                {cage->getSerialNumber(), cage->getEnclosureBoxNumber(), cage->getPaths(), cage});
+        }
+}
+
+namespace {
+
+// One class an instance may be of (null when it is not) and the line logged
+// when it stands for an object that is gone.
+template <class Instance>
+struct RemovalRow {
+    Instance* instance;
+    const char* line;
+};
+
+// Each row's instance that `matches` one of the objects gone joins the
+// paths to remove.
+template <class Instance, class Object, class Matches>
+void noteGone(Logger& logger, CmpiManagedInstance* mi, std::initializer_list<RemovalRow<Instance>> rows,
+              const std::vector<Object>& gone, Matches matches, Paths& toRemove) {
+    for (const RemovalRow<Instance>& row : rows)
+        if (row.instance)
+            for (const Object& o : gone)
+                if (matches(o, row.instance)) {
+                    logger.info(row.line);
+                    toRemove.push_back(mi->getPath());
+                }
+}
+
+// The instances of a removed enclosure: cage, locations, enclosure,
+// processor and firmware.
+void noteEnclosureRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
+                           Paths& toRemove) {
+    noteGone<kelvoarray::EnclosureInstance>(
+        logger, mi,
+        {{ofController<VRK_KADriveCage>(mi, n), "found drive cage to remove"},
+         {ofController<VRK_KADriveCageLocation>(mi, n), "found drive cage location to remove"},
+         {ofController<VRK_KAStorageEnclosure>(mi, n), "found enclosure to remove"},
+         {ofController<VRK_KAStorageEnclosureLocation>(mi, n), "found enclosure location to remove"},
+         {ofController<VRK_KAStorageEnclosureProcessor>(mi, n), "found enclosure processor to remove"},
+         {ofController<VRK_KAEnclosureFirmware>(mi, n), "found enclosure processor firmware to remove"}},
+        lists.removedEnclosures,
+        [](const KelvoArrayEnclosure& e, kelvoarray::EnclosureInstance* i) { return enclosureMatches(e, i); },
+        toRemove);
+}
+
+// The instances of a removed drive: drive, location, package, statistics,
+// extent, firmware, carrier firmware (so a returning drive has one set),
+// target ports and endpoints.
+void noteDriveRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
+                       Paths& toRemove) {
+    noteGone<kelvoarray::DriveInstance>(
+        logger, mi,
+        {{ofController<VRK_KADiskDrive>(mi, n), "found disk to remove"},
+         {ofController<VRK_KADiskDriveLocation>(mi, n), "found disk location to remove"},
+         {ofController<VRK_KADiskPhysicalPackage>(mi, n), "found disk package to remove"},
+         {ofController<VRK_KAMediaAccessStatData>(mi, n), "found disk statistics to remove"},
+         {ofController<VRK_KAStorageExtent>(mi, n), "found extent to remove"}},
+        lists.removedDrives,
+        [](const KelvoArrayPhysicalDisk& d, kelvoarray::DriveInstance* i) {
+            return physicalDiskMatches(d, i);
+        },
+        toRemove);
+    const auto sameSerial = [](const KelvoArrayPhysicalDisk& d, auto* i) {
+        return d.getSerialNumber() == i->getSerialNumber();
+    };
+    noteGone<VRK_KADiskDriveFirmware>(
+        logger, mi, {{ofController<VRK_KADiskDriveFirmware>(mi, n), "found disk firmware to remove"}},
+        lists.removedDrives, sameSerial, toRemove);
+    noteGone<kelvoarray::CarrierFirmware>(
+        logger, mi,
+        {{ofController<VRK_KAKelvoDriveCarrierAppFirmware>(mi, n), "found drive carrier firmware to remove"},
+         {ofController<VRK_KAKelvoDriveCarrierBootldrFirmware>(mi, n),
+          "found drive carrier firmware to remove"}},
+        lists.removedDrives, sameSerial, toRemove);
+    noteGone<kelvoarray::TargetPortInstance>(
+        logger, mi,
+        {{ofController<VRK_KATSASPort>(mi, n), "found disk TSASPort to remove"},
+         {ofController<VRK_KATSASSCSIProtocolEndpoint>(mi, n),
+          "found disk TSASSCSIProtocolEndpoint to remove"}},
+        lists.removedDrives,
+        [](const KelvoArrayPhysicalDisk& d, kelvoarray::TargetPortInstance* i) {
+            return physicalDiskPathMatches(d, i);
+        },
+        toRemove);
+}
+
+// The instances of a removed volume: volume, setting and redundancy set.
+void noteVolumeRemovals(Logger& logger, CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
+                        Paths& toRemove) {
+    noteGone<kelvoarray::VolumeInstance>(
+        logger, mi,
+        {{ofController<VRK_KAStorageVolume>(mi, n), "found volume to remove"},
+         {ofController<VRK_KAStorageSetting>(mi, n), "found setting to remove"},
+         {ofController<VRK_KAStorageRedundancySet>(mi, n), "found redundancy set to remove"}},
+        lists.removedVolumes,
+        [](const KelvoArrayLogicalDisk& v, kelvoarray::VolumeInstance* i) {
+            return v.getSerialNumber() == i->getSerialNumber();
+        },
+        toRemove);
+}
+
+}  // namespace
+
+void VRKKelvoArrayProvider::_noteCurrentDiskPaths(CmpiManagedInstance* mi, int n,
+                                                  const KelvoArrayChanges& lists, ControllerInstances& own) {
+    auto* extent = ofController<VRK_KAStorageExtent>(mi, n);
+    if (!extent) return;
+    for (const KelvoArrayPhysicalDisk& d : lists.drives)
+        if (physicalDiskMatches(d, extent)) {
+            _logger.info("found current disk path");
+            DiskPath entry{d.getSerialNumber(), d.getLastAllPhysicalPaths(), d.getEnclosureBoxNumber(),
+                           d.getBay(), d.getId(), extent};
+            if (d.getConfiguration() == KA_DISK_CONFIG_SPARE) own.spareDiskPaths.push_back(entry);
+            if (d.getConfiguration() == KA_DISK_CONFIG_DATA) own.nonSpareDiskPaths.push_back(entry);
+        }
+}
+
+void VRKKelvoArrayProvider::_createNewObjects(int n, KelvoArrayController* controller,
+                                              const KelvoArrayChanges& lists,
+                                              const std::vector<StoragePoolEntry>& storagePools,
+                                              const std::vector<KelvoArrayOXUArray>& arrays,
+                                              ControllerInstances& own, WorkerRun& run) {
+    Instances created;
+    std::vector<DriveCagePath> cages;
+    _logger.info("calling createEnclosure");
+    _createAllEnclosureInstances(n, controller, own.arraySystem, own.package, lists.newEnclosures, cages,
+                                 created);
+    _logger.info("return from create enclosures");
+    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+    run.driveCagePaths.insert(run.driveCagePaths.end(), cages.begin(), cages.end());
+    created.clear();
+    _logger.info("calling createPhysical");
+    _createAllPhysicalDiskInstances(n, controller, lists.newDrives, own.arraySystem, storagePools, arrays,
+                                    run.driveCagePaths, own.initiatorEndpoints, own.spareDiskPaths,
+                                    own.nonSpareDiskPaths, created);
+    _logger.info("return from create physical");
+    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+    created.clear();
+    _logger.info("calling createLogical");
+    _createAllLogicalDiskInstances(n, controller, lists.newVolumes, own.arraySystem, own.protocolController,
+                                   storagePools, own.spareDiskPaths, own.nonSpareDiskPaths, created);
+    _logger.info("return from create logical");
+    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+}
+
+void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const CmpiCpp::CmpiContext& ctx,
+                                            WorkerRun& run) {
+    _logger.info("handling controller");
+    const int n = c->getControllerNumber();
+    KelvoArrayController* controller = c->getController();
+    const std::vector<StoragePoolEntry> storagePools = _storagePoolsOf(n);
+    std::map<std::string, std::vector<KelvoArrayPhysicalDisk>> previousMembers = membersBefore(controller);
+
+    KelvoArrayChanges lists;
+    c->manageDynamic(indicationsEnabled(), ctx, lists);
+    _logger.info("returned from manage dynamic");
+    _logChangeCounts(lists);
 
     KelvoArrayOXUArray array(_logger);
     array.setArrayID("1");
     setArrayDrives(array, lists.drives);
     std::vector<KelvoArrayOXUArray> arrays{array};
 
-    // The controller's own instances; the removals are restricted to it.
-    VRK_KAArraySystem* arraySystem = nullptr;
-    VRK_KAPhysicalPackage* package = nullptr;
-    VRK_KASCSIProtocolController* protocolController = nullptr;
-    std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
-    std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
-    const bool scan = !lists.newEnclosures.empty() || !lists.newVolumes.empty() || !lists.newDrives.empty() ||
-                      !lists.removedEnclosures.empty() || !lists.removedVolumes.empty() ||
-                      !lists.removedDrives.empty();
-    auto remove = [&run](CmpiManagedInstance* instance) { run.instancesToRemove.push_back(instance->getPath()); };
+    // One walk finds the controller's own instances and, when objects came
+    // or went, what goes and the extents of the current data and spare
+    // drives; the removals are restricted to this controller.
+    ControllerInstances own;
+    const bool scan = objectsCameOrWent(lists);
     for (unsigned int i = 0; i < _collection.size(); ++i) {
         CmpiManagedInstance* mi = _collection.getManagedInstance(i);
-        if (auto* system = ofController<VRK_KAArraySystem>(mi, n)) {
-            if (scan) _logger.info("found kaArraySystem");
-            arraySystem = system;
-        } else if (auto* initiator = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n)) {
-            if (scan) _logger.info("found initiator protocol endpoint");
-            initiatorEndpoints.push_back(initiator);
-        } else if (auto* p = ofController<VRK_KAPhysicalPackage>(mi, n)) {
-            if (scan) _logger.info("found kaPhysicalPackage");
-            package = p;
-        } else if (auto* pc = ofController<VRK_KASCSIProtocolController>(mi, n)) {
-            if (scan) _logger.info("found SCSI protocol controller");
-            protocolController = pc;
-        }
+        _noteOwnInstance(mi, n, scan, own);
         if (!scan) continue;
-
-        if (auto* cage = ofController<VRK_KADriveCage>(mi, n)) {
-            for (const KelvoArrayEnclosure& e : lists.enclosures)
-                if (enclosureMatches(e, cage)) {
-                    _logger.info("found current kaDriveCage");
-                    run.driveCagePaths.push_back(
-                        {cage->getSerialNumber(), cage->getEnclosureBoxNumber(), cage->getPaths(), cage});
-                }
-        }
-        struct EnclosureRow {
-            kelvoarray::EnclosureInstance* instance;
-            const char* line;
-        };
-        const EnclosureRow enclosureRows[] = {
-            {ofController<VRK_KADriveCage>(mi, n), "found drive cage to remove"},
-            {ofController<VRK_KADriveCageLocation>(mi, n), "found drive cage location to remove"},
-            {ofController<VRK_KAStorageEnclosure>(mi, n), "found enclosure to remove"},
-            {ofController<VRK_KAStorageEnclosureLocation>(mi, n), "found enclosure location to remove"},
-            {ofController<VRK_KAStorageEnclosureProcessor>(mi, n), "found enclosure processor to remove"},
-            {ofController<VRK_KAEnclosureFirmware>(mi, n), "found enclosure processor firmware to remove"}};
-        for (const EnclosureRow& row : enclosureRows)
-            if (row.instance)
-                for (const KelvoArrayEnclosure& e : lists.removedEnclosures)
-                    if (enclosureMatches(e, row.instance)) {
-                        _logger.info(row.line);
-                        remove(mi);
-                    }
-
-        struct DriveRow {
-            kelvoarray::DriveInstance* instance;
-            const char* line;
-        };
-        const DriveRow driveRows[] = {
-            {ofController<VRK_KADiskDrive>(mi, n), "found disk to remove"},
-            {ofController<VRK_KADiskDriveLocation>(mi, n), "found disk location to remove"},
-            {ofController<VRK_KADiskPhysicalPackage>(mi, n), "found disk package to remove"},
-            {ofController<VRK_KAMediaAccessStatData>(mi, n), "found disk statistics to remove"},
-            {ofController<VRK_KAStorageExtent>(mi, n), "found extent to remove"}};
-        for (const DriveRow& row : driveRows)
-            if (row.instance)
-                for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-                    if (physicalDiskMatches(d, row.instance)) {
-                        _logger.info(row.line);
-                        remove(mi);
-                    }
-        if (auto* firmware = ofController<VRK_KADiskDriveFirmware>(mi, n))
-            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-                if (d.getSerialNumber() == firmware->getSerialNumber()) {
-                    _logger.info("found disk firmware to remove");
-                    remove(mi);
-                }
-        // Carrier firmware goes with its drive, so a returning drive has one set.
-        kelvoarray::CarrierFirmware* carrier = ofController<VRK_KAKelvoDriveCarrierAppFirmware>(mi, n);
-        if (!carrier) carrier = ofController<VRK_KAKelvoDriveCarrierBootldrFirmware>(mi, n);
-        if (carrier)
-            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-                if (d.getSerialNumber() == carrier->getSerialNumber()) {
-                    _logger.info("found drive carrier firmware to remove");
-                    remove(mi);
-                }
-        kelvoarray::TargetPortInstance* target = ofController<VRK_KATSASPort>(mi, n);
-        const char* targetLine = "found disk TSASPort to remove";
-        if (!target) {
-            target = ofController<VRK_KATSASSCSIProtocolEndpoint>(mi, n);
-            targetLine = "found disk TSASSCSIProtocolEndpoint to remove";
-        }
-        if (target)
-            for (const KelvoArrayPhysicalDisk& d : lists.removedDrives)
-                if (physicalDiskPathMatches(d, target)) {
-                    _logger.info(targetLine);
-                    remove(mi);
-                }
-        if (auto* extent = ofController<VRK_KAStorageExtent>(mi, n))
-            for (const KelvoArrayPhysicalDisk& d : lists.drives)
-                if (physicalDiskMatches(d, extent)) {
-                    _logger.info("found current disk path");
-                    DiskPath entry{d.getSerialNumber(), d.getLastAllPhysicalPaths(), d.getEnclosureBoxNumber(),
-                                   d.getBay(), d.getId(), extent};
-                    if (d.getConfiguration() == KA_DISK_CONFIG_SPARE) spareDiskPaths.push_back(entry);
-                    if (d.getConfiguration() == KA_DISK_CONFIG_DATA) nonSpareDiskPaths.push_back(entry);
-                }
-        struct VolumeRow {
-            kelvoarray::VolumeInstance* instance;
-            const char* line;
-        };
-        const VolumeRow volumeRows[] = {
-            {ofController<VRK_KAStorageVolume>(mi, n), "found volume to remove"},
-            {ofController<VRK_KAStorageSetting>(mi, n), "found setting to remove"},
-            {ofController<VRK_KAStorageRedundancySet>(mi, n), "found redundancy set to remove"}};
-        for (const VolumeRow& row : volumeRows)
-            if (row.instance)
-                for (const KelvoArrayLogicalDisk& v : lists.removedVolumes)
-                    if (v.getSerialNumber() == row.instance->getSerialNumber()) {
-                        _logger.info(row.line);
-                        remove(mi);
-                    }
+        _noteCurrentCage(mi, n, lists, run);
+        noteEnclosureRemovals(_logger, mi, n, lists, run.instancesToRemove);
+        noteDriveRemovals(_logger, mi, n, lists, run.instancesToRemove);
+        noteVolumeRemovals(_logger, mi, n, lists, run.instancesToRemove);
+        _noteCurrentDiskPaths(mi, n, lists, own);
     }
 
-    if (scan && arraySystem) {
-        Instances created;
-        std::vector<DriveCagePath> cages;
-        _logger.info("calling createEnclosure");
-        _createAllEnclosureInstances(n, controller, arraySystem, package, lists.newEnclosures, cages, created);
-        _logger.info("return from create enclosures");
-        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
-        run.driveCagePaths.insert(run.driveCagePaths.end(), cages.begin(), cages.end());
-        created.clear();
-        _logger.info("calling createPhysical");
-        _createAllPhysicalDiskInstances(n, controller, lists.newDrives, arraySystem, storagePools, arrays,
-                                        run.driveCagePaths, initiatorEndpoints, spareDiskPaths,
-                                        nonSpareDiskPaths, created);
-        _logger.info("return from create physical");
-        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
-        created.clear();
-        _logger.info("calling createLogical");
-        _createAllLogicalDiskInstances(n, controller, lists.newVolumes, arraySystem, protocolController,
-                                       storagePools, spareDiskPaths, nonSpareDiskPaths, created);
-        _logger.info("return from create logical");
-        run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
-    }
-    if (arraySystem) _pathChanges(n, controller, arraySystem, lists.drivePathChanges, run);
+    if (scan && own.arraySystem) _createNewObjects(n, controller, lists, storagePools, arrays, own, run);
+    if (own.arraySystem) _pathChanges(n, controller, own.arraySystem, lists.drivePathChanges, run);
     _volumeMembership(n, controller, lists, previousMembers, storagePools, run);
 }
 

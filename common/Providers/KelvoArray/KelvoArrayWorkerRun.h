@@ -29,6 +29,16 @@ struct VRKKelvoArrayProvider::WorkerRun {
     std::vector<DiskPath> passiveSpares;
 };
 
+// A controller's own instances, found in the collection at its turn, and
+// the extents of its current spare and data drives.
+struct VRKKelvoArrayProvider::ControllerInstances {
+    VRK_KAArraySystem* arraySystem = nullptr;
+    VRK_KAPhysicalPackage* package = nullptr;
+    VRK_KASCSIProtocolController* protocolController = nullptr;
+    std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
+    std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
+};
+
 namespace kelvoarray {
 
 // The instance as a T, or null.

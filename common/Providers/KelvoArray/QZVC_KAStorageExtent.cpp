@@ -37,9 +37,10 @@ int QZVC_KAStorageExtent::_getPhysicalDisk(KelvoArrayPhysicalDisk& out) {
 
 void QZVC_KAStorageExtent::_setDeviceID() {
     KelvoArrayPhysicalDisk disk;
+    // The drive's own key: a drive without serial number is named by its
+    // controller, box and bay, as no other drive can be.
     if (_getPhysicalDisk(disk) == 0)
-        _deviceId = className + "-" + removeWhitespace(disk.getModel()) + "-" +
-                    removeWhitespace(disk.getSerialNumber());
+        _deviceId = className + "-" + diskDriveKey(disk, _controllerNumber);
     else
         _deviceId = "Disk " + std::to_string(_driveIndex + 1) + "on QZKA" + std::to_string(_controllerNumber);
 }

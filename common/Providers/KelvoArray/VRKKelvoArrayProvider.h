@@ -88,6 +88,24 @@ private:
     // calls for.
     void _controllerTurn(VRK_KAArrayController* controllerInstance, const CmpiCpp::CmpiContext& context,
                          WorkerRun& run);
+    // The steps of a controller's turn.  Its storage pools:
+    std::vector<StoragePoolEntry> _storagePoolsOf(int n);
+    // The sizes of the change detection's lists, logged.
+    void _logChangeCounts(const KelvoArrayChanges& lists);
+    // Of one instance of the collection: whether it is the controller's
+    // array system, package, protocol controller or one of its initiator
+    // endpoints; a cage of a current enclosure; the extent of a current data
+    // or spare drive.
+    struct ControllerInstances;
+    void _noteOwnInstance(CmpiManagedInstance* mi, int n, bool scan, ControllerInstances& own);
+    void _noteCurrentCage(CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists, WorkerRun& run);
+    void _noteCurrentDiskPaths(CmpiManagedInstance* mi, int n, const KelvoArrayChanges& lists,
+                               ControllerInstances& own);
+    // The instances of the new enclosures, drives and volumes.
+    void _createNewObjects(int n, KelvoArrayController* controller, const KelvoArrayChanges& lists,
+                           const std::vector<StoragePoolEntry>& storagePools,
+                           const std::vector<KelvoArrayOXUArray>& arrays, ControllerInstances& own,
+                           WorkerRun& run);
     // A target port and endpoint for the first new path of each drive, with
     // their associations and the initiator-target path.
     void _pathChanges(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,

@@ -13,8 +13,11 @@ namespace {
 
 const char className[] = "VRK_KAArrayControllerLocation";
 
+// The location's text form, written into the 40 bytes the location library
+// is handed.
 std::string textForm(const physloc_t& location) {
-    char text[BMC_PHYSLOC_STR_MAX + 1] = {};
+    char text[40] = {};
+    static_assert(BMC_PHYSLOC_STR_MAX < sizeof text, "the text form and its terminator fit");
     BMC_physloc_to_str(location, text);
     return text;
 }
@@ -23,22 +26,48 @@ std::string textForm(const physloc_t& location) {
 
 VRK_KAArrayControllerLocation::VRK_KAArrayControllerLocation(Logger& logger, const std::string& nameSpace,
                                                              int controllerNumber,
-                                                             KelvoArrayController* controller)
-    : ControllerInstance(logger, nameSpace, className, controllerNumber, controller) {}
+                                                             KelvoArrayController* controller,
+                                                             std::vector<KelvoArrayController*> earlier)
+    : ControllerInstance(logger, nameSpace, className, controllerNumber, controller),
+      _earlier(std::move(earlier)) {}
 
-CmpiCpp::CmpiObjectPath VRK_KAArrayControllerLocation::getPath() {
-    const KelvoArrayControllerData record = lastRecord();
-    bool read = false;
-    const physloc_t location = controllerLocation(record, read);
-    if (!read) _logger.info("MRA function call 'getPhysloc' returned as unknown location");
+CmpiCpp::CmpiObjectPath VRK_KAArrayControllerLocation::_path(std::string& name, std::string& position) const {
+    const auto keysOf = [](const KelvoArrayControllerData& record, int n, std::string& name,
+                           std::string& position) {
+        bool read = false;
+        const physloc_t location = controllerLocation(record, read);
+        name = controllerLocationID(record, n);
+        position = textForm(location);
+        return read;
+    };
+    if (!keysOf(lastRecord(), _controllerNumber, name, position))
+        _logger.info("MRA function call 'getPhysloc' returned as unknown location");
+    // Two controllers embedded on one board can report one location; the
+    // later one's path must still name it alone.
+    for (std::size_t i = 0; i < _earlier.size(); ++i) {
+        std::string otherName, otherPosition;
+        KelvoArrayControllerData record;
+        _earlier[i]->getLastKAData(record);
+        keysOf(record, static_cast<int>(i) + 1, otherName, otherPosition);
+        if (otherName == name && otherPosition == position) {
+            position += "-" + std::to_string(_controllerNumber);
+            break;
+        }
+    }
     CmpiCpp::CmpiObjectPath path = newPath();
-    path.addKey("Name", controllerLocationID(record, _controllerNumber));
-    path.addKey("PhysicalPosition", textForm(location));
+    path.addKey("Name", name);
+    path.addKey("PhysicalPosition", position);
     return path;
 }
 
+CmpiCpp::CmpiObjectPath VRK_KAArrayControllerLocation::getPath() {
+    std::string name, position;
+    return _path(name, position);
+}
+
 CmpiCpp::CmpiInstance VRK_KAArrayControllerLocation::getInstance() {
-    CmpiCpp::CmpiInstance instance = newInstance(getPath());
+    std::string name, key;
+    CmpiCpp::CmpiInstance instance = newInstance(_path(name, key));
     const KelvoArrayControllerData record = lastRecord();
     bool read = false;
     const physloc_t location = controllerLocation(record, read);
@@ -50,8 +79,8 @@ CmpiCpp::CmpiInstance VRK_KAArrayControllerLocation::getInstance() {
     const std::string where = VRKPhysloc::physlocToHWLocation(location);
     const std::string text = prefix + where;
     const std::string position = textForm(location);
-    instance.addProperty("Name", controllerLocationID(record, _controllerNumber));
-    instance.addProperty("PhysicalPosition", position);
+    instance.addProperty("Name", name);
+    instance.addProperty("PhysicalPosition", key);
     instance.addProperty("Caption", text);
     instance.addProperty("Description", text);
     instance.addProperty("ElementName", text);

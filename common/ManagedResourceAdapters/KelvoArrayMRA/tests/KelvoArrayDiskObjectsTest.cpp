@@ -162,6 +162,15 @@ TEST(KelvoArrayPhysicalDisk, CompareMatchesBySerialOrByEnclosureAndBay) {
     EXPECT_EQ(named.compare(list, index), 0u);
     EXPECT_EQ(index, 0u);
 
+    // Blanks alone are no serial number: two drives that report them are
+    // told apart by enclosure number and bay, in comparisons and look-ups.
+    KelvoArrayPhysicalDisk blanks = drive(13, "        ", 1, 7);
+    EXPECT_EQ(blanks.getSerialNumber(), "");
+    list = {drive(12, "        ", 0, 7), drive(13, " \t ", 1, 7)};
+    EXPECT_EQ(blanks.compare(list, index), 0u);
+    EXPECT_EQ(index, 1u);
+    EXPECT_EQ(findPhysicalDiskInVector(blanks.getSerialNumber(), 1, 7, list), 1);
+
     // The same ports in another order are no path change; a changed box neither.
     KelvoArrayPhysicalDisk two = drive(1, "P");
     two.setPaths({path("1E", 3), path("2E", 3)});

@@ -42,7 +42,9 @@ inline void checkDrives(const json& c, KelvoArrayControllerPrivateData& page) {
         }();
         ASSERT_GE(at, 0) << what;
         const KelvoArrayPhysicalDisk& got = drives[static_cast<std::size_t>(at)];
-        EXPECT_EQ(got.getSerialNumber(), str(d, "serialNumber")) << what;
+        const std::string serial = str(d, "serialNumber");  // blanks alone read as none
+        EXPECT_EQ(got.getSerialNumber(), serial.find_first_not_of(' ') == std::string::npos ? "" : serial)
+            << what;
         EXPECT_EQ(got.getModel(), withoutBlanks(str(d, "model"))) << what;
         EXPECT_EQ(got.getManufacturer(), str(d, "vendor")) << what;
         EXPECT_EQ(got.getFirmWareRevision(), expectedFirmware(str(d, "firmware"))) << what;

@@ -557,6 +557,89 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     EXPECT_EQ(pooled + 1, of("VRK_KAStoragePoolStorageExtent", "KQ7S0A1000008").size());
 }
 
+namespace {
+
+// A drive of the first controller taken out of the server's description
+// (its number is its position) and put back where it was.
+struct PulledDrive {
+    PulledDrive(arraysim::json& doc, std::size_t number)
+        : doc(doc), number(number), drive(drives().at(number)) {
+        EXPECT_EQ(number, drive["number"]);
+        drives().erase(number);
+        arraysim::storeDescription(doc);
+    }
+    void putBack() {
+        drives().insert(drives().begin() + static_cast<std::ptrdiff_t>(number), drive);
+        arraysim::storeDescription(doc);
+    }
+    arraysim::json& drives() { return doc["controllers"][0]["physicalDrives"]; }
+
+    arraysim::json& doc;
+    const std::size_t number;
+    const arraysim::json drive;
+};
+
+}  // namespace
+
+TEST(KelvoArrayWorker, ARedundancySetStaysWhileTheControllerListsItsSpare) {
+    // The RAID 5 volume: data drives 0 to 2, spare drive 3.
+    Worker w("standard");
+    WorkerProvider& p = w.start();
+    const std::string set = "VRK_KAStorageRedundancySet-60a5e170000c0d0000000000000000a0";
+    const auto count = [&](const std::string& cls) {
+        std::size_t n = 0;
+        for (const std::string& path : model(p.naming(set)))
+            n += path.compare(path.find("/root/qzx:") + 10, cls.size() + 1, cls + ".") == 0;
+        return n;
+    };
+    ASSERT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    ASSERT_EQ(3u, count("VRK_KAStorageRedundancySetStorageExtent"));
+
+    // The spare is pulled, but the volume still lists it.
+    arraysim::json doc = arraysim::description();
+    PulledDrive spare(doc, 3);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    EXPECT_EQ(3u, count("VRK_KAStorageRedundancySetStorageExtent"));
+
+    // It comes back, and the volume stops listing it: the set and its links go.
+    spare.putBack();
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(1u, count("VRK_KAStorageRedundancySet"));
+    doc["controllers"][0]["logicalDrives"][0]["spareDrives"] = arraysim::json::array();
+    doc["controllers"][0]["logicalDrives"][0]["spareAvailable"] = false;
+    arraysim::storeDescription(doc);
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(0u, count("VRK_KAStorageRedundancySet"));
+    EXPECT_EQ(0u, count("VRK_KAStorageRedundancySetStorageExtent"));
+}
+
+TEST(KelvoArrayWorker, TwoDrivesReportingOnlyBlanksComeAndGoEachOnItsOwn) {
+    // Drives 12 and 13 of the first controller report the same blanks for
+    // a serial number; they sit in bay 7 of enclosures 0 and 1, so the keys
+    // of drive 13's objects hold "1:7" and those of drive 12's "0:7".
+    Worker w("partitionable");
+    WorkerProvider& p = w.start();
+    const std::vector<std::string> before = model(p.naming("")), twelve = model(p.naming("0:7"));
+    ASSERT_FALSE(p.naming("1-1:7").empty());
+    ASSERT_FALSE(twelve.empty());
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(before, model(p.naming(""))) << "neither drive is taken for the other";
+
+    arraysim::json doc = arraysim::description();
+    PulledDrive thirteen(doc, 13);
+    EXPECT_EQ(0u, w.run());
+    const std::vector<std::string> gone = without(before, model(p.naming("")));
+    EXPECT_FALSE(gone.empty());
+    for (const std::string& path : gone) EXPECT_NE(std::string::npos, path.find("1:7")) << path;
+    EXPECT_TRUE(p.naming("1-1:7").empty()) << p.naming("1-1:7").front();
+    EXPECT_TRUE(without(twelve, model(p.naming(""))).empty()) << "drive 12 keeps its objects";
+
+    thirteen.putBack();
+    EXPECT_EQ(0u, w.run());
+    EXPECT_EQ(before, model(p.naming("")));
+}
+
 TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheirOwnInstances) {
     // Both controllers have a drive without serial number in box 1, bay 1;
     // both have an initiator port "2I".

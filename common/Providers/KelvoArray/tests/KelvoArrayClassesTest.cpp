@@ -42,13 +42,26 @@ std::vector<RegisteredClass> registeredClasses() {
 bool isAssociation(const RegisteredClass& c) { return c.faces.find('A') != std::string::npos; }
 bool isIndication(const RegisteredClass& c) { return c.faces == "Ind"; }
 
-std::vector<CimObject> enumerateIn(PluginSession& s, const RegisteredClass& c) {
-    if (c.nameSpace == "root/qzx") return s.enumerate(c.name);
+CmpiCpp::CmpiObjectPath classPath(PluginSession& s, const RegisteredClass& c) {
     CmpiCpp::CmpiObjectPath p = s.path(c.name);
     p.setNameSpace(c.nameSpace);
+    return p;
+}
+
+std::vector<CimObject> enumerateIn(PluginSession& s, const RegisteredClass& c) {
+    if (c.nameSpace == "root/qzx") return s.enumerate(c.name);
     std::vector<CimObject> all;
-    for (auto& raw : s.host().enumerateInstances(p.toCMPI())) all.push_back(CimObject{std::move(raw)});
+    for (auto& raw : s.host().enumerateInstances(classPath(s, c).toCMPI()))
+        all.push_back(CimObject{std::move(raw)});
     return all;
+}
+
+std::vector<std::string> namesIn(PluginSession& s, const RegisteredClass& c) {
+    if (c.nameSpace == "root/qzx") return s.names(c.name);
+    std::vector<std::string> names;
+    for (const auto& p : s.host().enumerateInstanceNames(classPath(s, c).toCMPI()))
+        names.push_back(CmpiCpp::CmpiObjectPath(p.get()).str());
+    return names;
 }
 
 // Classes whose ends live in other plug-ins.
@@ -57,9 +70,6 @@ const std::set<std::string> foreignEnds = {"VRK_ComputerSystem", "VRK_PCIDevice"
 struct Expected {
     const char* server;
     std::map<std::string, std::size_t> counts;
-    // Classes keyed by the controller's location alone, where two
-    // controllers sit at one location (both embedded on the board).
-    std::set<std::string> sharedLocationKeys;
 };
 
 class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
@@ -68,7 +78,7 @@ class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
 
 // The counts come from the servers' array descriptions: the standard
 // server has one controller (9 drives, 4 logical drives, 2 enclosures); the
-// partitionable one two supported controllers (12 and 3 drives).
+// partitionable one two supported controllers (14 and 3 drives).
 TEST_P(KelvoArrayServers, EveryClassEnumeratesGetsAndAssociatesBothWays) {
     const Expected& expected = GetParam();
     PluginSession s(expected.server, "cimom-kelvoarray", "VRKKelvoArray");
@@ -84,19 +94,16 @@ TEST_P(KelvoArrayServers, EveryClassEnumeratesGetsAndAssociatesBothWays) {
             EXPECT_EQ(c.name, o.path().getClassName().str());
             EXPECT_GT(o.path().getKeyCount(), 0u) << o.path().str();
         }
-        // Names and instances agree, and every path gets its own instance.
-        if (c.nameSpace == "root/qzx") {
-            std::vector<std::string> names = s.names(c.name);
-            std::vector<std::string> paths = vrktest::pathTexts(byClass[c.name]);
-            std::sort(names.begin(), names.end());
-            std::sort(paths.begin(), paths.end());
-            EXPECT_EQ(paths, names);
-            std::set<std::string> unique(paths.begin(), paths.end());
-            if (!expected.sharedLocationKeys.count(c.name)) {
-                EXPECT_EQ(paths.size(), unique.size()) << "two instances share a path";
-            }
-            for (const CimObject& o : byClass[c.name]) EXPECT_EQ(o.path(), s.get(o.path()).path());
-        }
+        // Names and instances agree, and every path gets its own instance,
+        // in the storage model and among the flat views alike.
+        std::vector<std::string> names = namesIn(s, c);
+        std::vector<std::string> paths = vrktest::pathTexts(byClass[c.name]);
+        std::sort(names.begin(), names.end());
+        std::sort(paths.begin(), paths.end());
+        EXPECT_EQ(paths, names);
+        std::set<std::string> unique(paths.begin(), paths.end());
+        EXPECT_EQ(paths.size(), unique.size()) << "two instances share a path";
+        for (const CimObject& o : byClass[c.name]) EXPECT_EQ(o.path(), s.get(o.path()).path());
     }
     for (const auto& [name, count] : expected.counts) EXPECT_EQ(count, byClass[name].size()) << name;
 
@@ -141,19 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"VRK_KAStorageSpecificCollection", 1},
                                 {"VRK_AutoStartKelvoArray", 1},
                                 {"QZVC_KAController", 1},
-                                {"QZVC_KAStorageExtent", 9}},
-                               {}},
+                                {"QZVC_KAStorageExtent", 9}}},
                       Expected{"partitionable",
                                {{"VRK_KAArraySystem", 2},
                                 {"VRK_KAArrayController", 2},
-                                {"VRK_KADiskDrive", 15},
-                                {"VRK_KAStorageExtent", 15},
+                                {"VRK_KADiskDrive", 17},
+                                {"VRK_KAStorageExtent", 17},
                                 {"VRK_KAStorageEnclosure", 3},
                                 {"VRK_KAStorageSpecificCollection", 1},
                                 {"VRK_AutoStartKelvoArray", 1},
                                 {"QZVC_KAController", 2},
-                                {"QZVC_KAStorageExtent", 15}},
-                               {"VRK_KAArrayControllerLocation"}}),
+                                {"QZVC_KAStorageExtent", 17}}}),
     [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.server); });
 
 TEST(KelvoArrayDispatch, WorkAndMethodsAnswerByClassAndPath) {

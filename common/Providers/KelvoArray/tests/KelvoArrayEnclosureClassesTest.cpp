@@ -113,8 +113,9 @@ void expectSystemError(const std::function<void()>& request, const std::string& 
 
 // The standard server's controller (serial KQA90T3151, ports 1I, 2I, 1E):
 // the internal bay (enclosure 0, box 1, on 1I and 2I; firmware 1.32) and
-// the external shelf (enclosure 1, box 2, on 1E; firmware 2.04).  Vendor
-// texts keep the blanks that fill out their 8-character field.
+// the external shelf (enclosure 1, box 2, on 1E), which reports neither a
+// firmware version nor a manufacturer.  Vendor texts keep the blanks that
+// fill out their 8-character field.
 TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
 
@@ -141,7 +142,7 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
                                                   {"OperationalStatus", CMPI_uint16A, "{2,32769,32774,32777}"}});
 
     const auto firmware = byProperty(s.enumerate("VRK_KAEnclosureFirmware"), "InstanceID");
-    ASSERT_EQ(2u, firmware.size());
+    ASSERT_EQ(1u, firmware.size());
     vrktest::expectCimProperties(
         firmware.at("QZX:VRK_KAEnclosureFirmware-1-0").instance(),
         CimPropertyTable{{"Caption", CMPI_string, "Storage Enclosure Processor Firmware"},
@@ -158,11 +159,11 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
                          {"TargetTypes", CMPI_stringA, "{KBP8 Mk9 Bay}"},
                          {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
                          {"IdentityInfoValue", CMPI_stringA, "{QZX:KBP8 Mk9 Bay,Storage Device}"}});
-    vrktest::expectCimProperties(firmware.at("QZX:VRK_KAEnclosureFirmware-1-1").instance(),
-                                 CimPropertyTable{{"VersionString", CMPI_string, "2.04"},
-                                                  {"MajorVersion", CMPI_uint16, "2"},
-                                                  {"MinorVersion", CMPI_uint16, "4"},
-                                                  {"ElementName", CMPI_string, "KDE12 Mk7 Shelf"}});
+    // The shelf without a firmware version has no firmware and no link to one.
+    EXPECT_EQ(0u, firmware.count("QZX:VRK_KAEnclosureFirmware-1-1"));
+    EXPECT_TRUE(s.associatorNames(processors.at("1-1").path(), "VRK_KAStorageEnclosureProcessorEnclosureFirmware")
+                    .empty());
+    EXPECT_EQ(1u, s.enumerate("VRK_KAStorageEnclosureProcessorEnclosureFirmware").size());
 
     const auto cages = byProperty(s.enumerate("VRK_KADriveCage"), "Tag");
     ASSERT_EQ(2u, cages.size());
@@ -182,6 +183,7 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
                                                   {"DuplexLocation", CMPI_uint16, "0"}});
     vrktest::expectCimProperties(cages.at("VRK_KADriveCage-1-1").instance(),
                                  CimPropertyTable{{"ElementName", CMPI_string, "Port: 1E"},
+                                                  absent("Manufacturer"),
                                                   {"DriveBays", CMPI_uint32, "12"}});
 
     const auto cageLocations = byProperty(s.enumerate("VRK_KADriveCageLocation"), "PhysicalPosition");
@@ -220,6 +222,8 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
                                                   {"Manufacturer", CMPI_string, "QZ      "},
                                                   {"Description", CMPI_string, "Kelvo Array Enclosure Physical Package"},
                                                   {"RemovalConditions", CMPI_uint16, "2"}});
+    vrktest::expectCimProperties(enclosures.at("1-1").instance(),
+                                 CimPropertyTable{{"Manufacturer", CMPI_string, "N/A"}});
 }
 
 // The controller's three SAS ports with their endpoints, the two paths of
@@ -416,18 +420,17 @@ TEST(KelvoArrayEnclosureTables, AssociationKeysComeInTheirOrder) {
 }
 
 // The partitionable server: controller 1 (serial KQB60P2275, external ports
-// 1E and 2E, enclosures 0 and 1) and the controller that is not SAS
-// (all-blank serial, enclosure 0 reporting no firmware here).
+// 1E and 2E, enclosures 0 and 1, the second reporting no firmware version)
+// and the controller that is not SAS (all-blank serial, enclosure 0).
 TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     PluginSession s("partitionable", "cimom-kelvoarray", "VRKKelvoArray");
-    setSim("array.controllers.1.enclosures.0.firmware", "\"\"");
 
     EXPECT_EQ(sorted({"1-0", "1-1", "2-0"}),
               sorted(vrktest::propertyTexts(s.enumerate("VRK_KAStorageEnclosureProcessor"), "Name")));
     EXPECT_EQ(sorted({"VRK_KADriveCage-1-0", "VRK_KADriveCage-1-1", "VRK_KADriveCage-2-0"}),
               sorted(vrktest::propertyTexts(s.enumerate("VRK_KADriveCage"), "Tag")));
     // No firmware and no firmware link for the enclosure without a version.
-    EXPECT_EQ(sorted({"QZX:VRK_KAEnclosureFirmware-1-0", "QZX:VRK_KAEnclosureFirmware-1-1"}),
+    EXPECT_EQ(sorted({"QZX:VRK_KAEnclosureFirmware-1-0", "QZX:VRK_KAEnclosureFirmware-2-0"}),
               sorted(vrktest::propertyTexts(s.enumerate("VRK_KAEnclosureFirmware"), "InstanceID")));
     EXPECT_EQ(2u, s.enumerate("VRK_KAStorageEnclosureProcessorEnclosureFirmware").size());
 
@@ -648,8 +651,8 @@ TEST(KelvoArrayTwins, TheSecondControllersKeysNameItsOwnSerialNumber) {
               vrktest::propertyTexts(s.enumerate("VRK_KAISASSCSIProtocolEndpoint"), "Name"));
     EXPECT_EQ(sorted({"1-0", "1-1", "2-0", "2-1"}),
               sorted(vrktest::propertyTexts(s.enumerate("VRK_KAStorageEnclosureProcessor"), "Name")));
-    EXPECT_EQ(sorted({"QZX:VRK_KAEnclosureFirmware-1-0", "QZX:VRK_KAEnclosureFirmware-1-1",
-                      "QZX:VRK_KAEnclosureFirmware-2-0", "QZX:VRK_KAEnclosureFirmware-2-1"}),
+    // Each controller's shelf (enclosure 1) reports no firmware version.
+    EXPECT_EQ(sorted({"QZX:VRK_KAEnclosureFirmware-1-0", "QZX:VRK_KAEnclosureFirmware-2-0"}),
               sorted(vrktest::propertyTexts(s.enumerate("VRK_KAEnclosureFirmware"), "InstanceID")));
 }
 
@@ -743,6 +746,9 @@ TEST_F(KelvoArrayStoredSnapshots, ARenumberedEnclosureAnswers100ForItsInstances)
         ASSERT_NE(nullptr, gone);
         EXPECT_NO_THROW(gone->getPath());
         expectSystemError([&] { gone->getInstance(); }, enclosureGone);
+        // The shelf, enclosure 1, reports no firmware version: it has no
+        // firmware instance to ask.
+        if (std::string(cls) == "VRK_KAEnclosureFirmware") continue;
         EXPECT_NO_THROW(enclosureInstance(cls, 1)->getInstance());
     }
 }

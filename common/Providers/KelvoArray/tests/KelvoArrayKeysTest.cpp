@@ -90,6 +90,10 @@ TEST_F(Keys, ControllerKeysAndLocationNames) {
         EXPECT_EQ(c.name, VRK::controllerLocationName(c.record));
     }
     EXPECT_EQ("PCISLOT-3", VRK::controllerLocationID(record("", slot3), 1)) << "slot 3 of the standard server";
+    // A location that could not be read still gives its unique identifier's
+    // part; the null location it is taken as gives the controller number.
+    EXPECT_EQ("UNKNOWN-" + embeddedParts, VRK::locationID(false, embedded, 1));
+    EXPECT_EQ("UNKNOWN-4", VRK::locationID(false, BMC_physloc_NULL, 4));
 }
 
 TEST_F(Keys, DriveEnclosureAndPciKeys) {

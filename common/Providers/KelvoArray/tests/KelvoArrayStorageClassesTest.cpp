@@ -480,7 +480,7 @@ TEST(KelvoArrayStorageDrives, DrivePropertiesOnBothServers) {
         PluginSession s("partitionable", registrations, provider);
         setSim("controllers.0.physicalDrives.1.erase.capabilities", "135");
         std::map<std::string, CimObject> drives = byProperty(s, "VRK_KADiskDrive", "DeviceID");
-        ASSERT_EQ(15u, drives.size());
+        ASSERT_EQ(17u, drives.size());
         vrktest::expectCimProperties(drives.at("KVS0900TQMk4-KQ8S1E0000101").instance(),
                                      {{"IsSanitizeEraseSupported", CMPI_boolean, "false"},
                                       absent("IsCryptoScrambleEraseSupported"),
@@ -492,53 +492,83 @@ TEST(KelvoArrayStorageDrives, DrivePropertiesOnBothServers) {
     }
 }
 
-// Drives without a serial number, one on each of the partitionable
-// server's controllers in enclosure 0, bay 1: the drive, package, location and
-// statistics keys carry the controller number, the extent's does not, and
-// neither drive has a firmware instance.
+// Drives without a serial number: one on each of the partitionable
+// server's controllers in enclosure 0, bay 1, that reports none, and two on
+// the first controller in bay 7 of enclosures 0 and 1 that report the same
+// blanks.  Each is keyed by controller number, box and bay (the extent
+// without the controller number), shows its own data wherever it is looked
+// up, has no firmware instance, and "Identify" blinks that drive alone.
 TEST(KelvoArrayStorageDrives, BlankSerialDrivesAreKeyedByBoxAndBay) {
     PluginSession s("partitionable", registrations, provider);
     const std::vector<CimObject> systems = s.enumerate("VRK_KAArraySystem");
     ASSERT_EQ(2u, systems.size());
     std::map<std::string, CimObject> drives = byProperty(s, "VRK_KADiskDrive", "DeviceID");
-    for (const char* id : {"1-0:1", "2-0:1"}) {
+    CmpiCpp::CmpiObjectPath flat = s.path("QZVC_KAStorageExtent");
+    flat.setNameSpace("root/cimv2");
+    std::multiset<std::string> views;
+    for (auto& raw : s.host().enumerateInstances(flat.toCMPI()))
+        views.insert(CimObject{std::move(raw)}.text("DeviceID"));
+    const struct {
+        const char* id;
+        const char* extent;
+        int controller, drive;
+        const char* where;  // the drive's paths, box and bay
+        const char* bay;
+        const char* driveInterface;
+    } rows[] = {
+        {"1-0:1", "0:1", 0, 0, "Port: 1E Box: 1 Bay: 1,Port: 2E Box: 1 Bay: 1", "1", "3"},
+        {"2-0:1", "0:1", 1, 0, "Port: 1I Box: 1 Bay: 1", "1", "2"},
+        {"1-0:7", "0:7", 0, 12, "Port: 1E Box: 1 Bay: 7,Port: 2E Box: 1 Bay: 7", "7", "3"},
+        {"1-1:7", "1:7", 0, 13, "Port: 2E Box: 2 Bay: 7,Port: 1E Box: 2 Bay: 7", "7", "2"},
+    };
+    for (const auto& row : rows) {
+        const std::string id = row.id;
         SCOPED_TRACE(id);
         ASSERT_EQ(1u, drives.count(id));
         const CimObject& drive = drives.at(id);
-        vrktest::expectCimProperties(drive.instance(), {{"Name", CMPI_string, ""}});
+        vrktest::expectCimProperties(drive.instance(), {{"Name", CMPI_string, ""},
+                                                        {"ElementName", CMPI_string, row.where},
+                                                        {"DriveInterface", CMPI_uint16, row.driveInterface}});
         const std::vector<CimObject> extents =
             s.associators(drive.path(), "VRK_KADiskDriveStorageExtent", "VRK_KAStorageExtent");
         ASSERT_EQ(1u, extents.size());
         vrktest::expectCimProperties(extents[0].instance(),
-                                     {{"DeviceID", CMPI_string, "0:1"},
+                                     {{"DeviceID", CMPI_string, row.extent},
                                       {"SystemName", CMPI_string, drive.text("SystemName")},
-                                      {"Name", CMPI_string, ""}});
-        const std::string n(1, id[0]);
+                                      {"Name", CMPI_string, ""},
+                                      {"ElementName", CMPI_string, row.where}});
         const std::vector<CimObject> packages =
             s.associators(drive.path(), "VRK_KADiskPhysicalPackageDiskDrive", "VRK_KADiskPhysicalPackage");
         ASSERT_EQ(1u, packages.size());
-        vrktest::expectCimProperties(
-            packages[0].instance(),
-            {{"Tag", CMPI_string, std::string("VRK_KADiskPhysicalPackage-") + id}, absent("SerialNumber")});
+        vrktest::expectCimProperties(packages[0].instance(),
+                                     {{"Tag", CMPI_string, "VRK_KADiskPhysicalPackage-" + id},
+                                      absent("SerialNumber"),
+                                      {"ElementName", CMPI_string, row.where}});
         const std::vector<CimObject> locations = s.associators(
             packages[0].path(), "VRK_KADiskPhysicalPackageDiskDriveLocation", "VRK_KADiskDriveLocation");
         ASSERT_EQ(1u, locations.size());
         vrktest::expectCimProperties(locations[0].instance(),
                                      {{"Name", CMPI_string, "VRK_KADiskDriveLocation"},
                                       {"PhysicalPosition", CMPI_string, id},
-                                      {"ElementLocationTag", CMPI_string, "1"}});
+                                      {"ElementLocationTag", CMPI_string, row.bay}});
+        const std::string caption = locations[0].text("Caption");
+        EXPECT_EQ(std::string(" - ") + row.where, caption.substr(caption.find(" - "))) << caption;
         const std::vector<CimObject> stats =
             s.associators(drive.path(), "VRK_KADiskDriveMediaAccessStatData", "VRK_KAMediaAccessStatData");
         ASSERT_EQ(1u, stats.size());
-        vrktest::expectCimProperties(stats[0].instance(), {{"InstanceID", CMPI_string,
-                                                            std::string("VRK_KAMediaAccessStatData-") + id}});
+        vrktest::expectCimProperties(stats[0].instance(),
+                                     {{"InstanceID", CMPI_string, "VRK_KAMediaAccessStatData-" + id},
+                                      {"ElementName", CMPI_string, row.where}});
         EXPECT_TRUE(s.associatorNames(drive.path(), "VRK_KADiskDriveDiskDriveFirmware").empty());
+        EXPECT_EQ(1u, views.count("QZVC_KAStorageExtent-" + id)) << "the flat view has the drive's key";
         // "Identify" finds the drive by box and bay.
         EXPECT_EQ(0u, identify(s, drive.path(), [](CmpiCpp::CmpiArgs& a) { a.setArg("Duration", 2u); }));
-        EXPECT_EQ((arraysim::json{{"duration", 20}, {"drives", {0}}}), lastBlink(id[0] - '1'));
+        EXPECT_EQ((arraysim::json{{"duration", 20}, {"drives", {row.drive}}}), lastBlink(row.controller));
     }
-    // Firmware only for the drives with a serial number.
-    EXPECT_EQ(13u, s.enumerate("VRK_KADiskDriveFirmware").size());
+    // Firmware only for the drives with a serial number: none keyed by blanks.
+    const std::vector<CimObject> firmware = s.enumerate("VRK_KADiskDriveFirmware");
+    EXPECT_EQ(13u, firmware.size());
+    for (const CimObject& f : firmware) EXPECT_NE("QZX:VRK_KADiskDriveFirmware-", f.text("InstanceID"));
 }
 
 // A serial number with blanks inside and around it, and a model with blanks:

@@ -64,7 +64,8 @@ struct Controller {
     std::string where;        // the location text alone
     std::string locationId;   // the locations' Name
     std::string position;     // the array-system location's PhysicalPosition
-    std::string textForm;     // the controller location's PhysicalPosition
+    std::string textForm;     // the controller location's PhysicalPosition: the location's text
+                              // form, and the controller number where an earlier one has it
     std::string systemInfo;   // LocationInformation / LocationInfoDesc of the array-system location
     std::string systemCodes;
     std::string controllerInfo;  // the same of the controller location
@@ -96,7 +97,7 @@ const Server partitionable{"partitionable",
                              "88FF00FFFFFFFFFF", "{0}", "{3}", "{0}", "{17}", "81", "SAS/SATA", "0000:02:00.0", true},
                             {2, "EMBEDDED-0", "", "Kelvo Array KA110 Mk8", "1.86", "1", "86",
                              "Kelvo Array Embedded Controller=0", "Embedded Controller=0", "EMBEDDED-0", "2",
-                             "88FF00FFFFFFFFFF", "{0}", "{3}", "{0}", "{17}", "81", "SAS/SATA", "0000:03:00.0"}}};
+                             "88FF00FFFFFFFFFF-2", "{0}", "{3}", "{0}", "{17}", "81", "SAS/SATA", "0000:03:00.0"}}};
 
 // One class's published form for one controller: the property that tells
 // the controllers' instances apart, the path's keys in order, the table.
@@ -278,13 +279,7 @@ TEST_P(SystemClasses, EachControllerPublishesItsOwnTypedInstances) {
             const std::vector<CimObject>& all = byClass[t.className];
             EXPECT_EQ(server.controllers.size(), all.size());
             const std::vector<const CimObject*> mine = selected(all, t.selector, t.selected);
-            // Controllers at one location share the controller location's
-            // path (both of the partitionable server's embedded ones).
-            std::size_t sharing = 0;
-            for (const Controller& other : server.controllers)
-                for (const ClassTable& o : tablesOf(other))
-                    if (o.className == std::string(t.className) && o.selected == t.selected) ++sharing;
-            ASSERT_EQ(sharing, mine.size()) << t.selector << " " << t.selected;
+            ASSERT_EQ(1u, mine.size()) << t.selector << " " << t.selected;
             EXPECT_EQ(t.keys, keyNames(mine[0]->path()));
             vrktest::expectCimProperties(mine[0]->instance(), t.properties);
             // The path gets this controller's instance back.
@@ -495,6 +490,11 @@ TEST(ControllerLocations, WithoutTheBmcNamesEnumerateAndInstancesFail) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
     vrksim::Fault unreachable;
     unreachable.rc = 1;
+    // The fault is process-wide: it must not outlive this test, whatever
+    // way the test ends, or every later test loses its locations.
+    struct ClearedAtEnd {
+        ~ClearedAtEnd() { vrksim::clearFault("bmc.BMC_open[1]"); }
+    } cleared;
     vrksim::setFault("bmc.BMC_open[1]", unreachable);
     LogCapture log;
     const struct {
