@@ -152,7 +152,7 @@ void VRKSASHBAProvider::_createHbaInstances(SASHBA* holder) {
     auto* cap2 = _add<VRK_SASStorageCapabilities>(nullptr, h, 2);
     auto* spe = _add<VRK_SASSCSIProtocolEndpoint>(nullptr, h);
     auto* spc = holder->protocolController = _add<VRK_SASSCSIProtocolController>(nullptr, h);
-    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h);
+    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h, _root.pHbaList);
     auto* prd = _add<VRK_SASProduct>(nullptr, h);
     _add<VRK_SASArraySystemSCSIProtocolController>(nullptr, as, spc);
     _add<VRK_SASArraySystemPortController>(nullptr, as, pc);
