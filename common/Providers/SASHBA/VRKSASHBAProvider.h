@@ -7,8 +7,8 @@
 // by number.  Drives and boxes are made likewise, with their carrier
 // identities.  Each worker pass refreshes the records, retires what the
 // data library dropped, adds the drives that appeared, marks rebuilding
-// drives and posts the collection's status.  Every request and every worker pass runs under the provider
-// mutex.
+// drives and posts the collection's status.  Every instance and association
+// request and every worker pass runs under the provider mutex.
 #pragma once
 
 #include <pthread.h>
@@ -31,6 +31,8 @@ public:
     ~VRKSASHBAProvider() override;
 
 protected:
+    // Every instance and association request holds the provider mutex; the
+    // filter calls do not, so a subscription never waits for a worker pass.
     void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
                const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
