@@ -122,12 +122,7 @@ const std::vector<Allowance> kLasting = {
 
 // Today's known failures, each being mended on its own branch.  Delete an
 // entry when its fix lands: the test says so once the failure is gone.
-const std::vector<Allowance> kKnownFailures = {
-    {"standard", "VRK_SASArraySystemLocation", Invariant::DistinctPaths, "",
-     "two SAS HBAs in PCI slot 0 get one location path"},
-    {"partitionable", "VRK_KAArrayControllerLocation", Invariant::DistinctPaths, "",
-     "two embedded array controllers get one location path"},
-};
+const std::vector<Allowance> kKnownFailures = {};
 
 // The registered instance classes, the executive's last: enumerating its
 // trigger starts its thread, whose ticks then run every plug-in's worker.

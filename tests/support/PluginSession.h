@@ -79,6 +79,11 @@ public:
                 const std::optional<std::vector<std::string>>& properties);
     // The uint32 return value of a method; 0xFFFFFFFF when it returned none.
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method);
+    // A client's subscription to every indication of `indicationClass` in
+    // root/qzx: a filter, a handler and the subscription that joins them,
+    // made in root/interop.  Returns once the host has activated the filter
+    // on the providers of that class.
+    void subscribe(const std::string& indicationClass);
     void enableIndications() { host().enableIndications(_provider); }
     void disableIndications() { host().disableIndications(_provider); }
     // The indications of one class delivered so far, in order.

@@ -149,12 +149,10 @@ int SasGetNextHba(SasHandle* /*previous*/, SasHandle** out, int* outIndex, int h
 int GetSasHostCount() {
     // Only the functions' class codes count: the listed functions' own
     // configuration headers, without the names, slots and ports of a whole
-    // PCI inventory.
+    // PCI inventory.  Like the rest of the library it logs nothing; without
+    // a PCI list no host is counted.
     std::string text, error;
-    if (!VRK::pci::readInstallFile(VRK::pci::PCIListFile, text, error)) {
-        gSasMRALog.error("PCI list unavailable, no SAS host is counted: %s", error.c_str());
-        return 0;
-    }
+    if (!VRK::pci::readInstallFile(VRK::pci::PCIListFile, text, error)) return 0;
     std::set<std::tuple<int, int, int>> counted;
     for (const VRK::pci::PCIListEntry& e : VRK::pci::parsePCIList(text)) {
         VRK::pci::PCIConfigHeader h;

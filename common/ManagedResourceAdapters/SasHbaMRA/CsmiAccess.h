@@ -46,7 +46,8 @@ extern int gSasEnumPosition;
 extern std::vector<std::string> gSasNameList;
 extern bool gSasNameListHeld;
 
-// "VRKSASHBA": the logger the library hands the PCI inventory it builds.
+// "VRKSASHBA", made when the library is loaded.  The library itself writes
+// nothing to it: its callers see failures in its results.
 extern Logger gSasMRALog;
 
 // ---- memory ------------------------------------------------------------------------------

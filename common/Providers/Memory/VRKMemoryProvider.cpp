@@ -1,6 +1,5 @@
 #include "VRKMemoryProvider.h"
 
-#include <cstring>
 #include <memory>
 
 #include "MemoryBoardSlotMRA.h"
@@ -23,14 +22,6 @@ namespace {
 const int degraded = 3;
 const int fullyRedundant = 2;
 const int degradedRedundancy = 3;
-
-// The operations that hold the provider mutex.
-bool isQuery(const char* operation) {
-    for (const char* name : {"enumInstanceNames", "enumInstances", "getInstance", "associators",
-                             "associatorNames", "references", "referenceNames"})
-        if (std::strcmp(operation, name) == 0) return true;
-    return false;
-}
 
 // The first OperationalStatus value of a module's or board's record copy.
 template <class Record>
@@ -82,7 +73,7 @@ void VRKMemoryProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
 
 void VRKMemoryProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                               const char* operation, const RequestBody& body) {
-    if (!isQuery(operation)) {
+    if (isFilterCall(operation)) {
         CollectionProvider::serve(context, path, operation, body);
         return;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Logger.h"
@@ -29,6 +30,15 @@ class VRK_SASStorageVolume;
 
 // A holder's logger: the provider's, with ":" and the holder's name; logs "cxtor()".
 Logger holderLogger(Logger& logger, const char* name);
+
+// Appends a new holder to its list and returns it; a holder the list
+// cannot take is deleted.
+template <class Holder>
+Holder* appended(std::vector<Holder*>& list, Holder* holder) {
+    std::unique_ptr<Holder> owned(holder);
+    list.push_back(holder);
+    return owned.release();
+}
 
 class SASLogicalDrives {
 public:

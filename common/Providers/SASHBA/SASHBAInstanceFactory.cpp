@@ -92,8 +92,9 @@ namespace VRK {
 
 template <class T, class... Args>
 T* VRKSASHBAProvider::_add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args) {
-    T* object = new T(_logger, plugin::nameSpace, std::forward<Args>(args)...);
-    _collection.createInstance(object);
+    std::unique_ptr<T> made(new T(_logger, plugin::nameSpace, std::forward<Args>(args)...));
+    _collection.createInstance(made.get());
+    T* object = made.release();
     if (tracked) tracked->push_back(object);
     return object;
 }
@@ -107,24 +108,15 @@ void VRKSASHBAProvider::_cmpiManagedInstanceFactory() {
     UpdateSasData(&_root);
     _root.bUsePhysloc = 0;
     for (SasHba* hba = _root.pHbaList; hba; hba = hba->pNext) {
-        SASHBA* holder = new SASHBA(_logger, hba);
-        _hbas.push_back(holder);
+        SASHBA* holder = appended(_hbas, new SASHBA(_logger, hba));
         _createHbaInstances(holder);
-        for (SasLogDrv* l = hba->pLogDrvList; l; l = l->pNext) {
-            SASLogicalDrives* logDrv = new SASLogicalDrives(_logger, hba, l->uLogDrvNumber);
-            holder->logicalDrives.push_back(logDrv);
-            _createLogDrvInstances(holder, logDrv);
-        }
-        for (SasBox* b = hba->pBoxList; b; b = b->pNext) {
-            SASStorageBox* box = new SASStorageBox(_logger, hba, b->bBoxIndex);
-            holder->boxes.push_back(box);
-            _createEnclosureInstances(holder, box);
-        }
-        for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext) {
-            VRK_SASPhyscialDisk* disk = new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber);
-            holder->drives.push_back(disk);
-            _createPhyDrvInstances(holder, disk);
-        }
+        for (SasLogDrv* l = hba->pLogDrvList; l; l = l->pNext)
+            _createLogDrvInstances(holder,
+                                   appended(holder->logicalDrives, new SASLogicalDrives(_logger, hba, l->uLogDrvNumber)));
+        for (SasBox* b = hba->pBoxList; b; b = b->pNext)
+            _createEnclosureInstances(holder, appended(holder->boxes, new SASStorageBox(_logger, hba, b->bBoxIndex)));
+        for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext)
+            _createPhyDrvInstances(holder, appended(holder->drives, new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber)));
     }
     _markRebuildingDrives();
     _createCollectionInstances();
@@ -152,7 +144,7 @@ void VRKSASHBAProvider::_createHbaInstances(SASHBA* holder) {
     auto* cap2 = _add<VRK_SASStorageCapabilities>(nullptr, h, 2);
     auto* spe = _add<VRK_SASSCSIProtocolEndpoint>(nullptr, h);
     auto* spc = holder->protocolController = _add<VRK_SASSCSIProtocolController>(nullptr, h);
-    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h);
+    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h, _root.pHbaList);
     auto* prd = _add<VRK_SASProduct>(nullptr, h);
     _add<VRK_SASArraySystemSCSIProtocolController>(nullptr, as, spc);
     _add<VRK_SASArraySystemPortController>(nullptr, as, pc);

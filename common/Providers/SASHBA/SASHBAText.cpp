@@ -56,14 +56,10 @@ std::string sasArraySystemClassName() { return "VRK_SASArraySystem"; }
 
 std::string hbaSystemName(const SasHba& hba) { return fieldText(hba.szSerialNumber); }
 
-std::string storageVolumeDeviceID(const SasLogDrv& logDrv) {
-    const uint32_t number = logDrv.uLogDrvNumber;
-    return "StorageVolume:" + std::to_string(number);
-}
+std::string storageVolumeDeviceID(uint32_t logDrvNumber) { return "StorageVolume:" + std::to_string(logDrvNumber); }
 
-std::string logicalVolumeElementName(const SasLogDrv& logDrv) {
-    const uint32_t number = logDrv.uLogDrvNumber;
-    return "Logical Volume " + std::to_string(number);
+std::string logicalVolumeElementName(uint32_t logDrvNumber) {
+    return "Logical Volume " + std::to_string(logDrvNumber);
 }
 
 std::string diskDriveDeviceID(const SasPhyDrv& drive) { return fieldText(drive.szSerialNumber); }

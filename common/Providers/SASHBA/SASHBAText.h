@@ -1,5 +1,5 @@
 // The keys and display texts that the SAS HBA plug-in's classes build from
-// the data library's records, one function each, so that every class that
+// the data library's records and numbers, one function each, so that every class that
 // needs a drive's DeviceID or an adapter's display name gets the same text.
 // None keeps state, logs or changes a record.
 #pragma once
@@ -20,10 +20,11 @@ std::string hbaModelName(const SasHba& hba);
 std::string sasArraySystemClassName();
 // The adapter's serial number, unchanged.
 std::string hbaSystemName(const SasHba& hba);
-// "StorageVolume:<number>".
-std::string storageVolumeDeviceID(const SasLogDrv& logDrv);
+// "StorageVolume:<number>" of a logical drive (by number: its instances
+// keep the number, and the record may be gone).
+std::string storageVolumeDeviceID(uint32_t logDrvNumber);
 // "Logical Volume <number>".
-std::string logicalVolumeElementName(const SasLogDrv& logDrv);
+std::string logicalVolumeElementName(uint32_t logDrvNumber);
 // The drive's serial number, unchanged.
 std::string diskDriveDeviceID(const SasPhyDrv& drive);
 // The first word of the drive's model text and the rest after the blanks

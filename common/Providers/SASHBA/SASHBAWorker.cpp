@@ -46,6 +46,19 @@ void VRKSASHBAProvider::_retire(std::vector<CmpiManagedInstance*>& tracked) {
     }
 }
 
+void VRKSASHBAProvider::_abandon(SASHBA* holder, VRK_SASPhyscialDisk* disk, std::size_t first) {
+    // The step appended its objects to the collection, some of them also to
+    // the lists of a logical drive or box: all go now, so no half-made
+    // drive stays visible, and the next pass makes the drive anew.
+    std::vector<CmpiManagedInstance*> made;
+    for (std::size_t i = first; i < _collection.size(); ++i)
+        made.push_back(_collection.getManagedInstance(static_cast<unsigned int>(i)));
+    _retire(made);
+    holder->drives.erase(std::find(holder->drives.begin(), holder->drives.end(), disk));
+    delete disk;
+    _collection.cleanup();
+}
+
 bool VRKSASHBAProvider::_retireGoneRecords() {
     bool hidden = false;
     for (SASHBA* h : _hbas) {
@@ -81,9 +94,14 @@ bool VRKSASHBAProvider::_checkDiskHotplug() {
             if (known) continue;
             _logger.info("Disk hotplug -- add a new disk: host %d disk %d location %s", static_cast<int>(d->uHbaIndex),
                          static_cast<int>(number), fieldText(d->szHbaSlotText).c_str());
-            VRK_SASPhyscialDisk* disk = new VRK_SASPhyscialDisk(_logger, h->hba, number);
-            h->drives.push_back(disk);
-            _createPhyDrvInstances(h, disk);
+            const std::size_t first = _collection.size();
+            VRK_SASPhyscialDisk* disk = appended(h->drives, new VRK_SASPhyscialDisk(_logger, h->hba, number));
+            try {
+                _createPhyDrvInstances(h, disk);
+            } catch (...) {
+                _abandon(h, disk, first);
+                throw;
+            }
         }
     }
     bool hidden = false;

@@ -45,6 +45,10 @@ void VRKSASHBAProvider::_release() {
 
 void VRKSASHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                               const char* operation, const RequestBody& body) {
+    if (isFilterCall(operation)) {
+        CollectionProvider::serve(context, path, operation, body);
+        return;
+    }
     AutoMutex lock(&_mutex);
     CollectionProvider::serve(context, path, operation, body);
 }

@@ -7,8 +7,8 @@
 // by number.  Drives and boxes are made likewise, with their carrier
 // identities.  Each worker pass refreshes the records, retires what the
 // data library dropped, adds the drives that appeared, marks rebuilding
-// drives and posts the collection's status.  Every request and every worker pass runs under the provider
-// mutex.
+// drives and posts the collection's status.  Every instance and association
+// request and every worker pass runs under the provider mutex.
 #pragma once
 
 #include <pthread.h>
@@ -31,6 +31,8 @@ public:
     ~VRKSASHBAProvider() override;
 
 protected:
+    // Every instance and association request holds the provider mutex; the
+    // filter calls do not, so a subscription never waits for a worker pass.
     void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
                const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
@@ -51,8 +53,13 @@ private:
     // dropped; true when anything was hidden.
     bool _retireGoneRecords();
     // Adds the drives that appeared and retires those that are gone,
-    // whatever their role; true when anything was hidden.
+    // whatever their role; true when anything was hidden.  A drive whose
+    // creation step throws leaves nothing behind (_abandon) and is added
+    // afresh by the next pass.
     bool _checkDiskHotplug();
+    // Deletes the objects a failed creation step of `disk` made (the
+    // collection's objects from position `first` on) and the holder.
+    void _abandon(SASHBA* holder, VRK_SASPhyscialDisk* disk, std::size_t first);
     // Marks the drive that each rebuilding logical drive names.
     void _markRebuildingDrives();
     // Every status against the one compared last; an event for each change.
@@ -67,6 +74,7 @@ private:
 
     // Constructs one object with the provider's logger and namespace, hands
     // it to the collection at once and, when given, records it in `tracked`.
+    // An object the collection cannot take is deleted.
     template <class T, class... Args>
     T* _add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args);
 

@@ -6,15 +6,24 @@
 
 namespace VRK {
 
-VRK_SASArraySystemLocation::VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba)
+VRK_SASArraySystemLocation::VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                                       const SasHba* adapters)
     : SASHbaView(logger, nameSpace, "VRK_SASArraySystemLocation", hba),
+      _adapters(adapters),
       _model(hbaModelName(*hba)),
       _slot(hbaSlotText(*hba)) {}
+
+std::string VRK_SASArraySystemLocation::_name() const {
+    const std::string name = "PCISLOT-" + std::to_string(_hba->bSlotNumber);
+    for (const SasHba* other = _adapters; other && other != _hba; other = other->pNext)
+        if (other->bSlotNumber == _hba->bSlotNumber) return name + "-" + std::to_string(_hba->uHbaIndex);
+    return name;
+}
 
 CmpiCpp::CmpiObjectPath VRK_SASArraySystemLocation::getPath() {
     const std::string slot = std::to_string(_hba->bSlotNumber);
     CmpiCpp::CmpiObjectPath path = newPath();
-    path.addKey("Name", "PCISLOT-" + slot);
+    path.addKey("Name", _name());
     path.addKey("PhysicalPosition", slot);
     return path;
 }
@@ -27,7 +36,7 @@ CmpiCpp::CmpiInstance VRK_SASArraySystemLocation::getInstance() {
     instance.addProperty("Caption", display);
     instance.addProperty("ElementName", display);
     instance.addProperty("Description", display);
-    instance.addProperty("Name", "PCISLOT-" + slot);
+    instance.addProperty("Name", _name());
     instance.addProperty("PhysicalPosition", slot);
     instance.addProperty("ElementLocationTag", slot);
     instance.addProperty("ElementLocationTagDesc", static_cast<unsigned short>(23));

@@ -23,7 +23,7 @@ std::optional<uint64_t> VRK_SASStorageVolume::getSizeInBytes() const {
 CmpiCpp::CmpiObjectPath VRK_SASStorageVolume::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
-    path.addKey("DeviceID", "StorageVolume:" + std::to_string(_number));
+    path.addKey("DeviceID", storageVolumeDeviceID(_number));
     path.addKey("SystemCreationClassName", sasArraySystemClassName());
     path.addKey("SystemName", hbaSystemName(*_hba));
     return path;
@@ -33,12 +33,12 @@ CmpiCpp::CmpiInstance VRK_SASStorageVolume::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     const CmpiCpp::CmpiBroker broker = localBroker();
     const SasLogDrv* l = record();
-    const std::string elementName = "Logical Volume " + std::to_string(_number);
+    const std::string elementName = logicalVolumeElementName(_number);
     if (l) instance.addProperty("ElementName", elementName + " (" + raidLevelText(*l) + ")");
     instance.addProperty("Name", hbaModelName(*_hba) + " " + hbaSystemName(*_hba) + " " + elementName);
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
-    instance.addProperty("DeviceID", "StorageVolume:" + std::to_string(_number));
+    instance.addProperty("DeviceID", storageVolumeDeviceID(_number));
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());
     instance.addProperty("SystemName", hbaSystemName(*_hba));
     const RaidFigures raid = l ? raidFigures(l->bRaidLevel) : RaidFigures{};

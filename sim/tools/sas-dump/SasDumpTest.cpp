@@ -33,7 +33,7 @@ TEST(SasDump, StandardServerAdapters) {
                               "pci":"0000:07:00.0","slot":0})"),
               lines[0]);
     EXPECT_EQ(json::parse(R"({"index":1,"kind":1,"controller":0,"driver":"qzsas2","boardId":"0x00411EF7",
-                              "pci":"0000:08:00.0","slot":0})"),
+                              "pci":"0000:08:00.0","slot":4})"),
               lines[1]);
 }
 

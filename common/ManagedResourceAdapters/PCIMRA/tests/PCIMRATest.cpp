@@ -69,7 +69,7 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
         {22, 7, 0, 0, 0x1ef7, 0x0072, 0x1ef7, 0x3040, 0x01, 0x07, 0x00, 0x03, "QZX SAS Host Bus Adapter(03)",
          {PCI_CAP_66MHZ, PCI_CAP_PCIX, PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI}, 0x88, 0},
         {23, 8, 0, 0, 0x1ef7, 0x0041, 0x1ef7, 0x0041, 0x01, 0x00, 0x00, 0x01, "QZX SCSI Storage Controller(01)",
-         {PCI_CAP_66MHZ, PCI_CAP_FAST_BACK_TO_BACK}, 0x88, 0},
+         {PCI_CAP_66MHZ, PCI_CAP_FAST_BACK_TO_BACK}, 0x85, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -183,6 +183,7 @@ TEST_F(Adapters, SlotsOfBothServers) {
         {"standard", 0, PCI_CONNECTOR_OTHER, "PCI Express Gen3", true, {0x85, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"standard", 1, PCI_CONNECTOR_OTHER, "PCI Express Gen2", false, {0x85, 0xFF, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"standard", 2, PCI_CONNECTOR_OTHER, "PCI Express", false, {0x85, 0xFF, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"standard", 3, PCI_CONNECTOR_OTHER, "PCI Express Gen2", false, {0x85, 0xFF, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"partitionable", 0, PCI_CONNECTOR_OTHER, "PCI Express Gen3", true, {0x83, 0xFF, 1, 3, 1, 1, 0, 1}},
         {"partitionable", 1, PCI_CONNECTOR_OTHER, "PCI Express Gen3", false, {0x84, 0xFF, 2, 5, 1, 1, 0, 1}},
         {"partitionable", 2, PCI_CONNECTOR_OTHER, "PCI Express Gen2", false, {0x84, 0xFF, 3, 7, 1, 2, 0, 1}},
@@ -192,7 +193,8 @@ TEST_F(Adapters, SlotsOfBothServers) {
         VRK::sys::setRoot(server(c.server));
         std::unique_ptr<PCISlotMRA> mra(pciSlotMRAFactory(logger));
         const auto list = slots(*mra);
-        ASSERT_EQ(3u, list.size());  // the partitionable server's proprietary slot is left out
+        // The partitionable server's proprietary slot is left out.
+        ASSERT_EQ(std::string(c.server) == "standard" ? 4u : 3u, list.size());
         PCISlotMRADataObject* s = list[c.index];
         PCIConnectorTypeEnum type{};
         std::string pinout;

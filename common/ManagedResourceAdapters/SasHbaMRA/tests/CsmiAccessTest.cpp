@@ -7,6 +7,7 @@
 
 #include "CsmiFixture.h"
 #include "Devices.h"
+#include "LogCapture.h"
 #include "SystemPaths.h"
 
 namespace {
@@ -265,6 +266,17 @@ protected:
     }
     vrksim::TempServer s{std::string(VRK_SOURCE_DIR) + "/sim/servers/standard"};
 };
+
+// The SAS (01h 07h) and SCSI (01h 00h) functions, each once; the RAID
+// function 03:00.0 (01h 04h) and the SATA ones do not count.  Without a PCI
+// list the count is 0, and the library writes no line for it.
+TEST_F(StandardServerBytes, HostCountReadsTheListedFunctionsAndLogsNothing) {
+    LogCapture log;
+    EXPECT_EQ(2, GetSasHostCount());
+    s.remove("opt/qze/qze-vrk/pcilist.txt");
+    EXPECT_EQ(0, GetSasHostCount());
+    EXPECT_EQ(0u, log.countFromSource("VRKSASHBA")) << log.dump();
+}
 
 TEST_F(StandardServerBytes, DriverAndControllerAnswers) {
     EXPECT_EQ(2, GetSasHostCount());

@@ -343,6 +343,13 @@ TEST(SasLists, MemberListsAndMatchingByName) {
     EXPECT_EQ(&a, FindPhyDrvByName(head, none, "QZD4A001 0001", 13));
     EXPECT_EQ(nullptr, FindPhyDrvByName(head, none, "QZD4A0019999", 12));
     EXPECT_EQ(&a, head);
+    // A serial of blanks is no serial: it names no drive, not even one that
+    // has no serial either.
+    SasPhyDrv c{};
+    c.uDrvNumber = 3;
+    head = InsertPhyDrv(head, &c);
+    EXPECT_EQ(nullptr, FindPhyDrvByName(head, none, "                ", 16));
+    EXPECT_EQ(nullptr, FindPhyDrvByName(head, none, "", 0));
 }
 
 TEST(SasTexts, BlanksAndHexadecimal) {

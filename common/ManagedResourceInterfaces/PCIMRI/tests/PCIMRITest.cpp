@@ -56,7 +56,7 @@ TEST_F(Inventory, StandardServerFunctionsInListOrder) {
         {22, "0000:06:00.1", "vmnic3", 0x19A2, 0x0710, 0x02, 0x00, 0x10, 3, 0xA5, 0, "Corvane Networks",
          "10Gb Converged Network Adapter", false},
         {23, "0000:07:00.0", "vmhba4", 0x1EF7, 0x0072, 0x01, 0x07, 0x03, 0, 0, 1, "QZX", "SAS Host Bus Adapter", false},
-        {24, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 0, 0, 1, "QZX", "SCSI Storage Controller",
+        {24, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 4, 0xAB, 0, "QZX", "SCSI Storage Controller",
          false},
     };
     for (const Case& c : cases) {

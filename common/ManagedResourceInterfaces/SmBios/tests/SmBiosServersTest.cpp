@@ -260,6 +260,7 @@ TEST_F(ServerTable, SlotsOfBothServers) {
         {"standard", 0, "PCI-E Slot 1", 0xB6, 1, 0x04, true},
         {"standard", 1, "PCI-E Slot 2", 0xAB, 2, 0x05, false},
         {"standard", 2, "PCI-E Slot 3", 0xA5, 3, 0x06, false},
+        {"standard", 3, "PCI-E Slot 4", 0xAB, 4, 0x08, false},
         {"partitionable", 0, "1/1/1/3/1", 0xB6, 1, 0x04, true},
         {"partitionable", 1, "1/1/1/5/2", 0xB6, 2, 0x05, false},
         {"partitionable", 2, "1/2/1/7/3", 0xAB, 3, 0x07, false},

@@ -99,7 +99,7 @@ TEST(PCIClasses, StandardFunctionCardSlotAndLocation) {
                                    "{Supports 66MHz,Supports Fast Back-to-Back Transactions}"}});
 
     const auto cards = s.enumerate("VRK_PCICard");
-    ASSERT_EQ(values(cards, "Tag"), (Strings{"PCI Card 1", "PCI Card 2", "PCI Card 3"}));
+    ASSERT_EQ(values(cards, "Tag"), (Strings{"PCI Card 1", "PCI Card 2", "PCI Card 3", "PCI Card 4"}));
     const CimPropertyTable card = {
         {"CreationClassName", CMPI_string, "VRK_PCICard"},
         {"Name", CMPI_string, "PCI Card 3"},
@@ -117,7 +117,7 @@ TEST(PCIClasses, StandardFunctionCardSlotAndLocation) {
     EXPECT_EQ(cards[2].path().getKeyCount(), 2u);
 
     const auto slots = s.enumerate("VRK_PCISlot");
-    ASSERT_EQ(values(slots, "Number"), (Strings{"1", "2", "3"}));
+    ASSERT_EQ(values(slots, "Number"), (Strings{"1", "2", "3", "4"}));
     const CimPropertyTable slot = {
         {"Caption", CMPI_string, "PCI Slot=2"},
         {"Name", CMPI_string, "PCI Slot=2"},
@@ -140,7 +140,7 @@ TEST(PCIClasses, StandardFunctionCardSlotAndLocation) {
     EXPECT_EQ(slots[0].text("SupportsHotPlug"), "true");
 
     const auto locations = s.enumerate("VRK_PCISlotLocation");
-    ASSERT_EQ(locations.size(), 3u);
+    ASSERT_EQ(locations.size(), 4u);
     const CimPropertyTable location = {
         {"Name", CMPI_string, "QZX:VRK_PCISlotLocation:2"},
         {"PhysicalPosition", CMPI_string, "85FF02FFFFFFFFFF"},
@@ -160,11 +160,13 @@ TEST(PCIClasses, StandardAssociationsFromBothEnds) {
     PCISession s;
     const auto slots = s.enumerate("VRK_PCISlot");
     const auto cards = s.enumerate("VRK_PCICard");
-    ASSERT_EQ(slots.size(), 3u);
-    ASSERT_EQ(cards.size(), 3u);
-    const Strings functionsOf[] = {
-        {deviceID(4, 0, 0)}, {deviceID(5, 0, 0), deviceID(5, 0, 1)}, {deviceID(6, 0, 0), deviceID(6, 0, 1)}};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(slots.size(), 4u);
+    ASSERT_EQ(cards.size(), 4u);
+    const Strings functionsOf[] = {{deviceID(4, 0, 0)},
+                                   {deviceID(5, 0, 0), deviceID(5, 0, 1)},
+                                   {deviceID(6, 0, 0), deviceID(6, 0, 1)},
+                                   {deviceID(8, 0, 0)}};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         // Slot i+1 holds card i+1, which realises the slot's functions.
         EXPECT_EQ(s.associatorNames(slots[i].path(), "VRK_PCICardInSlot"), (Strings{cards[i].path().str()}));
@@ -197,7 +199,7 @@ TEST(PCIClasses, StandardAssociationsFromBothEnds) {
     EXPECT_EQ(s.associatorNames(s.computerSystemPath(), "VRK_SystemPCIDevice").size(),
               s.names("VRK_PCIDevice").size());
     const auto chassisPath = s.enumerate("VRK_ComputerSystemChassis").at(0).path();
-    EXPECT_EQ(s.associatorNames(chassisPath, "VRK_SystemPCISlot").size(), 3u);
+    EXPECT_EQ(s.associatorNames(chassisPath, "VRK_SystemPCISlot").size(), 4u);
     // References name the association instances; their keys come in the
     // order of the class (the function before its card).
     const auto realizes = s.references(s.devicePath(deviceID(5, 0, 1)), "VRK_RealizesPCIDevice");
@@ -209,7 +211,7 @@ TEST(PCIClasses, StandardAssociationsFromBothEnds) {
     EXPECT_EQ(first.str(), "Dependent");
     EXPECT_EQ(realizes[0].instance().getPropertyCount(), 2u);
     const auto located = s.enumerate("VRK_PCISlotElementLocation");
-    ASSERT_EQ(located.size(), 3u);
+    ASSERT_EQ(located.size(), 4u);
     located[0].path().getKeyAt(0, &first);
     EXPECT_EQ(first.str(), "PhysicalLocation");
 }
@@ -252,11 +254,11 @@ TEST_P(PCIEveryClass, EnumeratesGetsAndAssociates) {
         size_t standard, partitionable;
     };
     const Count counts[] = {
-        {"VRK_PCIDevice", 24, 10},       {"VRK_PCICard", 3, 3},
-        {"VRK_PCISlot", 3, 3},           {"VRK_PCISlotLocation", 3, 3},
-        {"VRK_RealizesPCIDevice", 5, 4}, {"VRK_SystemPCIDevice", 24, 10},
-        {"VRK_PCICardInSlot", 3, 0},     {"VRK_PCISlotElementLocation", 3, 3},
-        {"VRK_SystemPCISlot", 3, 3},
+        {"VRK_PCIDevice", 24, 10},       {"VRK_PCICard", 4, 3},
+        {"VRK_PCISlot", 4, 3},           {"VRK_PCISlotLocation", 4, 3},
+        {"VRK_RealizesPCIDevice", 6, 4}, {"VRK_SystemPCIDevice", 24, 10},
+        {"VRK_PCICardInSlot", 4, 0},     {"VRK_PCISlotElementLocation", 4, 3},
+        {"VRK_SystemPCISlot", 4, 3},
     };
     const bool standard = std::string(GetParam()) == "standard";
     PCISession s(GetParam());
@@ -336,7 +338,7 @@ TEST(PCIClasses, BadRequestsChangeNothing) {
     EXPECT_EQ(failureCode([&] { s.get(s.devicePath("QZX:VRK_PCIDevice:00:05.0")); }), CMPI_RC_ERR_NOT_FOUND);
     CmpiCpp::CmpiObjectPath card = s.path("VRK_PCICard");
     card.addKey("CreationClassName", "VRK_PCICard");
-    card.addKey("Tag", "PCI Card 4");
+    card.addKey("Tag", "PCI Card 5");
     EXPECT_EQ(failureCode([&] { s.get(card); }), CMPI_RC_ERR_NOT_FOUND);
 
     // Any method but "PerformWork" returns 1.
@@ -355,7 +357,7 @@ TEST(PCIClasses, SlotLocationsNeedTheBmcButTheirNamesDoNot) {
     PCISession s;
     vrksim::set("bmc.reachable", false);
     const auto names = s.names("VRK_PCISlotLocation");
-    ASSERT_EQ(names.size(), 3u);
+    ASSERT_EQ(names.size(), 4u);
     for (const CimObject& slot : s.enumerate("VRK_PCISlot")) {
         const auto where = s.associatorNames(slot.path(), "VRK_PCISlotElementLocation");
         ASSERT_EQ(where.size(), 1u);
@@ -373,5 +375,5 @@ TEST(PCIClasses, SlotLocationsNeedTheBmcButTheirNamesDoNot) {
                 << error.what();
         }
     }
-    EXPECT_EQ(s.enumerate("VRK_PCISlot").size(), 3u);
+    EXPECT_EQ(s.enumerate("VRK_PCISlot").size(), 4u);
 }

@@ -53,6 +53,47 @@ TEST(SASHBAClasses, TheFirstAdaptersSystemControllerCardAndIdentities) {
     EXPECT_EQ(display, "QZE P580m Host Bus Adapter in Embedded Slot");
 }
 
+// The standard server's adapters sit embedded and in slot 4; two adapters
+// that report one slot (the second's bus no PCI bus, so its slot stays 0)
+// still get one location each, the second's Name carrying its index.
+TEST(SASHBAClasses, EachAdapterHasItsOwnLocation) {
+    const struct {
+        const char* name;
+        bool sameSlot;
+        Strings names, positions;
+        std::string secondDisplay;
+    } cases[] = {
+        {"the standard server", false, {"PCISLOT-0", "PCISLOT-4"}, {"0", "4"},
+         "QZE 8 Zezoderu Diru DUD EDO zara VEVA in Slot 4"},
+        {"both in slot 0", true, {"PCISLOT-0", "PCISLOT-0-1"}, {"0", "0"},
+         "QZE 8 Zezoderu Diru DUD EDO zara VEVA in Embedded Slot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SASHBASession s;
+        if (c.sameSlot) {
+            nlohmann::json doc = csmisim::description();
+            doc["adapters"][1]["busType"] = 2;
+            csmisim::storeDescription(doc);
+        }
+        const auto locations = s.enumerate("VRK_SASArraySystemLocation");
+        ASSERT_EQ(locations.size(), 2u);
+        EXPECT_EQ(vrktest::propertyTexts(locations, "Name"), c.names);
+        EXPECT_EQ(vrktest::propertyTexts(locations, "PhysicalPosition"), c.positions);
+        EXPECT_EQ(s.names("VRK_SASArraySystemLocation"), vrktest::pathTexts(locations));
+        // Each is got by its own path, and each card leads to its own.
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(s.get(locations[i].path()).text("ElementName"), locations[i].text("ElementName"));
+        const CimObject card = s.find("VRK_SASPhysicalPackage", "Tag", "QZ1S3K0917");
+        const auto where = s.associators(card.path(), "VRK_SASPhysicalPackageArraySystemLocation");
+        ASSERT_EQ(where.size(), 1u);
+        EXPECT_EQ(where[0].text("Name"), c.names[1]);
+        EXPECT_EQ(where[0].text("ElementName"), c.secondDisplay);
+        EXPECT_EQ(s.associatorNames(locations[1].path(), "VRK_SASPhysicalPackageArraySystemLocation"),
+                  (Strings{card.path().str()}));
+    }
+}
+
 TEST(SASHBAClasses, PartitionableServerPublishesNothing) {
     SASHBASession s("partitionable");
     for (const std::string& c : kInstanceClasses) EXPECT_TRUE(s.names(c).empty()) << c;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CsmiSim.h"
 #include "SimState.h"
 
@@ -99,6 +101,33 @@ CimObject SASHBASession::find(const std::string& className, const std::string& p
         if (o.text(property) == value) return std::move(o);
     ADD_FAILURE() << "no " << className << " with " << property << " = " << value;
     return enumerate(className).at(0);
+}
+
+std::vector<std::string> everything(SASHBASession& s) {
+    std::vector<std::string> all;
+    for (const auto* list : {&kInstanceClasses, &kAssociationClasses, &kDriveAndBoxClasses})
+        for (const std::string& c : *list)
+            for (std::string& n : s.names(c)) all.push_back(std::move(n));
+    return all;
+}
+
+std::size_t naming(const std::vector<std::string>& all, const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; }));
+}
+
+void expectEveryReferenceResolves(SASHBASession& s) {
+    for (const auto* list : {&kInstanceClasses, &kAssociationClasses, &kDriveAndBoxClasses})
+        for (const std::string& c : *list)
+            for (const CimObject& o : s.enumerate(c)) {
+                const CmpiCpp::CmpiInstance i = o.instance();
+                for (unsigned n = 0; n < i.getPropertyCount(); ++n) {
+                    const CmpiCpp::CmpiData value = i.getPropertyAt(n);
+                    if (value.getType() != CMPI_ref) continue;
+                    const CmpiCpp::CmpiObjectPath end(value);
+                    EXPECT_NO_THROW(s.get(end)) << o.path().str() << " names " << end.str();
+                }
+            }
 }
 
 }  // namespace sastest

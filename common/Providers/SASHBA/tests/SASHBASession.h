@@ -29,4 +29,12 @@ public:
     CimObject find(const std::string& className, const std::string& property, const std::string& value);
 };
 
+// Every object the plug-in holds, by path text.
+std::vector<std::string> everything(SASHBASession& s);
+// How many of the path texts contain `text`.
+std::size_t naming(const std::vector<std::string>& all, const std::string& text);
+// Every reference of every object the plug-in holds names an object the
+// host gets.
+void expectEveryReferenceResolves(SASHBASession& s);
+
 }  // namespace sastest

@@ -44,9 +44,8 @@ TEST(SASHBAText, SlotsAndModels) {
 
 TEST(SASHBAText, RaidLevelsAndFigures) {
     SasLogDrv l{};
-    l.uLogDrvNumber = 12;
-    EXPECT_EQ(storageVolumeDeviceID(l), "StorageVolume:12");
-    EXPECT_EQ(logicalVolumeElementName(l), "Logical Volume 12");
+    EXPECT_EQ(storageVolumeDeviceID(12), "StorageVolume:12");
+    EXPECT_EQ(logicalVolumeElementName(12), "Logical Volume 12");
     const struct {
         unsigned code;
         const char* text;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -60,4 +63,47 @@ TEST(SASHBAThreads, WorkerPassesWhileClientsRead) {
     });
     for (auto& thread : threads) thread.join();
     EXPECT_FALSE(incomplete);
+}
+
+// A worker pass holds the provider mutex while it delivers its events; a
+// client's subscription made meanwhile is activated at once.  The pass is
+// held inside its first delivery until the subscription returns (or, when
+// the activation waits for the mutex, until a time-out lets the pass go).
+TEST(SASHBAThreads, ActivatingAFilterDoesNotWaitForAWorkerPass) {
+    SASHBASession s;
+    s.names("VRK_SASArraySystem");
+    s.enableIndications();
+    std::mutex m;
+    std::condition_variable changed;
+    bool delivering = false, subscribed = false;
+    s.host().setIndicationListener([&](const vrkcimom::DeliveredIndication&) {
+        std::unique_lock<std::mutex> lock(m);
+        delivering = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return subscribed; });
+    });
+    std::atomic<bool> passDone{false};
+    // The standard server's first pass reports a drive and a box.
+    std::thread worker([&] {
+        s.performWork();
+        passDone = true;
+    });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return delivering; }));
+    }
+    s.subscribe("VRK_SASIndication");
+    const bool duringThePass = !passDone;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        subscribed = true;
+    }
+    changed.notify_all();
+    worker.join();
+    s.host().setIndicationListener({});
+    EXPECT_TRUE(duringThePass) << "the subscription waited for the worker pass";
+    const auto activations = s.host().recorder().count([](const vrkcimom::Record& r) {
+        return r.op == "activateFilter" && r.plugin.find("VRKSASHBA") != std::string::npos && r.rc == 0;
+    });
+    EXPECT_EQ(activations, 1u);
 }

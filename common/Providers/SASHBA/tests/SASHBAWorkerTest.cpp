@@ -32,19 +32,14 @@ json& device(json& doc, const std::string& address) {
     throw std::runtime_error("no device " + address);
 }
 
-// Every object the plug-in holds, by path text.
-std::vector<std::string> everything(SASHBASession& s) {
-    std::vector<std::string> all;
-    for (const auto* list : {&kInstanceClasses, &kAssociationClasses, &kDriveAndBoxClasses})
-        for (const std::string& c : *list)
-            for (std::string& n : s.names(c)) all.push_back(std::move(n));
-    return all;
+json& enclosure(json& doc) {
+    for (json& d : doc["adapters"][0]["devices"])
+        if (d.value("kind", "") == "enclosure") return d;
+    throw std::runtime_error("no enclosure");
 }
 
-std::size_t naming(const std::vector<std::string>& all, const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(all.begin(), all.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; }));
-}
+const char kSolidState[] = "5021EF700A1B2C02";  // QZS3B0020002, direct, bay 2, unassigned
+const char kMember[] = "5021EF700A1B2C03";      // QZD4A0030003, a member of logical drive 1
 
 }  // namespace
 
@@ -258,4 +253,139 @@ TEST(SASHBAWorker, DrivesComeAndGoTogetherAndEachAdapterKeepsItsOwn) {
     // The second adapter's drive 1 is untouched by the first adapter's.
     EXPECT_EQ(naming(after, "QZD3A0080008"), naming(before, "QZD3A0080008"));
     EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD3A0080008").text("SystemName"), "QZ1S3K0917");
+}
+
+// A status change the change rule reports, one pass after a first enabled
+// pass: the events it sends (none for a status without one) and the lines
+// it logs; the pass after it reports nothing, as the new status is then the
+// one compared.
+TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
+    using Edit = std::function<void(json&)>;
+    const struct {
+        const char* name;
+        Edit before, change;
+        std::vector<std::string> events, lines, notLogged;
+        vrktest::Properties sent;  // of the change's last event ("<absent>": left out)
+    } cases[] = {
+        {"box temperature critical", [](json&) {}, [](json& doc) { enclosure(doc)["temperature"] = {2}; },
+         {"309"},
+         {"Send indication: HBA 0 box 1: old temp sensor status 2, new status 4",
+          "Send storage enclosure indication: 309"},
+         {},
+         {}},
+        // Power from OK to not redundant: the box's event carries no firmware
+        // version and no manufacturer, which the alert leaves out as empty.
+        {"box power no longer redundant", [](json& doc) { enclosure(doc)["power"] = {1, 1}; },
+         [](json& doc) { enclosure(doc)["power"] = {1, 5}; },
+         {"301"},
+         {"Send indication: HBA 0 box 1: old power status 2, new status 5", "Send storage enclosure indication: 301"},
+         {},
+         {{"HWFirmwareVersion", "<absent>"},
+          {"HWManufacturer", "<absent>"},
+          {"HWSerialNumber", "{QZE1B0X00417,}"},
+          {"DeviceModel", "SAS Bay Mk2"}}},
+        // A controller status of unknown (neither good nor failed) has no
+        // event: only the change is logged.
+        {"controller from good to unknown", [](json&) {}, [](json& doc) { doc["adapters"][0]["status"] = 3; },
+         {},
+         {"Send indication: HBA 0: old status 2, new status 1"},
+         {"Sent controller indication"},
+         {}},
+        // A worn-out solid-state drive (401 at the first pass) pulled: its
+        // missing variant has no event.
+        {"worn-out drive pulled",
+         [](json& doc) {
+             device(doc, kSolidState)["ssd"]["endurance"] = 10000;
+             device(doc, kSolidState)["ssd"]["wearOut"] = true;
+         },
+         [](json& doc) { device(doc, kSolidState)["present"] = false; },
+         {},
+         {"Send indication: HBA 0 Phy Drv 2: old status 10, new status 11",
+          "unsupported physical drive indication: status 11"},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SASHBASession s;
+        edit(c.before);
+        s.enableIndications();
+        s.performWork();
+        const std::size_t first = s.eventIds("VRK_SASIndication").size();
+        edit(c.change);
+        {
+            LogCapture log;
+            s.performWork();
+            const auto events = s.eventIds("VRK_SASIndication");
+            EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(first), events.end()),
+                      c.events);
+            for (const std::string& line : c.lines) EXPECT_EQ(log.count(line), 1u) << line << "\n" << log.dump();
+            for (const std::string& line : c.notLogged) EXPECT_EQ(log.count(line), 0u) << line;
+        }
+        const vrktest::Properties last = s.lastIndication("VRK_SASIndication");
+        for (const auto& [name, value] : c.sent) {
+            const auto found = last.find(name);
+            EXPECT_EQ(found == last.end() ? "<absent>" : found->second, value) << name;
+        }
+        if (!c.events.empty()) {
+            EXPECT_NE(last.at("AlertingManagedElement").find("VRK_SASStorageEnclosureProcessor"), std::string::npos);
+        }
+        const std::size_t second = s.eventIds("VRK_SASIndication").size();
+        LogCapture log;
+        s.performWork();
+        EXPECT_EQ(s.eventIds("VRK_SASIndication").size(), second);
+        for (const std::string& line : c.lines) EXPECT_EQ(log.count(line), 0u) << line;
+    }
+}
+
+// A drive that appears, and nothing else: its objects come and nothing is
+// hidden or deleted in that run.
+TEST(SASHBAWorker, ARunThatOnlyAddsADriveRetiresNothing) {
+    SASHBASession s;
+    const std::size_t before = everything(s).size();
+    edit([](json& doc) {
+        json fresh = device(doc, kUnassigned);
+        fresh["sasAddress"] = "5021EF700A1B2C0A";
+        fresh["serialNumber"] = "QZD4A00A000A";
+        fresh["bay"] = 6;
+        doc["adapters"][0]["devices"].push_back(fresh);
+        doc["adapters"][0]["phys"][5]["attached"] = "5021EF700A1B2C0A";
+    });
+    LogCapture log;
+    s.performWork();
+    EXPECT_EQ(log.count("Disk hotplug -- add a new disk: host 0"), 1u);
+    EXPECT_EQ(log.count("Disk hotplug -- remove"), 0u);
+    EXPECT_EQ(log.count("dxtor()"), 0u) << "an instance was deleted";
+    const auto after = everything(s);
+    EXPECT_EQ(after.size(), before + 17);
+    EXPECT_EQ(naming(after, "QZD4A00A000A"), 16u);
+    expectEveryReferenceResolves(s);
+}
+
+// Logical drive 1 is deleted from the configuration, so its member drive in
+// bay 3 is in none; then that drive is pulled.  The logical drive's objects
+// take the drive's links to them; the drive later takes the rest.
+TEST(SASHBAWorker, AMemberOfADeletedLogicalDriveCanThenBePulled) {
+    SASHBASession s;
+    const std::size_t before = everything(s).size();
+    ASSERT_EQ(naming(everything(s), "StorageVolume:1"), 8u) << "volume, setting, their four links, two members' links";
+    edit([](json& doc) { doc["adapters"][0]["raid"]["sets"].erase(0); });
+    s.performWork();
+    auto now = everything(s);
+    EXPECT_EQ(naming(now, "StorageVolume:1"), 0u);
+    EXPECT_EQ(naming(now, "VRK_SASStorageRedundancySet"), 0u) << "the set and its links went with it";
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0030003").text("DriveConfiguration"), "4");
+    const std::size_t left = now.size();
+    // All of its objects but the location, which is named by number.
+    const std::size_t drive = naming(now, "QZD4A0030003") + 1;
+    expectEveryReferenceResolves(s);
+
+    edit([](json& doc) { device(doc, kMember)["present"] = false; });
+    s.performWork();
+    s.performWork();
+    now = everything(s);
+    EXPECT_EQ(naming(now, "QZD4A0030003"), 0u);
+    EXPECT_EQ(now.size(), left - drive);
+    EXPECT_LT(now.size(), before);
+    expectEveryReferenceResolves(s);
 }
