@@ -419,6 +419,15 @@ std::uint64_t Host::Impl::contextOf(const CMPIContext* ctx) {
     return it == contextOwners.end() ? 0 : it->second.seq;
 }
 
+bool Host::Impl::fromPlugin(const CMPIContext* ctx) {
+    if (!ctx) return false;
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    if (it == contextOwners.end()) return false;
+    auto unit = unitByKey.find(it->second.plugin);
+    return unit != unitByKey.end() && !unit->second->hostProvider;
+}
+
 std::string Host::Impl::callerOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     std::lock_guard<std::mutex> lock(contextMutex);
@@ -895,6 +904,35 @@ MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& met
     return out;
 }
 
+const CMPIContext* Host::pluginContext(const std::string& provider) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    // A clone, which no call's arena owns; released with the prepared
+    // thread contexts at shutdown.
+    CMPIContext* made = impl_->makeContext(nullptr, "", "root/qzx");
+    CMPIContext* kept = made->ft->clone(made, nullptr);
+    made->ft->release(made);
+    std::lock_guard<std::mutex> lock(impl_->contextMutex);
+    impl_->preparedContexts.push_back(kept);
+    impl_->contextOwners[kept] = Impl::ContextOwner{u->key, 0};
+    return kept;
+}
+
+MethodResult Host::invokeMethodAsPlugin(const std::string& provider, const CMPIObjectPath* op, const std::string& method,
+                                        const CMPIArgs* in) {
+    const CMPIBroker* b = broker();
+    MethodResult out;
+    out.out = Args(VRK::cmpi::newArgs());
+    const CMPIContext* ctx = pluginContext(provider);
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    VRK::cmpi::Arena arena;
+    VRK::cmpi::ArenaScope scope(arena);
+    CMPIData d = b->bft->invokeMethod(b, ctx, op, method.c_str(), in, out.out.get(), &st);
+    if (st.rc != CMPI_RC_OK) throw HostError(st.rc, VRK::cmpi::statusMessage(st));
+    if (!(d.state & CMPI_nullValue) || d.type != CMPI_null) out.returnValue.emplace(d);
+    return out;
+}
+
 std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
     PluginUnit* u = impl_->unitForProvider(provider);
     if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
@@ -935,6 +973,8 @@ std::string Host::firstProviderOf(const std::string& ns, const std::string& cls,
 namespace {
 
 CallOutcome failure(CMPIrc rc, const std::string& message) { return CallOutcome{rc, message}; }
+
+const char kPostStatusRefused[] = "PostStatus is taken only from the suite's plug-ins";
 
 }  // namespace
 
@@ -1139,6 +1179,20 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
     CallOutcome why;
     const Registration* r = exactTarget(*this, op, FaceMethod, why);
     if (!r) return why;
+    // The plug-ins report their collections' health to the base server
+    // with "PostStatus"; a client that could post would set the server's
+    // health at will.
+    if (sameName(method, "PostStatus") && !fromPlugin(parent)) {
+        Record refused;
+        refused.kind = parent ? "upcall" : "request";
+        refused.op = "invokeMethod";
+        refused.caller = callerOf(parent);
+        refused.target = r->ns + ":" + r->cls + "." + method;
+        refused.rc = CMPI_RC_ERR_ACCESS_DENIED;
+        refused.message = kPostStatusRefused;
+        recorder.add(std::move(refused));
+        return failure(CMPI_RC_ERR_ACCESS_DENIED, kPostStatusRefused);
+    }
     PluginUnit* u = unitOf.at(r);
     CallSpec spec;
     spec.op = "invokeMethod";

@@ -522,11 +522,15 @@ TEST_F(HostFixture, CannedStandInForASuiteClassAnswersItsMethod) {
     start(c);
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRK_ComputerSystem").get()).size(), 1u);
     Args in = args(host->broker(), {{"ClassName", "VRK_FanCollection"}, {"Status", "uint16:2"}});
-    MethodResult r = host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
+    // The status post is a plug-in's up-call; a client's is refused.
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get()); }),
+              CMPI_RC_ERR_ACCESS_DENIED);
+    MethodResult r = host->invokeMethodAsPlugin("VRKTest", path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
     EXPECT_EQ(r.returnValue->get().type, CMPI_uint32);
     EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
-    auto calls = host->recorder().byOp("invokeMethod");
+    auto calls = host->recorder().records([](const Record& x) { return x.op == "invokeMethod" && x.rc == 0; });
     ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].caller, "libVRKTestProvider.so:VRKTest");
     EXPECT_EQ(calls[0].detail["in"]["Status"], nlohmann::json({{"type", "uint16"}, {"value", 2}}));
     EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "Other", nullptr); }),
               CMPI_RC_ERR_METHOD_NOT_FOUND);
