@@ -17,6 +17,7 @@
 #include "HostImpl.h"
 #include "IndicationEngine.h"
 #include "Repository.h"
+#include "SecretText.h"
 #include "SimState.h"
 
 namespace fs = std::filesystem;
@@ -976,6 +977,26 @@ CallOutcome failure(CMPIrc rc, const std::string& message) { return CallOutcome{
 
 const char kPostStatusRefused[] = "PostStatus is taken only from the suite's plug-ins";
 
+// An argument as the record keeps it: the value of one whose name says it
+// holds a secret as "***", and every URI's password in a text replaced.
+nlohmann::json recordedArgument(const std::string& name, const CMPIData& d) {
+    nlohmann::json j = dataToJson(d);
+    if (!j.is_object() || !j.contains("value")) return j;
+    nlohmann::json& v = j["value"];
+    if (v.is_null()) return j;
+    if (VRK::namesASecret(name)) {
+        v = "***";
+        return j;
+    }
+    auto redact = [](nlohmann::json& text) {
+        if (text.is_string()) text = VRK::redactUriPasswords(text.get<std::string>());
+    };
+    redact(v);
+    if (v.is_array())
+        for (nlohmann::json& item : v) redact(item);
+    return j;
+}
+
 }  // namespace
 
 CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, const char** props,
@@ -1204,7 +1225,7 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = in->ft->getArgAt(in, i, &name, nullptr);
-        args[str(name)] = dataToJson(d);
+        args[str(name)] = recordedArgument(str(name), d);
     }
     spec.detail = {{"method", method}, {"in", args}};
     if (u->hostProvider)
