@@ -206,48 +206,31 @@ TEST(CimXmlUsersFile, IsReadOnlyWhenNobodyElseCanChangeOrReadIt) {
     fs::create_directories(dir);
     const std::string good = writeUsersFile("cimxml-users-good", "alice:" + sha512("x") + "\n");
     EXPECT_EQ(cimxml::UsersFile::load(good).size(), 1u);
+    // A copy of the good file with another mode (and owner).
+    auto copy = [&](const char* name, mode_t mode, uid_t owner = ::geteuid()) {
+        std::string p = (dir / name).string();
+        fs::copy_file(good, p);
+        ::chmod(p.c_str(), mode);
+        if (owner != ::geteuid() && ::chown(p.c_str(), owner, owner) != 0) return std::string();   // needs root
+        return p;
+    };
+    const std::string link = (dir / "link").string();
+    fs::create_symlink(good, link);
     const struct {
         const char* what;
-        std::function<std::string()> make;   // the path to load, or "" when the case cannot be made here
+        std::string path;   // "" when the case cannot be made here
         const char* why;
     } cases[] = {
-        {"world-writable",
-         [&] {
-             std::string p = (dir / "open").string();
-             fs::copy_file(good, p);
-             ::chmod(p.c_str(), 0666);
-             return p;
-         },
-         "group or others may use it (mode 0666)"},
-        {"readable by its group",
-         [&] {
-             std::string p = (dir / "group").string();
-             fs::copy_file(good, p);
-             ::chmod(p.c_str(), 0640);
-             return p;
-         },
-         "(mode 0640)"},
-        {"a symbolic link to a good file",
-         [&] {
-             std::string p = (dir / "link").string();
-             fs::create_symlink(good, p);
-             return p;
-         },
-         "it is a symbolic link"},
-        {"a directory", [&] { return dir.string(); }, "it is not a regular file"},
-        {"owned by another user",
-         [&] {
-             std::string p = (dir / "theirs").string();
-             fs::copy_file(good, p);
-             ::chmod(p.c_str(), 0600);
-             return ::chown(p.c_str(), 65534, 65534) == 0 ? p : std::string();
-         },
-         "owned by user id 65534"},
+        {"world-writable", copy("open", 0666), "group or others may use it (mode 0666)"},
+        {"readable by its group", copy("group", 0640), "(mode 0640)"},
+        {"a symbolic link to a good file", link, "it is a symbolic link"},
+        {"a directory", dir.string(), "it is not a regular file"},
+        {"owned by another user", copy("theirs", 0600, 65534), "owned by user id 65534"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string p = c.make();
-        if (p.empty()) continue;   // chown needs root
+        const std::string& p = c.path;
+        if (p.empty()) continue;
         try {
             cimxml::UsersFile::load(p);
             ADD_FAILURE() << "taken";
