@@ -116,16 +116,22 @@ void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* r
     r.caller = host_.callerOf(ctx);
     r.detail = {{"User", who}};
     host_.recorder.add(std::move(r));
+    CMPIValue v{};
+    // A request without credentials the host could check is granted nothing.
+    if (who == kAnonymousPrincipal) {
+        v.uint16 = 4;
+        rslt->ft->returnData(rslt, &v, CMPI_uint16);
+        rslt->ft->returnDone(rslt);
+        return;
+    }
     if (auto f = hostFault("checkPermissions[" + who + "]")) {
         if (!(f->data.is_object() && f->data.contains("value"))) throw HostError(faultRc(*f), faultMessage(*f));
-        CMPIValue v{};
         v.uint16 = f->data["value"].get<CMPIUint16>();
         rslt->ft->returnData(rslt, &v, CMPI_uint16);
         rslt->ft->returnDone(rslt);
         return;
     }
     // 5 grants; a user not listed is denied with 4.
-    CMPIValue v{};
     v.uint16 = 4;
     auto table = vrksim::get("host.checkPermissions");
     if (table && table->is_object() && table->contains(who) && (*table)[who].is_number_unsigned())

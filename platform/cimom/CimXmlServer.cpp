@@ -3,15 +3,24 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "BasicCredentials.h"
 #include "CimNames.h"
 #include "CimXmlOperations.h"
 #include "Host.h"
@@ -99,6 +108,47 @@ Answer refuse(unsigned status, const std::string& cimError) {
     return a;
 }
 
+// Every value of one request header (a header may be given more than once).
+std::vector<std::string> headerValues(MHD_Connection* c, const char* name) {
+    struct Found {
+        const char* name;
+        std::vector<std::string> values;
+    } found{name, {}};
+    MHD_get_connection_values(
+        c, MHD_HEADER_KIND,
+        [](void* cls, MHD_ValueKind, const char* key, const char* value) {
+            auto* f = static_cast<Found*>(cls);
+            if (key && strcasecmp(key, f->name) == 0) f->values.emplace_back(value ? value : "");
+            return MHD_YES;
+        },
+        &found);
+    return found.values;
+}
+
+std::string trimmed(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Where a connection is between requests, as the deadlines see it.
+enum class Phase {
+    Idle,        // accepted, or answered: waiting for a request's first line
+    Receiving,   // a request's first line is in, its headers and body are coming
+    Answering,   // the request is being carried out (no deadline runs)
+    Sending      // the answer is going out
+};
+
+struct Tracked {
+    int fd = -1;
+    unsigned listener = 0;
+    Phase phase = Phase::Idle;
+    Clock::time_point since;
+    bool closing = false;   // shut down, not yet gone
+};
+
 }  // namespace
 
 struct Server::Impl {
@@ -111,7 +161,88 @@ struct Server::Impl {
     std::string hostName = VRK::sys::getHostName();
     Logger log{"cimxml"};
 
+    // The connections of both addresses, for the deadlines and the room
+    // kept for new clients.
+    struct Listener {
+        Impl* server;
+        unsigned index;
+    };
+    std::array<Listener, 2> listeners{{{this, 0}, {this, 1}}};
+    std::mutex connectionsMutex;
+    std::condition_variable reaperWake;
+    bool reaperStop = false;
+    std::unordered_map<MHD_Connection*, Tracked> connections;
+    std::thread reaper;
+
     Impl(Host& h, ServerConfig c) : host(h), config(std::move(c)) {}
+    ~Impl() { stopReaper(); }
+
+    // Shuts the socket down: its daemon sees the end of the stream and
+    // closes the connection (the socket stays the daemon's to close).
+    // Under connectionsMutex, while the daemon still has the connection.
+    void shutDown(Tracked& t, const char* why) {
+        if (t.closing) return;
+        t.closing = true;
+        ::shutdown(t.fd, SHUT_RDWR);
+        log.info("closed a connection: %s", why);
+    }
+
+    void started(unsigned listener, MHD_Connection* c) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (!info) return;
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        Tracked& t = connections[c];
+        t.fd = info->connect_fd;
+        t.listener = listener;
+        t.since = Clock::now();
+        // Room for this one: the oldest connection of the address that is
+        // not being answered makes way.
+        unsigned open = 0;
+        Tracked* oldest = nullptr;
+        for (auto& [other, o] : connections) {
+            if (o.listener != listener || o.closing) continue;
+            ++open;
+            if (other != c && o.phase != Phase::Answering && (!oldest || o.since < oldest->since)) oldest = &o;
+        }
+        if (open > config.connections && oldest) shutDown(*oldest, "the oldest idle one, to make room for a new one");
+    }
+
+    void moved(MHD_Connection* c, Phase p) {
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        auto it = connections.find(c);
+        if (it == connections.end()) return;
+        it->second.phase = p;
+        it->second.since = Clock::now();
+    }
+
+    void ended(MHD_Connection* c) {
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        connections.erase(c);
+    }
+
+    // Closes the connections past their deadline, a few times a second.
+    void reap() {
+        const auto tick = std::clamp(std::min(config.idle, config.request) / 5, std::chrono::milliseconds(10),
+                                     std::chrono::milliseconds(250));
+        std::unique_lock<std::mutex> lock(connectionsMutex);
+        while (!reaperWake.wait_for(lock, tick, [&] { return reaperStop; })) {
+            const Clock::time_point now = Clock::now();
+            for (auto& [c, t] : connections) {
+                if (t.phase == Phase::Idle && now - t.since > config.idle) shutDown(t, "no request began in time");
+                if (t.phase == Phase::Receiving && now - t.since > config.request)
+                    shutDown(t, "the request did not arrive in time");
+            }
+        }
+    }
+
+    void stopReaper() {
+        {
+            std::lock_guard<std::mutex> lock(connectionsMutex);
+            reaperStop = true;
+        }
+        reaperWake.notify_all();
+        if (reaper.joinable()) reaper.join();
+    }
 
     // The headers of a CIM operation request against its body.
     Answer carry(MHD_Connection* c, const Exchange& x) {
@@ -149,30 +280,75 @@ struct Server::Impl {
         }
         Answer a;
         a.body = carryOut(host, r, x.principal, hostName);
-        log.info("%s in %s for %s", r.method.c_str(), r.ns.c_str(),
-                 x.principal.empty() ? host.defaultPrincipal().c_str() : x.principal.c_str());
+        log.info("%s in %s for %s", r.method.c_str(), r.ns.c_str(), shownUserName(x.principal).c_str());
         return a;
     }
 
-    // The principal of the request, or false when it may not pass.
+    // Sets the principal of the request; false when it may not pass.
     bool authenticate(MHD_Connection* c, Exchange& x) {
-        char* password = nullptr;
-        char* user = MHD_basic_auth_get_username_password(c, &password);
-        std::string name = user ? user : "";
-        std::string secret = password ? password : "";
-        if (password) {
-            std::memset(password, 0, std::strlen(password));
-            MHD_free(password);
+        ParsedCredentials got =
+            parseAuthorization(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION));
+        if (got.kind == CredentialsKind::None) {
+            if (users) {
+                log.warn("refused the credentials (none)");
+                return false;
+            }
+            x.principal = kAnonymousPrincipal;
+            return true;
         }
-        if (user) MHD_free(user);
-        bool ok = true;
-        if (users) {
-            ok = !name.empty() && users->check(name, secret);
-            if (!ok) log.warn("refused the credentials %s%s", name.empty() ? "(none)" : "of user ", name.c_str());
+        if (!users) {
+            log.warn("refused the credentials of a request: without a users file (--users) none can be checked");
+            return false;
         }
-        std::fill(secret.begin(), secret.end(), '\0');
-        x.principal = name;
-        return ok;
+        if (got.kind == CredentialsKind::Unusable) {
+            log.warn("refused the credentials of a request: not HTTP Basic user:password");
+            return false;
+        }
+        if (!users->check(got.basic->user, got.basic->password)) {
+            log.warn("refused the credentials of user %s", shownUserName(got.basic->user).c_str());
+            return false;
+        }
+        x.principal = got.basic->user;
+        return true;
+    }
+
+    // The framing of the request's body, before any of it is read: an
+    // answer when it is refused.
+    std::optional<Answer> checkFraming(MHD_Connection* c) {
+        auto plain = [](unsigned status) {
+            Answer a = refuse(status, "");
+            a.cim = false;
+            return a;
+        };
+        std::vector<std::string> encodings = headerValues(c, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+        for (const std::string& e : encodings)
+            if (strcasecmp(trimmed(e).c_str(), "chunked") != 0) {
+                log.warn("refused a request body in transfer encoding %s", shownUserName(e).c_str());
+                return plain(MHD_HTTP_NOT_IMPLEMENTED);
+            }
+        std::vector<std::string> lengths = headerValues(c, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        for (std::string& l : lengths) l = trimmed(l);
+        for (const std::string& l : lengths) {
+            if (l != lengths.front()) {
+                log.warn("refused a request with two different Content-Length headers");
+                return plain(MHD_HTTP_BAD_REQUEST);
+            }
+        }
+        if (!lengths.empty()) {
+            const std::string& length = lengths.front();
+            errno = 0;
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(length.c_str(), &end, 10);
+            if (length.empty() || !std::isdigit(static_cast<unsigned char>(length[0])) || errno || *end) {
+                log.warn("refused a request whose Content-Length is not a number");
+                return plain(MHD_HTTP_BAD_REQUEST);
+            }
+            if (n > config.limits.bodyBytes) {
+                log.warn("refused a request body of %llu bytes", n);
+                return plain(MHD_HTTP_CONTENT_TOO_LARGE);
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -193,6 +369,14 @@ MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
     return rc;
 }
 
+// An answer given before the request's body is read; the daemon closes
+// the connection after it.
+MHD_Result answerAtOnce(Server::Impl& s, MHD_Connection* c, Exchange& x, const Answer& a, bool challenge) {
+    x.answered = true;
+    s.moved(c, Phase::Sending);
+    return queue(c, a, challenge);
+}
+
 MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* method, const char*, const char* upload,
                      size_t* uploadSize, void** state) {
     auto& s = *static_cast<Server::Impl*>(cls);
@@ -201,29 +385,16 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         x = new Exchange;
         *state = x;
         if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0) {
-            x->answered = true;
             // M-POST (the extension framework) is not spoken; other methods are no CIM operation.
             Answer a = refuse(std::strcmp(method, "M-POST") == 0 ? MHD_HTTP_NOT_IMPLEMENTED : MHD_HTTP_METHOD_NOT_ALLOWED, "");
             a.cim = false;
-            return queue(c, a, false);
+            return answerAtOnce(s, c, *x, a, false);
         }
+        if (auto refused = s.checkFraming(c)) return answerAtOnce(s, c, *x, *refused, false);
         if (!s.authenticate(c, *x)) {
-            x->answered = true;
             Answer a = refuse(MHD_HTTP_UNAUTHORIZED, "");
             a.cim = false;
-            return queue(c, a, true);
-        }
-        if (auto length = header(c, MHD_HTTP_HEADER_CONTENT_LENGTH)) {
-            errno = 0;
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(length->c_str(), &end, 10);
-            if (errno || *end || n > s.config.limits.bodyBytes) {
-                x->answered = true;
-                s.log.warn("refused a request body of %s bytes", length->c_str());
-                Answer a = refuse(MHD_HTTP_CONTENT_TOO_LARGE, "");
-                a.cim = false;
-                return queue(c, a, false);
-            }
+            return answerAtOnce(s, c, *x, a, true);
         }
         return MHD_YES;
     }
@@ -245,8 +416,10 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         s.log.warn("refused a request body over %zu bytes", s.config.limits.bodyBytes);
         Answer a = refuse(MHD_HTTP_CONTENT_TOO_LARGE, "");
         a.cim = false;
+        s.moved(c, Phase::Sending);
         return queue(c, a, false);
     }
+    s.moved(c, Phase::Answering);
     Answer a;
     try {
         a = s.carry(c, *x);
@@ -255,12 +428,26 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         a = refuse(MHD_HTTP_INTERNAL_SERVER_ERROR, "");
         a.cim = false;
     }
+    s.moved(c, Phase::Sending);
     return queue(c, a, false);
 }
 
-void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+// The first line of a request has arrived.
+void* onRequestLine(void* cls, const char*, MHD_Connection* c) {
+    static_cast<Server::Impl*>(cls)->moved(c, Phase::Receiving);
+    return nullptr;
+}
+
+void onCompleted(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Exchange*>(*state);
     *state = nullptr;
+    static_cast<Server::Impl*>(cls)->moved(c, Phase::Idle);
+}
+
+void onConnection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
+    auto* l = static_cast<Server::Impl::Listener*>(cls);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) l->server->started(l->index, c);
+    else l->server->ended(c);
 }
 
 }  // namespace
@@ -289,13 +476,22 @@ Server::Server(Host& host, ServerConfig config) : impl_(new Impl(host, std::move
         }
         s.log.warn("serving 127.0.0.1 alone: cannot listen on [::1]: %s", std::strerror(error));
     }
+    s.reaper = std::thread([&s] { s.reap(); });
+    // The daemon's own limit stays above the server's, so the server's
+    // room-making always gets to run.  Its activity timeout only ends an
+    // answer that the client has stopped reading (a new client's room is
+    // made by closing the oldest connection, whatever it is doing).
+    const unsigned limit = s.config.connections + 64;
+    const unsigned stalled = 30;
     for (int fd : {v4, v6}) {
         if (fd < 0) continue;
         unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (fd == v6 ? MHD_USE_IPv6 : 0);
+        Impl::Listener* listener = &s.listeners[fd == v6 ? 1 : 0];
         MHD_Daemon* d = MHD_start_daemon(
             flags, 0, nullptr, nullptr, &onRequest, &s, MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_THREAD_POOL_SIZE,
             static_cast<unsigned>(s.config.threads ? s.config.threads : 1), MHD_OPTION_NOTIFY_COMPLETED, &onCompleted,
-            nullptr, MHD_OPTION_CONNECTION_TIMEOUT, 60u, MHD_OPTION_CONNECTION_LIMIT, 256u, MHD_OPTION_END);
+            &s, MHD_OPTION_NOTIFY_CONNECTION, &onConnection, listener, MHD_OPTION_URI_LOG_CALLBACK, &onRequestLine, &s,
+            MHD_OPTION_CONNECTION_TIMEOUT, stalled, MHD_OPTION_CONNECTION_LIMIT, limit, MHD_OPTION_END);
         if (!d) {
             ::close(fd);
             stop();
@@ -312,6 +508,7 @@ unsigned Server::port() const { return impl_->port; }
 bool Server::servesIPv6() const { return impl_->ipv6; }
 
 void Server::stop() {
+    impl_->stopReaper();
     for (MHD_Daemon* d : impl_->daemons) MHD_stop_daemon(d);
     impl_->daemons.clear();
 }

@@ -3,11 +3,13 @@
 //
 // The principal of a request is the user name of its HTTP Basic
 // credentials.  With a users file, a request whose credentials are missing
-// or wrong is answered 401 and reaches no provider; without one, any user
-// name is taken (no credentials: the host's default principal).
+// or wrong is answered 401 and reaches no provider.  Without one, no
+// credentials can be checked: a request that brings some is answered 401,
+// and one without runs as kAnonymousPrincipal, which is granted nothing.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,18 @@ struct ServerConfig {
     unsigned port = 5988;        // 0: a free port, the same on both addresses
     std::string usersFile;       // "" for none
     Limits limits;
-    unsigned threads = 4;        // requests served at once
+    unsigned threads = 4;        // requests served at once, per address
+    // What one client can hold, whatever it sends; no byte arriving moves
+    // these times.  A connection begins a request (its first line) within
+    // `idle` of being accepted or of its last answer, the keep-alive time,
+    // and sends the request's headers and body within `request` of its
+    // first line; otherwise it is closed.
+    std::chrono::milliseconds idle{5000};
+    std::chrono::milliseconds request{10000};
+    // Connections open at once on each address: a new one past it closes
+    // the oldest one that is not being answered, so a client that opens
+    // many and sends nothing cannot keep others out.
+    unsigned connections = 200;
 };
 
 class Server {

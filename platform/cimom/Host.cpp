@@ -17,6 +17,7 @@
 #include "HostImpl.h"
 #include "IndicationEngine.h"
 #include "Repository.h"
+#include "SecretText.h"
 #include "SimState.h"
 
 namespace fs = std::filesystem;
@@ -417,6 +418,15 @@ std::uint64_t Host::Impl::contextOf(const CMPIContext* ctx) {
     std::lock_guard<std::mutex> lock(contextMutex);
     auto it = contextOwners.find(ctx);
     return it == contextOwners.end() ? 0 : it->second.seq;
+}
+
+bool Host::Impl::fromPlugin(const CMPIContext* ctx) {
+    if (!ctx) return false;
+    std::lock_guard<std::mutex> lock(contextMutex);
+    auto it = contextOwners.find(ctx);
+    if (it == contextOwners.end()) return false;
+    auto unit = unitByKey.find(it->second.plugin);
+    return unit != unitByKey.end() && !unit->second->hostProvider;
 }
 
 std::string Host::Impl::callerOf(const CMPIContext* ctx) {
@@ -895,6 +905,35 @@ MethodResult Host::invokeMethod(const CMPIObjectPath* op, const std::string& met
     return out;
 }
 
+const CMPIContext* Host::pluginContext(const std::string& provider) {
+    PluginUnit* u = impl_->unitForProvider(provider);
+    if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
+    // A clone, which no call's arena owns; released with the prepared
+    // thread contexts at shutdown.
+    CMPIContext* made = impl_->makeContext(nullptr, "", "root/qzx");
+    CMPIContext* kept = made->ft->clone(made, nullptr);
+    made->ft->release(made);
+    std::lock_guard<std::mutex> lock(impl_->contextMutex);
+    impl_->preparedContexts.push_back(kept);
+    impl_->contextOwners[kept] = Impl::ContextOwner{u->key, 0};
+    return kept;
+}
+
+MethodResult Host::invokeMethodAsPlugin(const std::string& provider, const CMPIObjectPath* op, const std::string& method,
+                                        const CMPIArgs* in) {
+    const CMPIBroker* b = broker();
+    MethodResult out;
+    out.out = Args(VRK::cmpi::newArgs());
+    const CMPIContext* ctx = pluginContext(provider);
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    VRK::cmpi::Arena arena;
+    VRK::cmpi::ArenaScope scope(arena);
+    CMPIData d = b->bft->invokeMethod(b, ctx, op, method.c_str(), in, out.out.get(), &st);
+    if (st.rc != CMPI_RC_OK) throw HostError(st.rc, VRK::cmpi::statusMessage(st));
+    if (!(d.state & CMPI_nullValue) || d.type != CMPI_null) out.returnValue.emplace(d);
+    return out;
+}
+
 std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
     PluginUnit* u = impl_->unitForProvider(provider);
     if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
@@ -935,6 +974,28 @@ std::string Host::firstProviderOf(const std::string& ns, const std::string& cls,
 namespace {
 
 CallOutcome failure(CMPIrc rc, const std::string& message) { return CallOutcome{rc, message}; }
+
+const char kPostStatusRefused[] = "PostStatus is taken only from the suite's plug-ins";
+
+// An argument as the record keeps it: the value of one whose name says it
+// holds a secret as "***", and every URI's password in a text replaced.
+nlohmann::json recordedArgument(const std::string& name, const CMPIData& d) {
+    nlohmann::json j = dataToJson(d);
+    if (!j.is_object() || !j.contains("value")) return j;
+    nlohmann::json& v = j["value"];
+    if (v.is_null()) return j;
+    if (VRK::namesASecret(name)) {
+        v = "***";
+        return j;
+    }
+    auto redact = [](nlohmann::json& text) {
+        if (text.is_string()) text = VRK::redactUriPasswords(text.get<std::string>());
+    };
+    redact(v);
+    if (v.is_array())
+        for (nlohmann::json& item : v) redact(item);
+    return j;
+}
 
 }  // namespace
 
@@ -1139,6 +1200,20 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
     CallOutcome why;
     const Registration* r = exactTarget(*this, op, FaceMethod, why);
     if (!r) return why;
+    // The plug-ins report their collections' health to the base server
+    // with "PostStatus"; a client that could post would set the server's
+    // health at will.
+    if (sameName(method, "PostStatus") && !fromPlugin(parent)) {
+        Record refused;
+        refused.kind = parent ? "upcall" : "request";
+        refused.op = "invokeMethod";
+        refused.caller = callerOf(parent);
+        refused.target = r->ns + ":" + r->cls + "." + method;
+        refused.rc = CMPI_RC_ERR_ACCESS_DENIED;
+        refused.message = kPostStatusRefused;
+        recorder.add(std::move(refused));
+        return failure(CMPI_RC_ERR_ACCESS_DENIED, kPostStatusRefused);
+    }
     PluginUnit* u = unitOf.at(r);
     CallSpec spec;
     spec.op = "invokeMethod";
@@ -1150,7 +1225,7 @@ CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method
     for (CMPICount i = 0; i < n; ++i) {
         CMPIString* name = nullptr;
         CMPIData d = in->ft->getArgAt(in, i, &name, nullptr);
-        args[str(name)] = dataToJson(d);
+        args[str(name)] = recordedArgument(str(name), d);
     }
     spec.detail = {{"method", method}, {"in", args}};
     if (u->hostProvider)

@@ -63,6 +63,11 @@ struct HostConfig {
     std::vector<std::string> preloadClasses;
 };
 
+// The principal of a client request that brought no credentials the host
+// could check: the user-authorization service grants it nothing, whatever
+// the server's user table says, and no users file can name it.
+inline constexpr const char kAnonymousPrincipal[] = "(anonymous)";
+
 struct RequestOptions {
     std::string principal;                                  // empty: the host's default
     std::optional<std::vector<std::string>> properties;     // property list, null when not given
@@ -205,6 +210,16 @@ public:
     void removeClass(const std::string& ns, const std::string& cls);
     // Objects still held by attached threads' arenas.
     std::size_t attachedThreadObjects() const;
+    // A context as the host gives one to the plug-in `provider` in a call
+    // into it (with the default principal), kept until shutdown: a test
+    // that runs a plug-in's code outside a call makes its up-calls with it
+    // ("PostStatus" is taken from the plug-ins' contexts only).  HostError
+    // 6 when no plug-in of the table has that provider name.
+    const CMPIContext* pluginContext(const std::string& provider);
+    // A method invoked through the broker in pluginContext(provider), as
+    // that plug-in invokes it.
+    MethodResult invokeMethodAsPlugin(const std::string& provider, const CMPIObjectPath* op,
+                                      const std::string& method, const CMPIArgs* in);
     std::string defaultPrincipal() const;
 
     struct Impl;

@@ -112,6 +112,10 @@ struct Host::Impl {
     bool isA(const std::string& ns, const std::string& cls, const std::string& type) const;
     PluginUnit* unitForProvider(const std::string& provider) const;
     std::string callerOf(const CMPIContext* ctx);
+    // Whether `ctx` is one the host gave to a plug-in (a call into it, or
+    // a thread context it prepared): an up-call made with it comes from
+    // the suite, not from a client.
+    bool fromPlugin(const CMPIContext* ctx);
     // The record of the call (or prepareAttachThread) that made `ctx`; 0 for none.
     std::uint64_t contextOf(const CMPIContext* ctx);
 

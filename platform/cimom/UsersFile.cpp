@@ -1,13 +1,21 @@
 #include "UsersFile.h"
 
 #include <crypt.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
 
 #include "CimNames.h"
-#include "Registration.h"
+#include "Host.h"
 
 namespace vrkcimom::cimxml {
 
@@ -25,9 +33,71 @@ bool isSha512Hash(const std::string& h) {
     return true;
 }
 
+// The rounds a SHA-512 hash was made with (crypt's default without "rounds=").
+unsigned long roundsOf(const std::string& hash) {
+    const std::string tag = "$6$rounds=";
+    if (hash.rfind(tag, 0) != 0) return 5000;
+    return std::strtoul(hash.c_str() + tag.size(), nullptr, 10);
+}
+
+// `password` hashed with `setting` (a hash or a "$6$salt$" setting) into
+// `out`; false when crypt refuses it.
+bool hashWith(const std::string& password, const std::string& setting, std::string& out) {
+    auto data = std::make_unique<struct crypt_data>();
+    std::memset(data.get(), 0, sizeof(struct crypt_data));
+    // crypt_rn rather than crypt_r: it answers NULL on failure, and the
+    // sanitizers' crypt_r wrapper has no function to call when the password
+    // library is loaded after start-up (this library is loaded to serve).
+    const char* got = ::crypt_rn(password.c_str(), setting.c_str(), data.get(), sizeof(struct crypt_data));
+    if (got) out = got;
+    std::memset(data.get(), 0, sizeof(struct crypt_data));
+    return got != nullptr;
+}
+
+[[noreturn]] void refuseFile(const std::string& path, const std::string& why) {
+    throw ConfigError(path + ": refused: " + why +
+                      "; the users file must be a regular file owned by the server's user or root, "
+                      "which group and others can neither read nor write (chmod 600)");
+}
+
+std::string octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
 }  // namespace
 
-UsersFile UsersFile::load(const std::string& path) { return parse(readTextFile(path), path); }
+UsersFile UsersFile::load(const std::string& path) {
+    // Opened without following a symbolic link, and checked on the file
+    // opened, so what is read is what was checked.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP) refuseFile(path, "it is a symbolic link");
+        throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) refuseFile(path, "it is not a regular file");
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        refuseFile(path, "it is owned by user id " + std::to_string(st.st_uid) + ", not by the server's user or root");
+    if (st.st_mode & (S_IRWXG | S_IRWXO))
+        refuseFile(path, "group or others may use it (mode " + octal(st.st_mode) + ")");
+    std::string text;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    return parse(text, path);
+}
 
 UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {
     UsersFile out;
@@ -44,27 +114,28 @@ UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {
         if (colon == std::string::npos || colon == 0)
             throw ConfigError(where + ": expected \"name:hash\"");
         std::string name = line.substr(0, colon), hash = line.substr(colon + 1);
+        if (name == kAnonymousPrincipal)
+            throw ConfigError(where + ": " + name + " is the principal of requests without credentials");
         // The hash is not shown: a message may be logged.
         if (!isSha512Hash(hash)) throw ConfigError(where + ": the hash of " + name + " is not in crypt(3) SHA-512 form ($6$...)");
         if (!out.hashes_.emplace(name, hash).second) throw ConfigError(where + ": " + name + " is listed twice");
+        if (out.dummy_.empty() || roundsOf(hash) > roundsOf(out.dummy_)) out.dummy_ = hash;
     }
+    if (out.dummy_.empty()) out.dummy_ = "$6$nobodyislisted$";
     return out;
 }
 
 bool UsersFile::check(const std::string& user, const std::string& password) const {
     auto it = hashes_.find(user);
-    if (it == hashes_.end() || password.find('\0') != std::string::npos) return false;
-    auto data = std::make_unique<struct crypt_data>();
-    std::memset(data.get(), 0, sizeof(struct crypt_data));
-    // crypt_rn rather than crypt_r: it answers NULL on failure, and the
-    // sanitizers' crypt_r wrapper has no function to call when the password
-    // library is loaded after start-up (this library is loaded to serve).
-    const char* got = ::crypt_rn(password.c_str(), it->second.c_str(), data.get(), sizeof(struct crypt_data));
-    bool same = got && std::strlen(got) == it->second.size();
+    const std::string& setting = it == hashes_.end() ? dummy_ : it->second;
+    std::string got;
+    bool hashed = hashWith(password, setting, got);
+    bool same = hashed && it != hashes_.end() && got.size() == it->second.size() &&
+                password.find('\0') == std::string::npos;
     // Compared in full whatever differs, so the time says nothing of where.
     unsigned char diff = 0;
-    for (std::size_t i = 0; same && i < it->second.size(); ++i) diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
-    std::memset(data.get(), 0, sizeof(struct crypt_data));
+    for (std::size_t i = 0; same && i < got.size(); ++i) diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
+    std::fill(got.begin(), got.end(), '\0');
     return same && diff == 0;
 }
 

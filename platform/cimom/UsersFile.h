@@ -13,16 +13,26 @@ namespace vrkcimom::cimxml {
 
 class UsersFile {
 public:
-    // Throws ConfigError naming the file and line for a line that is not
-    // "name:hash" with a SHA-512 hash, or a name given twice.
+    // Reads the file as a daemon reads its key files: it must be a regular
+    // file (not a symbolic link) owned by the server's user or root that
+    // group and others can neither read nor write.  Throws ConfigError with
+    // one line saying why it is refused, or (from parse) naming the file
+    // and line of a line it cannot use.
     static UsersFile load(const std::string& path);
+    // Throws ConfigError for a line that is not "name:hash" with a SHA-512
+    // hash, or a name given twice.
     static UsersFile parse(const std::string& text, const std::string& origin);
 
+    // An unknown name costs the same hashing as a known one, so the time
+    // of an answer does not tell which names exist.
     bool check(const std::string& user, const std::string& password) const;
     std::size_t size() const { return hashes_.size(); }
 
 private:
     std::map<std::string, std::string> hashes_;
+    // What an unknown name's password is hashed with: the listed hash of
+    // the most rounds, or a setting of the default rounds.
+    std::string dummy_;
 };
 
 }  // namespace vrkcimom::cimxml

@@ -291,9 +291,12 @@ TEST(UriRedaction, Cases) {
 
 TEST(SecretArguments, NamesThatSaySecretAreMaskedWhateverTheirCase) {
     for (const char* name : {"Password", "NEWPASSWD", "passPhrase", "ClientSecret", "AuthToken", "Credentials",
-                             "PrivateKey", "key", "SshKeyFile"})
+                             "PrivateKey", "key", "SshKeyFile", "Pin", "PIN", "UserPin", "pin_code", "Pin2",
+                             "Community", "SnmpCommunity", "readcommunity", "Auth", "SNMPAuth", "auth_protocol",
+                             "OAuth", "AuthPhrase"})
         EXPECT_TRUE(VRK::namesASecret(name)) << name;
-    for (const char* name : {"URI", "ClassName", "Status", "PassCount", "Tokamak", ""})
+    for (const char* name : {"URI", "ClassName", "Status", "PassCount", "Tokamak", "", "Shipping", "Spindle",
+                             "PinnedCount", "Author", "Authority", "Mapping"})
         EXPECT_FALSE(VRK::namesASecret(name)) << name;
 
     TestBroker tb;
@@ -302,8 +305,13 @@ TEST(SecretArguments, NamesThatSaySecretAreMaskedWhateverTheirCase) {
     in.setArg("SigningKey", "k3y-value");
     in.setArg("Target", "https://ops:p/w#d@depot.example/x");
     in.setArg("Count", 3u);
+    in.setArg("Pin", "4711");
+    in.setArg("Community", "c0mmunity-value");
+    in.setArg("Auth", "4uth-value");
+    in.setArg("Note", "fetched from ftp://ops:n0te-pw@depot.example/fw.bin before the reboot");
     const std::string text = VRK::argumentText(in);
-    for (const char* secret : {"t0ken", "k3y", "p/w#d"}) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    for (const char* secret : {"t0ken", "k3y", "p/w#d", "4711", "c0mmunity", "4uth", "n0te-pw"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
     EXPECT_NE(text.find("ApiToken=***"), std::string::npos) << text;
     EXPECT_NE(text.find("Target=https://ops:***@depot.example/x"), std::string::npos) << text;
     EXPECT_NE(text.find("Count=3"), std::string::npos) << text;

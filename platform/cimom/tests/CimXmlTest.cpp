@@ -1,74 +1,27 @@
 // CIM operations over HTTP against the test plug-in: the server in this
 // process on a free loopback port, a client sending CIM-XML to it.
-#include <crypt.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
-#include "CimXmlClient.h"
-#include "CimXmlServer.h"
+#include "CimXmlFixture.h"
 #include "ExportListener.h"
-#include "HostFixture.h"
 #include "IndicationExport.h"
-#include "UsersFile.h"
 
 using namespace vrkcimom;
 using namespace cimxmltest;
 
 namespace {
 
-const std::map<std::string, std::string> kE1 = {{"CreationClassName", "VRKTest_Element"}, {"Name", "e1"}};
-
-std::string getE1(const std::string& extra = "") {
-    return intrinsic("GetInstance", "root/qzx", param("InstanceName", instanceName("VRKTest_Element", kE1)) + extra);
-}
-
 std::string propertyList(const std::vector<std::string>& names) {
     std::string out = "<VALUE.ARRAY>";
     for (const std::string& n : names) out += "<VALUE>" + n + "</VALUE>";
     return param("PropertyList", out + "</VALUE.ARRAY>");
 }
-
-// A call of a method of element e1 with PARAMVALUE elements.
-std::string callE1(const std::string& method, const std::string& params) {
-    return message("<METHODCALL NAME=\"" + method + "\"><LOCALINSTANCEPATH>" + localNamespace("root/qzx") +
-                   instanceName("VRKTest_Element", kE1) + "</LOCALINSTANCEPATH>" + params + "</METHODCALL>");
-}
-
-const std::string kE1Object = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
-
-std::string sha512(const std::string& password) {
-    struct crypt_data data {};
-    return ::crypt_r(password.c_str(), "$6$saltsaltsalt$", &data);
-}
-
-class CimXml : public HostFixture {
-protected:
-    void serve(cimxml::ServerConfig c = {}) {
-        server.reset();
-        c.port = 0;
-        server = std::make_unique<cimxml::Server>(*host, c);
-        client = std::make_unique<Client>(server->port());
-    }
-    void TearDown() override {
-        client.reset();
-        server.reset();
-        HostFixture::TearDown();
-    }
-
-    Reply call(const std::string& method, const std::string& body, const std::string& object = "root/qzx",
-               const std::string& user = "") {
-        return client->send(body, operationHeaders(method, object), user);
-    }
-
-    std::unique_ptr<cimxml::Server> server;
-    std::unique_ptr<Client> client;
-};
 
 }  // namespace
 
@@ -254,60 +207,6 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
             << "a refused request changed the instance";
     }
     EXPECT_EQ(client->send("", {}, "", "GET").status, 405);
-}
-
-TEST_F(CimXml, CredentialsNameThePrincipalAndTheUsersFileChecksThem) {
-    auto principal = [&](const std::string& user) {
-        Reply r = call("Principal", callE1("Principal", ""), kE1Object, user);
-        auto doc = parse(r.body);
-        return std::make_pair(r.status, std::string(doc->select_node("//PARAMVALUE/VALUE").node().text().get()));
-    };
-    serve();
-    EXPECT_EQ(principal("operator:anything"), std::make_pair(200L, std::string("operator")));
-    EXPECT_EQ(principal(""), std::make_pair(200L, host->defaultPrincipal()));
-
-    std::string users = ::testing::TempDir() + "cimxml-users";
-    std::ofstream(users) << "# who may ask\nalice:" << sha512("wonder land") << "\n";
-    cimxml::ServerConfig config;
-    config.usersFile = users;
-    serve(config);
-    const std::size_t before = host->recorder().byOp("invokeMethod").size();
-    for (const char* wrong : {"", "alice:wonderland", "bob:wonder land", "alice:"}) {
-        SCOPED_TRACE(wrong);
-        Reply r = call("Principal", callE1("Principal", ""), kE1Object, wrong);
-        EXPECT_EQ(r.status, 401);
-        EXPECT_NE(r.header("www-authenticate").find("Basic"), std::string::npos);
-    }
-    EXPECT_EQ(host->recorder().byOp("invokeMethod").size(), before) << "a refused request reached a provider";
-    EXPECT_EQ(principal("alice:wonder land"), std::make_pair(200L, std::string("alice")));
-}
-
-TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
-    const std::string hash = sha512("x");
-    struct Case {
-        std::string text;
-        const char* message;
-    } cases[] = {
-        {"alice", "expected \"name:hash\""},
-        {":" + hash, "expected \"name:hash\""},
-        {"alice:$1$abc$0123456789", "not in crypt(3) SHA-512 form"},
-        {"alice:" + hash.substr(0, hash.size() - 1), "not in crypt(3) SHA-512 form"},
-        {"alice:" + hash + "\nalice:" + hash, "alice is listed twice"},
-    };
-    for (const Case& c : cases) {
-        try {
-            cimxml::UsersFile::parse(c.text, "users");
-            ADD_FAILURE() << c.text << " was taken";
-        } catch (const ConfigError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).find(hash), std::string::npos) << "the hash is shown";
-        }
-    }
-    auto users = cimxml::UsersFile::parse("\n# x\n  \nalice:" + hash + "\r\n", "users");
-    EXPECT_EQ(users.size(), 1u);
-    EXPECT_TRUE(users.check("alice", "x"));
-    EXPECT_FALSE(users.check("alice", "y"));
-    EXPECT_FALSE(users.check("alice", std::string("x\0", 2)));
 }
 
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {

@@ -374,13 +374,15 @@ TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
     for (Served* s : {changing, changingPartitionable}) {
         SCOPED_TRACE(s->root.string());
         std::string cs = computerSystem(*s);
-        // A method with arguments typed from the class (wbemcli sends none).
-        std::string out = run({"wbemcli", "cm", s->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=3"});
-        json want = cimhost(*s, {"cm", cs, "PostStatus", "ClassName=VRK_PowerCollection", "Status=uint16:3"}).at(0);
-        EXPECT_NE(out.find("PostStatus: " + want["returnValue"]["value"].dump()), std::string::npos) << out;
+        // The plug-ins' status post is no client's to make: a client that
+        // could post would set the server's health.
+        auto refused = vrktest::runProgram({"wbemcli", "cm", s->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=6"},
+                                           {"VRK_LOG=none"});
+        EXPECT_NE(refused.status, 0) << refused.out;
+        EXPECT_EQ(refused.out.find("PostStatus: 0"), std::string::npos) << refused.out;
         auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)}));
         ASSERT_EQ(after.size(), 1u);
-        EXPECT_NE(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
+        EXPECT_EQ(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
 
         // The management processor's "Included" flag, kept in its data store.
         json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
@@ -459,6 +461,7 @@ TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
     const char* hash = ::crypt_r("Sesame-7f3", "$6$wbemclitest$", &data);
     ASSERT_NE(hash, nullptr);
     std::ofstream(users) << "admin:" << hash << "\n";
+    fs::permissions(users, fs::perms::owner_read | fs::perms::owner_write);
     {
         Served s("standard", "users", users, log);
         const std::string url = "http://localhost:" + std::to_string(s.port) + "/root/qzx:VRK_ComputerSystem";

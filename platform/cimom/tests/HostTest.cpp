@@ -77,6 +77,27 @@ TEST_F(HostFixture, GetModifyAndInvokeReachTheProvider) {
     EXPECT_EQ(str(text.value.string), "hello");
 }
 
+TEST_F(HostFixture, TheRecordOfAMethodCallShowsNoSecret) {
+    Args in = args(host->broker(), {{"Text", "mirror https://ops:t3xt-pw@depot.example/fw.bin, then reboot"},
+                                    {"Pin", "4711"},
+                                    {"Community", "c0mmunity"},
+                                    {"Count", "uint32:3"}});
+    Value list = Value::fromTexts(host->broker(), CMPI_string,
+                                  {std::string("http://a:l1st-pw@b/"), std::nullopt, std::string("plain")}, true);
+    addArg(in.get(), "Sources", list);
+    host->invokeMethod(path(element(0)).get(), "Echo", in.get());
+    auto calls = host->recorder().byOp("invokeMethod");
+    ASSERT_EQ(calls.size(), 1u);
+    const std::string recorded = calls[0].detail.dump();
+    for (const char* secret : {"t3xt-pw", "4711", "c0mmunity", "l1st-pw"})
+        EXPECT_EQ(recorded.find(secret), std::string::npos) << recorded;
+    const nlohmann::json& a = calls[0].detail["in"];
+    EXPECT_EQ(a["Text"]["value"], "mirror https://ops:***@depot.example/fw.bin, then reboot");
+    EXPECT_EQ(a["Pin"], nlohmann::json({{"type", "string"}, {"value", "***"}}));
+    EXPECT_EQ(a["Count"]["value"], 3);
+    EXPECT_EQ(a["Sources"]["value"], nlohmann::json::array({"http://a:***@b/", nullptr, "plain"}));
+}
+
 TEST_F(HostFixture, FailuresCarryTheirCodes) {
     struct Case {
         const char* what;
@@ -522,11 +543,15 @@ TEST_F(HostFixture, CannedStandInForASuiteClassAnswersItsMethod) {
     start(c);
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRK_ComputerSystem").get()).size(), 1u);
     Args in = args(host->broker(), {{"ClassName", "VRK_FanCollection"}, {"Status", "uint16:2"}});
-    MethodResult r = host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
+    // The status post is a plug-in's up-call; a client's is refused.
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get()); }),
+              CMPI_RC_ERR_ACCESS_DENIED);
+    MethodResult r = host->invokeMethodAsPlugin("VRKTest", path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
     EXPECT_EQ(r.returnValue->get().type, CMPI_uint32);
     EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
-    auto calls = host->recorder().byOp("invokeMethod");
+    auto calls = host->recorder().records([](const Record& x) { return x.op == "invokeMethod" && x.rc == 0; });
     ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].caller, "libVRKTestProvider.so:VRKTest");
     EXPECT_EQ(calls[0].detail["in"]["Status"], nlohmann::json({{"type", "uint16"}, {"value", 2}}));
     EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "Other", nullptr); }),
               CMPI_RC_ERR_METHOD_NOT_FOUND);

@@ -99,6 +99,13 @@ unsigned int BaseServerSession::invoke(const CmpiCpp::CmpiObjectPath& p, const s
     return invoke(p, method, args());
 }
 
+unsigned int BaseServerSession::post(const CmpiCpp::CmpiArgs& in) {
+    vrkcimom::MethodResult result =
+        _host->invokeMethodAsPlugin("VRKBaseServer", path("VRK_ComputerSystem").toCMPI(), "PostStatus", in.toCMPI());
+    if (!result.returnValue) return 0xFFFFFFFFu;
+    return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
+}
+
 std::vector<Properties> BaseServerSession::indications() const {
     std::vector<Properties> result;
     for (const auto& delivered : _host->indications())

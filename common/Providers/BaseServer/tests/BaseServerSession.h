@@ -50,6 +50,9 @@ public:
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method,
                         const CmpiCpp::CmpiArgs& args);
     unsigned int invoke(const CmpiCpp::CmpiObjectPath& path, const std::string& method);
+    // "PostStatus" on the key-less computer-system path, made as a plug-in
+    // makes it (the host takes it from no client); the uint32 it returns.
+    unsigned int post(const CmpiCpp::CmpiArgs& args);
     CmpiCpp::CmpiArgs args() const { return CmpiCpp::makeCmpiArgs(broker()); }
     unsigned int performWork() { return invoke(autoStartPath(), "PerformWork"); }
 

@@ -80,7 +80,7 @@ protected:
         CmpiCpp::CmpiArgs in = session.args();
         in.setArg("ClassName", className);
         in.setArg("Status", status);
-        return session.invoke(keyless(), "PostStatus", in);
+        return session.post(in);
     }
 
     basetest::Object computerSystem() {
@@ -129,8 +129,7 @@ TEST_F(BaseServerStatusTest, BadPostsAreRefusedAndChangeNothing) {
     numericClass.setArg("ClassName", 5u);
     numericClass.setArg("Status", static_cast<unsigned short>(3));
     for (CmpiCpp::CmpiArgs* in : {&noStatus, &wrongType, &noClass, &numericClass})
-        EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "PostStatus", *in); }),
-                  CMPI_RC_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(failureCode([&] { session.post(*in); }), CMPI_RC_ERR_INVALID_PARAMETER);
     EXPECT_EQ(computerSystem().text("OperationalStatus"), "{2}");
 
     EXPECT_EQ(failureCode([&] { session.invoke(keyless(), "NoSuchMethod"); }), CMPI_RC_ERR_METHOD_NOT_FOUND);

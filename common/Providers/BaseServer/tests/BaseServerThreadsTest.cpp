@@ -21,7 +21,7 @@ TEST(BaseServerThreadsTest, ConcurrentRunsSendTheStartupEventOnceWhileClientsRea
             CmpiCpp::CmpiArgs in = session.args();
             in.setArg("ClassName", std::string(VRK::PostingClassNames[i]));
             in.setArg("Status", static_cast<unsigned short>(3));
-            session.invoke(session.path("VRK_ComputerSystem"), "PostStatus", in);
+            session.post(in);
             session.enumerate("VRK_ComputerSystem");
         });
     for (auto& thread : threads) thread.join();

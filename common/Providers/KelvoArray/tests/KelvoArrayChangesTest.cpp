@@ -394,7 +394,9 @@ struct Worker {
 
     vrktest::PluginSession s;
     Logger logger{"VRKKelvoArray"};
-    const CmpiCpp::CmpiContext context;
+    // A context of the plug-in's, as a call into it has one: the host takes
+    // the worker's status post from no other.
+    const CmpiCpp::CmpiContext context{s.host().pluginContext("VRKKelvoArray")};
     std::unique_ptr<WorkerProvider> p;
 };
 

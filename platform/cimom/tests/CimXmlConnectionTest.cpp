@@ -1,0 +1,267 @@
+// What a client can do to the server with its connections and its HTTP
+// framing, below the CIM operations: framing the server refuses at once,
+// and connections that send nothing, or a byte now and then, which must
+// neither keep other clients out nor stay open for long.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "CimXmlFixture.h"
+
+using namespace vrkcimom;
+using namespace cimxmltest;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A plain TCP connection to the server on 127.0.0.1 or ::1; -1 when it
+// cannot be made.
+int connectTo(int family, unsigned port) {
+    int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    int rc;
+    if (family == AF_INET6) {
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_loopback;
+        a.sin6_port = htons(static_cast<std::uint16_t>(port));
+        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    } else {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    if (rc != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// What the server sends until it closes the connection or `limit` passes.
+std::string readUntilClosed(int fd, std::chrono::milliseconds limit) {
+    std::string out;
+    const auto end = Clock::now() + limit;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) break;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+        char buf[4096];
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+// Whether the server has closed the connection within `limit` (it reads
+// as the end of the stream, or a reset).
+bool closedWithin(int fd, std::chrono::milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+        char buf[256];
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return true;
+    }
+}
+
+// A whole GetInstance of e1 as it goes on the wire, with `extra` header
+// lines (each ending in CRLF) and the given Content-Length lines.
+std::string rawRequest(const std::string& extra, const std::string& lengths = "") {
+    const std::string body = getE1();
+    std::string head = "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/xml; charset=\"utf-8\"\r\n"
+                       "CIMOperation: MethodCall\r\nCIMMethod: GetInstance\r\nCIMObject: root/qzx\r\n";
+    head += lengths.empty() ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : lengths;
+    return head + extra + "\r\n" + body;
+}
+
+long statusOf(const std::string& answer) {
+    if (answer.rfind("HTTP/1.1 ", 0) != 0) return 0;
+    return std::strtol(answer.c_str() + 9, nullptr, 10);
+}
+
+struct Socket {
+    int fd;
+    explicit Socket(int f) : fd(f) {}
+    ~Socket() {
+        if (fd >= 0) ::close(fd);
+    }
+    Socket(Socket&& o) noexcept : fd(o.fd) { o.fd = -1; }
+    Socket(const Socket&) = delete;
+};
+
+}  // namespace
+
+TEST_F(CimXml, BodyFramingItCannotTrustIsRefusedAtOnce) {
+    serve();
+    const std::string length = "Content-Length: " + std::to_string(getE1().size()) + "\r\n";
+    // An unknown encoding names no length: the body is sent whole, and the
+    // server must not wait for more of it.
+    const std::string gzipped = "POST /cimom HTTP/1.1\r\nHost: localhost\r\nCIMOperation: MethodCall\r\n"
+                                "CIMMethod: GetInstance\r\nCIMObject: root/qzx\r\nTransfer-Encoding: gzip\r\n\r\n" +
+                                getE1();
+    const struct {
+        const char* what;
+        std::string request;
+        long status;
+    } cases[] = {
+        {"one Content-Length", rawRequest("Connection: close\r\n"), 200},
+        {"the same Content-Length twice", rawRequest("Connection: close\r\n", length + length), 200},
+        {"two different Content-Length headers", rawRequest("", length + "Content-Length: 5\r\n"), 400},
+        {"a Content-Length that is no number", rawRequest("", "Content-Length: 12abc\r\n"), 400},
+        {"an unknown Transfer-Encoding", gzipped, 501},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Socket s(connectTo(AF_INET, server->port()));
+        ASSERT_GE(s.fd, 0);
+        ASSERT_TRUE(sendAll(s.fd, c.request));
+        const auto start = Clock::now();
+        std::string answer = readUntilClosed(s.fd, 3s);
+        EXPECT_EQ(statusOf(answer), c.status) << answer.substr(0, 200);
+        EXPECT_LT(Clock::now() - start, 2s) << "answered only when a timeout ran out";
+    }
+}
+
+TEST_F(CimXml, SilentAndTricklingConnectionsKeepNoClientOutAndAreClosedOnTime) {
+    // 300 connections per address, as the attack opened them, and a few
+    // more trickling a byte now and then.
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < 2000) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    cimxml::ServerConfig config;
+    config.idle = 400ms;
+    config.request = 800ms;
+    serve(config);
+    std::vector<int> families = {AF_INET};
+    {
+        Socket probe(connectTo(AF_INET6, server->port()));
+        if (server->servesIPv6() && probe.fd >= 0) families.push_back(AF_INET6);
+    }
+    std::vector<Socket> silent;
+    for (int family : families)
+        for (int i = 0; i < 300; ++i) {
+            int fd = connectTo(family, server->port());
+            if (fd >= 0) silent.emplace_back(fd);
+        }
+    EXPECT_GE(silent.size(), 300u * families.size() - 10);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> tricklers;
+    std::atomic<int> trickled{0};
+    for (int family : families)
+        tricklers.emplace_back([&, family] {
+            std::vector<Socket> slow;
+            for (int i = 0; i < 20; ++i) slow.emplace_back(connectTo(family, server->port()));
+            const std::string request = rawRequest("");
+            for (std::size_t at = 0; !stop && at < request.size(); ++at) {
+                for (Socket& s : slow)
+                    if (s.fd >= 0 && ::send(s.fd, &request[at], 1, MSG_NOSIGNAL) == 1) ++trickled;
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+
+    // A new client on each address is served at once, again and again.
+    for (int round = 0; round < 3; ++round)
+        for (int family : families) {
+            SCOPED_TRACE(family == AF_INET ? "127.0.0.1" : "::1");
+            Socket s(connectTo(family, server->port()));
+            ASSERT_GE(s.fd, 0);
+            const auto start = Clock::now();
+            ASSERT_TRUE(sendAll(s.fd, rawRequest("Connection: close\r\n")));
+            std::string answer = readUntilClosed(s.fd, 5s);
+            EXPECT_EQ(statusOf(answer), 200) << answer.substr(0, 200);
+            EXPECT_LT(Clock::now() - start, 3s);
+        }
+
+    // Every silent connection is gone after the idle time, whatever room
+    // was made; the trickling ones after the request time, though a byte
+    // arrived every 100 ms.
+    std::size_t open = 0;
+    for (Socket& s : silent)
+        if (!closedWithin(s.fd, 2s)) ++open;
+    EXPECT_EQ(open, 0u) << "silent connections still open";
+    stop = true;
+    for (auto& t : tricklers) t.join();
+    EXPECT_GT(trickled.load(), 0);
+}
+
+TEST_F(CimXml, DeadlinesAreNotMovedByProgressAndSpareARequestBeingAnswered) {
+    cimxml::ServerConfig config;
+    config.idle = 300ms;
+    config.request = 600ms;
+    serve(config);
+    const std::string request = rawRequest("");
+
+    // One byte every 100 ms, from the first byte or after the first line:
+    // closed at the idle or the request time, not when the bytes end.
+    const std::size_t firstLine = request.find("\r\n") + 2;
+    const struct {
+        const char* what;
+        std::size_t sentAtOnce;
+        std::chrono::milliseconds earliest, latest;
+    } trickles[] = {{"the first line", 0, 200ms, 1000ms}, {"headers and body", firstLine, 500ms, 1500ms}};
+    for (const auto& t : trickles) {
+        SCOPED_TRACE(t.what);
+        Socket s(connectTo(AF_INET, server->port()));
+        ASSERT_GE(s.fd, 0);
+        const auto start = Clock::now();
+        ASSERT_TRUE(sendAll(s.fd, request.substr(0, t.sentAtOnce)));
+        bool closed = false;
+        for (std::size_t at = t.sentAtOnce; at < request.size() && !closed; ++at) {
+            if (::send(s.fd, &request[at], 1, MSG_NOSIGNAL) != 1) break;
+            closed = closedWithin(s.fd, 100ms);
+        }
+        if (!closed) closed = closedWithin(s.fd, 1s);
+        EXPECT_TRUE(closed);
+        EXPECT_LT(Clock::now() - start, t.latest);
+        EXPECT_GT(Clock::now() - start, t.earliest);
+    }
+    // A kept-alive connection that asks nothing more: closed after the idle time.
+    {
+        Socket s(connectTo(AF_INET, server->port()));
+        ASSERT_TRUE(sendAll(s.fd, request));
+        std::string answer;
+        while (answer.find("</CIM>") == std::string::npos) {
+            std::string more = readUntilClosed(s.fd, 200ms);
+            if (more.empty()) break;
+            answer += more;
+        }
+        EXPECT_EQ(statusOf(answer), 200);
+        EXPECT_TRUE(closedWithin(s.fd, 1s));
+    }
+    // A request whose provider takes longer than both is answered.
+    vrksim::setFault("host.dispatch.delay[root/qzx:VRKTest_Element]",
+                     vrksim::Fault{vrksim::Fault::Mode::Always, 0, -1, 0, nlohmann::json{{"delayMs", 1500}}});
+    Socket s(connectTo(AF_INET, server->port()));
+    ASSERT_TRUE(sendAll(s.fd, rawRequest("Connection: close\r\n")));
+    EXPECT_EQ(statusOf(readUntilClosed(s.fd, 5s)), 200);
+}
