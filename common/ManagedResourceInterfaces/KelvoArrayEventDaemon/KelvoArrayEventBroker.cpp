@@ -390,7 +390,8 @@ void Broker::acceptNewClient() {
         ::close(fd);
         return;
     }
-    for (Client& c : _clients) {
+    for (int slot = 0; slot < kBrokerClients; ++slot) {
+        Client& c = _clients[slot];
         if (c.inUse()) continue;
         c = Client();
         c.fd = fd;
@@ -398,6 +399,9 @@ void Broker::acceptNewClient() {
         putBigEndian(version, sizeof kVersion);
         version.append(kVersion, sizeof kVersion);
         c.append(version.data(), version.size(), 0);
+        // Sent now: the client waits for it before anything else, and the
+        // loop's next pass would first poll every controller.
+        flush(c, slot);
         return;
     }
 }
@@ -430,6 +434,8 @@ void Broker::readFromClient(int slot) {
             }
         }
     }
+    // A reply goes out at once, as the version does, not a pass later.
+    if (!c.out.empty() && !flush(c, slot)) return;
     c.readDeadline = c.reader.midRequest()
                          ? (c.readDeadline == Clock::time_point{}
                                 ? Clock::now() + std::chrono::milliseconds(g_clientTimeoutMs.load())

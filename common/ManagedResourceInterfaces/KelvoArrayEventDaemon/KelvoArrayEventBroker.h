@@ -7,8 +7,8 @@
 // The socket is made owner-only and takes peers of the broker's own
 // effective user only (checked before a slot is taken or a byte is sent);
 // a stale path is removed only when it is a socket of ours.  The loop waits
-// with poll() on the socket, the clients and a stop descriptor; a client
-// that stalls in the middle of a request or stops reading is dropped after
+// with poll() on the socket, the clients and a stop descriptor; the version
+// and each reply go out as soon as they are made; a client that stalls in the middle of a request or stops reading is dropped after
 // its time-out, a request longer than 4096 bytes is read and thrown away,
 // and each client's queue is capped.  On return the broker has closed its
 // socket and controller nodes and removed the path.

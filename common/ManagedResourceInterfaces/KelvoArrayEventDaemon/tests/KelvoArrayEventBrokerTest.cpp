@@ -66,6 +66,42 @@ TEST(KelvoArrayEventBroker, PendingCountsTheQueueAndItsEnd) {
     EXPECT_EQ(client.pending(), 0);
 }
 
+// Notify-on-event requests the controller received since the log was cleared.
+std::size_t notifies() {
+    std::size_t n = 0;
+    for (const arraysim::CommandRecord& r : arraysim::commandLog()) n += r.command == "notifyOnEvent";
+    return n;
+}
+
+// Clears the command log once the broker has gone quiet (its long wait).
+void clearOnceQuiet() {
+    for (int i = 0; i < 50; ++i) {
+        arraysim::clearCommandLog();
+        std::this_thread::sleep_for(100ms);
+        if (notifies() == 0) return;
+    }
+}
+
+// Each wake-up polls the controller once; what the client is owed goes out
+// in that same pass, not after a second poll.
+TEST(KelvoArrayEventBroker, TheVersionAndAReplyGoOutInThePassThatMadeThem) {
+    auto server = standardServer();
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RunningBroker broker;
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    clearOnceQuiet();
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    EXPECT_EQ(notifies(), 1u);
+    clearOnceQuiet();
+    EXPECT_EQ(client.pending(), 0);
+    EXPECT_EQ(notifies(), 1u);
+    // With events queued the answer counts them, and they follow it.
+    queueEvent(1, 0, 0);
+    EXPECT_EQ(client.pending(), 2);
+    EXPECT_EQ(client.batch().size(), 1u);
+}
+
 TEST(KelvoArrayEventBroker, LongAndUnknownRequestsAreReadAndIgnored) {
     auto server = standardServer();
     RunningBroker broker(0);
