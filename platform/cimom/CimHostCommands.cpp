@@ -19,6 +19,7 @@
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SimulatedClock.h"
+#include "SuiteFaults.h"
 #include "SystemInfo.h"
 #include "Utf8Text.h"
 
@@ -366,6 +367,7 @@ struct CimHostSession::Impl {
             }
         });
         const std::size_t failedBefore = h.failedDeliveries();
+        const std::size_t faultsBefore = VRK::sys::faultsReported();
         const bool ticking = h.startSuite();
         if (!ticking) {
             std::lock_guard<std::mutex> lock(printMutex);
@@ -399,12 +401,17 @@ struct CimHostSession::Impl {
             installed.clock = nullptr;
         }
         const std::size_t failed = h.failedDeliveries() - failedBefore;
+        // Faults the suite met and could not mend (each was logged as an error).
+        const std::size_t faults = VRK::sys::faultsReported() - faultsBefore;
         if (!options.json)
             std::cout << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
                       << (simulated ? " simulated" : "") << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
         if (!failure.empty()) throw CommandError(failure);
         if (failed > 0) throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
+        if (faults > 0)
+            throw CommandError("run: faults reported by the suite: " + std::to_string(faults) +
+                               "; the latest: " + VRK::sys::latestFault());
     }
 
     void sim(const Command& c, std::ostream& out) {

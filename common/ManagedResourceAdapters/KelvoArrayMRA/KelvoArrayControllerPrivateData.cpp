@@ -15,9 +15,12 @@ constexpr std::uint32_t kMultipath = 1u << 17, kGasGauge = 1u << 12, kCarrierAut
                         kFastPath = 1u << 17;
 }  // namespace idc
 
-// Command status 2 ("data underrun") is accepted for these steps.
+// A controller step succeeded: the command went through (any other result,
+// a positive one from the driver included, is a failed ioctl) and the
+// controller accepted it; command status 2 ("data underrun") is accepted
+// for some steps.
 bool acceptable(int rc, const kelvoarray_error_info_t& err, bool underrunToo) {
-    return rc >= 0 && (err.command_status == 0 || (underrunToo && err.command_status == 2));
+    return rc == 0 && (err.command_status == 0 || (underrunToo && err.command_status == 2));
 }
 
 // Makes `target` equal to `source` key by key: every source record assigned

@@ -35,7 +35,7 @@ void* runReader(void* monitor) {
 
 KelvoArrayEventMonitor::KelvoArrayEventMonitor(Logger& logger, std::vector<KelvoArrayController*>* controllers,
                                                KelvoArrayEventMonitorPeriods periods)
-    : _logger(logger), _controllers(controllers), _periods(periods) {
+    : _logger(logger), _controllers(controllers), _periods(periods), _stopping(new VRK::sys::SleepInterrupt) {
     _logger.appendLogSource(":");
     _logger.appendLogSource("KelvoArrayEventMonitor");
     _logger.info("cxtor()");
@@ -69,6 +69,7 @@ void KelvoArrayEventMonitor::stop() {
     // wait for the broker's next message or answer ends when the broker
     // goes, and the two ends overlap.
     _changed.notify_all();
+    _stopping->interrupt();
     if (connection >= 0) {
         ka_eventbroker_request_server_shutdown(connection);
         ka_eventbroker_disconnect(connection);
@@ -214,8 +215,13 @@ int KelvoArrayEventMonitor::registerWithBroker() {
             _connection = connection;
             return connection;
         }
-        // The broker may still be discovering its controllers: try again.
-        _changed.wait_for(lock, std::chrono::milliseconds(pause), [&] { return !_event_reader_threadRunning; });
+        lock.unlock();
+        // The broker may still be discovering its controllers, or waiting
+        // for its socket name: try again.  The pause is on the clock, so a
+        // simulated run's time goes on past it, and a stop ends it.
+        VRK::sys::Clock& clock = VRK::sys::clock();
+        clock.sleepUntil(clock.monotonicMicroseconds() + static_cast<unsigned long long>(pause) * 1000ULL,
+                         *_stopping);
         pause = std::min(pause * 2, _periods.registerRetryLimitMilliseconds);
     }
 }

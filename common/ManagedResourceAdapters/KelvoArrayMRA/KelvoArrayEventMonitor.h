@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <vector>
@@ -31,6 +32,11 @@
 
 class KelvoArrayController;
 struct ka_eventbroker_event;
+namespace VRK {
+namespace sys {
+class SleepInterrupt;
+}
+}  // namespace VRK
 
 struct KelvoArrayEventMonitorPeriods {
     int readerWaitSeconds = 30;   // the reader's wait for the next message
@@ -88,6 +94,8 @@ private:
     int _connection = -1;
     std::mutex _mutex;  // the run flags, the tables and the controller list
     std::condition_variable _changed;
+    // Ends the reader's pause between attempts to reach the broker.
+    std::unique_ptr<VRK::sys::SleepInterrupt> _stopping;
     pthread_t _readerThread{};
     pthread_t _brokerThread{};
     bool _readerStarted = false;

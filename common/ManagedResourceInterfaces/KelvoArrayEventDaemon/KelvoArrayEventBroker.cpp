@@ -25,6 +25,7 @@
 #include "KelvoArrayBrokerRequests.h"
 #include "KelvoArrayEventBrokerSeams.h"
 #include "QzZorc.h"
+#include "SuiteFaults.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
 
@@ -40,6 +41,8 @@ std::atomic<int> g_pollPeriodMs{30000};
 std::atomic<int> g_badDescriptorPauseMs{60000};
 std::atomic<int> g_clientTimeoutMs{30000};
 std::atomic<int> g_queueLimit{1024};
+std::atomic<int> g_socketRetryFirstMs{1000};
+std::atomic<int> g_socketRetryLongestMs{60000};
 std::atomic<kelvoarray::brokerseams::AcceptFunction> g_accept{nullptr};
 
 using Clock = std::chrono::steady_clock;
@@ -126,8 +129,10 @@ public:
 
 private:
     int discover();
-    int setupConnectionSocket();
-    int tryConnecting(const sockaddr_un& address);
+    int takeSocketName();
+    int setupConnectionSocket(bool& retry, std::string& why);
+    int reclaimSocketName(const sockaddr_un& address, std::string& why);
+    int tryConnecting(const sockaddr_un& address, uid_t* peer = nullptr);
     int listenForNewClients();
     void pollForEventsAndClients();
     void pollControllers();
@@ -178,38 +183,123 @@ int Broker::discover() {
     return 0;
 }
 
-int Broker::tryConnecting(const sockaddr_un& address) {
+// 0 when something accepts connections at the address (with `peer`, the
+// user it runs as; -1 when its backlog is full and it cannot be asked),
+// else -1 with errno from the connect.  Never blocks: whatever holds the
+// name cannot keep the broker waiting.
+int Broker::tryConnecting(const sockaddr_un& address, uid_t* peer) {
     _logger.info("Trying connection...");
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         _logger.warn("try_connecting: socket() failed: %s", std::strerror(errno));
         return -1;
     }
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connected || errno == EAGAIN) {
+        ucred cred{};
+        socklen_t length = sizeof cred;
+        const bool known = connected && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0;
+        if (peer) *peer = known ? cred.uid : static_cast<uid_t>(-1);
         ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
         return 0;
     }
-    _logger.info("Connection failed: %s", std::strerror(errno));
+    const int e = errno;
+    _logger.info("Connection failed: %s", std::strerror(e));
     ::close(fd);
+    errno = e;
     return -1;
 }
 
-int Broker::setupConnectionSocket() {
+namespace {
+
+const char* entryKind(mode_t mode) {
+    if (S_ISSOCK(mode)) return "socket";
+    if (S_ISREG(mode)) return "regular file";
+    if (S_ISDIR(mode)) return "directory";
+    if (S_ISLNK(mode)) return "symbolic link";
+    if (S_ISFIFO(mode)) return "fifo";
+    return "special file";
+}
+
+}  // namespace
+
+// The socket name is taken (the bind said so).  1 when the entry is gone
+// now (a stale socket removed, or removed by someone else): bind again;
+// 0 when a broker of ours answers there; -1 when the name is held, with
+// the reason in `why`.
+//
+// Only a socket on which nothing accepts is removed: it serves nobody, and
+// unlink(2) acts on the name alone, never through a link.  A stale socket
+// of ours goes; so does another user's when we are root, who may remove
+// any entry of the shared (sticky) directory and whose daemon the name is
+// for.  Anything else at the name (a live socket of another user, a file,
+// a directory, a link) may be someone's running program or data, so it is
+// left for the operator.
+int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
+    struct stat st;
+    if (::lstat(_path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return 1;
+        why = std::string("lstat: ") + std::strerror(errno);
+        return -1;
+    }
+    const uid_t self = ::geteuid();
+    const std::string owner = "user " + std::to_string(st.st_uid);
+    if (!S_ISSOCK(st.st_mode)) {
+        why = std::string("a ") + entryKind(st.st_mode) + " of " + owner + " holds the name";
+        return -1;
+    }
+    uid_t peer = static_cast<uid_t>(-1);
+    if (tryConnecting(address, &peer) == 0) {
+        if (st.st_uid == self && peer == self) return 0;  // another broker of ours
+        why = "a socket of " + owner + " holds the name and a process " +
+              (peer == static_cast<uid_t>(-1) ? std::string("of an unknown user")
+                                              : "of user " + std::to_string(peer)) +
+              " accepts on it";
+        return -1;
+    }
+    if (errno == ENOENT) return 1;
+    if (errno != ECONNREFUSED) {
+        why = "a socket of " + owner + " holds the name and cannot be tried (" + std::strerror(errno) + ")";
+        return -1;
+    }
+    if (st.st_uid != self && self != 0) {
+        why = "a stale socket of " + owner + " holds the name, and only its owner or root may remove it";
+        return -1;
+    }
+    if (::unlink(_path.c_str()) != 0 && errno != ENOENT) {
+        why = "the stale socket of " + owner + " cannot be removed (" + std::strerror(errno) + ")";
+        return -1;
+    }
+    if (st.st_uid != self)
+        _logger.warn("%s: removed a stale socket of %s at '%s'", kName, owner.c_str(), _path.c_str());
+    return 1;
+}
+
+// One attempt at the listening socket: the socket, or -1 with `retry` set
+// when a later attempt may succeed and the reason in `why`.
+int Broker::setupConnectionSocket(bool& retry, std::string& why) {
+    retry = false;
     _path = VRK::sys::mapPath(kSocketPath);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (_path.size() >= sizeof address.sun_path) {
-        _logger.error("%s: the socket path '%s' is longer than a socket address takes (%zu characters)", kName,
-                      _path.c_str(), sizeof address.sun_path - 1);
+        why = "the path is longer than a socket address takes (" +
+              std::to_string(sizeof address.sun_path - 1) + " characters)";
         errno = ENAMETOOLONG;
         return -1;
     }
     std::memcpy(address.sun_path, _path.c_str(), _path.size() + 1);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    retry = true;
+    // A name freed and taken again by someone else at once, more than
+    // twice, waits for the next attempt.
+    for (int bindings = 0; bindings < 3; ++bindings) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) {
-            _logger.warn("%s: socket() failed: %s", kName, std::strerror(errno));
+            const int e = errno;
+            _logger.warn("%s: socket() failed: %s", kName, std::strerror(e));
+            why = std::string("socket: ") + std::strerror(e);
+            errno = e;
             return -1;
         }
         if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
@@ -219,6 +309,7 @@ int Broker::setupConnectionSocket() {
                 _logger.warn("%s: chmod '%s': %s", kName, _path.c_str(), std::strerror(e));
                 ::close(fd);
                 ::unlink(_path.c_str());
+                why = std::string("chmod: ") + std::strerror(e);
                 errno = e;
                 return -1;
             }
@@ -226,31 +317,79 @@ int Broker::setupConnectionSocket() {
         }
         const int e = errno;
         ::close(fd);
-        if (e == EPERM) {
-            errno = e;
-            return -1;
-        }
         if (e != EADDRINUSE && e != EEXIST) {
             _logger.warn("%s bind: %s", kName, std::strerror(e));
+            why = std::string("bind: ") + std::strerror(e);
             errno = e;
             return -1;
         }
-        if (tryConnecting(address) == 0) {  // another broker answers there
+        const int reclaimed = reclaimSocketName(address, why);
+        if (reclaimed == 0) {  // another broker answers there
+            retry = false;
+            why = "another broker answers there";
             errno = EADDRINUSE;
             return -1;
         }
-        // A stale path is removed only when it is a socket of ours.
-        struct stat st;
-        if (::lstat(_path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
-            _logger.warn("%s: '%s' is in the way and is not a socket of ours; it is left alone", kName,
-                         _path.c_str());
+        if (reclaimed < 0) {
             errno = EADDRINUSE;
             return -1;
         }
-        if (::unlink(_path.c_str()) != 0) return -1;
     }
+    why = "the name was taken again each time it was freed";
     errno = EADDRINUSE;
     return -1;
+}
+
+// Sets up the listening socket, trying again with a growing pause while the
+// name is held or the socket cannot be made.  Each failed attempt is logged
+// as an error and reported as a fault of the suite: no controller event
+// reaches the data layer meanwhile.  -1 when another broker of ours answers
+// on the name (its clients get the events), when the name cannot be a
+// socket address, or when the broker is stopped first.
+int Broker::takeSocketName() {
+    int pause = g_socketRetryFirstMs.load();
+    for (int failures = 0;; ++failures) {
+        bool retry = false;
+        std::string why;
+        _listenFd = setupConnectionSocket(retry, why);
+        if (_listenFd >= 0) {
+            if (listenForNewClients() == 0) {
+                if (failures > 0)
+                    _logger.warn("%s: listening on '%s' after %d failed attempts", kName, _path.c_str(),
+                                 failures);
+                return 0;
+            }
+            _logger.warn("listen_for_new_clients()");
+            why = "listen failed";
+            retry = true;
+        } else {
+            _logger.warn("setup_connection_socket()");
+        }
+        const int e = errno;
+        if (!retry && e == EADDRINUSE) {
+            _logger.info("%s: '%s': %s", kName, _path.c_str(), why.c_str());
+            errno = e;
+            return -1;
+        }
+        std::string message = std::string(kName) + ": cannot listen on '" + _path + "': " + why +
+                              "; no array controller event reaches the data layer";
+        if (retry) message += "; trying again in " + std::to_string(pause) + " ms";
+        _logger.error("%s", message.c_str());
+        VRK::sys::reportFault(message);
+        if (!retry) {
+            errno = e;
+            return -1;
+        }
+        pollfd p{_stopFd, POLLIN, 0};
+        VRK::sys::pollUntil(&p, 1, afterMilliseconds(pause));
+        if (_stop) {
+            errno = e;
+            return -1;
+        }
+        std::uint64_t count;
+        (void)!::read(_stopFd, &count, sizeof count);  // a wake-up that was no stop
+        pause = std::min(pause * 2, g_socketRetryLongestMs.load());
+    }
 }
 
 int Broker::listenForNewClients() {
@@ -271,17 +410,7 @@ int Broker::run() {
     if (_stopFd < 0) return -1;
     const int rc = discover();
     if (rc != 0) return rc;
-    _listenFd = setupConnectionSocket();
-    if (_listenFd < 0) {
-        const int e = errno;
-        _logger.warn("setup_connection_socket()");
-        errno = e;
-        return -1;
-    }
-    if (listenForNewClients() != 0) {
-        _logger.warn("listen_for_new_clients()");
-        return -1;
-    }
+    if (takeSocketName() != 0) return -1;
     pollForEventsAndClients();
     return 0;
 }
@@ -390,7 +519,8 @@ void Broker::acceptNewClient() {
         ::close(fd);
         return;
     }
-    for (Client& c : _clients) {
+    for (int slot = 0; slot < kBrokerClients; ++slot) {
+        Client& c = _clients[slot];
         if (c.inUse()) continue;
         c = Client();
         c.fd = fd;
@@ -398,6 +528,9 @@ void Broker::acceptNewClient() {
         putBigEndian(version, sizeof kVersion);
         version.append(kVersion, sizeof kVersion);
         c.append(version.data(), version.size(), 0);
+        // Sent now: the client waits for it before anything else, and the
+        // loop's next pass would first poll every controller.
+        flush(c, slot);
         return;
     }
 }
@@ -430,6 +563,8 @@ void Broker::readFromClient(int slot) {
             }
         }
     }
+    // A reply goes out at once, as the version does, not a pass later.
+    if (!c.out.empty() && !flush(c, slot)) return;
     c.readDeadline = c.reader.midRequest()
                          ? (c.readDeadline == Clock::time_point{}
                                 ? Clock::now() + std::chrono::milliseconds(g_clientTimeoutMs.load())
@@ -611,6 +746,10 @@ void setPollPeriodMilliseconds(int ms) { g_pollPeriodMs = ms; }
 void setBadDescriptorPauseMilliseconds(int ms) { g_badDescriptorPauseMs = ms; }
 void setClientTimeoutMilliseconds(int ms) { g_clientTimeoutMs = ms; }
 void setClientQueueLimit(int events) { g_queueLimit = events; }
+void setSocketRetryMilliseconds(int first, int longest) {
+    g_socketRetryFirstMs = first;
+    g_socketRetryLongestMs = longest;
+}
 void setAccept(AcceptFunction accept) { g_accept = accept; }
 
 }  // namespace brokerseams

@@ -5,13 +5,19 @@
 // "/tmp/ka_event_broker" (through the path mapping).
 //
 // The socket is made owner-only and takes peers of the broker's own
-// effective user only (checked before a slot is taken or a byte is sent);
-// a stale path is removed only when it is a socket of ours.  The loop waits
-// with poll() on the socket, the clients and a stop descriptor; a client
-// that stalls in the middle of a request or stops reading is dropped after
-// its time-out, a request longer than 4096 bytes is read and thrown away,
-// and each client's queue is capped.  On return the broker has closed its
-// socket and controller nodes and removed the path.
+// effective user only (checked before a slot is taken or a byte is sent).
+// Of what may already be at the name, only a stale socket (nothing accepts
+// on it) is removed: ours, or as root anyone's.  Anything else holding the
+// name is left alone; the broker logs an error, reports a fault of the
+// suite (SuiteFaults.h) and tries again with a growing pause until the name
+// is free or it is stopped.
+//
+// The loop waits with poll() on the socket, the clients and a stop
+// descriptor; the version and each reply go out as soon as they are made;
+// a client that stalls in the middle of a request or stops reading is
+// dropped after its time-out, a request longer than 4096 bytes is read and
+// thrown away, and each client's queue is capped.  On return the broker has
+// closed its socket and controller nodes and removed the path.
 //
 // All integers on the wire are unsigned 32-bit big-endian.
 #pragma once
@@ -43,9 +49,11 @@ constexpr int kBrokerControllers = 128;
 constexpr std::uint32_t kBrokerRequestMax = 4096;
 
 // Runs the broker in the calling thread until it is stopped: 0 after an
-// orderly stop, -1 when the socket cannot be set up or listened on (errno
-// EADDRINUSE when another broker answers on the path), or discovery's
-// non-zero result.  `allowRemoteShutdown` lets a client's "shutdown" stop it.
+// orderly stop; -1 when another broker of this user answers on the path
+// (errno EADDRINUSE), when the path is too long for a socket address, or
+// when it was stopped while still waiting for the socket name; or
+// discovery's non-zero result.  `allowRemoteShutdown` lets a client's
+// "shutdown" stop it.
 int ka_eventbroker_start(Logger& logger, int allowRemoteShutdown);
 // Asks the running broker to stop (it wakes at once); returns 0.
 int ka_eventbroker_stop();

@@ -19,6 +19,11 @@ void setClientTimeoutMilliseconds(int ms);
 // The events a client may have queued; later ones are dropped (1024).
 void setClientQueueLimit(int events);
 
+// The pause before the next attempt to listen on the socket name when it
+// is held or cannot be bound (1000 ms), doubled after each attempt up to
+// `longest` (60000 ms).
+void setSocketRetryMilliseconds(int first, int longest);
+
 using AcceptFunction = int (*)(int socket, sockaddr* address, socklen_t* length, int flags);
 // null restores accept4(2).
 void setAccept(AcceptFunction accept);

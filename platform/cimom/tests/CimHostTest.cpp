@@ -557,6 +557,33 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
         << refused.err;
 }
 
+// A fault the suite cannot mend by itself fails the run, after its summary:
+// here the array controllers' event broker finds its socket name held by a
+// file, logs an error at every attempt and reports each, while the rest of
+// the suite keeps its simulated schedule.
+TEST_F(CimHost, ARunFailsOnTheFaultsTheSuiteReports) {
+    env_ = "VRK_LOG=stderr ";
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    const fs::path name = fs::path(srv) / "tmp/ka_event_broker";
+    std::ofstream(name) << "in the way";
+    Outcome held = suite({"--root", srv, "run", "--simulated-seconds", "35"});
+    EXPECT_EQ(held.rc, 1) << held.err;
+    EXPECT_NE(held.out.find("traps in 35 simulated seconds\n"), std::string::npos) << held.out;
+    // The rest of the suite goes on meanwhile: the base server's start-up events at second 30.
+    EXPECT_EQ(linesWith(held.out, " from libVRKBaseServerProvider"), 3u) << held.out;
+    const std::size_t errors = linesWith(held.err, "::eventbroker: ka_event_broker: cannot listen on ");
+    EXPECT_GE(errors, 2u) << held.err;  // tried again within the run
+    EXPECT_EQ(linesWith(held.err, "cimhost: run: faults reported by the suite: " + std::to_string(errors) +
+                                      "; the latest: ka_event_broker: cannot listen on '" + name.string() +
+                                      "': a regular file of user "),
+              1u)
+        << held.err;
+    fs::remove(name);
+    Outcome free = suite({"--root", srv, "run", "--simulated-seconds", "35"});
+    EXPECT_EQ(free.rc, 0) << free.err;
+}
+
 // A simulated-server file that does not parse: one error line naming the
 // file and the position, and what does not read it keeps working.
 TEST_F(CimHost, CorruptSimulatedServerFileIsOneErrorLine) {

@@ -135,30 +135,39 @@ struct StepCase {
     int volumes, drives, enclosures;
 };
 
+// A failed ioctl is any result but 0: a driver may give a positive one, and
+// the stale command status of the step before must not pass it.
 TEST(KelvoArrayPageRefresh, EachStepsFailureEndsTheRefreshAsSpecified) {
     using M = vrksim::Fault::Mode;
     const std::string inquiry = "array.inquiry[" + kNode + "]";
     const StepCase cases[] = {
         {"identify controller, status 2", "array.command[0x11]", fault(0, 2), -1, 0, 0, 0},
         {"identify controller, ioctl", "array.command[0x11]", fault(-1), -1, 0, 0, 0},
+        {"identify controller, ioctl gives 1", "array.command[0x11]", fault(1), -1, 0, 0, 0},
         {"posted write status, status 2", "array.command[0xc1]", fault(0, 2), 0, 4, 9, 2},
         {"posted write status, status 1", "array.command[0xc1]", fault(0, 1), -1, 0, 0, 0},
         {"posted write status, ioctl", "array.command[0xc1]", fault(-1), -1, 0, 0, 0},
+        {"posted write status, ioctl gives 1", "array.command[0xc1]", fault(1), -1, 0, 0, 0},
         {"inquiry, status 2", inquiry.c_str(), fault(0, 2), 0, 4, 9, 2},
         {"inquiry, status 3", inquiry.c_str(), fault(0, 3), -1, 0, 0, 0},
         {"inquiry, ioctl", inquiry.c_str(), fault(-1), -1, 0, 0, 0},
+        {"inquiry, ioctl gives 1", inquiry.c_str(), fault(1), -1, 0, 0, 0},
         {"subsystem info, status 2", "array.command[0x66]", fault(0, 2), -1, 0, 0, 0},
         {"subsystem info, ioctl", "array.command[0x66]", fault(-1), -1, 0, 0, 0},
+        {"subsystem info, ioctl gives 1", "array.command[0x66]", fault(1), -1, 0, 0, 0},
         {"controller parameters, status 2", "array.command[0x64]", fault(0, 2), -1, 0, 0, 0},
         {"controller parameters, ioctl", "array.command[0x64]", fault(-1), -1, 0, 0, 0},
+        {"controller parameters, ioctl gives 1", "array.command[0x64]", fault(1), -1, 0, 0, 0},
         {"erase progress, status 2", "array.command[0xe5]", fault(0, 2), 0, 4, 9, 2},
         {"erase progress, status 1", "array.command[0xe5]", fault(0, 1), -1, 0, 0, 0},
         {"erase progress, ioctl", "array.command[0xe5]", fault(-1), 0, 4, 9, 2},
+        {"erase progress, ioctl gives 1", "array.command[0xe5]", fault(1), 0, 4, 9, 2},
         {"one volume's status", "array.command[0x12]", fault(0, 1, M::Once), 0, 3, 9, 2},
         {"one volume's configuration", "array.command[0x50]", fault(-1, 1, M::Once), 0, 3, 9, 2},
         {"one volume's identify", "array.command[0x10]", fault(0, 4, M::Once), 0, 3, 9, 2},
         {"one drive's identify", "array.command[0x15]", fault(0, 1, M::Once), 0, 4, 8, 2},
         {"one drive's identify, ioctl", "array.command[0x15]", fault(-1, 1, M::Once), 0, 4, 8, 2},
+        {"one drive's identify, ioctl gives 1", "array.command[0x15]", fault(1, 1, M::Once), 0, 4, 8, 2},
         {"one enclosure", "array.command[0x65]", fault(0, 1, M::Once), 0, 4, 9, 1},
     };
     for (const StepCase& c : cases) {

@@ -137,7 +137,7 @@ private:
 // A broker on its own thread, with a 50 ms poll period.
 class RunningBroker {
 public:
-    explicit RunningBroker(int allowShutdown = 1) {
+    explicit RunningBroker(int allowShutdown = 1, bool waitForListening = true) {
         kelvoarray::brokerseams::setPollPeriodMilliseconds(50);
         _thread = std::thread([this, allowShutdown] {
             Logger logger("test");
@@ -145,7 +145,7 @@ public:
             _errno = errno;
             _done = true;
         });
-        waitListening();
+        if (waitForListening) waitListening();
     }
     ~RunningBroker() { stop(); }
     void stop() {
@@ -160,12 +160,13 @@ public:
     int result() const { return _result; }
     int error() const { return _errno; }
     // Until a client can connect and read the version, at most five seconds.
-    void waitListening() {
+    bool waitListening() {
         for (int i = 0; i < 500 && !_done; ++i) {
             RawClient probe;
-            if (probe.connected() && probe.readVersion()) return;
+            if (probe.connected() && probe.readVersion()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        return false;
     }
 
 private:

@@ -13,7 +13,9 @@
 #include <fstream>
 
 #include "BrokerTestSupport.h"
+#include "LogCapture.h"
 #include "SimState.h"
+#include "SuiteFaults.h"
 
 namespace brokertest {
 namespace {
@@ -64,6 +66,42 @@ TEST(KelvoArrayEventBroker, PendingCountsTheQueueAndItsEnd) {
     EXPECT_EQ(client.pending(), 3);  // two events and the end of the batch
     EXPECT_EQ(client.batch().size(), 2u);
     EXPECT_EQ(client.pending(), 0);
+}
+
+// Notify-on-event requests the controller received since the log was cleared.
+std::size_t notifies() {
+    std::size_t n = 0;
+    for (const arraysim::CommandRecord& r : arraysim::commandLog()) n += r.command == "notifyOnEvent";
+    return n;
+}
+
+// Clears the command log once the broker has gone quiet (its long wait).
+void clearOnceQuiet() {
+    for (int i = 0; i < 50; ++i) {
+        arraysim::clearCommandLog();
+        std::this_thread::sleep_for(100ms);
+        if (notifies() == 0) return;
+    }
+}
+
+// Each wake-up polls the controller once; what the client is owed goes out
+// in that same pass, not after a second poll.
+TEST(KelvoArrayEventBroker, TheVersionAndAReplyGoOutInThePassThatMadeThem) {
+    auto server = standardServer();
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    RunningBroker broker;
+    kelvoarray::brokerseams::setPollPeriodMilliseconds(60000);
+    clearOnceQuiet();
+    RawClient client;
+    ASSERT_TRUE(client.readVersion());
+    EXPECT_EQ(notifies(), 1u);
+    clearOnceQuiet();
+    EXPECT_EQ(client.pending(), 0);
+    EXPECT_EQ(notifies(), 1u);
+    // With events queued the answer counts them, and they follow it.
+    queueEvent(1, 0, 0);
+    EXPECT_EQ(client.pending(), 2);
+    EXPECT_EQ(client.batch().size(), 1u);
 }
 
 TEST(KelvoArrayEventBroker, LongAndUnknownRequestsAreReadAndIgnored) {
@@ -160,30 +198,142 @@ TEST(KelvoArrayEventBroker, StartStopStartAndASecondBroker) {
     EXPECT_TRUE(client.readVersion());
 }
 
-TEST(KelvoArrayEventBroker, AStaleSocketIsReusedAndAnythingElseLeftAlone) {
-    auto server = standardServer();
-    {
-        // A socket of ours that nobody listens on any more.
-        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", socketPath().c_str());
-        ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ::close(stale);
-        RunningBroker broker;
-        RawClient client;
-        EXPECT_TRUE(client.readVersion());
-        struct stat st;
-        ASSERT_EQ(::lstat(socketPath().c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0600u);  // owner only
+// What a test puts at the socket name before the broker starts.
+struct Squat {
+    const char* what;
+    enum Kind { File, StaleSocket, ListeningSocket, FullSocket } kind;
+    bool ofNobody;  // chowned to nobody (needs root)
+    bool held;      // the broker must leave it and try again
+};
+
+sockaddr_un socketAddress() {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::snprintf(a.sun_path, sizeof a.sun_path, "%s", socketPath().c_str());
+    return a;
+}
+
+// Makes the squat; the descriptors it keeps open come back.
+std::vector<int> squat(vrksim::TempServer& server, Squat::Kind kind) {
+    std::vector<int> open;
+    if (kind == Squat::File) {
+        server.write("tmp/ka_event_broker", "not a socket");
+        return open;
     }
+    const sockaddr_un a = socketAddress();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+    if (kind == Squat::StaleSocket) {
+        ::close(fd);
+        return open;
+    }
+    // A backlog of 0 takes one connection; a second attempt finds it full.
+    EXPECT_EQ(::listen(fd, kind == Squat::FullSocket ? 0 : 5), 0);
+    open.push_back(fd);
+    if (kind == Squat::FullSocket) {
+        for (int i = 0; i < 2; ++i) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(c, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+            open.push_back(c);
+        }
+    }
+    return open;
+}
+
+std::size_t errorsLogged(const LogCapture& log, const std::string& needle) {
+    std::size_t n = 0;
+    for (const LogLine& line : log.lines())
+        n += line.level == Logger::Level::Error && line.text.find(needle) != std::string::npos;
+    return n;
+}
+
+// Whatever holds the name is left as it is: the broker logs an error, reports
+// a fault and tries again, with a growing pause, until the name is free.
+// Only a socket nobody accepts on is taken over: ours, or as root anyone's.
+TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
+    const passwd* nobody = ::getpwnam("nobody");
+    const bool root = ::geteuid() == 0 && nobody;
+    const Squat cases[] = {
+        {"a stale socket of ours", Squat::StaleSocket, false, false},
+        {"a stale socket of nobody", Squat::StaleSocket, true, false},
+        {"a file of ours", Squat::File, false, true},
+        {"a file of nobody", Squat::File, true, true},
+        {"a socket of nobody with a listener", Squat::ListeningSocket, true, true},
+        {"a socket of ours whose backlog is full", Squat::FullSocket, false, true},
+    };
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(50, 200);
+    for (const Squat& c : cases) {
+        const std::string what = c.what;
+        if (c.ofNobody && !root) continue;  // a name of another user needs a chown
+        auto server = standardServer();
+        LogCapture log;
+        const std::size_t faultsBefore = VRK::sys::faultsReported();
+        std::vector<int> open = squat(*server, c.kind);
+        if (c.ofNobody) {
+            ASSERT_EQ(::lchown(socketPath().c_str(), nobody->pw_uid, nobody->pw_gid), 0) << what;
+        }
+        struct stat before;
+        ASSERT_EQ(::lstat(socketPath().c_str(), &before), 0) << what;
+
+        RunningBroker broker(1, false);
+        if (!c.held) {
+            EXPECT_TRUE(broker.waitListening()) << what;
+            struct stat st;
+            ASSERT_EQ(::lstat(socketPath().c_str(), &st), 0) << what;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << what;  // owner only
+            EXPECT_EQ(st.st_uid, ::geteuid()) << what;
+            EXPECT_EQ(errorsLogged(log, "cannot listen on"), 0u) << what << log.dump();
+            EXPECT_EQ(VRK::sys::faultsReported(), faultsBefore) << what;
+            EXPECT_EQ(log.contains("removed a stale socket of user"), c.ofNobody) << what;
+            for (int fd : open) ::close(fd);
+            continue;
+        }
+        for (int i = 0; i < 500 && errorsLogged(log, "trying again in 200 ms") < 2; ++i)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(broker.done()) << what;
+        // Every attempt is an error and a fault; the pause doubles up to its longest.
+        const std::size_t errors = errorsLogged(log, "cannot listen on");
+        EXPECT_GE(errors, 4u) << what << log.dump();
+        EXPECT_GE(VRK::sys::faultsReported() - faultsBefore, errors - 1) << what;
+        for (const char* pause :
+             {"trying again in 50 ms", "trying again in 100 ms", "trying again in 200 ms"})
+            EXPECT_GT(errorsLogged(log, pause), 0u) << what << ": " << pause;
+        const std::string owner = "user " + std::to_string(c.ofNobody ? nobody->pw_uid : ::geteuid());
+        EXPECT_GT(errorsLogged(log, owner), 0u) << what << log.dump();
+        EXPECT_NE(VRK::sys::latestFault().find("no array controller event reaches the data layer"),
+                  std::string::npos);
+        struct stat now;
+        ASSERT_EQ(::lstat(socketPath().c_str(), &now), 0) << what;
+        EXPECT_EQ(now.st_ino, before.st_ino) << what;
+        EXPECT_EQ(now.st_uid, before.st_uid) << what;
+
+        // Once the holder lets go (the operator removes a file), the next attempt takes the name.
+        for (int fd : open) ::close(fd);
+        if (c.kind == Squat::File) ::unlink(socketPath().c_str());
+        EXPECT_TRUE(broker.waitListening()) << what;
+        EXPECT_TRUE(log.contains("failed attempts")) << what;
+        broker.stop();
+        EXPECT_EQ(broker.result(), 0) << what;
+    }
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(1000, 60000);
+}
+
+TEST(KelvoArrayEventBroker, AStopEndsTheWaitForAHeldName) {
+    auto server = standardServer();
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(60000, 60000);
     server->write("tmp/ka_event_broker", "not a socket");
-    Logger logger("test");
-    EXPECT_EQ(ka_eventbroker_start(logger, 0), -1);
+    LogCapture log;
+    RunningBroker broker(1, false);
+    ASSERT_TRUE(log.waitFor("trying again in 60000 ms", 5s));
+    const auto start = std::chrono::steady_clock::now();
+    broker.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(broker.result(), -1);
     std::ifstream file(socketPath());
     std::string text;
     std::getline(file, text);
     EXPECT_EQ(text, "not a socket");
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(1000, 60000);
 }
 
 TEST(KelvoArrayEventBroker, APathTooLongForASocketAddressIsRefused) {
