@@ -269,7 +269,7 @@ struct CimHostSession::Impl {
         const std::optional<SchemaMethod> declared = declaredMethod(op.get(), method);
         Args in(h.broker()->eft->newArgs(h.broker(), nullptr));
         // What the arguments given differ in from the declaration, told
-        // when the method fails.
+        // with the declaration when the method fails.
         std::string differences;
         for (std::size_t i = 2; i < c.args.size(); ++i) {
             auto [name, text] = assignment(c.args[i]);
@@ -300,9 +300,8 @@ struct CimHostSession::Impl {
         try {
             r = h.invokeMethod(op.get(), method, in.get(), request());
         } catch (const HostError& e) {
-            if (!declared || (differences.empty() && e.rc() != CMPI_RC_ERR_INVALID_PARAMETER)) throw;
-            throw HostError(e.rc(), e.message() + " (" + signature(*declared) +
-                                        (differences.empty() ? "" : differences) + ")");
+            if (!declared || differences.empty()) throw;
+            throw HostError(e.rc(), e.message() + " (" + signature(*declared) + differences + ")");
         }
         json outArgs = json::object();
         std::string mof;
