@@ -142,12 +142,13 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "@FIRST_POLLS@"
           "Until its first poll, a plug-in shows the state it made at its start: a\n"
           "fan, power supply or sensor already failed shows \"operating properly\".\n"
-          "A change raises its alert at the poll that finds it when that poll comes\n"
-          "after the subscription: a fault present at the start, or made before the\n"
-          "plug-in's first poll, raises none (in a script, enable PROVIDER before\n"
-          "run turns a plug-in's indications on at once).  A run of the default 10\n"
-          "seconds sends no indication: give it 60 seconds or more.  Fan 3 failing\n"
-          "at second 40 raises its alert and trap at the fans' poll on second 56:\n"
+          "Their status changes raise alerts at the poll that finds them when that\n"
+          "poll comes after the subscription: a fault present at the start, or\n"
+          "made before the plug-in's first poll, raises none (in a script, enable\n"
+          "PROVIDER before run turns a plug-in's indications on at once).  A run of\n"
+          "the default 10 seconds sends no indication: give it 60 seconds or more.\n"
+          "Fan 3 failing at second 40 raises its alert and trap at the fans' poll\n"
+          "on second 56:\n"
           "  cimhost --root /tmp/srv run --simulated-seconds 70 40:fans.list.2.status=3\n",
           false}},
         {"sim",

@@ -716,7 +716,7 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
          {"(10 when neither is", "tick 1: management processor, management log, component installer (every 10)\n",
           "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
           "already failed shows \"operating properly\"",
-          "a fault present at the start, or made before the\nplug-in's first poll, raises none"}},
+          "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
         {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
         {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
     };
