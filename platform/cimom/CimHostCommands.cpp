@@ -11,16 +11,20 @@
 #include <thread>
 #include <unordered_set>
 
+#include "AnswerStream.h"
 #include "CimNames.h"
 #include "CimValue.h"
 #include "CimXmlServe.h"
+#include "CommandHelp.h"
 #include "Host.h"
 #include "Logger.h"
+#include "NameHints.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SimulatedClock.h"
 #include "SuiteFaults.h"
 #include "SystemInfo.h"
+#include "TrapText.h"
 #include "Utf8Text.h"
 
 namespace vrkcimom {
@@ -81,6 +85,12 @@ std::string classToMof(const ClassDeclaration& c) {
         out += ");\n";
     }
     return out + "};\n";
+}
+
+// The verbs whose first argument is the path of the class they reach.
+bool reachesPath(const std::string& v) {
+    static const char* const verbs[] = {"ei", "ein", "gi", "ai", "ain", "ri", "rin", "mi", "cm"};
+    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char* w) { return v == w; });
 }
 
 }  // namespace
@@ -151,6 +161,65 @@ struct CimHostSession::Impl {
         for (const Instance& i : list) write(i.get());
     }
 
+    // An association filter that names a class nobody knows answers
+    // nothing at all: it is refused instead.  The class may live in
+    // another namespace than the source (a profile in interop).
+    void checkFilterClasses(const Command& c) {
+        PathSpec spec;
+        try {
+            spec = parsePath(c.args[0]);
+        } catch (const PathError&) {
+            return;   // the request says what is wrong with it
+        }
+        for (const char* option : {"--assoc-class", "--result-class"}) {
+            if (!c.hasOption(option)) continue;
+            const std::string cls = c.option(option);
+            std::vector<std::string> namespaces = registeredNamespaces(theHost());
+            namespaces.push_back(spec.ns);
+            if (std::any_of(namespaces.begin(), namespaces.end(),
+                            [&](const std::string& ns) { return knownClass(theHost(), ns, cls); }))
+                continue;
+            throw HostError(CMPI_RC_ERR_INVALID_CLASS,
+                            std::string(option) + ": " + unknownClassText(theHost(), spec.ns, cls, cls));
+        }
+    }
+
+    // The host's message, with what a person needs to do something about
+    // it: the names near an unknown class or namespace, the path that was
+    // looked for.
+    std::string explained(const Command& c, const HostError& e) {
+        std::optional<PathSpec> target;
+        try {
+            if ((reachesPath(c.verb) || c.verb == "gc" || c.verb == "ecn") && !c.args.empty()) {
+                if (c.verb == "gc" || c.verb == "ecn") {
+                    auto [ns, cls] = classArg(c.args[0], true);
+                    target = PathSpec{};
+                    target->ns = ns;
+                    target->cls = cls;
+                } else {
+                    target = parsePath(c.args[0]);
+                }
+            }
+        } catch (const std::exception&) {
+        }
+        if (!target || !host) return e.what();
+        try {
+            std::string message;
+            if (e.rc() == CMPI_RC_ERR_INVALID_NAMESPACE)
+                message = e.message() + " (namespaces: " + joinedNames(registeredNamespaces(*host)) + ")";
+            else if (e.rc() == CMPI_RC_ERR_INVALID_CLASS && !target->cls.empty() &&
+                     !knownClass(*host, target->ns, target->cls))
+                message = unknownClassText(*host, target->ns, target->cls, target->ns + ":" + target->cls);
+            else if (e.rc() == CMPI_RC_ERR_NOT_FOUND && (c.verb == "gi" || c.verb == "mi") &&
+                     e.message().find("no instance ") == std::string::npos)
+                message = (e.message().empty() ? "" : e.message() + "; ") + "no instance " + formatPath(*target);
+            if (!message.empty()) return HostError(e.rc(), message).what();
+        } catch (const std::exception&) {
+            // the host's own message then
+        }
+        return e.what();
+    }
+
     AssocFilter filterOf(const Command& c) {
         return AssocFilter{optionOf(c, "--assoc-class"), optionOf(c, "--result-class"), optionOf(c, "--role"),
                            optionOf(c, "--result-role")};
@@ -177,15 +246,64 @@ struct CimHostSession::Impl {
         h.modifyInstance(change.get(), o);
     }
 
+    // The method as the path's class declares it; none when the schema
+    // does not.
+    std::optional<SchemaMethod> declaredMethod(const CMPIObjectPath* op, const std::string& method) {
+        try {
+            for (const SchemaMethod& m : theHost().classDeclaration(namespaceOf(op), classNameOf(op), true).methods)
+                if (sameName(m.name, method)) return m;
+        } catch (const HostError&) {
+        }
+        return std::nullopt;
+    }
+
+    static std::string signature(const SchemaMethod& m) {
+        std::string out;
+        for (const SchemaProperty& p : m.params) out += (out.empty() ? "" : ", ") + memberType(p) + " " + p.name;
+        return m.name + "(" + out + ")";
+    }
+
     void invoke(const Command& c, std::ostream& out) {
         Host& h = theHost();
         Path op = pathArg(c.args[0]);
+        const std::string& method = c.args[1];
+        const std::optional<SchemaMethod> declared = declaredMethod(op.get(), method);
         Args in(h.broker()->eft->newArgs(h.broker(), nullptr));
+        // What the arguments given differ in from the declaration, told
+        // with the declaration when the method fails.
+        std::string differences;
         for (std::size_t i = 2; i < c.args.size(); ++i) {
             auto [name, text] = assignment(c.args[i]);
-            addArg(in.get(), name, Value::fromText(h.broker(), text));
+            const SchemaProperty* param = nullptr;
+            if (declared)
+                for (const SchemaProperty& p : declared->params)
+                    if (sameName(p.name, name)) param = &p;
+            // A value takes the declared type; text stays text (and a
+            // "word:" in front of it is taken for a type, as without one).
+            std::optional<CMPIType> type = param ? typeFromName(param->type) : std::nullopt;
+            if (type && *type == CMPI_string) type.reset();
+            Value v;
+            try {
+                v = Value::fromText(h.broker(), text, type);
+            } catch (const HostError& e) {
+                if (!param) throw;
+                throw HostError(e.rc(), "argument " + name + " of " + method + " takes " + memberType(*param) + ": " +
+                                            e.message());
+            }
+            if (declared && !param)
+                differences += "; " + method + " declares no argument " + name;
+            else if (param && typeFromName(param->type) && v.type() != *typeFromName(param->type))
+                differences += "; " + name + " is given as " + typeName(v.type()) + ", " + method + " takes " +
+                               memberType(*param);
+            addArg(in.get(), name, v);
         }
-        MethodResult r = h.invokeMethod(op.get(), c.args[1], in.get(), request());
+        MethodResult r;
+        try {
+            r = h.invokeMethod(op.get(), method, in.get(), request());
+        } catch (const HostError& e) {
+            if (!declared || differences.empty()) throw;
+            throw HostError(e.rc(), e.message() + " (" + signature(*declared) + differences + ")");
+        }
         json outArgs = json::object();
         std::string mof;
         CMPICount n = r.out ? r.out->ft->getArgCount(r.out.get(), nullptr) : 0;
@@ -232,6 +350,9 @@ struct CimHostSession::Impl {
         auto entry = reinterpret_cast<VrkCimXmlServe>(::dlsym(lib, "vrkcimxml_serve"));
         if (!entry) throw CommandError("serve: libvrkcimxml.so has no vrkcimxml_serve");
         Host& h = theHost();
+        // The server prints its address on std::cout; it is serve's answer.
+        // (The plug-ins' threads start after this, and end before it goes.)
+        CoutToAnswers announce;
         if (!h.startSuite()) std::cerr << "cimhost: serve: no executive is registered, so nothing does periodic work\n";
         std::string error;
         int rc = entry(&h, &o, &error);
@@ -290,16 +411,16 @@ struct CimHostSession::Impl {
         }
         std::lock_guard<std::mutex> lock(printMutex);
         if (options.json)
-            std::cout << jsonText(json{{"change", {{"second", change.second}, {"key", change.key},
+            answers() << jsonText(json{{"change", {{"second", change.second}, {"key", change.key},
                                                    {"value", vrksim::parseValue(change.value)}}}})
                       << "\n" << std::flush;
         else
-            std::cout << "change at second " << change.second << ": " << change.key << " = " << change.value << "\n"
+            answers() << "change at second " << change.second << ": " << change.key << " = " << change.value << "\n"
                       << std::flush;
     }
 
     // Starts the suite, prints every indication and every trap as it comes
-    // (straight to stdout: a person watches it as it happens), makes the
+    // (straight to the answers: a person watches it as it happens), makes the
     // timed changes and shuts the suite down.  --seconds runs on the real
     // clock; --simulated-seconds on a simulated one whose time moves only
     // with the suite's sleeps, so the run takes as long as its work.
@@ -342,9 +463,9 @@ struct CimHostSession::Impl {
             if (options.json) {
                 json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns},
                              {"from", d.caller}, {"second", secondNow()}};
-                std::cout << jsonText(line) << "\n" << std::flush;
+                answers() << jsonText(line) << "\n" << std::flush;
             } else {
-                std::cout << "indication at second " << secondNow() << " in " << d.ns << " from " << d.caller
+                answers() << "indication at second " << secondNow() << " in " << d.ns << " from " << d.caller
                           << ":\n"
                           << instanceToMof(d.instance.get()) << std::flush;
             }
@@ -355,15 +476,19 @@ struct CimHostSession::Impl {
             std::lock_guard<std::mutex> lock(printMutex);
             ++traps;
             if (options.json) {
+                json bindings = json::array();
+                for (const smif::RecordedBinding& b : t.bindings) bindings.push_back(bindingToJson(b));
                 json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
-                                       {"specific", t.specificTrap}, {"bindings", t.recordCount},
-                                       {"errorCode", t.errorCode}}},
+                                       {"specific", t.specificTrap}, {"recordCount", t.recordCount},
+                                       {"bindings", bindings}, {"errorCode", t.errorCode}}},
                              {"second", secondNow()}};
-                std::cout << jsonText(line) << "\n" << std::flush;
+                answers() << jsonText(line) << "\n" << std::flush;
             } else {
-                std::cout << "trap " << t.specificTrap << " at second " << secondNow() << " enterprise "
-                          << smif::oidText(t.enterprise) << " with " << t.recordCount << " bindings\n"
-                          << std::flush;
+                std::string text = "trap " + std::to_string(t.specificTrap) + " at second " +
+                                   std::to_string(secondNow()) + " enterprise " + smif::oidText(t.enterprise) +
+                                   " with " + std::to_string(t.recordCount) + " bindings\n";
+                for (const smif::RecordedBinding& b : t.bindings) text += "    " + bindingText(b) + "\n";
+                answers() << text << std::flush;
             }
         });
         const std::size_t failedBefore = h.failedDeliveries();
@@ -404,7 +529,7 @@ struct CimHostSession::Impl {
         // Faults the suite met and could not mend (each was logged as an error).
         const std::size_t faults = VRK::sys::faultsReported() - faultsBefore;
         if (!options.json)
-            std::cout << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
+            answers() << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
                       << (simulated ? " simulated" : "") << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
         if (!failure.empty()) throw CommandError(failure);
@@ -414,14 +539,43 @@ struct CimHostSession::Impl {
                                "; the latest: " + VRK::sys::latestFault());
     }
 
+    // What the longest part of a key that names a value holds, for the
+    // message about a key that names none.
+    static std::string whatIsThere(const std::string& key) {
+        if (key.compare(0, 7, "server.") == 0) return " (sim/server.conf has no setting " + key.substr(7) + ")";
+        for (std::size_t dot = key.rfind('.'); dot != std::string::npos && dot > 0; dot = key.rfind('.', dot - 1)) {
+            const std::string prefix = key.substr(0, dot);
+            auto v = vrksim::get(prefix, true);
+            if (!v) continue;
+            if (v->is_array())
+                return " (" + prefix + " holds " + std::to_string(v->size()) + " elements" +
+                       (v->empty() ? "" : ", 0 to " + std::to_string(v->size() - 1)) + ")";
+            if (!v->is_object()) return " (" + prefix + " is a single value)";
+            std::string names;
+            std::size_t listed = 0;
+            for (const auto& [name, member] : v->items()) {
+                if (++listed > 12) {
+                    names += ", ...";
+                    break;
+                }
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            return " (" + prefix + " has the members: " + (names.empty() ? "none" : names) + ")";
+        }
+        return "";
+    }
+
     void sim(const Command& c, std::ostream& out) {
         try {
             if (c.args[0] == "get") {
-                auto v = vrksim::get(c.args[1], true);
-                const std::string iface = c.args[1].substr(0, c.args[1].find('.'));
-                if (!v && iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
-                    throw CommandError("sim get: no simulated interface \"" + iface + "\" (no sim/" + iface + ".json)");
-                if (!v) throw CommandError("sim get: no value at " + c.args[1]);
+                const std::string& key = c.args[1];
+                const std::string iface = key.substr(0, key.find('.'));
+                // An absent document reads as empty: it holds no value at all.
+                if (iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
+                    throw CommandError("sim get: no value at " + key + ": the server has no sim/" + iface +
+                                       ".json");
+                auto v = vrksim::get(key, true);
+                if (!v) throw CommandError("sim get: no value at " + key + whatIsThere(key));
                 out << (options.json ? jsonText(*v) : (v->is_string() ? v->get<std::string>() : jsonText(*v))) << "\n";
             } else {
                 vrksim::set(c.args[1], vrksim::parseValue(c.args[2]));
@@ -436,6 +590,14 @@ struct CimHostSession::Impl {
     void dispatch(const Command& c, std::ostream& out) {
         const std::string& v = c.verb;
         if (v == "sim") return sim(c, out);
+        if (v == "help") {
+            try {
+                out << helpText(c.args.empty() ? "" : c.args[0]);
+            } catch (const UsageError& e) {
+                throw CommandError(e.what(), 2);
+            }
+            return;
+        }
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
         if (v == "ei") {
             theHost().eachInstance(pathArg(c.args[0]).get(), instanceWriter(out), request());
@@ -447,18 +609,22 @@ struct CimHostSession::Impl {
         }
         if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
         if (v == "ai") {
+            checkFilterClasses(c);
             theHost().eachAssociator(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
             return;
         }
         if (v == "ain") {
+            checkFilterClasses(c);
             theHost().eachAssociatorName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
             return;
         }
         if (v == "ri") {
+            checkFilterClasses(c);
             theHost().eachReference(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
             return;
         }
         if (v == "rin") {
+            checkFilterClasses(c);
             theHost().eachReferenceName(pathArg(c.args[0]).get(), filterOf(c), pathWriter(out), request());
             return;
         }
@@ -505,18 +671,8 @@ bool CimHostSession::makeHost() {
     return true;
 }
 
-namespace {
-
-// The verbs whose first argument is the path of the class they reach.
-bool reachesPathClass(const std::string& v) {
-    static const char* const verbs[] = {"ei", "ein", "gi", "ai", "ain", "ri", "rin", "mi", "cm"};
-    return std::any_of(std::begin(verbs), std::end(verbs), [&](const char* w) { return v == w; });
-}
-
-}  // namespace
-
 void CimHostSession::expect(const Command& command) {
-    if (impl_->host || command.args.empty() || !reachesPathClass(command.verb)) return;
+    if (impl_->host || command.args.empty() || !reachesPath(command.verb)) return;
     PathSpec spec;
     try {
         spec = parsePath(command.args[0]);
@@ -548,7 +704,7 @@ void CimHostSession::run(const Command& command, std::ostream& out) {
     } catch (const CommandError&) {
         throw;
     } catch (const HostError& e) {
-        throw CommandError(e.what(), 1);
+        throw CommandError(impl_->explained(command, e), 1);
     } catch (const ConfigError& e) {
         throw CommandError(std::string("configuration: ") + e.what(), 1);
     } catch (const std::exception& e) {

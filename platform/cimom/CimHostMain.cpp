@@ -10,9 +10,13 @@
 #include <memory>
 #include <sstream>
 
+#include "AnswerStream.h"
+#include "BuiltinServers.h"
 #include "CimHostCommands.h"
+#include "CommandHelp.h"
 #include "CommandLine.h"
 #include "Host.h"
+#include "Logger.h"
 #include "ScriptRunner.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -20,19 +24,35 @@
 
 using namespace vrkcimom;
 
+namespace {
+
+// Writes `text` as the answer; 1 when it cannot be written.
+int answer(const std::string& text) {
+    answers() << text << std::flush;
+    return answers() ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Before any plug-in: what runs besides them (a sanitizer's thread).
     const std::size_t threadsBefore = Host::processThreads();
+    // First of all: nothing a plug-in prints can reach the answers.
+    keepAnswersApart();
+    // The log settings are read now, so a bad one is told even by a run
+    // that logs nothing.
+    Logger::takes(Logger::Level::Error);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     Invocation inv;
     try {
-        inv = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        inv = parseCommandLine(args);
+        if (inv.help) return answer(helpText());
+        if (inv.version) return answer(versionText());
+        if (inv.hasCommand && inv.command.verb == "help")
+            return answer(helpText(inv.command.args.empty() ? "" : inv.command.args[0]));
     } catch (const UsageError& e) {
-        std::cerr << "cimhost: " << e.what() << "\n" << usageText();
+        std::cerr << "cimhost: " << e.what() << "\n" << usageHint(args) << "\n";
         return 2;
-    }
-    if (inv.help) {
-        std::cout << usageText();
-        return 0;
     }
     if (inv.hasCommand && inv.command.verb == "init") {
         try {
@@ -54,6 +74,12 @@ int main(int argc, char** argv) {
             std::cerr << "cimhost: " << root << " is not a simulated server (no sim/ directory); "
                       << "make one with: cimhost init " << root << "\n";
             return 2;
+        } else if (const std::string server = vrksim::builtinServerOf(root); !server.empty()) {
+            // Every working copy starts from it: it stays as shipped.
+            std::cerr << "cimhost: " << root << " is the built-in server \"" << server
+                      << "\", which is never changed; make a working copy to use with: cimhost init DIR " << server
+                      << "\n";
+            return 2;
         }
     } catch (const std::exception& e) {
         std::cerr << "cimhost: " << e.what() << "\n";
@@ -71,5 +97,6 @@ int main(int argc, char** argv) {
         // plug-ins' libraries loaded for the exit.
         Host::keepLibrariesAtExit(threadsBefore);
     }
+    if (std::fflush(answerFile()) != 0 && rc == 0) rc = 1;
     return rc;
 }

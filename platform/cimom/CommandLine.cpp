@@ -31,7 +31,7 @@ const std::vector<VerbSpec>& verbs() {
         {"ecn", 1, 1, {}, "ecn NAMESPACE[:CLASS]"},
         {"serve", 0, 0, {"--port", "--root", "--users"}, "serve [--port N] [--root DIR] [--users FILE]"},
         {"run", 0, -1, {"--seconds", "--simulated-seconds"},
-         "run --seconds N | --simulated-seconds N [SECOND:KEY=VALUE...]"},
+         "run [--seconds N | --simulated-seconds N] [SECOND:KEY=VALUE...]"},
         {"sim", 2, 3, {}, "sim get KEY | sim set KEY VALUE"},
         {"init", 1, 2, {}, "init DIR [SERVER]"},
         {"repo", 0, 0, {}, "repo"},
@@ -40,6 +40,7 @@ const std::vector<VerbSpec>& verbs() {
         {"enable", 1, 1, {}, "enable PROVIDER"},
         {"disable", 1, 1, {}, "disable PROVIDER"},
         {"wait", 1, 1, {}, "wait MILLISECONDS"},
+        {"help", 0, 1, {}, "help [VERB | paths]"},
     };
     return table;
 }
@@ -71,15 +72,16 @@ std::string Command::option(const std::string& name, const std::string& fallback
     return it == options.end() ? fallback : it->second;
 }
 
-std::string usageText() {
-    std::string out =
-        "usage: cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR] VERB ARGS...\n"
-        "       cimhost [options] [--jobs N] --script FILE   (one verb per line, - for stdin;\n"
-        "               --jobs N serves up to N consecutive read requests at once, answers in order)\n"
-        "       cimhost --help\n"
-        "verbs:\n";
-    for (const VerbSpec& v : verbs()) out += std::string("  ") + v.usage + "\n";
+std::vector<std::pair<std::string, std::string>> verbUsages() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const VerbSpec& v : verbs()) out.emplace_back(v.verb, v.usage);
     return out;
+}
+
+std::string usageHint(const std::vector<std::string>& argv) {
+    for (const std::string& a : argv)
+        if (findVerb(a)) return "(cimhost help " + a + " tells more)";
+    return "(cimhost help lists the verbs)";
 }
 
 Command parseCommand(const std::vector<std::string>& words, const std::string& where) {
@@ -87,6 +89,9 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
     if (words.empty()) throw UsageError(prefix + "no verb given");
     const VerbSpec* spec = findVerb(words[0]);
     if (!spec) throw UsageError(prefix + "unknown verb \"" + words[0] + "\"");
+    // VERB --help asks for the help on the verb, whatever else is given.
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (words[i] == "--help" || words[i] == "-h") return Command{"help", {words[0]}, {}, where};
     Command c;
     c.verb = words[0];
     c.where = where;
@@ -158,6 +163,10 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
         const std::string& a = argv[i];
         if (a == "--help" || a == "-h") {
             inv.help = true;
+            return inv;
+        }
+        if (a == "--version") {
+            inv.version = true;
             return inv;
         }
         if (a == "--root") inv.global.root = value(a);

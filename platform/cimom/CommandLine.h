@@ -2,7 +2,8 @@
 //
 //   cimhost [--root DIR] [--json] [--principal USER] [--registrations DIR]... VERB ARGS...
 //   cimhost [global options] [--jobs N] --script FILE   (one verb per line; "-" is stdin)
-//   cimhost --help
+//   cimhost help [VERB | paths]     (also cimhost --help, cimhost VERB --help)
+//   cimhost --version
 //
 // Parsing only; the verbs are carried out by CimHostCommands.
 #pragma once
@@ -10,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vrkcimom {
@@ -40,7 +42,8 @@ struct GlobalOptions {
 };
 
 struct Invocation {
-    bool help = false;  // --help: print the usage and do nothing else
+    bool help = false;     // --help: print the help and do nothing else
+    bool version = false;  // --version
     GlobalOptions global;
     bool hasCommand = false;
     Command command;    // when no --script
@@ -54,6 +57,9 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
 // comment.  An unterminated quote is a UsageError.
 std::vector<std::string> splitWords(const std::string& line);
 
-std::string usageText();
+// Every verb with its usage line ("ei PATH"), in the order help lists them.
+std::vector<std::pair<std::string, std::string>> verbUsages();
+// The line that follows a usage error: where the help on it is.
+std::string usageHint(const std::vector<std::string>& argv);
 
 }  // namespace vrkcimom

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "AnswerStream.h"
 #include "OutputSpool.h"
 
 namespace vrkcimom {
@@ -22,7 +23,7 @@ namespace vrkcimom {
 namespace {
 
 // Whether each answer goes out as soon as it is written.  A script read
-// from a regular file while stdout is no terminal has nobody waiting for
+// from a regular file while the answers go to no terminal has nobody waiting for
 // one answer before giving the next line: its answers go out in large
 // blocks, sent on at every line that is not a read, before any failure is
 // told and at the end.  Otherwise (a terminal, or a script from a pipe
@@ -32,7 +33,7 @@ bool eachAnswerSent = true;
 // Sends on the answers written so far; false (and told) when they could
 // not be written.
 bool sendAnswers() {
-    if (std::fflush(stdout) == 0) return true;
+    if (std::fflush(answerFile()) == 0) return true;
     std::cerr << "cimhost: cannot write the answer\n";
     return false;
 }
@@ -42,10 +43,9 @@ void reportFailure(const Command& command, const std::string& what) {
     std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << what << "\n";
 }
 
-// Copies a verb's whole answer to stdout.
+// Copies a verb's whole answer to the answers.
 int writeAnswer(OutputSpool& out) {
-    if (eachAnswerSent) std::cout << std::flush;   // (std::cout writes through stdout's buffer)
-    if (!out.copyTo(stdout, eachAnswerSent)) {
+    if (!out.copyTo(answerFile(), eachAnswerSent)) {
         std::cerr << "cimhost: cannot write the answer\n";
         return 1;
     }
@@ -53,13 +53,13 @@ int writeAnswer(OutputSpool& out) {
 }
 
 // Decides eachAnswerSent for a script read from a regular file or not,
-// and gives stdout a buffer that holds many answers.
+// and gives the answers a buffer that holds many.
 void chooseAnswerSending(bool regularInput) {
-    eachAnswerSent = !regularInput || ::isatty(STDOUT_FILENO);
+    eachAnswerSent = !regularInput || ::isatty(answerDescriptor());
     if (eachAnswerSent) return;
     static char buffer[1 << 16];
-    std::fflush(stdout);
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    std::fflush(answerFile());
+    std::setvbuf(answerFile(), buffer, _IOFBF, sizeof buffer);
 }
 
 // Consecutive read requests of a script, served on worker threads and

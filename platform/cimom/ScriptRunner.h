@@ -7,9 +7,9 @@
 
 namespace vrkcimom {
 
-// Runs one verb; its answer is written to stdout only when the whole verb
-// succeeded, so a failure never leaves half an answer there.  A failure
-// goes to stderr.  Returns the exit code.
+// Runs one verb; its answer is written to the answers (AnswerStream.h)
+// only when the whole verb succeeded, so a failure never leaves half an
+// answer there.  A failure goes to stderr.  Returns the exit code.
 int runOne(CimHostSession& session, const Command& command);
 
 // Runs a script (a file, or stdin for "-"), one verb per line, stopping at

@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#include "BuiltinServers.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +25,15 @@ std::string builtinServersDir() {
     return VRK_SERVERS_DIR;
 }
 
+std::vector<std::string> builtinServers() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(builtinServersDir(), ec))
+        if (e.is_directory(ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void makeWorkingCopy(const std::string& dir, const std::string& server) {
     // The server name picks a directory below the built-in servers; it may
     // not climb out of it.
@@ -29,7 +41,14 @@ void makeWorkingCopy(const std::string& dir, const std::string& server) {
         throw std::runtime_error("bad server name \"" + server + "\"");
     fs::path source = fs::path(builtinServersDir()) / server;
     std::error_code ec;
-    if (!fs::is_directory(source, ec)) throw std::runtime_error("no built-in server \"" + server + "\"");
+    if (!fs::is_directory(source, ec)) {
+        std::string names;
+        for (const std::string& n : builtinServers()) names += (names.empty() ? "" : ", ") + n;
+        throw std::runtime_error("no built-in server \"" + server + "\" (the built-in servers: " + names + ")");
+    }
+    // A copy there would be taken for a built-in server, and never written.
+    if (vrksim::amongBuiltinServers(dir))
+        throw std::runtime_error(dir + " lies among the built-in servers; make the working copy elsewhere");
     fs::path target(dir);
     if (fs::exists(target, ec)) {
         if (!fs::is_directory(target, ec) || !fs::is_empty(target, ec))

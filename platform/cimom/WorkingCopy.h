@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vrkcimom {
 
@@ -11,8 +12,12 @@ namespace vrkcimom {
 // next to the installed program, else the source tree's sim/servers.
 std::string builtinServersDir();
 
+// The names of the built-in servers, in name order.
+std::vector<std::string> builtinServers();
+
 // Copies built-in server `server` into `dir` (created; must be absent or
-// empty).  Throws std::runtime_error with the reason.
+// empty, and not among the built-in servers).  Throws std::runtime_error
+// with the reason.
 void makeWorkingCopy(const std::string& dir, const std::string& server = "standard");
 
 // A temporary working copy, removed again when the object goes.

@@ -3,6 +3,7 @@
 #include <syslog.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 #include <sys/time.h>
 #include <vector>
 
@@ -51,6 +53,9 @@ struct Sink {
     void configure() {
         if (configured) return;
         configured = true;
+        // A setting that cannot be followed is told once, on stderr, and
+        // the default taken: a person who asked for a log file learns why
+        // none appears.
         const char* dest = std::getenv("VRK_LOG");
         if (dest && std::strcmp(dest, "syslog") == 0) {
             destination = Destination::Syslog;
@@ -60,12 +65,29 @@ struct Sink {
         } else if (dest && std::strncmp(dest, "file:", 5) == 0) {
             file = std::fopen(dest + 5, "a");
             destination = file ? Destination::File : Destination::Stderr;
+            if (!file)
+                warnOfSetting(std::string("VRK_LOG=") + dest + ": cannot open " + (dest + 5) + " (" +
+                              std::strerror(errno) + "); logging to stderr");
+        } else if (dest && *dest && std::strcmp(dest, "stderr") != 0) {
+            warnOfSetting(std::string("VRK_LOG=") + dest +
+                          " is none of stderr, syslog, none, file:PATH; logging to stderr");
         }
         const char* level = std::getenv("VRK_LOG_LEVEL");
         if (level && std::strcmp(level, "info") == 0) threshold = Logger::Level::Info;
-        if (level && std::strcmp(level, "error") == 0) threshold = Logger::Level::Error;
+        else if (level && std::strcmp(level, "error") == 0) threshold = Logger::Level::Error;
+        else if (level && *level && std::strcmp(level, "warn") != 0)
+            warnOfSetting(std::string("VRK_LOG_LEVEL=") + level +
+                          " is none of info, warn, error; logging warn and error");
         updateLowest();
     }
+
+    static void warnOfSetting(const std::string& text) {
+        std::fprintf(stderr, "%s WARN Logger: %s\n", stampNow().c_str(), text.c_str());
+        std::fflush(stderr);
+    }
+
+    // "2026-01-02T03:04:05.678Z": the time of a line.
+    static std::string stampNow();
 };
 
 Sink& sink() {
@@ -107,6 +129,23 @@ std::atomic<Logger::TimeSource> g_timeSource{nullptr};
 
 void Logger::setTimeSource(TimeSource source) { g_timeSource.store(source); }
 
+std::string Sink::stampNow() {
+    struct timeval tv;
+    if (Logger::TimeSource source = g_timeSource.load()) {
+        unsigned long long us = source();
+        tv.tv_sec = static_cast<time_t>(us / 1000000ULL);
+        tv.tv_usec = static_cast<suseconds_t>(us % 1000000ULL);
+    } else {
+        gettimeofday(&tv, nullptr);
+    }
+    struct tm tmv;
+    gmtime_r(&tv.tv_sec, &tmv);
+    char stamp[40];
+    std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &tmv);
+    std::snprintf(stamp + n, sizeof stamp - n, ".%03ldZ", static_cast<long>(tv.tv_usec / 1000));
+    return stamp;
+}
+
 bool Logger::takes(Level level) {
     Sink& s = sink();
     int lowest = s.lowestTaken.load();
@@ -137,20 +176,8 @@ void Logger::write(Level level, const std::string& text) const {
         case Destination::Stderr:
         case Destination::File: {
             FILE* out = s.destination == Destination::File ? s.file : stderr;
-            struct timeval tv;
-            if (TimeSource source = g_timeSource.load()) {
-                unsigned long long us = source();
-                tv.tv_sec = static_cast<time_t>(us / 1000000ULL);
-                tv.tv_usec = static_cast<suseconds_t>(us % 1000000ULL);
-            } else {
-                gettimeofday(&tv, nullptr);
-            }
-            struct tm tmv;
-            gmtime_r(&tv.tv_sec, &tmv);
-            char stamp[32];
-            std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &tmv);
-            std::fprintf(out, "%s.%03ldZ %s %s: %s\n", stamp, static_cast<long>(tv.tv_usec / 1000),
-                         levelName(level), _source.c_str(), text.c_str());
+            std::fprintf(out, "%s %s %s: %s\n", Sink::stampNow().c_str(), levelName(level), _source.c_str(),
+                         text.c_str());
             std::fflush(out);
             break;
         }

@@ -5,6 +5,8 @@
 // it.  Lines go to one process-wide destination chosen by the environment:
 //   VRK_LOG        stderr (default) | syslog | none | file:/path/to/file
 //   VRK_LOG_LEVEL  info | warn (default) | error
+// A value that is none of these, or a file that cannot be opened, gives one
+// warning line on stderr at the first line logged, and the default.
 // Tests can capture every line in memory, whatever the level, with
 // LogCapture (LogCapture.h).
 #pragma once

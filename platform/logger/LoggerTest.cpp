@@ -67,3 +67,50 @@ TEST(Logger, LevelsNoDestinationTakesAreSkipped) {
     }
     EXPECT_EQ(Logger::takes(Logger::Level::Info), !none && info);
 }
+
+// A setting the logger cannot follow is told in one line on stderr, and
+// the default taken: the next line goes to stderr at the default level.
+TEST(LoggerDeathTest, ASettingItCannotFollowIsToldInOneLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* log;
+        const char* level;
+        std::string told;
+    } cases[] = {
+        {"file:/nonexistent-dir/x.log", "warn",
+         "VRK_LOG=file:/nonexistent-dir/x.log: cannot open /nonexistent-dir/x.log (No such file or directory); "
+         "logging to stderr"},
+        {"stdout", "", "VRK_LOG=stdout is none of stderr, syslog, none, file:PATH; logging to stderr"},
+        {"stderr", "debug", "VRK_LOG_LEVEL=debug is none of info, warn, error; logging warn and error"},
+    };
+    auto pattern = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (std::string("\\.^$|()[]{}*+?").find(c) != std::string::npos) out += '\\';
+            out += c;
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("VRK_LOG", c.log, 1);
+                ::setenv("VRK_LOG_LEVEL", c.level, 1);
+                Logger("t").info("not taken");
+                Logger("t").warn("taken");
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "^[^\n]* WARN Logger: " + pattern(c.told) + "\n[^\n]* WARN t: taken\n$")
+            << c.log;
+    }
+    // Settings it follows give no such line.
+    EXPECT_EXIT(
+        {
+            ::setenv("VRK_LOG", "stderr", 1);
+            ::setenv("VRK_LOG_LEVEL", "error", 1);
+            Logger("t").warn("not taken");
+            Logger("t").error("taken");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^[^\n]* ERROR t: taken\n$");
+}

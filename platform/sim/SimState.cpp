@@ -22,12 +22,15 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <shared_mutex>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
 
+#include "BuiltinServers.h"
+#include "DocumentText.h"
 #include "DocumentsAhead.h"
 #include "FileRead.h"
 #include "JsonReader.h"
@@ -149,6 +152,11 @@ struct State {
     // (cimhost) takes no lock for them.
     std::atomic<std::size_t> callLimit{100000};
     std::map<std::string, long> balances;
+
+    // The root last asked whether it is a built-in server, and the answer
+    // (the server's name, "" for none); under `mutex`.
+    std::string checkedRoot = "\x01";
+    std::string builtinName;
 };
 
 // A child made by fork() without exec would share the kernel's queue of
@@ -423,10 +431,19 @@ std::shared_ptr<const json> readDocument(State& s, const std::string& path, bool
     return loadLocked(s, path, strict);
 }
 
-// Documents are written as valid UTF-8: a byte that is none (text a device
-// reported) is stored as U+FFFD.
-std::string documentText(const json& doc) {
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+// A built-in server stays as shipped, whoever runs on it (a program given
+// VRK_ROOT, a test): its files are never written.  Asked under the
+// state's mutex, once per root.
+void refuseBuiltinRoot(State& s) {
+    const std::string dir = root();
+    if (dir != s.checkedRoot) {
+        s.builtinName = dir.empty() ? "" : builtinServerOf(dir);
+        s.checkedRoot = dir;
+    }
+    if (!s.builtinName.empty())
+        throw std::runtime_error(dir + " is the built-in server \"" + s.builtinName +
+                                 "\", which is never written (make a working copy with: cimhost init DIR " +
+                                 s.builtinName + ")");
 }
 
 void writeAtomically(const std::string& path, const std::string& text) {
@@ -470,9 +487,26 @@ private:
     int _fd = -1;
 };
 
+// Writes a document that changed; one that reads as the file holds it
+// already is left as it is (nothing rewrites a file it did not change).
+// The file keeps the text of whatever did not change (DocumentText.h).
+// Text that is not valid UTF-8 (a device reported it) is stored with
+// U+FFFD in place of the bad bytes.
 void writeDocumentLocked(State& s, const std::string& iface, const json& doc) {
-    writeAtomically(ifacePath(iface), documentText(doc));
-    s.cache.erase(ifacePath(iface));
+    const std::string path = ifacePath(iface);
+    std::string before;
+    std::optional<json> was;
+    if (VRK::sys::readWholeText(path, before)) {
+        try {
+            was = parseDocument(before);
+        } catch (const json::exception&) {
+            // replaced whole
+        }
+    }
+    if (was && *was == doc) return;
+    refuseBuiltinRoot(s);
+    writeAtomically(path, was ? changedDocumentText(before, *was, doc) : newDocumentText(doc));
+    s.cache.erase(path);
     ++s.changes;
 }
 
@@ -725,6 +759,9 @@ void set(const std::string& key, const json& value) {
         for (auto& e : entries) text += e.second == "\x01" ? e.first + "\n" : e.first + "=" + e.second + "\n";
         State& s = state();
         std::lock_guard<StateMutex> lock(s.mutex);
+        std::string current;
+        if (VRK::sys::readWholeText(serverConfPath(), current) && current == text) return;
+        refuseBuiltinRoot(s);
         writeAtomically(serverConfPath(), text);
         ++s.serverConfChanges;   // seen by the seams' next look, in this request too
         return;

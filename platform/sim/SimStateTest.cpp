@@ -14,10 +14,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "BuiltinServers.h"
 #include "DocumentsAhead.h"
 #include "LogCapture.h"
 #include "SimState.h"
@@ -322,6 +324,94 @@ TEST_F(SimStateTest, UpdatesAndSetsOfOneDocumentLoseNoChange) {
     EXPECT_THROW(vrksim::update("array", [](vrksim::json&) { return true; }), std::runtime_error);
     std::ifstream in(dir_ + "/sim/array.json");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "{broken");
+}
+
+// A change rewrites its value and nothing else of a hand-written document;
+// a read, or a change to the value already there, writes nothing.
+TEST_F(SimStateTest, AChangeKeepsTheRestOfTheDocumentAsItWas) {
+    const std::string fans = dir_ + "/sim/fans.json";
+    std::filesystem::copy_file(std::string(VRK_SOURCE_DIR) + "/sim/servers/standard/sim/fans.json", fans);
+    auto text = [&] {
+        std::ifstream in(fans);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto inode = [](const std::string& path) {
+        struct stat st {};
+        stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const std::string original = text();
+    const std::string third = "{\"id\": 3, \"name\": \"Fan 3\", \"type\": 2, \"status\": ";
+    ASSERT_NE(original.find(third + "1,"), std::string::npos);
+
+    vrksim::set("fans.list.2.status", 3);
+    std::string expected = original;
+    expected.replace(expected.find(third + "1,"), third.size() + 2, third + "3,");
+    EXPECT_EQ(text(), expected);
+
+    const auto written = inode(fans);
+    vrksim::set("server.hostname", "h");
+    const auto conf = inode(dir_ + "/sim/server.conf");
+    EXPECT_EQ(vrksim::get("fans.list.2.status"), vrksim::json(3));
+    vrksim::load("fans");
+    vrksim::set("fans.list.2.status", 3);
+    vrksim::store("fans", vrksim::load("fans"));
+    vrksim::set("server.hostname", "h");
+    EXPECT_EQ(inode(fans), written) << "rewritten although unchanged";
+    EXPECT_EQ(inode(dir_ + "/sim/server.conf"), conf) << "rewritten although unchanged";
+    vrksim::set("fans.list.2.status", 1);
+    EXPECT_EQ(text(), original);
+}
+
+// Whatever runs on a built-in server (VRK_ROOT given to a program, a test)
+// changes none of its files.
+TEST_F(SimStateTest, ABuiltInServerIsNeverWritten) {
+    const std::string source = std::string(VRK_SOURCE_DIR) + "/sim/servers";
+    const std::string installed = dir_ + "/prefix/share/vrk/servers";
+    const std::string otherTree = dir_ + "/clone/sim/servers";
+    for (const std::string& d : {installed + "/mini/sim", otherTree + "/mini/sim", dir_ + "/clone/sim/tools",
+                                 dir_ + "/copy/sim", dir_ + "/servers/x"})
+        std::filesystem::create_directories(d);
+    std::filesystem::create_directory_symlink(source + "/standard", dir_ + "/link");
+    struct Case {
+        std::string dir, server;
+    } cases[] = {
+        {source + "/standard", "standard"},       {source + "/partitionable/sim/", "partitionable"},
+        {dir_ + "/link", "standard"},             {installed + "/mini", "mini"},
+        {installed + "/mini/sim", "mini"},        {otherTree + "/mini", "mini"},
+        {dir_ + "/copy", ""},                     {dir_ + "/servers/x", ""},
+        {source, ""},                             {installed, ""},
+        {source + "/../servers/standard", "standard"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vrksim::builtinServerOf(c.dir), c.server) << c.dir;
+    EXPECT_TRUE(vrksim::amongBuiltinServers(source + "/new"));
+    EXPECT_TRUE(vrksim::amongBuiltinServers(installed));
+    EXPECT_FALSE(vrksim::amongBuiltinServers(dir_ + "/copy/new"));
+
+    std::ofstream(installed + "/mini/sim/fans.json") << "{\"list\": []}";
+    std::ofstream(installed + "/mini/sim/server.conf") << "hostname=a\n";
+    VRK::sys::setRoot(installed + "/mini");
+    EXPECT_EQ(vrksim::get("server.hostname"), vrksim::json("a"));
+    for (const auto& change : std::vector<std::function<void()>>{
+             [] { vrksim::set("fans.list", vrksim::json::array({1})); },
+             [] { vrksim::set("bmc.romvars.X", "00"); },
+             [] { vrksim::set("server.hostname", "b"); },
+             [] { vrksim::store("fans", vrksim::json::object()); },
+         }) {
+        try {
+            change();
+            ADD_FAILURE() << "a built-in server was written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cimhost init"), std::string::npos) << e.what();
+        }
+    }
+    // A change to what the server holds already writes nothing, so it is not refused.
+    vrksim::set("fans.list", vrksim::json::array());
+    EXPECT_EQ(vrksim::load("fans"), vrksim::json({{"list", vrksim::json::array()}}));
+    EXPECT_FALSE(std::filesystem::exists(installed + "/mini/sim/bmc.json"));
+    std::ifstream conf(installed + "/mini/sim/server.conf");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>()), "hostname=a\n");
+    VRK::sys::setRoot(dir_);
 }
 
 TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {

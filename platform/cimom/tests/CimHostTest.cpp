@@ -11,8 +11,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "CommandHelp.h"
+#include "CommandLine.h"
 #include "PathText.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +85,18 @@ protected:
 
 const char* kElement1 = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
 
+// "2026-01-01T00:00:00.000Z INFO VRKExecutive: ..." -> milliseconds since 1970.
+long long logStamp(const std::string& line) {
+    std::tm t{};
+    int ms = 0;
+    if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec, &ms) != 7)
+        return -1;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    return static_cast<long long>(timegm(&t)) * 1000 + ms;
+}
+
 }  // namespace
 
 TEST_F(CimHost, JsonOutputParsesAndItsPathsRoundTrip) {
@@ -144,8 +159,14 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
         {{"--script", "-"}, "gi '" + element + "\"e1" + std::string(1, '\0') + "junk\"'\n", 2, "stdin:1: the line holds a NUL byte"},
         {{"gi", element + "\"e\x01\""}, "", 2, "control character in the value of key Name"},
         {{"gi", element + "\"e\n1\""}, "", 2, "control character in the value of key Name"},
-        {{"sim", "get", "nosuch.value"}, "", 1, "no simulated interface \"nosuch\" (no sim/nosuch.json)"},
-        {{"sim", "get", "host.nosuchkey"}, "", 1, "no value at host.nosuchkey"},
+        {{"sim", "get", "nosuch.value"}, "", 1, "no value at nosuch.value: the server has no sim/nosuch.json"},
+        {{"sim", "get", "nosuch"}, "", 1, "no value at nosuch: the server has no sim/nosuch.json"},
+        {{"sim", "get", "host.nosuchkey"}, "", 1, "no value at host.nosuchkey (host has the members: "},
+        {{"sim", "get", "host.classes.9"}, "", 1, "no value at host.classes.9 (host.classes has the members: "},
+        {{"sim", "get", "fans.list.7.status"}, "", 1,
+         "no value at fans.list.7.status (fans.list holds 7 elements, 0 to 6)"},
+        {{"sim", "get", "fans.comment.x"}, "", 1, "no value at fans.comment.x (fans.comment is a single value)"},
+        {{"sim", "get", "server.nosuch"}, "", 1, "no value at server.nosuch (sim/server.conf has no setting nosuch)"},
         {{"sim", "get", "host.repository.99999999999999999999"}, "", 1, "is out of range"},
         {{"sim", "get", "host..x"}, "", 1, "has an empty part"},
         {{"sim", "get", "host.a\x01"}, "", 1, "control character"},
@@ -171,7 +192,7 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
     Outcome help = cimhost({"--help"});
     EXPECT_EQ(help.rc, 0);
     EXPECT_EQ(help.out.rfind("usage: cimhost", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("sim get KEY"), std::string::npos);
+    EXPECT_NE(help.out.find("cimhost help VERB"), std::string::npos);
     EXPECT_EQ(help.err, "");
 }
 
@@ -632,23 +653,13 @@ TEST_F(CimHost, ASimulatedRunKeepsTheScheduleAndMakesItsChangeOnTime) {
     EXPECT_NE(run.out.find("change at second 5: testplugin.count = 7\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("traps in 61 simulated seconds\n"), std::string::npos) << run.out;
 
-    // "2026-01-01T00:00:00.000Z INFO VRKExecutive: ..." -> milliseconds since 1970.
-    auto stamp = [](const std::string& line) -> long long {
-        std::tm t{};
-        int ms = 0;
-        if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                        &t.tm_min, &t.tm_sec, &ms) != 7)
-            return -1;
-        t.tm_year -= 1900;
-        t.tm_mon -= 1;
-        return static_cast<long long>(timegm(&t)) * 1000 + ms;
-    };
     long long start = -1;
     std::vector<long long> baseServer;
     std::stringstream err(run.err);
     for (std::string line; std::getline(err, line);) {
-        if (line.find("VRKExecutive: executive started") != std::string::npos) start = stamp(line);
-        if (line.find("VRKExecutive: success VRKBaseServer:") != std::string::npos) baseServer.push_back(stamp(line));
+        if (line.find("VRKExecutive: executive started") != std::string::npos) start = logStamp(line);
+        if (line.find("VRKExecutive: success VRKBaseServer:") != std::string::npos)
+            baseServer.push_back(logStamp(line));
     }
     ASSERT_GE(start, 0) << run.err;
     ASSERT_EQ(baseServer.size(), 2u) << run.err;
@@ -657,4 +668,246 @@ TEST_F(CimHost, ASimulatedRunKeepsTheScheduleAndMakesItsChangeOnTime) {
 
     env_.clear();
     EXPECT_EQ(suite({"--root", srv, "sim", "get", "testplugin.count"}).out, "7\n");
+}
+
+namespace {
+
+// Every file below `dir`, by its path relative to it, with its bytes.
+std::map<std::string, std::string> filesBelow(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) out[fs::relative(e.path(), dir).string()] = slurp(e.path());
+    return out;
+}
+
+}  // namespace
+
+// A built-in server stays as shipped: refused as --root (in any spelling),
+// however the run would have used it, and byte for byte as it was.
+TEST_F(CimHost, ABuiltInServerIsRefusedAndStaysAsShipped) {
+    const fs::path servers = fs::path(VRK_SOURCE_DIR) / "sim" / "servers";
+    const auto before = filesBelow(servers);
+    fs::create_directory_symlink(servers / "standard", dir_ / "link");
+    const std::vector<std::vector<std::string>> uses = {
+        {"ei", "root/qzx:VRK_Fan"},
+        {"sim", "set", "fans.list.2.status", "3"},
+        {"sim", "get", "fans.list.2.status"},
+        {"cm", "root/qzx:VRK_ComputerSystem", "SendTestIndication", "EventID=101"},
+        {"run", "--simulated-seconds", "31"},
+    };
+    for (const std::string& root : {(servers / "standard").string(), (servers / "partitionable").string() + "/",
+                                    (dir_ / "link").string(), (servers / "standard" / ".." / "standard").string()})
+        for (const auto& use : uses) {
+            std::vector<std::string> args = {"--root", root};
+            args.insert(args.end(), use.begin(), use.end());
+            Outcome r = suite(args);
+            EXPECT_EQ(r.rc, 2) << root << " " << use[0];
+            EXPECT_EQ(r.out, "") << root << " " << use[0];
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("is the built-in server"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("make a working copy to use with: cimhost init DIR "), std::string::npos) << r.err;
+        }
+    // Nor is a working copy made among them (it would be taken for one).
+    Outcome init = suite({"init", (servers / "mine").string()});
+    EXPECT_EQ(init.rc, 1);
+    EXPECT_NE(init.err.find("lies among the built-in servers"), std::string::npos) << init.err;
+    EXPECT_FALSE(fs::exists(servers / "mine"));
+    EXPECT_TRUE(filesBelow(servers) == before) << "a built-in server changed";
+
+    // A working copy takes the same requests.
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    EXPECT_EQ(suite({"--root", srv, "sim", "set", "fans.list.2.status", "3"}).rc, 0);
+    EXPECT_EQ(suite({"--root", srv, "sim", "get", "fans.list.2.status"}).out, "3\n");
+}
+
+// The help on every verb starts with its usage, and says what a newcomer
+// asks first: how to quote a path, which servers there are, what a run
+// does by default and when the plug-ins first poll.
+TEST_F(CimHost, HelpAnswersForEveryVerb) {
+    for (const auto& [verb, usage] : vrkcimom::verbUsages()) {
+        Outcome help = cimhost({"help", verb});
+        EXPECT_EQ(help.rc, 0) << verb << ": " << help.err;
+        EXPECT_EQ(help.out.rfind("usage: cimhost [options] " + usage + "\n\n", 0), 0u) << help.out;
+        EXPECT_GT(std::count(help.out.begin(), help.out.end(), '\n'), 3) << help.out;
+        EXPECT_EQ(cimhost({verb, "--help"}).out, help.out) << verb;
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    } cases[] = {
+        {{"help", "gi"}, {"put the whole path in single quotes", "A --script line", "    gi 'root/qzx:"}},
+        {{"help", "init"}, {"Built-in servers: partitionable, standard"}},
+        {{"help"}, {"built-in servers: partitionable, standard", "\n  run ", " start the suite and print"}},
+        {{"help", "run"},
+         {"(10 when neither is", "tick 1: management processor, management log, component installer (every 10)\n",
+          "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
+          "already failed shows \"operating properly\"",
+          "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
+        {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
+        {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
+    };
+    for (const Case& c : cases) {
+        Outcome r = cimhost(c.args);
+        EXPECT_EQ(r.rc, 0) << r.err;
+        for (const std::string& s : c.says) EXPECT_NE(r.out.find(s), std::string::npos) << s << " in\n" << r.out;
+    }
+    Outcome version = cimhost({"--version"});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out.rfind("cimhost ", 0), 0u);
+    EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1) << version.out;
+    Outcome unknown = cimhost({"help", "nosuch"});
+    EXPECT_EQ(unknown.rc, 2);
+    EXPECT_NE(unknown.err.find("no help on \"nosuch\""), std::string::npos) << unknown.err;
+}
+
+// The first polls the help tells are those a run makes: each plug-in's
+// first "PerformWork" on its tick, the next one its interval later.
+TEST_F(CimHost, TheFirstPollsTheHelpTellsAreThoseOfARun) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    env_ = "VRK_LOG=stderr VRK_LOG_LEVEL=info ";
+    Outcome run = suite({"--root", srv, "run", "--simulated-seconds", "81"});
+    ASSERT_EQ(run.rc, 0) << run.err;
+    long long start = -1;
+    std::map<std::string, std::vector<long long>> ticks;   // provider -> ticks of its calls
+    std::stringstream err(run.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.find("VRKExecutive: executive started") != std::string::npos) start = logStamp(line);
+        const std::string mark = "VRKExecutive: starting ";
+        const std::size_t at = line.find(mark);
+        if (at == std::string::npos || start < 0) continue;
+        const std::string provider = line.substr(at + mark.size(), line.find(':', at + mark.size()) - at - mark.size());
+        ticks[provider].push_back((logStamp(line) - start) / 1000);
+    }
+    ASSERT_GE(start, 0) << run.err;
+    for (const vrkcimom::FirstPoll& p : vrkcimom::firstPolls()) {
+        ASSERT_GE(ticks[p.provider].size(), 2u) << p.provider;
+        EXPECT_EQ(ticks[p.provider][0], p.tick) << p.provider;
+        EXPECT_EQ(ticks[p.provider][1], p.tick + p.every) << p.provider;
+    }
+    EXPECT_EQ(ticks.size(), vrkcimom::firstPolls().size()) << "a plug-in the help does not name polls";
+}
+
+// A failure says what to do about it: the registered names near a class
+// or namespace nobody registered, the path that was not found, the type a
+// method takes; an association filter naming no known class is refused.
+TEST_F(CimHost, ErrorsSayWhatToDo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"ei", "root/qzx:VRKTest_Elemnt"},
+         "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS): unknown class root/qzx:VRKTest_Elemnt (nearest registered: "
+         "root/qzx:VRKTest_Element"},
+        {{"gi", "root/qzx:vrktest_contaner.Name=\"x\""}, "(nearest registered: root/qzx:VRKTest_Container"},
+        {{"ein", "root/qzx:NoSuchThing"}, "unknown class root/qzx:NoSuchThing (cimhost classes lists the"},
+        {{"gc", "root/qzx:VRKTest_Peer"}, "nearest registered: root/qzx:VRKTest_Peers"},
+        {{"ei", "root/qz:VRKTest_Element"},
+         "unknown namespace root/qz (namespaces: root/cimv2, root/interop, root/qzx)"},
+        {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
+         "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND): no such test object; no instance "
+         "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
+        {{"ain", kElement1, "--assoc-class", "VRKTest_Nothing"}, "--assoc-class: unknown class VRKTest_Nothing"},
+        {{"ain", kElement1, "--result-class", "VRKTest_Containr"},
+         "--result-class: unknown class VRKTest_Containr (nearest registered: root/qzx:VRKTest_Contains, "
+         "root/qzx:VRKTest_Container)"},
+        {{"rin", kElement1, "--result-class", "VRKTest_Contain"}, "nearest registered: root/qzx:VRKTest_Contains"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = cimhost(c.args);
+        EXPECT_EQ(r.rc, 1) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    // A class the schema knows, and one of another namespace, filter as before.
+    EXPECT_EQ(cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"}).rc, 0);
+    const std::string cs =
+        "root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"";
+    Outcome profile = suite({"ain", cs, "--result-class", "VRK_RegisteredProfile"});
+    EXPECT_EQ(profile.rc, 0) << profile.err;
+    EXPECT_NE(profile.out.find("interop:VRK_RegisteredProfile."), std::string::npos) << profile.out;
+
+    // A method argument takes the type the method declares; one given as
+    // another type, refused, names the type.
+    Outcome typed = suite({"cm", cs, "SendTestIndication", "EventID=101"});
+    EXPECT_EQ(typed.rc, 0) << typed.err;
+    EXPECT_EQ(typed.out, "ReturnValue = 0;\n");
+    Outcome wrong = suite({"cm", cs, "SendTestIndication", "EventID=string:101"});
+    EXPECT_EQ(wrong.rc, 1);
+    EXPECT_NE(wrong.err.find("(SendTestIndication(uint32 EventID, uint32 TestIndicationID); EventID is given as "
+                             "string, SendTestIndication takes uint32)"),
+              std::string::npos)
+        << wrong.err;
+    Outcome bad = suite({"cm", cs, "SendTestIndication", "EventID=abc"});
+    EXPECT_NE(bad.err.find("argument EventID of SendTestIndication takes uint32: \"abc\" is not a uint32 value"),
+              std::string::npos)
+        << bad.err;
+}
+
+// A run shows each trap's bindings, in text and in JSON.
+TEST_F(CimHost, TrapsShowTheirBindings) {
+    Outcome json = suite({"--json", "run", "--simulated-seconds", "31"});
+    ASSERT_EQ(json.rc, 0) << json.err;
+    std::vector<nlohmann::json> traps;
+    for (const nlohmann::json& line : lines(json.out))
+        if (line.contains("trap")) traps.push_back(line["trap"]);
+    ASSERT_FALSE(traps.empty()) << json.out;
+    const nlohmann::json& t = traps[0];
+    ASSERT_TRUE(t["bindings"].is_array()) << t;
+    ASSERT_EQ(t["bindings"].size(), t["recordCount"].get<std::size_t>()) << t;
+    const std::string enterprise = t["enterprise"];
+    const nlohmann::json first = t["bindings"][0];
+    EXPECT_EQ(first["type"], "integer") << t;
+    EXPECT_EQ(first["value"], t["specific"]) << t;   // the first binding carries the trap's number
+    EXPECT_EQ(first["oid"].get<std::string>().rfind(enterprise + ".", 0), 0u) << t;
+    bool hostName = false;
+    for (const nlohmann::json& b : t["bindings"])
+        hostName = hostName || (b["type"] == "octet-string" && b["value"] == "vrk-sim-standard");
+    EXPECT_TRUE(hostName) << t;
+
+    Outcome text = suite({"run", "--simulated-seconds", "31"});
+    ASSERT_EQ(text.rc, 0) << text.err;
+    const std::string header = "trap " + std::to_string(t["specific"].get<unsigned>()) + " at second ";
+    const std::size_t at = text.out.find(header);
+    ASSERT_NE(at, std::string::npos) << text.out;
+    std::stringstream after(text.out.substr(at));
+    std::string line;
+    std::getline(after, line);
+    std::getline(after, line);
+    EXPECT_EQ(line, "    " + first["oid"].get<std::string>() + " integer " +
+                        std::to_string(t["specific"].get<unsigned>()));
+    EXPECT_NE(text.out.find(" octet-string \"vrk-sim-standard\"\n"), std::string::npos) << text.out;
+}
+
+// With the BMC unreachable the physical-location service prints its
+// failure on stdout; none of it reaches cimhost's answers, in text or
+// JSON, served alone or beside others.
+TEST_F(CimHost, WhatPlugInsPrintStaysOutOfTheAnswers) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    std::ofstream(fs::path(srv) / "sim" / "faults.json") << "{\"bmc.BMC_open\": {\"rc\": 1}}";
+    Outcome classes = suite({"--root", srv, "--json", "classes"});
+    ASSERT_EQ(classes.rc, 0) << classes.err;
+    std::string script;
+    for (const nlohmann::json& c : lines(classes.out))
+        if (c["namespace"] == "root/qzx" &&
+            ("," + c["faces"].get<std::string>() + ",").find(",I,") != std::string::npos)
+            script += "ein root/qzx:" + c["class"].get<std::string>() + "\n";
+    std::ofstream(dir_ / "script") << script;
+    for (const char* jobs : {"1", "4"}) {
+        Outcome text = suite({"--root", srv, "--jobs", jobs, "--script", (dir_ / "script").string()});
+        ASSERT_EQ(text.rc, 0) << text.err;
+        EXPECT_NE(text.err.find("BMC_open() init failed: BMC not reachable\n"), std::string::npos) << text.err;
+        std::stringstream in(text.out);
+        std::size_t n = 0;
+        for (std::string line; std::getline(in, line); ++n)
+            EXPECT_NO_THROW(vrkcimom::parsePath(line)) << "not a path: " << line;
+        EXPECT_GT(n, 100u);
+        Outcome json = suite({"--root", srv, "--json", "--jobs", jobs, "--script", (dir_ / "script").string()});
+        ASSERT_EQ(json.rc, 0) << json.err;
+        std::size_t parsed = 0;
+        for (const nlohmann::json& p : lines(json.out)) parsed += p.contains("path") && p.contains("keys");
+        EXPECT_EQ(parsed, n);
+    }
 }
