@@ -61,6 +61,8 @@ struct Expected {
     // controllers sit at one location (both embedded on the board).
     std::set<std::string> sharedLocationKeys;
 };
+// The test's name and output show the server, not the bytes of the case.
+void PrintTo(const Expected& e, std::ostream* out) { *out << e.server; }
 
 class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
 
