@@ -302,6 +302,45 @@ function(vrk_program name)
   _vrk_install_target(${name} RUNTIME ${VRK_INSTALL_BINDIR})
 endfunction()
 
+# _vrk_runtime_libraries(<var>): the run-time names (sonames) of the C and
+# C++ libraries the compiler links into every C++ program, in its order:
+# read from what a small program built with the compiler's own defaults
+# needs, so no file name of a particular C or C++ library is assumed.  The
+# dynamic loader itself is left out.
+function(_vrk_runtime_libraries out)
+  if(NOT DEFINED VRK_RUNTIME_LIBRARIES)
+    set(_dir ${CMAKE_BINARY_DIR}/CMakeFiles/vrk-runtime-libraries)
+    file(WRITE ${_dir}/probe.cpp
+         "#include <cmath>\n#include <cstdio>\n#include <stdexcept>\n#include <string>\n"
+         "int main(int argc, char** argv) {\n"
+         "    try { if (argc > 5) throw std::runtime_error(argv[0]); } catch (const std::exception& e) { std::puts(e.what()); }\n"
+         "    return static_cast<int>(std::sqrt(static_cast<double>(std::string(argv[0]).size())));\n}\n")
+    try_compile(_built ${_dir}/build ${_dir}/probe.cpp
+                LINK_OPTIONS "LINKER:--no-as-needed"
+                COPY_FILE ${_dir}/probe
+                OUTPUT_VARIABLE _log)
+    if(NOT _built)
+      message(FATAL_ERROR "cannot link a C++ program to learn the run-time libraries:\n${_log}")
+    endif()
+    execute_process(COMMAND ${CMAKE_READELF} -d -l ${_dir}/probe OUTPUT_VARIABLE _dynamic RESULT_VARIABLE _rc)
+    string(REGEX MATCH "interpreter: ([^]]+)" _interpreter "${_dynamic}")
+    get_filename_component(_interpreter "${CMAKE_MATCH_1}" NAME)
+    string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" _needed "${_dynamic}")
+    set(_names)
+    foreach(_line ${_needed})
+      string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" _name "${_line}")
+      if(NOT _name STREQUAL _interpreter)
+        list(APPEND _names ${_name})
+      endif()
+    endforeach()
+    if(NOT _rc EQUAL 0 OR NOT _names)
+      message(FATAL_ERROR "cannot read the run-time libraries of ${_dir}/probe with ${CMAKE_READELF}")
+    endif()
+    set(VRK_RUNTIME_LIBRARIES ${_names} CACHE INTERNAL "the C and C++ run-time libraries, by run-time name")
+  endif()
+  set(${out} ${VRK_RUNTIME_LIBRARIES} PARENT_SCOPE)
+endfunction()
+
 # vrk_system_libraries_first(<program> [ALLOCATOR <imported target>]): the
 # C and C++ run-time libraries lead <program>'s list of needed libraries, so
 # they come first after the program in the process's global search scope.
@@ -319,10 +358,12 @@ function(vrk_system_libraries_first target)
     if(S_ALLOCATOR)
       set(_allocator "$<TARGET_FILE:${S_ALLOCATOR}>")
     endif()
-    # By their run-time names: the link names of libc and libm are linker
-    # scripts, which would add them at the end of the list.
-    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${_allocator} -l:libstdc++.so.6
-                        -l:libm.so.6 -l:libgcc_s.so.1 -l:libc.so.6 "LINKER:--pop-state")
+    # By their run-time names: the link names of libc and libm can be
+    # linker scripts, which would add them at the end of the list.
+    _vrk_runtime_libraries(_runtime)
+    list(TRANSFORM _runtime PREPEND "-l:")
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${_allocator} ${_runtime}
+                        "LINKER:--pop-state")
   endif()
 endfunction()
 
