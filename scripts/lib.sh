@@ -36,6 +36,7 @@ vrk_register_hba_vendor_library() {
     local conf=/etc/hba.conf lib=/usr/lib/libhbalinux.so.2
     [ -f "$conf" ] && [ -e "$lib" ] && [ "$(id -u)" = 0 ] || return 0
     grep -qE "^[^#]*[[:space:]]$lib([[:space:]]|\$)" "$conf" && return 0
+    echo "adding $lib to $conf (the HBA API loader's list of vendor libraries)"
     echo "org.open-fcoe.libhbalinux $lib" >> "$conf"
 }
 
