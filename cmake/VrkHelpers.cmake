@@ -72,6 +72,11 @@ set(VRK_INSTALL_INCLUDEDIR include/vrk)         # headers for plug-in authors
 set(VRK_INSTALL_DATADIR opt/qze/qze-vrk)        # the suite's install directory
 set(VRK_INSTALL_SERVERSDIR share/vrk/servers)   # the built-in simulated servers
 
+# deliverables: every library, plug-in and program that installs itself
+# (below), without the tests, test plug-ins and benchmarks: what a run of the
+# suite needs, built by `cmake --build BUILD --target deliverables`.
+add_custom_target(deliverables)
+
 # _vrk_install_target(<target> <TYPE> <dir>): installs <target> (TYPE LIBRARY
 # or RUNTIME) in <dir>, where it finds lib/ through an $ORIGIN-relative
 # RUNPATH.  In the build tree it runs with <build>/lib alone: the build
@@ -100,6 +105,7 @@ function(_vrk_install_target target type dir)
   endwhile()
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${_build}")
   install(TARGETS ${target} ${type} DESTINATION ${dir})
+  add_dependencies(deliverables ${target})
   # Not for a program that clears INSTALL_RPATH (a static one has none).
   install(CODE "$<$<BOOL:$<TARGET_PROPERTY:${target},INSTALL_RPATH>>:file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${_rpath}\")>")
 endfunction()
