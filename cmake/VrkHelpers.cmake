@@ -25,9 +25,16 @@
 #
 # The tests then start the host on VRK_BUILD_DIR "/lib/cimom-fan" alone
 # (HostConfig::registrationDirs).  A plug-in exports only its entry points,
-# so a test that calls the plug-in's classes directly compiles its sources
-# in (SOURCES ${the plug-in's sources}, LIBS ${its LIBS}).  A test program
-# whose name ends in ThreadsTest also runs under ThreadSanitizer in CI.
+# so a test that calls the plug-in's classes directly links the plug-in's
+# code, the archive <plug-in>_code of its compiled objects (the linker takes
+# the objects the test uses).  A test program whose name ends in ThreadsTest
+# also runs under ThreadSanitizer in CI.
+#
+# Each source is compiled once in a build tree (see "one compile per
+# source" below): a test, benchmark or program that names a source of a
+# library, plug-in or test helper library links that code instead, and the
+# SOURCES shared by the tests of a vrk_plugin_tests call are one library.
+# The CTest test BuildCompilesEachSourceOnce fails on a source compiled twice.
 # A program of the suite is a vrk_program(<name> SOURCES ... LIBS ...).
 # Libraries, plug-ins and programs declared this way install themselves
 # (cmake --install; the layout is below).
@@ -65,6 +72,11 @@ set(VRK_INSTALL_INCLUDEDIR include/vrk)         # headers for plug-in authors
 set(VRK_INSTALL_DATADIR opt/qze/qze-vrk)        # the suite's install directory
 set(VRK_INSTALL_SERVERSDIR share/vrk/servers)   # the built-in simulated servers
 
+# deliverables: every library, plug-in and program that installs itself
+# (below), without the tests, test plug-ins and benchmarks: what a run of the
+# suite needs, built by `cmake --build BUILD --target deliverables`.
+add_custom_target(deliverables)
+
 # _vrk_install_target(<target> <TYPE> <dir>): installs <target> (TYPE LIBRARY
 # or RUNTIME) in <dir>, where it finds lib/ through an $ORIGIN-relative
 # RUNPATH.  In the build tree it runs with <build>/lib alone: the build
@@ -93,6 +105,7 @@ function(_vrk_install_target target type dir)
   endwhile()
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${_build}")
   install(TARGETS ${target} ${type} DESTINATION ${dir})
+  add_dependencies(deliverables ${target})
   # Not for a program that clears INSTALL_RPATH (a static one has none).
   install(CODE "$<$<BOOL:$<TARGET_PROPERTY:${target},INSTALL_RPATH>>:file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${_rpath}\")>")
 endfunction()
@@ -120,28 +133,149 @@ macro(vrk_add_children)
   endforeach()
 endmacro()
 
-# vrk_library(<name> SOURCES ... [STATIC [STATELESS]] [INCLUDE <dir>] [PUBLIC libs...]
-#             [PRIVATE libs...] [HEADERS <file>...])
+# ---- one compile per source ------------------------------------------------
+# The sources of a library, a plug-in or a test helper library are compiled
+# once, in the object library <target>_objects, with <target>'s settings:
+# its include directories, definitions and options, those its libraries
+# bring, and what a CMakeLists sets on <target> after declaring it.
+# <target> is linked from those objects, and so is a second target declared
+# on the same code (vrk_library ... OBJECTS <library>, vrk_plugin ... OBJECTS
+# <plug-in>).  A test, benchmark or program that names one of those sources
+# in its SOURCES (or adds it with target_sources) links the compiled code
+# instead, at the end of the configure (_vrk_compile_once): the library, or
+# for a plug-in the archive <plug-in>_code of its objects.  The objects are
+# position-independent, as a shared object needs them.
+function(_vrk_object_library target)
+  add_library(${target}_objects OBJECT ${ARGN})
+  set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  foreach(_property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set_property(TARGET ${target}_objects APPEND PROPERTY ${_property} "$<TARGET_PROPERTY:${target},${_property}>")
+  endforeach()
+endfunction()
+
+# _vrk_compiled_by(<linked target> <source>...): a user naming one of the
+# sources links <linked target> instead.
+function(_vrk_compiled_by linked)
+  foreach(_source ${ARGN})
+    if(NOT _source MATCHES "\\$<")
+      get_filename_component(_path ${_source} ABSOLUTE)
+      set_property(GLOBAL PROPERTY VRK_COMPILED_BY_${_path} ${linked})
+    endif()
+  endforeach()
+endfunction()
+
+# _vrk_source_user(<target>): a target whose sources _vrk_compile_once reads.
+function(_vrk_source_user target)
+  set_property(GLOBAL APPEND PROPERTY VRK_SOURCE_USERS ${target})
+endfunction()
+
+# _vrk_split_compiled(<kept var> <linked var> <base dir> <source>...): the
+# sources no declared target compiles yet, and the targets that compile the
+# others.
+function(_vrk_split_compiled kept_var linked_var dir)
+  set(_kept)
+  set(_linked)
+  foreach(_source ${ARGN})
+    set(_by)
+    if(NOT _source MATCHES "\\$<")
+      get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${dir})
+      get_property(_by GLOBAL PROPERTY VRK_COMPILED_BY_${_path})
+    endif()
+    if(_by)
+      list(APPEND _linked ${_by})
+    else()
+      list(APPEND _kept ${_source})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _linked)
+  set(${kept_var} ${_kept} PARENT_SCOPE)
+  set(${linked_var} ${_linked} PARENT_SCOPE)
+endfunction()
+
+function(_vrk_compile_once)
+  get_property(_users GLOBAL PROPERTY VRK_SOURCE_USERS)
+  foreach(_user ${_users})
+    get_target_property(_dir ${_user} SOURCE_DIR)
+    get_target_property(_sources ${_user} SOURCES)
+    _vrk_split_compiled(_kept _linked ${_dir} ${_sources})
+    if(_linked)
+      set_property(TARGET ${_user} PROPERTY SOURCES ${_kept})
+      target_link_libraries(${_user} PRIVATE ${_linked})
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_compile_once)
+
+# vrk_test_library(<name> SOURCES ... [LIBS ...] [INCLUDE <dir>...]
+#                  [FOR <test>...])
+# Helpers shared by test programs (fixtures, fakes, sessions): a static
+# library compiled once, with what a test is compiled with (GoogleTest,
+# VRK_SOURCE_DIR and VRK_BUILD_DIR) and its INCLUDE directories, which its
+# users get too.  FOR: the tests it is made for; it is also compiled with
+# their include directories, definitions and options.
+function(vrk_test_library name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;INCLUDE;FOR" ${ARGN})
+  # A source some library or plug-in already compiles is linked from it.
+  _vrk_split_compiled(_sources _linked ${CMAKE_CURRENT_SOURCE_DIR} ${T_SOURCES})
+  if(_sources)
+    _vrk_object_library(${name} ${_sources})
+    add_library(${name} STATIC $<TARGET_OBJECTS:${name}_objects>)
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    _vrk_compiled_by(${name} ${_sources})
+    target_compile_definitions(${name} PRIVATE VRK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               VRK_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    foreach(_test ${T_FOR})
+      foreach(_property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+        set_property(TARGET ${name}_objects APPEND PROPERTY ${_property} "$<TARGET_PROPERTY:${_test},${_property}>")
+      endforeach()
+    endforeach()
+    set(_scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(_scope INTERFACE)
+  endif()
+  set(_include)
+  foreach(_dir ${T_INCLUDE})
+    get_filename_component(_dir ${_dir} ABSOLUTE)
+    list(APPEND _include ${_dir})
+  endforeach()
+  target_include_directories(${name} ${_scope} ${_include})
+  target_link_libraries(${name} ${_scope} ${_linked} ${T_LIBS} GTest::gtest Threads::Threads)
+endfunction()
+
+# vrk_library(<name> SOURCES ... | OBJECTS <library> [STATIC [STATELESS]] [INCLUDE <dir>]
+#             [PUBLIC libs...] [PRIVATE libs...] [HEADERS <file>...])
 # A shared library lib<name>.so in <build>/lib, installed in lib/, whose
 # headers are the ones next to its sources, or in INCLUDE (STATIC: a
 # position-independent archive linked into each user, not installed; into
 # one shared object at most, unless STATELESS says that it keeps no state
 # of its own, no static variables, so that a copy in each is harmless).
+# OBJECTS: made of the compiled sources of another vrk_library of the same
+# directory (a static archive of a shared library's code, for a static
+# program), which are not compiled again.
 # HEADERS are installed for plug-in authors (vrk_install_headers).
 function(vrk_library name)
-  cmake_parse_arguments(L "STATIC;STATELESS" "INCLUDE" "SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
-  if(NOT L_SOURCES)
-    message(FATAL_ERROR "vrk_library(${name}): SOURCES is required")
+  cmake_parse_arguments(L "STATIC;STATELESS" "INCLUDE;OBJECTS" "SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
+  if(NOT L_SOURCES AND NOT L_OBJECTS)
+    message(FATAL_ERROR "vrk_library(${name}): SOURCES or OBJECTS is required")
   endif()
   if(L_STATELESS AND NOT L_STATIC)
     message(FATAL_ERROR "vrk_library(${name}): STATELESS is for a STATIC library")
   endif()
+  if(L_OBJECTS)
+    set(_objects ${L_OBJECTS}_objects)
+  else()
+    _vrk_object_library(${name} ${L_SOURCES})
+    set(_objects ${name}_objects)
+    _vrk_compiled_by(${name} ${L_SOURCES})
+  endif()
   if(L_STATIC)
-    add_library(${name} STATIC ${L_SOURCES})
+    add_library(${name} STATIC $<TARGET_OBJECTS:${_objects}>)
     set_target_properties(${name} PROPERTIES VRK_STATELESS ${L_STATELESS})
   else()
-    add_library(${name} SHARED ${L_SOURCES})
+    add_library(${name} SHARED $<TARGET_OBJECTS:${_objects}>)
   endif()
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   if(NOT L_INCLUDE)
     set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -169,8 +303,48 @@ endfunction()
 function(vrk_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
+  _vrk_source_user(${name})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   _vrk_install_target(${name} RUNTIME ${VRK_INSTALL_BINDIR})
+endfunction()
+
+# _vrk_runtime_libraries(<var>): the run-time names (sonames) of the C and
+# C++ libraries the compiler links into every C++ program, in its order:
+# read from what a small program built with the compiler's own defaults
+# needs, so no file name of a particular C or C++ library is assumed.  The
+# dynamic loader itself is left out.
+function(_vrk_runtime_libraries out)
+  if(NOT DEFINED VRK_RUNTIME_LIBRARIES)
+    set(_dir ${CMAKE_BINARY_DIR}/CMakeFiles/vrk-runtime-libraries)
+    file(WRITE ${_dir}/probe.cpp
+         "#include <cmath>\n#include <cstdio>\n#include <stdexcept>\n#include <string>\n"
+         "int main(int argc, char** argv) {\n"
+         "    try { if (argc > 5) throw std::runtime_error(argv[0]); } catch (const std::exception& e) { std::puts(e.what()); }\n"
+         "    return static_cast<int>(std::sqrt(static_cast<double>(std::string(argv[0]).size())));\n}\n")
+    try_compile(_built ${_dir}/build ${_dir}/probe.cpp
+                LINK_OPTIONS "LINKER:--no-as-needed"
+                COPY_FILE ${_dir}/probe
+                OUTPUT_VARIABLE _log)
+    if(NOT _built)
+      message(FATAL_ERROR "cannot link a C++ program to learn the run-time libraries:\n${_log}")
+    endif()
+    execute_process(COMMAND ${CMAKE_READELF} -d -l ${_dir}/probe OUTPUT_VARIABLE _dynamic RESULT_VARIABLE _rc)
+    string(REGEX MATCH "interpreter: ([^]]+)" _interpreter "${_dynamic}")
+    get_filename_component(_interpreter "${CMAKE_MATCH_1}" NAME)
+    string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[[^]]+\\]" _needed "${_dynamic}")
+    set(_names)
+    foreach(_line ${_needed})
+      string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" _name "${_line}")
+      if(NOT _name STREQUAL _interpreter)
+        list(APPEND _names ${_name})
+      endif()
+    endforeach()
+    if(NOT _rc EQUAL 0 OR NOT _names)
+      message(FATAL_ERROR "cannot read the run-time libraries of ${_dir}/probe with ${CMAKE_READELF}")
+    endif()
+    set(VRK_RUNTIME_LIBRARIES ${_names} CACHE INTERNAL "the C and C++ run-time libraries, by run-time name")
+  endif()
+  set(${out} ${VRK_RUNTIME_LIBRARIES} PARENT_SCOPE)
 endfunction()
 
 # vrk_system_libraries_first(<program> [ALLOCATOR <imported target>]): the
@@ -190,10 +364,12 @@ function(vrk_system_libraries_first target)
     if(S_ALLOCATOR)
       set(_allocator "$<TARGET_FILE:${S_ALLOCATOR}>")
     endif()
-    # By their run-time names: the link names of libc and libm are linker
-    # scripts, which would add them at the end of the list.
-    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${_allocator} -l:libstdc++.so.6
-                        -l:libm.so.6 -l:libgcc_s.so.1 -l:libc.so.6 "LINKER:--pop-state")
+    # By their run-time names: the link names of libc and libm can be
+    # linker scripts, which would add them at the end of the list.
+    _vrk_runtime_libraries(_runtime)
+    list(TRANSFORM _runtime PREPEND "-l:")
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${_allocator} ${_runtime}
+                        "LINKER:--pop-state")
   endif()
 endfunction()
 
@@ -206,6 +382,7 @@ endfunction()
 function(vrk_test name)
   cmake_parse_arguments(T "WHOLE" "" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  _vrk_source_user(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # Tests find the checked-in simulated servers and the built plug-ins here.
   target_compile_definitions(${name} PRIVATE VRK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -235,6 +412,7 @@ endfunction()
 function(vrk_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  _vrk_source_user(${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
   target_compile_definitions(${name} PRIVATE VRK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                              VRK_BUILD_DIR="${CMAKE_BINARY_DIR}")
@@ -392,30 +570,51 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_check_static_librar
 
 # ---- plug-ins ---------------------------------------------------------------
 
-# vrk_plugin(<target> SOURCES ... [LIBS ...] REGISTRATION <file> SCHEMA <file> [TEST])
+# vrk_plugin(<target> SOURCES ... | OBJECTS <plug-in> [LIBS ...] REGISTRATION <file>
+#            SCHEMA <file> [TEST])
 # A CMPI plug-in: a shared library lib<target>.so in <build>/lib, with its
 # registration and schema files placed where the host reads them; installed
 # in the provider directory, its files in the registration directory.  TEST:
 # a plug-in only tests load; its files go only to the test registration
-# directories that name it, and nothing is installed.
+# directories that name it, and nothing is installed.  OBJECTS: a second
+# plug-in of the same directory linked from the compiled sources of
+# another (each shared object keeps its own copy of their state).
+# <target>_code is the archive of the plug-in's objects that its tests and
+# benchmarks link to call its classes directly.
 function(vrk_plugin name)
-  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA" "SOURCES;LIBS;EXPORTS" ${ARGN})
+  cmake_parse_arguments(P "TEST" "REGISTRATION;SCHEMA;OBJECTS" "SOURCES;LIBS;EXPORTS" ${ARGN})
   if(NOT P_REGISTRATION OR NOT P_SCHEMA)
     message(FATAL_ERROR "vrk_plugin(${name}): REGISTRATION and SCHEMA are required")
   endif()
-  add_library(${name} SHARED ${P_SOURCES})
+  if(NOT P_SOURCES AND NOT P_OBJECTS)
+    message(FATAL_ERROR "vrk_plugin(${name}): SOURCES or OBJECTS is required")
+  endif()
+  if(P_OBJECTS)
+    set(_objects ${P_OBJECTS}_objects)
+  else()
+    _vrk_object_library(${name} ${P_SOURCES})
+    set(_objects ${name}_objects)
+    # A plug-in exports its entry points (and a test plug-in its controls)
+    # only.  Were its copies of inline functions, type information and
+    # template code visible, the shared libraries it loads (libVRKCommon,
+    # the wrapper) would bind to them, and the dynamic loader would then keep
+    # the first plug-in loaded for the life of the process: a second host in
+    # the process would find that plug-in as the first host left it.
+    set_target_properties(${_objects} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    add_library(${name}_code STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${_objects}>)
+    set_target_properties(${name}_code PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(${name}_code INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_code INTERFACE ${P_LIBS})
+    _vrk_compiled_by(${name}_code ${P_SOURCES})
+  endif()
+  add_library(${name} SHARED $<TARGET_OBJECTS:${_objects}>)
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX CXX_VISIBILITY_PRESET hidden
+                        VISIBILITY_INLINES_HIDDEN ON)
   set_property(GLOBAL APPEND PROPERTY VRK_SHARED_OBJECTS ${name})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # Without unique symbols (which GCC gives inline variables and template
   # statics) a plug-in can be unloaded and loaded afresh.
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-  # A plug-in exports its entry points (and a test plug-in its controls)
-  # only.  Were its copies of inline functions, type information and
-  # template code visible, the shared libraries it loads (libVRKCommon, the
-  # wrapper) would bind to them, and the dynamic loader would then keep the
-  # first plug-in loaded for the life of the process: a second host in the
-  # process would find that plug-in as the first host left it.
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Hidden visibility still leaves the standard library's template code
   # exported (its namespace is declared with default visibility), so a
   # product plug-in also links with a version script that exports the four
@@ -443,9 +642,10 @@ endfunction()
 
 # vrk_plugin_tests(<plugin> TESTS <name>... [SOURCES ...] [LIBS ...]
 #                  [REGISTRATIONS <dir>] [PLUGINS <more plug-ins>...])
-# One test program per name, from tests/<name>.cpp and the shared SOURCES,
-# with the plug-in's directory, its tests/ and tests/support on the include
-# path.  The plug-in (and PLUGINS) are built before the tests, which load
+# One test program per name, from tests/<name>.cpp and the shared SOURCES
+# (compiled once, into the library <plugin>_tests), with the plug-in's
+# directory, its tests/ and tests/support on the include path.  A test that
+# calls the plug-in's classes links <plugin>_code.  The plug-in (and PLUGINS) are built before the tests, which load
 # them through the host.  REGISTRATIONS makes the test registration
 # directory <build>/lib/<dir>/ of the host, the plug-in and PLUGINS.
 function(vrk_plugin_tests plugin)
@@ -453,9 +653,23 @@ function(vrk_plugin_tests plugin)
   if(NOT T_TESTS)
     message(FATAL_ERROR "vrk_plugin_tests(${plugin}): TESTS is required")
   endif()
+  set(_libs ${T_LIBS} VRKCmpiCpp vrksim vrksys VRKLogger vrktestsupport)
+  set(_shared)
+  if(T_SOURCES)
+    # The shared sources are compiled once, into a library of the call's
+    # tests, with their settings.
+    set(_shared ${plugin}_tests)
+    set(_n 1)
+    while(TARGET ${_shared})
+      math(EXPR _n "${_n} + 1")
+      set(_shared ${plugin}_tests${_n})
+    endwhile()
+    vrk_test_library(${_shared} SOURCES ${T_SOURCES} LIBS ${_libs}
+                     INCLUDE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests FOR ${T_TESTS})
+  endif()
   foreach(_test ${T_TESTS})
-    vrk_test(${_test} SOURCES tests/${_test}.cpp ${T_SOURCES}
-             LIBS ${T_LIBS} VRKCmpiCpp vrksim vrksys VRKLogger vrktestsupport
+    vrk_test(${_test} SOURCES tests/${_test}.cpp
+             LIBS ${_shared} ${_libs}
              DEPENDS ${plugin} ${T_PLUGINS})
     target_include_directories(${_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endforeach()

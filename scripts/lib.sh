@@ -36,14 +36,28 @@ vrk_register_hba_vendor_library() {
     local conf=/etc/hba.conf lib=/usr/lib/libhbalinux.so.2
     [ -f "$conf" ] && [ -e "$lib" ] && [ "$(id -u)" = 0 ] || return 0
     grep -qE "^[^#]*[[:space:]]$lib([[:space:]]|\$)" "$conf" && return 0
+    echo "adding $lib to $conf (the HBA API loader's list of vendor libraries)"
     echo "org.open-fcoe.libhbalinux $lib" >> "$conf"
 }
 
-# vrk_build DIR [cmake options...]
-vrk_build() {
+# vrk_configure DIR [cmake options...]: configures DIR unless it is already.
+vrk_configure() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$VRK_SRC" -B "$dir" -G Ninja "$@" >/dev/null
     fi
-    cmake --build "$dir" -- -j"$(nproc)"
+}
+
+# vrk_build DIR [cmake options...]: configures DIR once and builds everything.
+vrk_build() {
+    vrk_configure "$@"
+    cmake --build "$1" -- -j"$(nproc)"
+}
+
+# vrk_build_target DIR TARGET [cmake options...]: configures DIR once and
+# builds TARGET and what it needs.
+vrk_build_target() {
+    local dir="$1" target="$2"; shift 2
+    vrk_configure "$dir" "$@"
+    cmake --build "$dir" --target "$target" -- -j"$(nproc)"
 }

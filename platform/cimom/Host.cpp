@@ -33,6 +33,11 @@ std::atomic<Host::Impl*> g_current{nullptr};
 // thread-local blocks, and a table that a load on another thread has made
 // the C library replace gives it stale entries it crashes on.  The
 // program is the same either way; only the loads' overlap is lost there.
+// So an AddressSanitizer run of the host's tests does not test the
+// preloader with the host: the Preload tests of CimomHostTest pass there
+// because every library loads on its first request.  Only the ordinary and
+// the ThreadSanitizer builds test the host's preloading (the
+// LibraryPreloader tests drive the class itself in every build).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kLoaderThread = false;
 #else

@@ -6,6 +6,8 @@
 // under way, and when the thread has not begun it, it becomes the next one
 // the thread opens (the thread alone opens what it was given, one at a
 // time: a request never waits behind an open nobody needs yet).
+// The host makes none in an AddressSanitizer build (kLoaderThread in
+// Host.cpp): the host's runs there are no test of it.
 #pragma once
 
 #include <condition_variable>

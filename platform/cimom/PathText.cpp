@@ -215,7 +215,8 @@ const ByteKinds& byteKinds() {
 
 // The index of the first byte of `value` at or after `i` that is Special
 // (with `asciiOnly`, Special or High), or its size.  Sixteen bytes are
-// looked at at a time where the processor can, else eight.
+// looked at at a time with SSE2 (every x86-64 processor); the byte loop
+// finds the rest, and everything on a processor without it.
 std::size_t nextToLookAt(std::string_view value, std::size_t i, bool asciiOnly) {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), del = _mm_set1_epi8(0x7f),
@@ -229,19 +230,6 @@ std::size_t nextToLookAt(std::string_view value, std::size_t i, bool asciiOnly) 
         unsigned flags = static_cast<unsigned>(_mm_movemask_epi8(special));
         if (asciiOnly) flags |= static_cast<unsigned>(_mm_movemask_epi8(v));
         if (flags != 0) return i + static_cast<std::size_t>(__builtin_ctz(flags));
-    }
-#else
-    // Each test flags the lowest byte that meets it exactly (a false flag
-    // can only follow a true one): the lowest flag of all is the answer.
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    for (; i + 8 <= value.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, value.data() + i, 8);
-        std::uint64_t flags = ((w - 0x20 * ones) & ~w & highs) | zeroBytes(w ^ (0x7f * ones)) |
-                              zeroBytes(w ^ ('"' * ones)) | zeroBytes(w ^ ('\\' * ones));
-        if (asciiOnly) flags |= w & highs;
-        if (flags != 0) break;  // the byte loop below finds it
     }
 #endif
     const ByteKinds& kinds = byteKinds();

@@ -135,16 +135,15 @@ struct State {
     // dropped, the file written here.
     std::uint64_t serverConfChanges = 0;
 
-    // The fault points, apart from the documents and in shards by point:
-    // every stand-in call asks one, on whichever thread it runs.  A shard's
-    // lock is taken before `mutex` where both are.
-    struct FaultShard {
+    // The fault points, apart from the documents: every stand-in call asks
+    // one, on whichever thread it runs.  Their lock is taken before `mutex`
+    // where both are.
+    struct FaultPoints {
         std::mutex mutex;
         std::map<std::string, Fault> faults;          // set through this interface
         std::unordered_map<std::string, int> calls;   // the calls counted
     };
-    static constexpr std::size_t kFaultShards = 16;
-    FaultShard faultShards[kFaultShards];
+    FaultPoints faultPoints;
 
     std::mutex callMutex;     // the calls kept and the balances
     std::deque<Call> calls;   // the latest callLimit
@@ -179,7 +178,7 @@ State& state() {
 
 void lockForFork() {
     State& s = state();
-    for (State::FaultShard& shard : s.faultShards) shard.mutex.lock();
+    s.faultPoints.mutex.lock();
     s.mutex.lockForFork();
     s.callMutex.lock();
 }
@@ -188,7 +187,7 @@ void unlockAfterFork() {
     State& s = state();
     s.callMutex.unlock();
     s.mutex.unlockInParent();
-    for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
+    s.faultPoints.mutex.unlock();
 }
 
 void childAfterFork() {
@@ -200,7 +199,7 @@ void childAfterFork() {
     ++s.serverConfChanges;
     s.callMutex.unlock();
     s.mutex.unlockInChild();
-    for (State::FaultShard& shard : s.faultShards) shard.mutex.unlock();
+    s.faultPoints.mutex.unlock();
 }
 
 std::atomic<std::uint64_t> requestsBegun{0};
@@ -794,40 +793,31 @@ json parseValue(const std::string& text) {
     }
 }
 
-namespace {
-
-State::FaultShard& shardOf(State& s, const std::string& point) {
-    return s.faultShards[std::hash<std::string>{}(point) % State::kFaultShards];
-}
-
-}  // namespace
-
 void setFault(const std::string& point, const Fault& fault) {
-    State::FaultShard& shard = shardOf(state(), point);
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    shard.faults[point] = fault;
-    shard.calls[point] = 0;
+    State::FaultPoints& points = state().faultPoints;
+    std::lock_guard<std::mutex> lock(points.mutex);
+    points.faults[point] = fault;
+    points.calls[point] = 0;
 }
 
 void clearFault(const std::string& point) {
-    State::FaultShard& shard = shardOf(state(), point);
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    shard.faults.erase(point);
+    State::FaultPoints& points = state().faultPoints;
+    std::lock_guard<std::mutex> lock(points.mutex);
+    points.faults.erase(point);
 }
 
 void clearFaults() {
-    for (State::FaultShard& shard : state().faultShards) {
-        std::lock_guard<std::mutex> lock(shard.mutex);
-        shard.faults.clear();
-        shard.calls.clear();
-    }
+    State::FaultPoints& points = state().faultPoints;
+    std::lock_guard<std::mutex> lock(points.mutex);
+    points.faults.clear();
+    points.calls.clear();
 }
 
 namespace {
 
-// One fault point's call, under its shard's lock; `fileFaults` is the
+// One fault point's call, under the fault points' lock; `fileFaults` is the
 // server's faults.json, loaded by the caller.
-std::optional<Fault> checkFaultLocked(State::FaultShard& s, const std::string& point, const json& fileFaults) {
+std::optional<Fault> checkFaultLocked(State::FaultPoints& s, const std::string& point, const json& fileFaults) {
     int call = ++s.calls[point];
     auto it = s.faults.find(point);
     Fault f;
@@ -904,9 +894,8 @@ const json& noFaults() {
 std::optional<Fault> checkFault(const std::string& point) {
     State& s = state();
     const std::shared_ptr<const json> faults = faultFile(s);
-    State::FaultShard& shard = shardOf(s, point);
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    return checkFaultLocked(shard, point, faults ? *faults : noFaults());
+    std::lock_guard<std::mutex> lock(s.faultPoints.mutex);
+    return checkFaultLocked(s.faultPoints, point, faults ? *faults : noFaults());
 }
 
 std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& points) {
@@ -914,11 +903,9 @@ std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& po
     const std::shared_ptr<const json> faults = faultFile(s);
     std::vector<std::optional<Fault>> fired;
     fired.reserve(points.size());
-    for (const std::string& point : points) {
-        State::FaultShard& shard = shardOf(s, point);
-        std::lock_guard<std::mutex> lock(shard.mutex);
-        fired.push_back(checkFaultLocked(shard, point, faults ? *faults : noFaults()));
-    }
+    std::lock_guard<std::mutex> lock(s.faultPoints.mutex);
+    for (const std::string& point : points)
+        fired.push_back(checkFaultLocked(s.faultPoints, point, faults ? *faults : noFaults()));
     return fired;
 }
 

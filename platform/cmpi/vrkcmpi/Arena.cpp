@@ -5,9 +5,12 @@ namespace cmpi {
 
 namespace {
 
-// The library is linked, never opened later, so the fast TLS model holds.
-__attribute__((tls_model("initial-exec"))) thread_local Arena* tCurrent = nullptr;
-__attribute__((tls_model("initial-exec"))) thread_local long tLive = 0;
+// The default TLS model, so the library also works opened with dlopen
+// after the program started (the initial-exec model would need static TLS
+// space the loader may no longer have); TLS descriptors make it as cheap
+// (platform/cmpi/CMakeLists.txt).
+thread_local Arena* tCurrent = nullptr;
+thread_local long tLive = 0;
 
 }  // namespace
 

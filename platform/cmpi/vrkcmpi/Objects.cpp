@@ -125,7 +125,8 @@ NameTable& nameTable() {
     return *table;
 }
 
-__attribute__((tls_model("initial-exec"))) thread_local StringObj* tNameCache[kThreadCacheSlots];
+// The default TLS model, as in Arena.cpp: the library may be opened with dlopen.
+thread_local StringObj* tNameCache[kThreadCacheSlots];
 
 // A quick hash for the thread's cache, eight bytes at a time.
 std::size_t nameHash(std::string_view text) {

@@ -193,7 +193,9 @@ TEST(CmpiNames, HashIgnoresCaseAtEveryLength) {
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(CmpiName::hash(spelled), CmpiName::hash(lower)) << spelled;
         EXPECT_EQ(CmpiName::hash(spelled), CmpiName::hash(upper)) << spelled;
-        if (length > 0) EXPECT_NE(CmpiName::hash(spelled), CmpiName::hash(name.substr(0, length - 1))) << spelled;
+        if (length > 0) {
+            EXPECT_NE(CmpiName::hash(spelled), CmpiName::hash(name.substr(0, length - 1))) << spelled;
+        }
     }
     EXPECT_NE(CmpiName::hash("VRK_Fan"), CmpiName::hash("VRK_Fen"));
 }

@@ -71,6 +71,8 @@ struct Expected {
     const char* server;
     std::map<std::string, std::size_t> counts;
 };
+// The test's name and output show the server, not the bytes of the case.
+void PrintTo(const Expected& e, std::ostream* out) { *out << e.server; }
 
 class KelvoArrayServers : public ::testing::TestWithParam<Expected> {};
 

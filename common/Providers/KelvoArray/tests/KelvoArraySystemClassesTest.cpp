@@ -83,6 +83,8 @@ struct Server {
     const char* name;
     std::vector<Controller> controllers;
 };
+// The test's name and output show the server, not the bytes of the case.
+void PrintTo(const Server& s, std::ostream* out) { *out << s.name; }
 
 // The standard server's embedded controller (bus 3); the partitionable
 // server's two supported controllers, both embedded (buses 2 and 3), the
