@@ -1,7 +1,9 @@
 // What an attacker plants in place of a verified package's files: a flash
-// library (WZ_PLANTED_FLASH) or its dependency.  Loading either, or calling
-// the flash entry, appends a line to the file that VRK_WZ_PLANTED_LOG names,
-// so a test sees any of it run.
+// library or its dependency.  Loading either, or calling the flash entry,
+// appends a line to the file that VRK_WZ_PLANTED_LOG names, so a test sees
+// any of it run.  Each planted library includes this once.
+#pragma once
+
 #include <cstdlib>
 #include <fstream>
 
@@ -14,12 +16,3 @@ void mark(const char* what) {
 __attribute__((constructor)) void loaded() { mark("loaded"); }
 
 }  // namespace
-
-#ifdef WZ_PLANTED_FLASH
-extern "C" int esxi_flash(int, char**) {
-    mark("called");
-    return 0;
-}
-#else
-extern "C" int wz_dep_value() { return 666; }
-#endif
