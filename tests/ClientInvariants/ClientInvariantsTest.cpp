@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -29,6 +30,7 @@
 
 #include "CimValue.h"
 #include "PluginSession.h"
+#include "SasWithoutSerials.h"
 #include "SessionChecks.h"
 #include "SimState.h"
 
@@ -43,7 +45,8 @@ using vrktest::CimObject;
 
 // A server the checks run on: a working copy of a built-in server, changed
 // by `prepare` (when set) before the host starts.  A row here checks
-// another fixture; the allowances below of its built-in server apply to it.
+// another fixture; the allowances below of its built-in server apply to it,
+// and so do those that name the row.
 struct FixtureServer {
     std::string name;
     std::string builtIn;
@@ -52,9 +55,17 @@ struct FixtureServer {
 
 void PrintTo(const FixtureServer& s, std::ostream* out) { *out << s.name; }
 
+// No BMC answers: every BMC_open fails as an unreachable BMC's does.
+void bmcUnreachable(const std::string& root) {
+    std::ofstream(root + "/sim/faults.json") << R"({"bmc.BMC_open": {"rc": 1}})";
+}
+
 const std::vector<FixtureServer> kServers = {
     {"standard", "standard", nullptr},
     {"partitionable", "partitionable", nullptr},
+    {"standard_without_bmc", "standard", bmcUnreachable},
+    {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); }},
+    {"partitionable_without_bmc", "partitionable", bmcUnreachable},
 };
 
 enum class Invariant {
@@ -88,15 +99,22 @@ struct Finding {
 };
 
 // A finding that is allowed on every fixture made from one built-in
-// server, for one class and invariant, and, unless `subject` is empty, for
-// one subject (a key or a property).
+// server, or on the one row that `server` names, for one class and
+// invariant, and, unless `subject` is empty, for one subject (a key or a
+// property).
 struct Allowance {
     std::string server, cls;
     Invariant invariant;
     std::string subject;
     std::string why;
-    bool covers(const std::string& on, const Finding& f) const {
-        return on == server && f.cls == cls && f.invariant == invariant && (subject.empty() || f.subject == subject);
+    bool covers(const FixtureServer& on, const Finding& f) const {
+        return (on.name == server || on.builtIn == server) && f.cls == cls && f.invariant == invariant &&
+               (subject.empty() || f.subject == subject);
+    }
+    // Whether the row must meet it: a row named for it, or the built-in
+    // server's own copy.
+    bool expectedOn(const FixtureServer& on) const {
+        return on.name == server || (!on.prepare && on.builtIn == server);
     }
 };
 
@@ -107,18 +125,59 @@ const char kCollectionStatusAtGet[] =
     "the management-processor collection works its status out anew at a get and at each worker run; an "
     "enumeration shows the status it was made with until the first run";
 
-// Lasting behaviour that departs from the rules above.
-const std::vector<Allowance> kLasting = {
-    {"partitionable", "VRK_ComputerSystemChassis", Invariant::KeysAreProperties, "CreationClassName",
-     "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a key of "
-     "its path, the one every plug-in's reference to a chassis carries"},
-    {"standard", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
-    {"partitionable", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
-    {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupOperationalStatus",
-     kCollectionStatusAtGet},
-    {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupStatusDescriptions",
-     kCollectionStatusAtGet},
+// The findings of the location classes on a row without a BMC, each pair
+// a location class and its element-location association.
+const char kLocationsNeedTheBmc[] =
+    "without a BMC the location classes fail with code 100 (\"lengths do not match ...\"), so their "
+    "element-location associations reach no location";
+
+std::vector<Allowance> withoutBmc(const std::string& row,
+                                  const std::vector<std::pair<const char*, const char*>>& locations) {
+    std::vector<Allowance> allowed;
+    for (const auto& [location, association] : locations) {
+        allowed.push_back({row, location, Invariant::Answers, "", kLocationsNeedTheBmc});
+        allowed.push_back({row, association, Invariant::ReferencesResolve, "", kLocationsNeedTheBmc});
+        allowed.push_back({row, association, Invariant::OtherEndIsAnAssociator, "", kLocationsNeedTheBmc});
+    }
+    return allowed;
+}
+
+const std::vector<std::pair<const char*, const char*>> kLocationsOfEveryServer = {
+    {"VRK_ProcessorLocation", "VRK_ProcessorElementLocation"},
+    {"VRK_EthernetControllerLocation", "VRK_EthernetControllerPhysicalPackageEthernetControllerLocation"},
+    {"VRK_FCHBALocation", "VRK_FCHBAPhysicalElementLocation"},
+    {"VRK_FanLocation", "VRK_FanElementLocation"},
+    {"VRK_KAArrayControllerLocation", "VRK_KAArrayControllerPhysicalPackageArrayControllerLocation"},
+    {"VRK_KAArraySystemLocation", "VRK_KAPhysicalPackageArraySystemLocation"},
+    {"VRK_MemoryBoardSlotLocation", "VRK_MemoryBoardSlotElementLocation"},
+    {"VRK_MemoryModuleSlotLocation", "VRK_MemoryModuleSlotElementLocation"},
+    {"VRK_PCISlotLocation", "VRK_PCISlotElementLocation"},
 };
+
+// Lasting behaviour that departs from the rules above.
+const std::vector<Allowance> kLasting = [] {
+    std::vector<Allowance> lasting = {
+        {"partitionable", "VRK_ComputerSystemChassis", Invariant::KeysAreProperties, "CreationClassName",
+         "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a "
+         "key of "
+         "its path, the one every plug-in's reference to a chassis carries"},
+        {"standard", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
+        {"partitionable", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
+        {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupOperationalStatus",
+         kCollectionStatusAtGet},
+        {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupStatusDescriptions",
+         kCollectionStatusAtGet},
+    };
+    for (const std::vector<Allowance>& rows :
+         {withoutBmc("standard_without_bmc", kLocationsOfEveryServer),
+          withoutBmc("partitionable_without_bmc", kLocationsOfEveryServer),
+          // The partitionable server's supplies have tuple locations, whose
+          // texts come from the BMC too.
+          withoutBmc("partitionable_without_bmc",
+                     {{"VRK_PowerSupplyLocation", "VRK_PowerSupplyElementLocation"}})})
+        lasting.insert(lasting.end(), rows.begin(), rows.end());
+    return lasting;
+}();
 
 // Today's known failures, each being mended on its own branch.  Delete an
 // entry when its fix lands: the test says so once the failure is gone.
@@ -355,19 +414,19 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
         const Allowance* allowed = nullptr;
         for (const auto* list : {&kLasting, &kKnownFailures})
             for (const Allowance& a : *list)
-                if (!allowed && a.covers(server.builtIn, f)) allowed = &a;
+                if (!allowed && a.covers(server, f)) allowed = &a;
         if (allowed)
             used.insert(allowed);
         else
             ADD_FAILURE() << server.name << " " << f.cls << " [" << text(f.invariant) << "] " << f.subject << ": "
                           << f.detail;
     }
-    // An entry that the built-in server's own copy no longer needs is out
-    // of date (a changed copy may well not need it).
-    if (server.prepare) return;
+    // An entry that the built-in server's own copy, or the row it names, no
+    // longer needs is out of date (another changed copy may well not need
+    // it).
     for (const auto* list : {&kLasting, &kKnownFailures})
         for (const Allowance& a : *list)
-            if (a.server == server.builtIn && !used.count(&a))
+            if (a.expectedOn(server) && !used.count(&a))
                 ADD_FAILURE() << "no longer seen, delete its entry: " << a.server << " " << a.cls << " ["
                               << text(a.invariant) << "] " << a.subject << " (" << a.why << ")";
 }

@@ -125,6 +125,9 @@ int CsmiGetPortId(SasHba* hba, int index, char* out);
 int IsInternalPort(int model, int phy);
 void RemoveTrailingBlanks(char* text);
 void RemoveLeadingBlanks(char* out, int outSize, const char* text, int length);
+// Empties a text field (NUL-terminated within `size`) that holds nothing but
+// white space.
+void ClearBlankText(char* field, int size);
 void HexArrayToString(char* out, const uint8_t* bytes, int n);
 
 // ---- the board table and model groups ---------------------------------------------------------

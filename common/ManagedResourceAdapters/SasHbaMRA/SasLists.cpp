@@ -355,6 +355,12 @@ void RemoveLeadingBlanks(char* out, int outSize, const char* text, int length) {
     out[used] = 0;
 }
 
+void ClearBlankText(char* field, int size) {
+    for (int i = 0; i < size && field[i]; ++i)
+        if (!std::isspace(static_cast<unsigned char>(field[i]))) return;
+    if (size > 0) field[0] = 0;
+}
+
 void HexArrayToString(char* out, const uint8_t* bytes, int n) {
     static const char digits[] = "0123456789ABCDEF";
     for (int i = 0; i < n; ++i) {

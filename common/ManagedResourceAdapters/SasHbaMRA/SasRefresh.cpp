@@ -118,6 +118,9 @@ int UpdateHba(SasHba* hba) {
                        config.usBiosMinorRevision, config.usBiosBuildRevision, config.usBiosReleaseRevision);
         std::snprintf(hba->szSerialNumber, sizeof hba->szSerialNumber, "%.*s",
                       static_cast<int>(sizeof config.szSerialNumber - 1), config.szSerialNumber);
+        // A serial of only blanks is no serial: every reader (keys, alerts)
+        // then treats the adapter as one that reports none.
+        ClearBlankText(hba->szSerialNumber, sizeof hba->szSerialNumber);
         if (config.bIoBusType == CSMI_BUS_TYPE_PCI) GetHBASlot(hba);
 
         CsmiControllerStatusBuffer status{};

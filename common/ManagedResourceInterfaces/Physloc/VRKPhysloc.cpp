@@ -289,8 +289,13 @@ bool VRKPhysloc::isKorrowind() {
     return h.partitionable;
 }
 
-std::string VRKPhysloc::physlocToHWLocation(const physloc_t& location) {
+const std::string& VRKPhysloc::unknownLocation() {
     static const std::string unknown = "Unknown Physical Location";
+    return unknown;
+}
+
+std::string VRKPhysloc::physlocToHWLocation(const physloc_t& location) {
+    const std::string& unknown = unknownLocation();
     Helper& h = helper();
     std::lock_guard<std::mutex> lock(h.mutex);
     BmcSessionLease lease(h.bmc);
@@ -317,6 +322,11 @@ int VRKPhysloc::createLocationInfoVectors(const std::string& text, std::vector<s
 
 std::string VRKPhysloc::physlocToUniqueID(const std::string& className, const physloc_t& location,
                                           const int& number) {
+    return physlocToUniqueID(className, location, std::to_string(number));
+}
+
+std::string VRKPhysloc::physlocToUniqueID(const std::string& className, const physloc_t& location,
+                                          const std::string& fallback) {
     std::string id = "QZX:" + className + ":";
     std::vector<std::string> texts;
     std::vector<unsigned short> types;
@@ -325,7 +335,7 @@ std::string VRKPhysloc::physlocToUniqueID(const std::string& className, const ph
         std::lock_guard<std::mutex> lock(h.mutex);
         createVectorsLocked(h, location, &texts, &types, false);
     }
-    if (texts.empty()) return id + std::to_string(number);
+    if (texts.empty()) return id + fallback;
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         if (it != texts.rbegin()) id += "-";
         id += *it;

@@ -46,6 +46,8 @@ public:
     // A readable location text, "Unknown Physical Location" when the BMC
     // cannot be opened or the class is not rendered.
     static std::string physlocToHWLocation(const physloc_t& location);
+    // That text for a location it cannot render.
+    static const std::string& unknownLocation();
 
     // Appends the location's parts, smallest unit outward, and one CIM
     // location-type code per part.  0 when both vectors end with equal
@@ -60,6 +62,9 @@ public:
     // "-CELL" / "-IOC"), or the number when no part results.
     static std::string physlocToUniqueID(const std::string& className, const physloc_t& location,
                                          const int& number);
+    // The same with `fallback` in place of the number.
+    static std::string physlocToUniqueID(const std::string& className, const physloc_t& location,
+                                         const std::string& fallback);
 };
 
 }  // namespace VRK

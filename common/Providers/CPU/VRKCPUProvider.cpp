@@ -1,5 +1,7 @@
 #include "VRKCPUProvider.h"
 
+#include <set>
+
 #include "CPUMRA.h"
 #include "PluginGlobals.h"
 #include "VRKPhysloc.h"
@@ -90,6 +92,7 @@ void VRKCPUProvider::_cmpiManagedInstanceFactory() {
     }
 
     const bool partitionable = VRKPhysloc::isKorrowind();
+    std::set<std::string> kinds;  // of the chips made so far
     while (rc == 0) {
         unsigned int n = 0;
         if (record.getProcNumber(n) != 0) n = 0;
@@ -104,7 +107,8 @@ void VRKCPUProvider::_cmpiManagedInstanceFactory() {
         _collection.createInstance(capabilities);
         _collection.createInstance(
             new VRK_ProcessorElementCapabilities(_logger, ns, processor, capabilities));
-        auto* chip = new VRK_ProcessorChip(_logger, ns, record);
+        const std::string kind = VRK_ProcessorChip::kindOf(record);
+        auto* chip = new VRK_ProcessorChip(_logger, ns, record, !kind.empty() && !kinds.insert(kind).second);
         _collection.createInstance(chip);
         _collection.createInstance(new VRK_RealizesProcessor(_logger, ns, processor, chip));
         auto* location = new VRK_ProcessorLocation(_logger, n, ns, record);

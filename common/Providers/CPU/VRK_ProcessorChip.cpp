@@ -2,6 +2,7 @@
 
 #include "CPUStatus.h"
 #include "LocalPath.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -10,8 +11,8 @@ const std::string className("VRK_ProcessorChip");
 }  // namespace
 
 VRK_ProcessorChip::VRK_ProcessorChip(Logger& logger, const std::string& nameSpace,
-                                     const CPUMRADataObject& record)
-    : _nameSpace(nameSpace), _logger(logger), _record(record) {
+                                     const CPUMRADataObject& record, bool sameKindBefore)
+    : _nameSpace(nameSpace), _logger(logger), _record(record), _sameKindBefore(sameKindBefore) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
     _logger.info("cxtor()");
@@ -21,15 +22,25 @@ VRK_ProcessorChip::~VRK_ProcessorChip() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiName VRK_ProcessorChip::getClassName() { return CmpiCpp::CmpiName(className); }
 
-std::string VRK_ProcessorChip::_tag(bool& identified) const {
+std::string VRK_ProcessorChip::kindOf(const CPUMRADataObject& record) {
     std::string manufacturer, family;
-    identified = _record.getManufacturer(manufacturer) == 0 && _record.getFamilyDescription(family) == 0 &&
-                 !manufacturer.empty() && !family.empty();
-    const std::string where = " (" + cpu::locationText(_record) + ")";
-    if (identified) return manufacturer + " " + family + where;
+    if (record.getManufacturer(manufacturer) != 0 || record.getFamilyDescription(family) != 0 ||
+        manufacturer.empty() || family.empty())
+        return "";
+    return manufacturer + " " + family;
+}
+
+std::string VRK_ProcessorChip::_tag(bool& identified) const {
+    const std::string kind = kindOf(_record);
+    identified = !kind.empty();
+    const std::string location = cpu::locationText(_record);
+    const std::string where = " (" + location + ")";
     unsigned int number = 0;
     _record.getProcNumber(number);
-    return "Proc " + std::to_string(number) + where;
+    const std::string processor = "Proc " + std::to_string(number);
+    if (!identified) return processor + where;
+    if (_sameKindBefore && location == VRKPhysloc::unknownLocation()) return kind + " " + processor + where;
+    return kind + where;
 }
 
 CmpiCpp::CmpiObjectPath VRK_ProcessorChip::getPath() {

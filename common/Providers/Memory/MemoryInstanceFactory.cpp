@@ -96,13 +96,19 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
         if (slot.byte[3] != 0xFF)
             add(new VRK_SystemMemoryBoardSlot(_logger, _nameSpace, _chassis, boardSlot));
         add(new VRK_MemoryBoardInSlot(_logger, _nameSpace, boardSlot, boardPath));
-        addSockets(board, boardPath);
+        addSockets(board, number, boardPath);
     } catch (const CmpiCpp::CmpiStatus& status) {
         _logger.error("catch memory exception: %s", status.str().c_str());
     }
 }
 
-void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board,
+// The board of a socket or module is named in its Tag's fallback when an
+// earlier one of its class has the same position.
+int InstanceFactory::boardIfTaken(std::set<int>& positions, int position, int boardNumber) {
+    return positions.insert(position).second ? TaggedElement::kNoBoard : boardNumber;
+}
+
+void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, int boardNumber,
                                  const CmpiCpp::CmpiObjectPath& boardPath) {
     for (std::size_t j = 0; j < board.memModuleSlots.size(); ++j) {
         const MemoryMRAMemModuleSlotObject& socket = board.memModuleSlots[j];
@@ -115,8 +121,8 @@ void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board,
             continue;
         }
         try {
-            const CmpiCpp::CmpiObjectPath moduleSlot =
-                add(new VRK_MemoryModuleSlot(_logger, _nameSpace, position, socket));
+            const CmpiCpp::CmpiObjectPath moduleSlot = add(new VRK_MemoryModuleSlot(
+                _logger, _nameSpace, position, socket, boardIfTaken(_slotPositions, position, boardNumber)));
             const CmpiCpp::CmpiObjectPath location =
                 add(new VRK_MemoryModuleSlotLocation(_logger, _nameSpace, position, socket));
             add(new VRK_MemoryModuleSlotElementLocation(_logger, _nameSpace, moduleSlot, location));
@@ -125,7 +131,8 @@ void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board,
             socket.isPopulated(populated);
             if (!populated) continue;
             const CmpiCpp::CmpiObjectPath module =
-                add(new VRK_MemoryModule(_logger, _nameSpace, position, socket));
+                add(new VRK_MemoryModule(_logger, _nameSpace, position, socket,
+                                         boardIfTaken(_modulePositions, position, boardNumber)));
             add(new VRK_MemoryModuleOnBoard(_logger, _nameSpace, boardPath, module));
             // Without an extent there is nothing the module realizes.
             if (_extent) add(new VRK_RealizesMemoryModule(_logger, _nameSpace, module, *_extent));

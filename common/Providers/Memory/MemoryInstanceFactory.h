@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,9 @@ private:
     void addCollection();
     void addExtent(const MemoryMRAOsMemoryObject& record);
     void addBoard(const MemoryMRAMemBoardSlotObject& board);
-    void addSockets(const MemoryMRAMemBoardSlotObject& board, const CmpiCpp::CmpiObjectPath& boardPath);
+    void addSockets(const MemoryMRAMemBoardSlotObject& board, int boardNumber,
+                    const CmpiCpp::CmpiObjectPath& boardPath);
+    static int boardIfTaken(std::set<int>& positions, int position, int boardNumber);
 
     Logger& _logger;
     const std::string _nameSpace;
@@ -77,6 +80,8 @@ private:
     std::vector<CmpiCpp::CmpiObjectPath> _sets;
     std::unique_ptr<CmpiCpp::CmpiObjectPath> _memoryCollection;
     std::unique_ptr<CmpiCpp::CmpiObjectPath> _extent;
+    // The socket positions of the module slots and of the modules made so far.
+    std::set<int> _slotPositions, _modulePositions;
 };
 
 }  // namespace memory

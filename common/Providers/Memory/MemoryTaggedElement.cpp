@@ -7,8 +7,8 @@ namespace VRK {
 namespace memory {
 
 TaggedElement::TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className,
-                             int number)
-    : _namespace(nameSpace), _logger(logger), _number(number), _className(className) {
+                             int number, int board)
+    : _namespace(nameSpace), _logger(logger), _number(number), _className(className), _board(board) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
     _logger.info("cxtor()");
@@ -18,10 +18,15 @@ TaggedElement::~TaggedElement() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiName TaggedElement::getClassName() { return CmpiCpp::CmpiName(_className); }
 
+std::string TaggedElement::fallback() const {
+    const std::string number = std::to_string(_number);
+    return _board == kNoBoard ? number : "Board" + std::to_string(_board) + "-" + number;
+}
+
 std::string TaggedElement::tag() const {
     physloc_t where = BMC_physloc_NULL;
     if (!location(where)) where = BMC_physloc_NULL;
-    return VRKPhysloc::physlocToUniqueID(_className, where, _number);
+    return VRKPhysloc::physlocToUniqueID(_className, where, fallback());
 }
 
 CmpiCpp::CmpiObjectPath TaggedElement::pathWithTag(const std::string& tagText) const {

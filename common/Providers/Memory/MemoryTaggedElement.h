@@ -2,7 +2,10 @@
 // namespace, logger and number the creator gives, and the path keyed by
 // CreationClassName and Tag, the Tag being the unique identifier of the
 // element's physical location (or, without one, the class name and the
-// number).
+// number).  Socket positions count from 0 on every board, so an element
+// whose position an element of its class on an earlier board already has is
+// given its board's number, and without location texts its Tag names the
+// board as well ("Board<board>-<position>").
 #pragma once
 
 #include <string>
@@ -16,7 +19,10 @@ namespace memory {
 
 class TaggedElement : public CmpiManagedInstance {
 public:
-    TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className, int number);
+    static constexpr int kNoBoard = -1;
+
+    TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className, int number,
+                  int board = kNoBoard);
     ~TaggedElement() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;
@@ -35,9 +41,13 @@ protected:
     int _number;
 
 private:
+    // What the Tag ends in when the location yields no text.
+    std::string fallback() const;
+
     CmpiCpp::CmpiObjectPath pathWithTag(const std::string& tagText) const;
 
     const std::string& _className;
+    const int _board;
 };
 
 }  // namespace memory

@@ -12,8 +12,8 @@ const std::string unavailable("unavailable");
 }  // namespace
 
 VRK_MemoryModule::VRK_MemoryModule(Logger& logger, const std::string& nameSpace, int number,
-                                   const MemoryMRAMemModuleSlotObject& record)
-    : TaggedElement(logger, nameSpace, className, number), moduleData(record) {}
+                                   const MemoryMRAMemModuleSlotObject& record, int board)
+    : TaggedElement(logger, nameSpace, className, number, board), moduleData(record) {}
 
 const CmpiCpp::CmpiArray& VRK_MemoryModule::spdArray(const CmpiCpp::CmpiBroker& broker) {
     std::call_once(_spdMade, [&] {

@@ -15,9 +15,11 @@ namespace VRK {
 
 class VRK_MemoryModule : public memory::TaggedElement {
 public:
-    // `number`: the socket's position on its board (from 0).
+    // `number`: the socket's position on its board (from 0); `board`: the
+    // board's number, given when an earlier board has a socket at that
+    // position (TaggedElement).
     VRK_MemoryModule(Logger& logger, const std::string& nameSpace, int number,
-                     const MemoryMRAMemModuleSlotObject& record);
+                     const MemoryMRAMemModuleSlotObject& record, int board = kNoBoard);
 
     CmpiCpp::CmpiInstance getInstance() override;
     // "Physical Memory Module " and the location, or the unknown form.

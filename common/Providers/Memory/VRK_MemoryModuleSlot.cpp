@@ -11,8 +11,8 @@ const std::string className("VRK_MemoryModuleSlot");
 }
 
 VRK_MemoryModuleSlot::VRK_MemoryModuleSlot(Logger& logger, const std::string& nameSpace, int number,
-                                           const MemoryMRAMemModuleSlotObject& record)
-    : TaggedElement(logger, nameSpace, className, number) {
+                                           const MemoryMRAMemModuleSlotObject& record, int board)
+    : TaggedElement(logger, nameSpace, className, number, board) {
     moduleData = record;
 }
 

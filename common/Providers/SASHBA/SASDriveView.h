@@ -5,6 +5,7 @@
 // retires it in the same locked pass).
 #pragma once
 
+#include "SASHBAHolders.h"
 #include "SASHbaView.h"
 
 namespace VRK {
@@ -12,11 +13,12 @@ namespace VRK {
 class SASDriveView : public SASHbaView {
 protected:
     SASDriveView(Logger& logger, const std::string& nameSpace, const std::string& className, SasHba* hba,
-                 SasPhyDrv* drive);
+                 const VRK_SASPhyscialDisk* disk);
 
     // The record now, or null.
     SasPhyDrv* drive() const;
-    // The drive's serial number (DeviceID, Tag, InstanceID).
+    // The drive's name (DeviceID, Tag, InstanceID): its serial number, or,
+    // when it reports none, the name its holder gave it.
     std::string serial() const;
 
     const uint32_t _hbaIndex;
@@ -24,6 +26,7 @@ protected:
 
 private:
     const std::string _serial;
+    const std::string _noSerialName;
 };
 
 }  // namespace VRK

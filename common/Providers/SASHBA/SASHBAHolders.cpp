@@ -1,5 +1,6 @@
 #include "SASHBAHolders.h"
 
+#include "SASHBAText.h"
 #include "SasHbaMRA.h"
 
 namespace VRK {
@@ -18,12 +19,18 @@ SASLogicalDrives::SASLogicalDrives(Logger& logger, SasHba* hba_, uint32_t number
 SasLogDrv* SASLogicalDrives::record() const { return FindLogDrv(hba->pLogDrvList, number); }
 
 SASStorageBox::SASStorageBox(Logger& logger, SasHba* hba_, uint32_t number_)
-    : number(number_), hba(hba_), logger(holderLogger(logger, "SASStorageBox")) {}
+    : number(number_),
+      hba(hba_),
+      noSerialName(boxWithoutSerialID(hba_->uHbaIndex, number_)),
+      logger(holderLogger(logger, "SASStorageBox")) {}
 
 SasBox* SASStorageBox::record() const { return FindBoxByIndex(hba->pBoxList, static_cast<uint8_t>(number)); }
 
 VRK_SASPhyscialDisk::VRK_SASPhyscialDisk(Logger& logger, SasHba* hba_, uint32_t number_)
-    : number(number_), hba(hba_), logger(holderLogger(logger, "VRK_SASPhyscialDisk")) {}
+    : number(number_),
+      hba(hba_),
+      noSerialName(driveWithoutSerialID(hba_->uHbaIndex, number_)),
+      logger(holderLogger(logger, "VRK_SASPhyscialDisk")) {}
 
 SasPhyDrv* VRK_SASPhyscialDisk::record() const { return FindPhyDrv(hba->pPhyDrvList, number); }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Logger.h"
@@ -63,6 +64,9 @@ public:
 
     const uint32_t number;
     SasHba* const hba;
+    // What names the box when it reports no serial number: empty for the
+    // one box that holds the empty name, else "HBA <index> Box <number>".
+    std::string noSerialName;
     VRK_SASDriveCage* driveCage = nullptr;
     VRK_SASStorageEnclosureProcessor* processor = nullptr;
     std::vector<CmpiManagedInstance*> tracked;
@@ -76,6 +80,10 @@ public:
 
     const uint32_t number;
     SasHba* const hba;
+    // What names the drive's objects when it reports no serial number: empty
+    // for the one drive that holds the empty name, else
+    // "HBA <index> Drive <number>".
+    std::string noSerialName;
     VRK_SASDiskDrive* diskDrive = nullptr;
     bool removable = false;
     std::vector<CmpiManagedInstance*> tracked;

@@ -2,8 +2,11 @@
 // reads the adapters once; then, per adapter in list order, its 39 objects,
 // its logical drives', boxes' and drives' objects, and at the end the one storage collection
 // with a member link per adapter and its hosted-collection link.
+#include <type_traits>
+
 #include "PluginGlobals.h"
 #include "SASHBAText.h"
+#include "SASHbaView.h"
 #include "SasHbaMRA.h"
 #include "VRKSASHBAProvider.h"
 #include "VRKUtil.h"
@@ -93,6 +96,7 @@ namespace VRK {
 template <class T, class... Args>
 T* VRKSASHBAProvider::_add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args) {
     std::unique_ptr<T> made(new T(_logger, plugin::nameSpace, std::forward<Args>(args)...));
+    if constexpr (std::is_base_of<SASHbaView, T>::value) made->setAdapters(_root.pHbaList);
     _collection.createInstance(made.get());
     T* object = made.release();
     if (tracked) tracked->push_back(object);
@@ -144,7 +148,7 @@ void VRKSASHBAProvider::_createHbaInstances(SASHBA* holder) {
     auto* cap2 = _add<VRK_SASStorageCapabilities>(nullptr, h, 2);
     auto* spe = _add<VRK_SASSCSIProtocolEndpoint>(nullptr, h);
     auto* spc = holder->protocolController = _add<VRK_SASSCSIProtocolController>(nullptr, h);
-    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h, _root.pHbaList);
+    auto* asl = _add<VRK_SASArraySystemLocation>(nullptr, h);
     auto* prd = _add<VRK_SASProduct>(nullptr, h);
     _add<VRK_SASArraySystemSCSIProtocolController>(nullptr, as, spc);
     _add<VRK_SASArraySystemPortController>(nullptr, as, pc);
@@ -194,9 +198,11 @@ void VRKSASHBAProvider::_createEnclosureInstances(SASHBA* holder, SASStorageBox*
     SasBox* b = boxHolder->record();
     _logger.info("_createEnclosureInstances: HBA index %d, Storage Box index %d", static_cast<int>(holder->index),
                  static_cast<int>(boxHolder->number));
+    if (fieldText(b->szSerialNumber).empty() && !_emptyNameHeld(&SASHBA::boxes))
+        boxHolder->noSerialName.clear();
     std::vector<CmpiManagedInstance*>* tracked = &boxHolder->tracked;
     auto* cage = boxHolder->driveCage = _add<VRK_SASDriveCage>(tracked, h, b);
-    auto* ef = _add<VRK_SASEnclosureFirmware>(tracked, h, b);
+    auto* ef = _add<VRK_SASEnclosureFirmware>(tracked, h, b, boxHolder->noSerialName);
     auto* se = _add<VRK_SASStorageEnclosure>(tracked, h, b);
     auto* sep = boxHolder->processor = _add<VRK_SASStorageEnclosureProcessor>(tracked, h, b);
     auto* sel = _add<VRK_SASStorageEnclosureLocation>(tracked, h, b);
@@ -218,6 +224,17 @@ bool listed(const SasDriveList& list, uint32_t number) {
 
 }  // namespace
 
+// Whether a drive (or a box) of any adapter holds the empty name that a
+// serial number of none would give: only one may, so every other one
+// without a serial number is named by its adapter and number.
+template <class Holder>
+bool VRKSASHBAProvider::_emptyNameHeld(std::vector<Holder*> SASHBA::*list) const {
+    for (const SASHBA* h : _hbas)
+        for (const Holder* holder : h->*list)
+            if (holder->noSerialName.empty()) return true;
+    return false;
+}
+
 void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk) {
     SasHba* h = holder->hba;
     SasPhyDrv* d = disk->record();
@@ -225,14 +242,15 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
     const uint32_t boxIndex = parent - SAS_PARENT_BOX_SLOT;
     _logger.info("_createPhyDrvInstances: HBA index %d, Phy Drv index %d, Box index %d",
                  static_cast<int>(holder->index), static_cast<int>(disk->number), static_cast<int>(boxIndex));
+    if (diskDriveDeviceID(*d).empty() && !_emptyNameHeld(&SASHBA::drives)) disk->noSerialName.clear();
     // Every object of the step is recorded, so a drive that goes, whatever
     // its role, takes all of them with it.
     std::vector<CmpiManagedInstance*>* tracked = &disk->tracked;
-    auto* dd = disk->diskDrive = _add<VRK_SASDiskDrive>(tracked, h, d);
+    auto* dd = disk->diskDrive = _add<VRK_SASDiskDrive>(tracked, h, disk);
     auto* ext = _add<VRK_SASStorageExtent>(tracked, h, disk);
-    auto* ddf = _add<VRK_SASDiskDriveFirmware>(tracked, h, d);
-    auto* dpp = _add<VRK_SASDiskPhysicalPackage>(tracked, h, d);
-    auto* ddl = _add<VRK_SASDiskDriveLocation>(tracked, h, d);
+    auto* ddf = _add<VRK_SASDiskDriveFirmware>(tracked, h, disk);
+    auto* dpp = _add<VRK_SASDiskPhysicalPackage>(tracked, h, disk);
+    auto* ddl = _add<VRK_SASDiskDriveLocation>(tracked, h, disk);
     _add<VRK_SASArraySystemDiskDrive>(tracked, holder->arraySystem, dd);
     _add<VRK_SASArraySystemStorageExtent>(tracked, holder->arraySystem, ext);
     _add<VRK_SASDiskDriveDiskDriveFirmware>(tracked, ddf, dd);
@@ -274,8 +292,8 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
         break;
     }
     if (d->bCarrierAuthStatus != SAS_CARRIER_NO_AUTHENTICATION) {
-        auto* app = _add<VRK_SASKelvoDriveCarrierAppFirmware>(tracked, h, d);
-        auto* boot = _add<VRK_SASKelvoDriveCarrierBootldrFirmware>(tracked, h, d);
+        auto* app = _add<VRK_SASKelvoDriveCarrierAppFirmware>(tracked, h, disk);
+        auto* boot = _add<VRK_SASKelvoDriveCarrierBootldrFirmware>(tracked, h, disk);
         _add<VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity>(tracked, dd, app);
         _add<VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity>(tracked, holder->arraySystem, app);
         _add<VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity>(tracked, dd, boot);

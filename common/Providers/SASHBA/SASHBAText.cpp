@@ -54,7 +54,12 @@ std::string hbaModelName(const SasHba& hba) {
 
 std::string sasArraySystemClassName() { return "VRK_SASArraySystem"; }
 
-std::string hbaSystemName(const SasHba& hba) { return fieldText(hba.szSerialNumber); }
+std::string hbaSystemName(const SasHba& hba, const SasHba* adapters) {
+    const std::string serial = fieldText(hba.szSerialNumber);
+    if (!earlierAdapterHas(adapters, hba, [](const SasHba& a) { return fieldText(a.szSerialNumber); }))
+        return serial;
+    return serial + "-" + std::to_string(hba.uHbaIndex);
+}
 
 std::string storageVolumeDeviceID(uint32_t logDrvNumber) { return "StorageVolume:" + std::to_string(logDrvNumber); }
 
@@ -63,6 +68,14 @@ std::string logicalVolumeElementName(uint32_t logDrvNumber) {
 }
 
 std::string diskDriveDeviceID(const SasPhyDrv& drive) { return fieldText(drive.szSerialNumber); }
+
+std::string driveWithoutSerialID(uint32_t hbaIndex, uint32_t drvNumber) {
+    return "HBA " + std::to_string(hbaIndex) + " Drive " + std::to_string(drvNumber);
+}
+
+std::string boxWithoutSerialID(uint32_t hbaIndex, uint32_t boxNumber) {
+    return "HBA " + std::to_string(hbaIndex) + " Box " + std::to_string(boxNumber);
+}
 
 void splitVendorModel(const SasPhyDrv& drive, std::string& vendor, std::string& model) {
     vendor.clear();

@@ -18,8 +18,19 @@ std::string hbaSlotText(const SasHba& hba);
 std::string hbaModelName(const SasHba& hba);
 // "VRK_SASArraySystem".
 std::string sasArraySystemClassName();
-// The adapter's serial number, unchanged.
-std::string hbaSystemName(const SasHba& hba);
+// Whether an adapter before `hba` in `adapters` (the provider's list, in
+// index order) gives the same `value(adapter)`.
+template <class Value>
+bool earlierAdapterHas(const SasHba* adapters, const SasHba& hba, Value value) {
+    for (const SasHba* other = adapters; other && other != &hba; other = other->pNext)
+        if (value(*other) == value(hba)) return true;
+    return false;
+}
+// The adapter's serial number (empty when it reports none), the array
+// system's Name and the SystemName of what it hosts.  When an earlier
+// adapter of `adapters` has the same serial, or none like it, "-" and the
+// adapter's index follow, so that no two adapters share a name.
+std::string hbaSystemName(const SasHba& hba, const SasHba* adapters = nullptr);
 // "StorageVolume:<number>" of a logical drive (by number: its instances
 // keep the number, and the record may be gone).
 std::string storageVolumeDeviceID(uint32_t logDrvNumber);
@@ -27,6 +38,11 @@ std::string storageVolumeDeviceID(uint32_t logDrvNumber);
 std::string logicalVolumeElementName(uint32_t logDrvNumber);
 // The drive's serial number, unchanged.
 std::string diskDriveDeviceID(const SasPhyDrv& drive);
+// What names a drive or a box without a serial number when another one
+// already holds the empty name: "HBA <index> Drive <number>" and
+// "HBA <index> Box <number>" (a serial never holds a blank).
+std::string driveWithoutSerialID(uint32_t hbaIndex, uint32_t drvNumber);
+std::string boxWithoutSerialID(uint32_t hbaIndex, uint32_t boxNumber);
 // The first word of the drive's model text and the rest after the blanks
 // that follow it (trailing blanks kept); both empty without a blank after
 // the first word.

@@ -29,4 +29,6 @@ CmpiCpp::CmpiInstance SASHbaView::newInstance() {
 
 std::string SASHbaView::displayName() const { return hbaModelName(*_hba) + " " + hbaSlotText(*_hba); }
 
+std::string SASHbaView::systemName() const { return hbaSystemName(*_hba, _adapters); }
+
 }  // namespace VRK

@@ -17,6 +17,9 @@ class SASHbaView : public CmpiManagedInstance {
 public:
     ~SASHbaView() override;
     CmpiCpp::CmpiName getClassName() override;
+    // The provider's adapter list, which tells an adapter's keys from an
+    // earlier adapter's; the provider sets it before the instance is added.
+    void setAdapters(const SasHba* adapters) { _adapters = adapters; }
 
 protected:
     // `construction` is the line logged when made ("cxtor()").
@@ -29,10 +32,13 @@ protected:
     CmpiCpp::CmpiInstance newInstance();
     // Model name, a blank and the slot text.
     std::string displayName() const;
+    // The adapter's name among the adapters (hbaSystemName).
+    std::string systemName() const;
 
     std::string _nameSpace;
     Logger _logger;
     SasHba* _hba;
+    const SasHba* _adapters = nullptr;
     const std::string _className;
     // Whether getPath() and getInstance() write their trace lines.
     bool _traces = true;

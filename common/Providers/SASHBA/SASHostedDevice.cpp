@@ -12,7 +12,7 @@ SASHostedDevice::SASHostedDevice(Logger& logger, const std::string& nameSpace, c
     : SASHbaView(logger, nameSpace, className, hba), _deviceKey(deviceKey), _publishesStatus(publishesStatus) {}
 
 CmpiCpp::CmpiObjectPath SASHostedDevice::getPath() {
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
     path.addKey(_deviceKey, serial);
@@ -23,7 +23,7 @@ CmpiCpp::CmpiObjectPath SASHostedDevice::getPath() {
 
 CmpiCpp::CmpiInstance SASHostedDevice::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     instance.addProperty("ElementName", displayName());
     if (_publishesStatus)
         instance.addProperty("OperationalStatus",

@@ -47,6 +47,8 @@ private:
     void _createLogDrvInstances(SASHBA* holder, SASLogicalDrives* logDrv);
     void _createEnclosureInstances(SASHBA* holder, SASStorageBox* box);
     void _createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk);
+    template <class Holder>
+    bool _emptyNameHeld(std::vector<Holder*> SASHBA::*list) const;
     void _createCollectionInstances();
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Retires the logical drives and boxes whose records the refresh

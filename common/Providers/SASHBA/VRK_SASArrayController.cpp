@@ -13,14 +13,14 @@ VRK_SASArrayController::VRK_SASArrayController(Logger& logger, const std::string
 CmpiCpp::CmpiObjectPath VRK_SASArrayController::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
-    path.addKey("Name", hbaSystemName(*_hba));
+    path.addKey("Name", systemName());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_SASArrayController::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     const CmpiCpp::CmpiBroker broker = localBroker();
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     instance.addProperty("ElementName", displayName());
     instance.addProperty("OperationalStatus", uint16Array(broker, {controllerOperationalStatus(_hba->bStatus)}));
     addEnabledStates(instance);

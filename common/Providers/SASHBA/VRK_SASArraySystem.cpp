@@ -16,7 +16,7 @@ VRK_SASArraySystem::VRK_SASArraySystem(Logger& logger, const std::string& nameSp
 CmpiCpp::CmpiObjectPath VRK_SASArraySystem::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
-    path.addKey("Name", hbaSystemName(*_hba));
+    path.addKey("Name", systemName());
     return path;
 }
 
@@ -27,7 +27,7 @@ CmpiCpp::CmpiInstance VRK_SASArraySystem::getInstance() {
     instance.addProperty("OperationalStatus", uint16Array(broker, {conditionOperationalStatus(_hba->bCondition)}));
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
-    instance.addProperty("Name", hbaSystemName(*_hba));
+    instance.addProperty("Name", systemName());
     instance.addProperty("NameFormat", "Other");
     instance.addProperty("Dedicated", uint16Array(broker, {3, 15}));
     instance.addProperty("IdentifyingDescriptions", stringArray(broker, {"Other Vendor Specific Name"}));

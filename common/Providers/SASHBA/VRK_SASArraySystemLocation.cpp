@@ -6,18 +6,16 @@
 
 namespace VRK {
 
-VRK_SASArraySystemLocation::VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba,
-                                                       const SasHba* adapters)
+VRK_SASArraySystemLocation::VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace,
+                                                       SasHba* hba)
     : SASHbaView(logger, nameSpace, "VRK_SASArraySystemLocation", hba),
-      _adapters(adapters),
       _model(hbaModelName(*hba)),
       _slot(hbaSlotText(*hba)) {}
 
 std::string VRK_SASArraySystemLocation::_name() const {
     const std::string name = "PCISLOT-" + std::to_string(_hba->bSlotNumber);
-    for (const SasHba* other = _adapters; other && other != _hba; other = other->pNext)
-        if (other->bSlotNumber == _hba->bSlotNumber) return name + "-" + std::to_string(_hba->uHbaIndex);
-    return name;
+    if (!earlierAdapterHas(_adapters, *_hba, [](const SasHba& a) { return a.bSlotNumber; })) return name;
+    return name + "-" + std::to_string(_hba->uHbaIndex);
 }
 
 CmpiCpp::CmpiObjectPath VRK_SASArraySystemLocation::getPath() {

@@ -10,8 +10,9 @@ namespace VRK {
 
 class VRK_SASArraySystemLocation : public SASHbaView {
 public:
-    // `adapters`: the head of the provider's adapter list, which `hba` is in.
-    VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba, const SasHba* adapters);
+    // The adapter list it is told of (setAdapters) decides which adapter is
+    // the first of its slot.
+    VRK_SASArraySystemLocation(Logger& logger, const std::string& nameSpace, SasHba* hba);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;
@@ -21,7 +22,6 @@ private:
     // adapter reports too.
     std::string _name() const;
 
-    const SasHba* const _adapters;
     const std::string _model;
     const std::string _slot;
 };

@@ -7,15 +7,16 @@
 
 namespace VRK {
 
-VRK_SASDiskDrive::VRK_SASDiskDrive(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASDiskDrive", hba, drive) {}
+VRK_SASDiskDrive::VRK_SASDiskDrive(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                   const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASDiskDrive", hba, disk) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASDiskDrive::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
     path.addKey("DeviceID", serial());
     path.addKey("SystemCreationClassName", sasArraySystemClassName());
-    path.addKey("SystemName", hbaSystemName(*_hba));
+    path.addKey("SystemName", systemName());
     return path;
 }
 
@@ -40,7 +41,7 @@ CmpiCpp::CmpiInstance VRK_SASDiskDrive::getInstance() {
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", serial());
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());
-    instance.addProperty("SystemName", hbaSystemName(*_hba));
+    instance.addProperty("SystemName", systemName());
     if (!d) return instance;
     const unsigned role = d->bConfigRole;
     instance.addProperty("DriveConfiguration", static_cast<unsigned short>(role >= 2 && role <= 4 ? role : 0));

@@ -7,7 +7,8 @@ namespace VRK {
 
 class VRK_SASDiskDrive : public SASDriveView {
 public:
-    VRK_SASDiskDrive(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive);
+    VRK_SASDiskDrive(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                     const VRK_SASPhyscialDisk* disk);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

@@ -6,9 +6,10 @@
 
 namespace VRK {
 
-VRK_SASDiskDriveFirmware::VRK_SASDiskDriveFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASDiskDriveFirmware", hba, drive) {
-    splitVendorModel(*drive, _vendor, _model);
+VRK_SASDiskDriveFirmware::VRK_SASDiskDriveFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                                   const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASDiskDriveFirmware", hba, disk) {
+    splitVendorModel(*disk->record(), _vendor, _model);
     _logger.info("disk vendor %s model %s", _vendor.c_str(), _model.c_str());
 }
 

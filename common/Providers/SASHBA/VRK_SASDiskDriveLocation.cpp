@@ -4,8 +4,9 @@
 
 namespace VRK {
 
-VRK_SASDiskDriveLocation::VRK_SASDiskDriveLocation(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASDiskDriveLocation", hba, drive) {}
+VRK_SASDiskDriveLocation::VRK_SASDiskDriveLocation(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                                   const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASDiskDriveLocation", hba, disk) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASDiskDriveLocation::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();

@@ -7,7 +7,8 @@ namespace VRK {
 
 class VRK_SASDiskDriveLocation : public SASDriveView {
 public:
-    VRK_SASDiskDriveLocation(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive);
+    VRK_SASDiskDriveLocation(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                             const VRK_SASPhyscialDisk* disk);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

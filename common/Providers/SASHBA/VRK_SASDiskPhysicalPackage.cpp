@@ -4,9 +4,10 @@
 
 namespace VRK {
 
-VRK_SASDiskPhysicalPackage::VRK_SASDiskPhysicalPackage(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASDiskPhysicalPackage", hba, drive) {
-    splitVendorModel(*drive, _vendor, _model);
+VRK_SASDiskPhysicalPackage::VRK_SASDiskPhysicalPackage(Logger& logger, const std::string& nameSpace,
+                                                       SasHba* hba, const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASDiskPhysicalPackage", hba, disk) {
+    splitVendorModel(*disk->record(), _vendor, _model);
 }
 
 CmpiCpp::CmpiObjectPath VRK_SASDiskPhysicalPackage::getPath() {

@@ -7,13 +7,21 @@
 
 namespace VRK {
 
-VRK_SASEnclosureFirmware::VRK_SASEnclosureFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasBox* box)
-    : SASBoxView(logger, nameSpace, "VRK_SASEnclosureFirmware", hba, box) {}
+VRK_SASEnclosureFirmware::VRK_SASEnclosureFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                                   SasBox* box, const std::string& noSerialName)
+    : SASBoxView(logger, nameSpace, "VRK_SASEnclosureFirmware", hba, box),
+      _serial(fieldText(box->szSerialNumber)),
+      _noSerialName(noSerialName) {}
+
+std::string VRK_SASEnclosureFirmware::instanceID() const {
+    const SasBox* b = box();
+    const std::string serial = b ? fieldText(b->szSerialNumber) : _serial;
+    return serial.empty() ? _noSerialName : serial;
+}
 
 CmpiCpp::CmpiObjectPath VRK_SASEnclosureFirmware::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
-    const SasBox* b = box();
-    path.addKey("InstanceID", b ? fieldText(b->szSerialNumber) : std::string());
+    path.addKey("InstanceID", instanceID());
     return path;
 }
 
@@ -34,7 +42,7 @@ CmpiCpp::CmpiInstance VRK_SASEnclosureFirmware::getInstance() {
     instance.addProperty("Description", name);
     instance.addProperty("ClassificationDescriptions", stringArray(broker, {name}));
     instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", b ? fieldText(b->szSerialNumber) : std::string());
+    instance.addProperty("InstanceID", instanceID());
     instance.addProperty("Manufacturer", b ? fieldText(b->szVendorId) : std::string());
     if (revision.empty()) return instance;
     instance.addProperty("VersionString", revision);

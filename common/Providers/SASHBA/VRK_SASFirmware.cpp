@@ -11,7 +11,7 @@ VRK_SASFirmware::VRK_SASFirmware(Logger& logger, const std::string& nameSpace, S
 
 CmpiCpp::CmpiObjectPath VRK_SASFirmware::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
-    path.addKey("InstanceID", "QZX:" + _className + "-" + hbaSystemName(*_hba));
+    path.addKey("InstanceID", "QZX:" + _className + "-" + systemName());
     return path;
 }
 
@@ -27,7 +27,7 @@ CmpiCpp::CmpiInstance VRK_SASFirmware::getInstance() {
     instance.addProperty("Description", "HBA Firmware");
     instance.addProperty("ClassificationDescriptions", stringArray(broker, {"HBA Firmware"}));
     instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", "QZX:" + _className + "-" + hbaSystemName(*_hba));
+    instance.addProperty("InstanceID", "QZX:" + _className + "-" + systemName());
     instance.addProperty("Manufacturer", "QZE");
     instance.addProperty("VersionString", fieldText(_hba->szFirmwareVersion));
     instance.addProperty("IsEntity", false);

@@ -6,8 +6,11 @@
 
 namespace VRK {
 
-VRK_SASKelvoDriveCarrierAppFirmware::VRK_SASKelvoDriveCarrierAppFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASKelvoDriveCarrierAppFirmware", hba, drive) {}
+VRK_SASKelvoDriveCarrierAppFirmware::VRK_SASKelvoDriveCarrierAppFirmware(Logger& logger,
+                                                                         const std::string& nameSpace,
+                                                                         SasHba* hba,
+                                                                         const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASKelvoDriveCarrierAppFirmware", hba, disk) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASKelvoDriveCarrierAppFirmware::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();

@@ -6,8 +6,9 @@
 
 namespace VRK {
 
-VRK_SASKelvoDriveCarrierBootldrFirmware::VRK_SASKelvoDriveCarrierBootldrFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveView(logger, nameSpace, "VRK_SASKelvoDriveCarrierBootldrFirmware", hba, drive) {}
+VRK_SASKelvoDriveCarrierBootldrFirmware::VRK_SASKelvoDriveCarrierBootldrFirmware(
+    Logger& logger, const std::string& nameSpace, SasHba* hba, const VRK_SASPhyscialDisk* disk)
+    : SASDriveView(logger, nameSpace, "VRK_SASKelvoDriveCarrierBootldrFirmware", hba, disk) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASKelvoDriveCarrierBootldrFirmware::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();

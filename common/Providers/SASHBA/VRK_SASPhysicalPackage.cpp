@@ -12,13 +12,13 @@ VRK_SASPhysicalPackage::VRK_SASPhysicalPackage(Logger& logger, const std::string
 CmpiCpp::CmpiObjectPath VRK_SASPhysicalPackage::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
-    path.addKey("Tag", hbaSystemName(*_hba));
+    path.addKey("Tag", systemName());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_SASPhysicalPackage::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     instance.addProperty("ElementName", _model + " " + _slot);
     instance.addProperty("Description", "Host Based RAID Controller");
     instance.addProperty("Name", serial);

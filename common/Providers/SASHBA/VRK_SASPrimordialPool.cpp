@@ -15,7 +15,7 @@ CmpiCpp::CmpiObjectPath VRK_SASPrimordialPool::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASPrimordialPool::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     instance.addProperty("ElementName", displayName() + ":Primordial Pool");
     instance.addProperty("InstanceID", _className + "-" + std::to_string(_index));
     instance.addProperty("PoolID", serial);

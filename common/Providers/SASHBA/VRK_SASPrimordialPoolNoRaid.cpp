@@ -15,7 +15,7 @@ CmpiCpp::CmpiObjectPath VRK_SASPrimordialPoolNoRaid::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASPrimordialPoolNoRaid::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const std::string serial = hbaSystemName(*_hba);
+    const std::string serial = systemName();
     instance.addProperty("ElementName", displayName() + ":Primordial Pool(No Raid)");
     instance.addProperty("InstanceID", _className + "-" + std::to_string(_index));
     instance.addProperty("PoolID", serial + ":NORAID");

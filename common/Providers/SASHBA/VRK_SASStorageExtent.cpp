@@ -8,15 +8,16 @@
 
 namespace VRK {
 
-VRK_SASStorageExtent::VRK_SASStorageExtent(Logger& logger, const std::string& nameSpace, SasHba* hba, VRK_SASPhyscialDisk* holder)
-    : SASDriveView(logger, nameSpace, "VRK_SASStorageExtent", hba, holder->record()), _holder(holder) {}
+VRK_SASStorageExtent::VRK_SASStorageExtent(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                           VRK_SASPhyscialDisk* holder)
+    : SASDriveView(logger, nameSpace, "VRK_SASStorageExtent", hba, holder), _holder(holder) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASStorageExtent::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("CreationClassName", _className);
     path.addKey("DeviceID", serial());
     path.addKey("SystemCreationClassName", sasArraySystemClassName());
-    path.addKey("SystemName", hbaSystemName(*_hba));
+    path.addKey("SystemName", systemName());
     return path;
 }
 
@@ -33,7 +34,7 @@ CmpiCpp::CmpiInstance VRK_SASStorageExtent::getInstance() {
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", serial());
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());
-    instance.addProperty("SystemName", hbaSystemName(*_hba));
+    instance.addProperty("SystemName", systemName());
     if (!d) return instance;
     const uint32_t blockSize = d->uBlockSize, blockCount = d->uBlockCount;
     if (blockSize != 0) instance.addProperty("BlockSize", static_cast<unsigned long long>(blockSize));

@@ -19,7 +19,7 @@ CmpiCpp::CmpiInstance VRK_SASStoragePool::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     instance.addProperty("ElementName", displayName() + ":Storage Pool");
     instance.addProperty("InstanceID", _className + "-" + std::to_string(_index));
-    instance.addProperty("PoolID", hbaSystemName(*_hba) + ":1");
+    instance.addProperty("PoolID", systemName() + ":1");
     instance.addProperty("Primordial", false);
     instance.addProperty("RemainingManagedSpace", static_cast<unsigned long long>(0));
     instance.addProperty("TotalManagedSpace", static_cast<unsigned long long>(_totalManagedSpace));

@@ -10,7 +10,7 @@ VRK_SASStorageSetting::VRK_SASStorageSetting(Logger& logger, const std::string& 
     : SASHbaView(logger, nameSpace, "VRK_SASStorageSetting", hba), _number(logDrv->uLogDrvNumber) {}
 
 std::string VRK_SASStorageSetting::instanceID() const {
-    return "HBA:" + hbaSystemName(*_hba) + "-" + storageVolumeDeviceID(_number);
+    return "HBA:" + systemName() + "-" + storageVolumeDeviceID(_number);
 }
 
 CmpiCpp::CmpiObjectPath VRK_SASStorageSetting::getPath() {

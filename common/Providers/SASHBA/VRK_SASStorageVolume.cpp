@@ -25,7 +25,7 @@ CmpiCpp::CmpiObjectPath VRK_SASStorageVolume::getPath() {
     path.addKey("CreationClassName", _className);
     path.addKey("DeviceID", storageVolumeDeviceID(_number));
     path.addKey("SystemCreationClassName", sasArraySystemClassName());
-    path.addKey("SystemName", hbaSystemName(*_hba));
+    path.addKey("SystemName", systemName());
     return path;
 }
 
@@ -35,12 +35,12 @@ CmpiCpp::CmpiInstance VRK_SASStorageVolume::getInstance() {
     const SasLogDrv* l = record();
     const std::string elementName = logicalVolumeElementName(_number);
     if (l) instance.addProperty("ElementName", elementName + " (" + raidLevelText(*l) + ")");
-    instance.addProperty("Name", hbaModelName(*_hba) + " " + hbaSystemName(*_hba) + " " + elementName);
+    instance.addProperty("Name", hbaModelName(*_hba) + " " + systemName() + " " + elementName);
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("DeviceID", storageVolumeDeviceID(_number));
     instance.addProperty("SystemCreationClassName", sasArraySystemClassName());
-    instance.addProperty("SystemName", hbaSystemName(*_hba));
+    instance.addProperty("SystemName", systemName());
     const RaidFigures raid = l ? raidFigures(l->bRaidLevel) : RaidFigures{};
     if (raid.known) instance.addProperty("DataRedundancy", raid.dataRedundancy);
     instance.addProperty("DeltaReservation", static_cast<unsigned char>(0));

@@ -1,7 +1,8 @@
 // The processor plug-in on SMBIOS tables made for one case each: no
 // processor, cores and threads that do not divide, statuses, the
-// management log's marks, chips without a family, location texts, the
-// virtualization setting and the collection's group rule.
+// management log's marks, chips without a family, chips of one kind without
+// the BMC, location texts, the virtualization setting and the collection's
+// group rule.
 #include <gtest/gtest.h>
 
 #include "CPUMRAFixtures.h"
@@ -178,6 +179,32 @@ TEST(CPUFixtures, ChipsWithoutAFamilyKeepPathsOfTheirOwn) {
     }
     // Each location's chip is its own.
     EXPECT_EQ(session.enumerate("VRK_ProcessorElementLocation").size(), 2u);
+}
+
+// Without the BMC every location reads "Unknown Physical Location", so the
+// chips of one manufacturer and family would share their Tag: each after the
+// first names its processor.  With the BMC the locations tell them apart.
+TEST(CPUFixtures, ChipsOfOneKindKeepPathsOfTheirOwnWithoutTheBmc) {
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable);
+        CPUSession session;
+        session.writeTable(rack({cpu(1), cpu(2), cpu(3)}));
+        vrksim::set("bmc.reachable", reachable);
+        const auto chips = session.enumerate("VRK_ProcessorChip");
+        ASSERT_EQ(chips.size(), 3u);
+        const std::string first = chips[0].text("Tag");
+        const std::string kind = first.substr(0, first.find(" ("));
+        ASSERT_FALSE(kind.empty());
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i + 1);
+            const std::string want = !reachable
+                                         ? kind + (i ? " Proc " + n : "") + " (Unknown Physical Location)"
+                                         : kind + " (CPUSocket=" + n + " on System Mainboard)";
+            EXPECT_EQ(chips[i].text("Tag"), want);
+            EXPECT_EQ(session.get(chips[i].path()).properties(), chips[i].properties());
+        }
+        EXPECT_EQ(session.names("VRK_SystemPhysicalProcessor").size(), 3u);
+    }
 }
 
 TEST(CPUFixtures, LocationTexts) {

@@ -1,9 +1,11 @@
 // The memory plug-in's instance factory on scripted data adapters: what it
 // makes of the memory extents the adapter hands out (none, one, or more
-// than the one a server has), with a board of two sockets beside them.
+// than the one a server has), with a board of two sockets beside them; and
+// the Tags of two boards' sockets without the BMC.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "MemoryInstanceFactory.h"
 #include "MemoryMRATables.h"
 #include "MemorySession.h"
+#include "SimState.h"
 #include "VRKPhysloc.h"
 #include "VRKUtil.h"
 
@@ -140,5 +143,53 @@ TEST_F(MemoryFactory, ExtentsAndTheBoardsBesideThem) {
         EXPECT_EQ(counts["VRK_MemoryModule"], 1u);
         EXPECT_EQ(counts["VRK_MemberOfMemoryCollection"], 2u);
         EXPECT_EQ(counts["VRK_MemoryCollection"], 1u);
+    }
+}
+
+// Socket positions count from 0 on every board, so without location texts
+// (no BMC) two boards' sockets and modules would share their Tags: those of
+// the second board name it.  With the BMC the location texts tell them
+// apart, and every Tag keeps its located form.
+TEST_F(MemoryFactory, SocketsOfTwoBoardsWithoutLocationTexts) {
+    auto boardOf = [](int number) {
+        MemoryMRAMemBoardSlotObject b;
+        b.setSlotPhysLoc(location({0x7A, 0xFF, 0xFF, number}));
+        for (int socket = 1; socket <= 2; ++socket)
+            b._addMemoryModule(location({0x79, 0xFF, socket, number}), "DIMM", 8192, 26, 8, 64, 72,
+                               "QZX Memory", "P", "S", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+        return b;
+    };
+    Scripted<MemoryMRAOsMemoryObject> extents;
+    extents.records = {extent(16384ull << 20)};
+    Scripted<MemoryMRAMemBoardSlotObject> boards;
+    boards.records = {boardOf(1), boardOf(2)};
+    Scripted<MemoryMRARedundancySetObject> sets;
+    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_BMC);
+    vrksim::Fault unreachable;
+    unreachable.rc = BMC_E_UNREACHABLE;
+    vrksim::setFault("bmc.BMC_open", unreachable);
+    VRK::memory::InstanceFactory(_logger, "root/qzx", _collection).fill(extents, boards, sets);
+
+    auto tagsOf = [&](const std::string& cls) {
+        std::vector<std::string> tags;
+        for (unsigned i = 0; i < _collection.size(); ++i)
+            if (_collection.getManagedInstance(i)->getClassName().str() == cls)
+                tags.push_back(_collection.getManagedInstance(i)->getPath().getKey("Tag").str());
+        return tags;
+    };
+    for (const std::string cls : {"VRK_MemoryModuleSlot", "VRK_MemoryModule"}) {
+        const std::string prefix = "QZX:" + cls + ":";
+        EXPECT_EQ(tagsOf(cls), (std::vector<std::string>{prefix + "0", prefix + "1", prefix + "Board2-0",
+                                                         prefix + "Board2-1"}));
+    }
+    EXPECT_EQ(tagsOf("VRK_MemoryBoard"),
+              (std::vector<std::string>{"QZX:VRK_MemoryBoard:1", "QZX:VRK_MemoryBoard:2"}));
+
+    vrksim::clearFault("bmc.BMC_open");
+    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_BMC);
+    for (const std::string cls : {"VRK_MemoryModuleSlot", "VRK_MemoryModule"}) {
+        const std::vector<std::string> located = tagsOf(cls);
+        EXPECT_EQ(std::set<std::string>(located.begin(), located.end()).size(), 4u);
+        for (const std::string& tag : located) EXPECT_EQ(tag.find("Board"), std::string::npos) << tag;
     }
 }

@@ -1,14 +1,17 @@
 // The SAS HBA plug-in's drive and box classes on the standard server,
 // through the host: property tables drawn from sim/sas.json, the objects
-// of each drive's and box's step, their associations, and the partitionable
+// of each drive's and box's step, their associations, the names of drives,
+// boxes and adapters without a serial number, and the partitionable
 // server's empty answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "CimPropertyTable.h"
 #include "SASHBASession.h"
+#include "SasWithoutSerials.h"
 
 using namespace sastest;
 using vrktest::absent;
@@ -234,6 +237,50 @@ TEST(SASHBADrives, TheObjectsOfEachDriveFollowItsRole) {
     EXPECT_EQ(s.associatorNames(cage.path(), "VRK_SASDriveCageDiskPhysicalPackage").size(), 3u);
     // A box has 10 objects; every drive class and association exists.
     for (const std::string& c : kDriveAndBoxClasses) EXPECT_FALSE(s.names(c).empty()) << c;
+}
+
+// Drives, boxes and adapters that report no serial number (or only blanks):
+// the first of each kind keeps the empty name its serial would give, every
+// other one is named by its adapter and number, and an adapter whose serial
+// an earlier adapter shares adds its index.  Nothing shares a path and
+// every link resolves.
+TEST(SASHBADrives, WithoutSerialNumbersEachObjectKeepsAPathOfItsOwn) {
+    SASHBASession s;
+    vrktest::sasWithoutSerials();
+    const struct {
+        const char* name;  // the drive's DeviceID, Tag and InstanceID
+        const char* address;
+        const char* adapter;
+    } drives[] = {{"", "5021EF700A1B2C01", ""},
+                  {"HBA 0 Drive 8", "5021EF700A1B2C07", ""},
+                  {"HBA 1 Drive 1", "5021EF700A1B2C08", "-1"}};
+    for (const auto& d : drives) {
+        SCOPED_TRACE(d.address);
+        const CimObject drive = s.find("VRK_SASDiskDrive", "DeviceID", d.name);
+        EXPECT_EQ(drive.text("Name"), d.address);
+        EXPECT_EQ(drive.text("SystemName"), d.adapter);
+        EXPECT_EQ(s.find("VRK_SASStorageExtent", "DeviceID", d.name).text("SystemName"), d.adapter);
+        s.find("VRK_SASDiskDriveFirmware", "InstanceID", d.name);
+        EXPECT_EQ(s.find("VRK_SASDiskPhysicalPackage", "Tag", d.name).text("SerialNumber"), d.name);
+    }
+    for (const char* carrier :
+         {"VRK_SASKelvoDriveCarrierAppFirmware", "VRK_SASKelvoDriveCarrierBootldrFirmware"}) {
+        const std::string prefix = std::string("QZX:") + carrier + "-";
+        s.find(carrier, "InstanceID", prefix);
+        s.find(carrier, "InstanceID", prefix + "HBA 0 Drive 8");
+    }
+    s.find("VRK_SASEnclosureFirmware", "InstanceID", "");
+    s.find("VRK_SASEnclosureFirmware", "InstanceID", "HBA 1 Box 1");
+    for (const char* adapter : {"", "-1"}) {
+        s.find("VRK_SASArraySystem", "Name", adapter);
+        s.find("VRK_SASArrayController", "Name", adapter);
+        s.find("VRK_SASFirmware", "InstanceID", std::string("QZX:VRK_SASFirmware-") + adapter);
+    }
+    for (const std::string& c : kDriveAndBoxClasses) {
+        const std::vector<std::string> names = s.names(c);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << c;
+    }
+    expectEveryReferenceResolves(s);
 }
 
 TEST(SASHBADrives, PartitionableServerHasNone) {

@@ -1,6 +1,6 @@
 // The SAS HBA plug-in's key and text helpers over hand-made records: slot
-// and model texts, RAID texts and figures, vendor and model split, and the
-// location texts read by word position.
+// and model texts, adapter names, RAID texts and figures, vendor and model
+// split, and the location texts read by word position.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,6 +40,23 @@ TEST(SASHBAText, SlotsAndModels) {
     EXPECT_EQ(hbaSystemName(h), "");
     put(h.szSerialNumber, "QZ2S7H0042");
     EXPECT_EQ(hbaSystemName(h), "QZ2S7H0042");
+}
+
+// An adapter's name is its serial number unless an earlier adapter of the
+// list has the same one, or none like it: its index then follows.
+TEST(SASHBAText, AdapterNamesAmongTheAdapters) {
+    SasHba a[5]{};
+    const char* const serials[] = {"QZ2S7H0042", "", "", "QZ2S7H0042", "QZ1S3K0917"};
+    const char* const names[] = {"QZ2S7H0042", "", "-2", "QZ2S7H0042-3", "QZ1S3K0917"};
+    for (unsigned i = 0; i < 5; ++i) {
+        a[i].uHbaIndex = i;
+        put(a[i].szSerialNumber, serials[i]);
+        if (i < 4) a[i].pNext = &a[i + 1];
+    }
+    for (unsigned i = 0; i < 5; ++i) {
+        EXPECT_EQ(hbaSystemName(a[i], &a[0]), names[i]) << i;
+        EXPECT_EQ(hbaSystemName(a[i]), serials[i]) << i << ": without the list, the serial alone";
+    }
 }
 
 TEST(SASHBAText, RaidLevelsAndFigures) {

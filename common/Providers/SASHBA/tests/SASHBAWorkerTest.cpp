@@ -1,7 +1,8 @@
 // The SAS HBA plug-in's worker over scripted topology steps of the standard
-// server, through the host: drives that go and come back, logical drives
-// and boxes the data library drops, the rebuild marker, and the alert
-// indications of each kind of element.
+// server, through the host: drives that go and come back (those without a
+// serial number among them), logical drives and boxes the data library
+// drops, the rebuild marker, and the alert indications of each kind of
+// element.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "CsmiSim.h"
 #include "LogCapture.h"
 #include "SASHBASession.h"
+#include "SasWithoutSerials.h"
 #include "SimState.h"
 
 using namespace sastest;
@@ -253,6 +255,29 @@ TEST(SASHBAWorker, DrivesComeAndGoTogetherAndEachAdapterKeepsItsOwn) {
     // The second adapter's drive 1 is untouched by the first adapter's.
     EXPECT_EQ(naming(after, "QZD3A0080008"), naming(before, "QZD3A0080008"));
     EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD3A0080008").text("SystemName"), "QZ1S3K0917");
+}
+
+// Of the drives without a serial number, the one holding the empty name
+// keeps it for as long as it stays, and the others keep their own names;
+// once it is retired the name is free for the next drive without one.
+TEST(SASHBAWorker, TheEmptyNameOfDrivesWithoutASerialPassesOnOnlyWhenItsDriveGoes) {
+    SASHBASession s;
+    vrktest::sasWithoutSerials();
+    const std::string other = "5021EF700A1B2C07";  // drive 8, in the box's bay 3
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "").text("Name"), kUnassigned);
+    edit([](json& doc) { device(doc, kUnassigned)["present"] = false; });
+    s.performWork();
+    s.performWork();
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "HBA 0 Drive 8").text("Name"), other);
+    for (const std::string& name : s.names("VRK_SASDiskDrive"))
+        EXPECT_EQ(name.find("DeviceID=\"\""), std::string::npos) << name;
+
+    // Back: it takes the free name, and the other keeps its own.
+    edit([](json& doc) { device(doc, kUnassigned)["present"] = true; });
+    s.performWork();
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "").text("Name"), kUnassigned);
+    EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "HBA 0 Drive 8").text("Name"), other);
+    expectEveryReferenceResolves(s);
 }
 
 // A status change the change rule reports, one pass after a first enabled
