@@ -1,8 +1,16 @@
 #include "CollectionProvider.h"
 
+#include <cstring>
+
 #include "VRKUtil.h"
 
 namespace VRK {
+
+bool isFilterCall(const char* operation) {
+    for (const char* name : {"authorizeFilter", "mustPoll", "activateFilter", "deactivateFilter"})
+        if (std::strcmp(operation, name) == 0) return true;
+    return false;
+}
 
 CollectionProviderCore::CollectionProviderCore(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : _logger(logger), _collection(_logger) {

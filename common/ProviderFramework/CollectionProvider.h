@@ -26,6 +26,11 @@
 // Every request of the instance and association faces and the four filter
 // calls run through serve(): prepare(), then the collection.  Methods and
 // the two indication switches are not prepared.
+//
+// A provider that holds a mutex of its own around its requests leaves the
+// filter calls out of it (isFilterCall): they read no managed instance, and
+// a worker pass that holds the mutex across its event deliveries would
+// otherwise make a client's subscription wait for the whole pass.
 #pragma once
 
 #include <atomic>
@@ -39,6 +44,11 @@
 #include "Logger.h"
 
 namespace VRK {
+
+// Whether `operation`, as serve() gets it, is one of the four filter calls
+// of the indication face (authorizeFilter, mustPoll, activateFilter,
+// deactivateFilter) rather than an instance or association request.
+bool isFilterCall(const char* operation);
 
 class CollectionProviderCore : public virtual CmpiCpp::CmpiProvider {
 public:

@@ -19,13 +19,6 @@ namespace {
 const char memberClass[] = "VRK_EthernetMemberOfCollection";
 const char ipEndpointClass[] = "VRK_IPProtocolEndpoint";
 
-bool isRequest(const char* operation) {
-    for (const char* name : {"enumInstanceNames", "enumInstances", "getInstance", "associators",
-                             "associatorNames", "references", "referenceNames"})
-        if (std::strcmp(operation, name) == 0) return true;
-    return false;
-}
-
 // A uint8 or uint16 property as a number (hosts give "PrefixLength" either way).
 uint16_t smallNumber(const CmpiCpp::CmpiData& value) {
     if (value.getType() == CMPI_uint8) return static_cast<unsigned char>(value);
@@ -87,8 +80,8 @@ void VRKEthernetPortProvider::addInstance(CmpiManagedInstance* instance) {
 
 void VRKEthernetPortProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                                     const char* operation, const RequestBody& body) {
-    if (!isRequest(operation)) {
-        body();  // the filter calls: nothing to start for them
+    if (isFilterCall(operation)) {
+        body();  // nothing to start for them
         return;
     }
     _logger.info("%s()", operation);

@@ -77,6 +77,10 @@ void VRKFCHBAProvider::_release() {
 
 void VRKFCHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                              const char* operation, const RequestBody& body) {
+    if (isFilterCall(operation)) {
+        body();  // they read no managed instance
+        return;
+    }
     AutoMutex lock(&_mutex);
     CollectionProvider::serve(context, path, operation, body);
 }
