@@ -89,11 +89,11 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
                                       const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     AutoMutex lock(&_mutex);
-    if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
-        !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
-                                  "only \"Included\" of VRK_FCHBAFCPortGroupSystemSpecific can be modified");
     try {
+        if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
+            !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
+            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
+                                      "only \"Included\" of VRK_FCHBAFCPortGroupSystemSpecific can be modified");
         CmpiCpp::CmpiObjectPath local = path;
         local.setHost(VRKUtil::getHostName());
         auto* member =

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FCHBASession.h"
+#include "LogCapture.h"
 
 using namespace fctest;
 
@@ -95,9 +96,12 @@ TEST(FCHBAInclusion, RefusedRequestsChangeNothing) {
         {"an empty list",
          [&] { s.setIncluded(member, CmpiCpp::CmpiData(false), std::vector<std::string>{}); }, 0},
     };
+    LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        log.clear();
         EXPECT_EQ(c.rc, failureCode(c.request));
+        EXPECT_EQ(c.rc != 0 ? 1u : 0u, log.count("::modifyInstance() exception: ")) << "every refusal is logged";
         EXPECT_EQ("true", s.get(member).at("Included"));
         EXPECT_EQ(store, s.storeText());
         EXPECT_EQ(rom, s.romFilter());
