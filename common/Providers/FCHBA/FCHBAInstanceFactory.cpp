@@ -116,8 +116,7 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
     }
     if (collection) {
         collection->updateStatusFilter(_collection, _dataStore);
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            collection->manageDynamic(_collection.getManagedInstance(i), false);
+        collection->recompute(_collection, false);
     }
 }
 

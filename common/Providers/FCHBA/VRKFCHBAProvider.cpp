@@ -107,17 +107,11 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
         auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(
             _collection.getManagedInstance(collectionPath));
         if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        _recompute(collection, true);
+        collection->recompute(_collection, true);
     } catch (const CmpiCpp::CmpiStatus& status) {
         _logger.error("::modifyInstance() exception: %s", status.str().c_str());
         throw;
     }
-}
-
-void VRKFCHBAProvider::_recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange) {
-    collection->resetStatus();
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
 }
 
 unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) {

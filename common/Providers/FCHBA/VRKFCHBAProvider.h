@@ -61,8 +61,6 @@ private:
                                          VRK_FCHBAGroupSystemSpecificCollection* collection);
     // Settles a port's flag between the data store and the ROM filter.
     void _reconcile(DataStore& store, VRK_FCHBAFCPort* port);
-    // resetStatus, then every instance folded into the collection's status.
-    void _recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Releases what the constructor took (also when it fails).
     void _release();
