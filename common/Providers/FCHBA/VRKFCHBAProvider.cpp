@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "AutoMutex.h"
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
@@ -89,29 +90,12 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
                                       const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     AutoMutex lock(&_mutex);
-    try {
-        if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
-            !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
-                                      "only \"Included\" of VRK_FCHBAFCPortGroupSystemSpecific can be modified");
-        CmpiCpp::CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
-        auto* member =
-            dynamic_cast<VRK_FCHBAFCPortGroupSystemSpecific*>(_collection.getManagedInstance(local));
-        _logger.info("Found VRK_FCHBAFCPortGroupSystemSpecific instance path in collection");
-        if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
-        bool changed = false;
-        const CmpiCpp::CmpiObjectPath collectionPath =
-            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
-        if (!changed) return;
-        auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(
-            _collection.getManagedInstance(collectionPath));
-        if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        collection->recompute(_collection, true);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
-        throw;
-    }
+    modifyMembership<VRK_FCHBAFCPortGroupSystemSpecific, VRK_FCHBAGroupSystemSpecificCollection>(
+        _collection, _logger, memberClass, path, instance,
+        [&](VRK_FCHBAFCPortGroupSystemSpecific& member) {
+            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+        },
+        [&](VRK_FCHBAGroupSystemSpecificCollection& collection) { collection.recompute(_collection, true); });
 }
 
 unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) {
