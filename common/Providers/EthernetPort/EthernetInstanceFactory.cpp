@@ -2,6 +2,7 @@
 // and port the data library reads, in their fixed order, then the port
 // collection with one membership per port and each port's settled flag.
 #include <algorithm>
+#include <memory>
 
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
@@ -50,6 +51,7 @@ void VRKEthernetPortProvider::_cmpiManagedInstanceFactory() {
     _ipNumber = 1;
     _ports.clear();
     _linkedPciDevices.clear();
+    _locations.clear();
     const CmpiCpp::CmpiObjectPath system = VRKUtil::getComputerSystemPath();
 
     EthernetAdapterDataObject adapter(_logger);
@@ -66,12 +68,11 @@ void VRKEthernetPortProvider::_cmpiManagedInstanceFactory() {
         addInstance(software);
         addInstance(
             new VRK_EthernetElementSoftwareIdentity(_logger, ns, controller->getPath(), software->getPath()));
-        auto* location = new VRK_EthernetControllerLocation(_logger, ns, _adapterNumber, adapter);
-        addInstance(location);
+        const CmpiCpp::CmpiObjectPath location = _buildLocation(adapter);
         auto* package = new VRK_EthernetPortControllerPhysicalPackage(_logger, ns, _adapterNumber, adapter);
         addInstance(package);
         addInstance(new VRK_EthernetControllerPhysicalPackageEthernetControllerLocation(
-            _logger, ns, package->getPath(), location->getPath()));
+            _logger, ns, package->getPath(), location));
         addInstance(new VRK_EthernetControllerPhysicalPackageEthernetController(
             _logger, ns, package->getPath(), controller->getPath()));
         const CmpiCpp::CmpiObjectPath controllerPath = controller->getPath();
@@ -83,6 +84,25 @@ void VRKEthernetPortProvider::_cmpiManagedInstanceFactory() {
     }
     if (_ports.empty()) return;
     _buildCollection(system);
+}
+
+CmpiCpp::CmpiObjectPath VRKEthernetPortProvider::_buildLocation(const EthernetAdapterDataObject& adapter) {
+    auto location = std::make_unique<VRK_EthernetControllerLocation>(_logger, plugin::nameSpace, _adapterNumber,
+                                                                     adapter);
+    const CmpiCpp::CmpiObjectPath path = location->getPath();
+    const std::string key = path.str();
+    for (const auto& [known, number] : _locations) {
+        if (known != key) continue;
+        // The location's key is its kind and the position text alone, so
+        // two adapters there name one location: the first one's stands for
+        // both.
+        _logger.info("Ethernet controller %d shares the location %s with Ethernet controller %d", _adapterNumber,
+                     key.c_str(), number);
+        return path;
+    }
+    _locations.emplace_back(key, _adapterNumber);
+    addInstance(location.release());
+    return path;
 }
 
 void VRKEthernetPortProvider::_buildPort(const EthernetPort& record, const EthernetAdapterDataObject& adapter,

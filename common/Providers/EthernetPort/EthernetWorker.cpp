@@ -33,6 +33,7 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
             if (!collection || !ready || !collection->policyChanged()) continue;
             collection->clearPolicyChanged();
             EthernetEvent e;
+            e.logger = _logger;
             e.eventId = policyChangeEvent;
             e.alertingElement = collection->getPath().str();
             events.push_back(e);
@@ -55,6 +56,7 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
             _logger.info("::_readyToSendIndications");
             if (_heartBeatEnabled) {
                 EthernetEvent e;
+                e.logger = _logger;
                 e.eventId = heartBeatEvent;
                 events.push_back(e);
             }
@@ -63,11 +65,13 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
             if (auto* collection = dynamic_cast<VRK_EthernetCollection*>(_collection.getManagedInstance(i)))
                 statuses.push_back(collection->getInstance());
     }
-    for (const EthernetEvent& e : events) {
-        _logger.info("Creating EthernetIndication object");
-        VRK_EthernetIndication sender(_logger, plugin::nameSpace);
-        _logger.info("Done creating EthernetIndication object");
+    for (EthernetEvent& e : events) {
+        e.logger.info("Creating EthernetIndication object");
+        VRK_EthernetIndication sender(e.logger, plugin::nameSpace);
+        e.logger.info("Done creating EthernetIndication object");
+        if (!e.sent.empty() && !e.sentAfterSend) e.logger.info("%s", e.sent.c_str());
         sender.sendIndication(e, context);
+        if (!e.sent.empty() && e.sentAfterSend) e.logger.info("%s", e.sent.c_str());
     }
     for (const CmpiCpp::CmpiInstance& status : statuses) VRKUtil::postStatus(_logger, context, status);
     return 0;

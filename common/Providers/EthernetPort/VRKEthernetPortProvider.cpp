@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "AutoMutex.h"
+#include "InclusionChange.h"
 #include "LocalPath.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
@@ -193,33 +194,13 @@ void VRKEthernetPortProvider::modifyInstance(const CmpiCpp::CmpiContext& context
                                              const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     AutoMutex lock(&_mutex);
-    try {
-        _lazyStart(context);
-        if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
-            !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
-                                      "only \"Included\" of VRK_EthernetMemberOfCollection can be modified");
-        CmpiCpp::CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
-        CmpiManagedInstance* found = _collection.getManagedInstance(local);
-        auto* member = dynamic_cast<VRK_EthernetMemberOfCollection*>(found);
-        if (!member || !member->visible()) {
-            _logger.warn("instance not found");
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
-        }
-        _logger.info("Found VRK_EthernetMemberOfCollection instance path in collection");
-        bool changed = false;
-        const CmpiCpp::CmpiObjectPath collectionPath =
-            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
-        if (!changed) return;
-        auto* collection =
-            dynamic_cast<VRK_EthernetCollection*>(_collection.getManagedInstance(collectionPath));
-        if (!collection || !collection->visible()) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        _recompute(collection, true);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
-        throw;
-    }
+    _lazyStart(context);
+    modifyMembership<VRK_EthernetMemberOfCollection, VRK_EthernetCollection>(
+        _collection, _logger, memberClass, path, instance,
+        [&](VRK_EthernetMemberOfCollection& member) {
+            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+        },
+        [&](VRK_EthernetCollection& collection) { _recompute(&collection, true); });
 }
 
 void VRKEthernetPortProvider::_recompute(VRK_EthernetCollection* collection, bool policyChange) {

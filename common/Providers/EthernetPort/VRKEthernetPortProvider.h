@@ -15,6 +15,7 @@
 #include <pthread.h>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -59,6 +60,9 @@ private:
     void _doUpcalls_for_ipData(const CmpiCpp::CmpiContext& context, Logger& logger);
     void _doUpcalls_for_pciData(const CmpiCpp::CmpiContext& context, Logger& logger);
     void _cmpiManagedInstanceFactory();
+    // The path of the adapter's location, made unless an earlier adapter of
+    // the run has one of the same key.
+    CmpiCpp::CmpiObjectPath _buildLocation(const EthernetAdapterDataObject& adapter);
     void _buildPort(const EthernetPort& record, const EthernetAdapterDataObject& adapter,
                     const CmpiCpp::CmpiObjectPath& controller, const CmpiCpp::CmpiObjectPath& system);
     void _buildAddressGroup(bool isIPv4, int index, const EthernetPort& record,
@@ -88,6 +92,7 @@ private:
     uint16_t _ipNumber = 1;
     std::vector<VRK_EthernetPort*> _ports;
     std::vector<std::string> _linkedPciDevices;
+    std::vector<std::pair<std::string, int>> _locations;  // path text, adapter number
 };
 
 }  // namespace VRK

@@ -174,18 +174,17 @@ void VRK_EthernetPort::manageDynamic(bool& visible, bool indicationsEnabled, boo
     }
     const bool included = _included;
     if (monitorPorts && included) {
-        _logger.info("Creating EthernetIndication object");
-        _logger.info("Done creating EthernetIndication object");
         if (indicationsEnabled) {
             const operationalStatus old = _portStatus;
             int event = 0;
             const char* text = nullptr;
+            bool textAfterSend = false;  // the lost connectivity is logged once sent
             if (now == OPSTATUS_OK && old == OPSTATUS_DORMANT) {
                 event = 20, text = "Send ethernet port activated indication";
             } else if (now == OPSTATUS_OK && (old == OPSTATUS_ERROR || old == OPSTATUS_DEGRADED)) {
                 event = 3, text = "Send ethernet port connectivity restored";
             } else if ((now == OPSTATUS_DEGRADED || now == OPSTATUS_ERROR) && old == OPSTATUS_OK) {
-                event = 2, text = "Send ethernet port connectivity lost indication";
+                event = 2, text = "Send ethernet port connectivity lost indication", textAfterSend = true;
             } else if (now == OPSTATUS_DEGRADED || now == OPSTATUS_ERROR) {
                 event = 1, text = "Send ethernet port failed indication";
             } else if (now == OPSTATUS_DORMANT) {
@@ -195,8 +194,12 @@ void VRK_EthernetPort::manageDynamic(bool& visible, bool indicationsEnabled, boo
                 _logger.info("Unknown indication type status(%d)  _status(%d)", static_cast<int>(now),
                              static_cast<int>(old));
             } else {
-                _logger.info("%s", text);
+                // The worker sends the event once the provider mutex is
+                // released, and logs its text there.
                 EthernetEvent e;
+                e.logger = _logger;
+                e.sent = text;
+                e.sentAfterSend = textAfterSend;
                 e.eventId = event;
                 e.alertingElement = getPath().str();
                 e.extraText = _description();

@@ -45,13 +45,15 @@ CmpiCpp::CmpiInstance VRK_EthernetStatistics::getInstance() {
                                             " on ethernet controller " + std::to_string(_controllerNumber));
     _port.refresh();
     ethStats_st s;
-    if (_port.getEthStats(s) != 0) {
-        // The driver did not answer: no counters rather than stale ones.
+    const bool read = _port.getEthStats(s) == 0;
+    if (read) instance.addProperty("StatisticTime", CmpiCpp::makeCmpiDateTime(broker, s.sampleTime));
+    instance.addProperty("SampleInterval", CmpiCpp::makeCmpiDateTime(broker, 0ULL, true));
+    if (!read) {
+        // The driver did not answer: no counters and no read time rather
+        // than stale ones; the fixed sample interval stays.
         _logger.warn("no statistics of %s could be read", caption.c_str());
         return instance;
     }
-    instance.addProperty("StatisticTime", CmpiCpp::makeCmpiDateTime(broker, s.sampleTime));
-    instance.addProperty("SampleInterval", CmpiCpp::makeCmpiDateTime(broker, 0ULL, true));
     instance.addProperty("BytesTransmitted", static_cast<unsigned long long>(s.bytesTransmitted));
     instance.addProperty("BytesReceived", static_cast<unsigned long long>(s.bytesReceived));
     instance.addProperty("PacketsTransmitted", static_cast<unsigned long long>(s.packetsTransmitted));

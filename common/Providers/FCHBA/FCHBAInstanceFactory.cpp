@@ -3,7 +3,11 @@
 // identities, port group and ports, in a fixed order; then the ports'
 // inclusion flags settled between the data store and the ROM filter, and the
 // first consolidated status.
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "DataStoreBatch.h"
 #include "FcHbaMRA.h"
@@ -73,10 +77,10 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
     if (status != FC_HBA_ADAPTER_OK) _logger.error("FcHbaMRA returned status: %d", static_cast<int>(status));
 
     VRK_FCHBAGroupSystemSpecificCollection* collection = nullptr;
-    VRK_FCHBALogicalPortGroup* group = nullptr;
+    std::map<std::string, VRK_FCHBALogicalPortGroup*> groups;  // by node name
+    std::set<std::pair<std::string, int>> numbered;            // node names with the numbers given
     std::vector<VRK_FCHBAFCPort*> ports;
     std::string previousSerial = " ";
-    std::string previousNode = " ";
     int number = 1;
     while (adapter) {
         if (!collection) {
@@ -89,17 +93,25 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
         const std::string serial = adapter->getSerialNumber();
         if (serial != previousSerial) number = 1;
         previousSerial = serial;
-
         FcHbaAdapter* a = adapter.get();
+        const std::string node = a->nodeWWNtoString();
+        // The keys of an adapter's objects are its node name and number: an
+        // adapter of a node name an earlier one has (two whose attributes
+        // could not be read have the name of zeros) takes a number of its own.
+        while (!numbered.emplace(node, number).second) {
+            _logger.info("an earlier adapter of node name %s has number %d; adapter %s takes the next",
+                         node.c_str(), number, a->getName().c_str());
+            ++number;
+        }
+
         VRK_FCHBAPortController* controller = _buildAdapterInstances(a, number, system);
         _buildIdentityInstances(a, controller, number, system);
-        const std::string node = a->nodeWWNtoString();
-        if (node != previousNode) {
-            previousNode = node;
-            group = _buildLogicalPortGroup(a, system);
-        }
+        // One group per node name: the ports of a node name seen before join
+        // its group.
+        auto group = groups.find(node);
+        if (group == groups.end()) group = groups.emplace(node, _buildLogicalPortGroup(a, system)).first;
         for (unsigned int k = 0; k < a->ports.size(); ++k)
-            ports.push_back(_buildPortInstances(a, k, number, system, controller, group, collection));
+            ports.push_back(_buildPortInstances(a, k, number, system, controller, group->second, collection));
 
         _adapters.push_back(adapter.release());
         ++number;
@@ -116,8 +128,7 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
     }
     if (collection) {
         collection->updateStatusFilter(_collection, _dataStore);
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            collection->manageDynamic(_collection.getManagedInstance(i), false);
+        collection->recompute(_collection, false);
     }
 }
 

@@ -41,7 +41,7 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
             }
             if (!collection) collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(instance);
         }
-        if (collection) _recompute(collection, false);
+        if (collection) collection->recompute(_collection, false);
         if (_heartBeatEnabled) {
             FCHBAPortEvent event;
             event.eventId = 100;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "AutoMutex.h"
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
@@ -77,6 +78,10 @@ void VRKFCHBAProvider::_release() {
 
 void VRKFCHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                              const char* operation, const RequestBody& body) {
+    if (isFilterCall(operation)) {
+        body();  // they read no managed instance
+        return;
+    }
     AutoMutex lock(&_mutex);
     CollectionProvider::serve(context, path, operation, body);
 }
@@ -85,35 +90,12 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
                                       const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     AutoMutex lock(&_mutex);
-    if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)) ||
-        !(path.getClassName() == CmpiCpp::CmpiName(memberClass)))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
-                                  "only \"Included\" of VRK_FCHBAFCPortGroupSystemSpecific can be modified");
-    try {
-        CmpiCpp::CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
-        auto* member =
-            dynamic_cast<VRK_FCHBAFCPortGroupSystemSpecific*>(_collection.getManagedInstance(local));
-        _logger.info("Found VRK_FCHBAFCPortGroupSystemSpecific instance path in collection");
-        if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
-        bool changed = false;
-        const CmpiCpp::CmpiObjectPath collectionPath =
-            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
-        if (!changed) return;
-        auto* collection = dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(
-            _collection.getManagedInstance(collectionPath));
-        if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        _recompute(collection, true);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
-        throw;
-    }
-}
-
-void VRKFCHBAProvider::_recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange) {
-    collection->resetStatus();
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
+    modifyMembership<VRK_FCHBAFCPortGroupSystemSpecific, VRK_FCHBAGroupSystemSpecificCollection>(
+        _collection, _logger, memberClass, path, instance,
+        [&](VRK_FCHBAFCPortGroupSystemSpecific& member) {
+            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+        },
+        [&](VRK_FCHBAGroupSystemSpecificCollection& collection) { collection.recompute(_collection, true); });
 }
 
 unsigned int VRKFCHBAProvider::performWork(const CmpiCpp::CmpiContext& context) {

@@ -4,7 +4,8 @@
 // the port collection with each port's writable "Included" flag.  Everything
 // is made once, in the constructor, from the adapters the Fibre Channel data
 // library reads; the instances read their adapters afresh at every request.
-// Every request and every worker pass runs under the provider mutex.
+// Every instance and association request and every worker pass runs under
+// the provider mutex.
 #pragma once
 
 #include <pthread.h>
@@ -37,7 +38,8 @@ public:
                         const CmpiCpp::CmpiInstance& instance, const char** properties) override;
 
 protected:
-    // Every request holds the provider mutex.
+    // Every instance and association request holds the provider mutex; the
+    // filter calls do not, so a subscription never waits for a worker pass.
     void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                const char* operation, const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
@@ -59,8 +61,6 @@ private:
                                          VRK_FCHBAGroupSystemSpecificCollection* collection);
     // Settles a port's flag between the data store and the ROM filter.
     void _reconcile(DataStore& store, VRK_FCHBAFCPort* port);
-    // resetStatus, then every instance folded into the collection's status.
-    void _recompute(VRK_FCHBAGroupSystemSpecificCollection* collection, bool policyChange);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Releases what the constructor took (also when it fails).
     void _release();

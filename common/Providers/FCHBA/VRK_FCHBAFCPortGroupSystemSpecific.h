@@ -7,31 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "AssociationPatterns.h"
-#include "DataStore.h"
+#include "InclusionMembership.h"
+#include "VRK_FCHBAFCPort.h"
 
 namespace VRK {
 
-class VRK_FCHBAFCPort;
-
-class VRK_FCHBAFCPortGroupSystemSpecific : public InstanceInstanceAssociation {
+class VRK_FCHBAFCPortGroupSystemSpecific : public InclusionMembership<VRK_FCHBAFCPort> {
 public:
     VRK_FCHBAFCPortGroupSystemSpecific(Logger& logger, const std::string& nameSpace,
                                        CmpiManagedInstance* collection, VRK_FCHBAFCPort* member);
 
-    CmpiCpp::CmpiInstance getInstance() override;
-
-    // Applies a client's "Included"; `changed` tells whether the flag took a
-    // new value.  CmpiStatus 4 for a property list whose first name is not
-    // "Included" or a value that is not boolean; an empty list changes
-    // nothing.  Returns the collection's path.
-    CmpiCpp::CmpiObjectPath modifyInstance(const CmpiCpp::CmpiInstance& modified, const char** properties,
-                                           DataStore* store, std::vector<bool>& filter, bool& changed);
-
     VRK_FCHBAFCPort* member() const { return _member; }
-
-private:
-    VRK_FCHBAFCPort* _member;
 };
 
 // Whether the filter holds the port flag of `index` (256 flags, index 0 to 255).

@@ -43,11 +43,7 @@ CmpiCpp::CmpiInstance VRK_FCHBAGroupSystemSpecificCollection::getInstance() {
     return instance;
 }
 
-void VRK_FCHBAGroupSystemSpecificCollection::resetStatus() {
-    _previousFold = _status;
-    _firstFold = false;
-    _status = OPSTATUS_OK;
-}
+void VRK_FCHBAGroupSystemSpecificCollection::resetStatus() { _status = OPSTATUS_OK; }
 
 void VRK_FCHBAGroupSystemSpecificCollection::manageDynamic(CmpiManagedInstance* instance, bool policyChange) {
     _logger.info("manageDynamic()");
@@ -59,10 +55,19 @@ void VRK_FCHBAGroupSystemSpecificCollection::manageDynamic(CmpiManagedInstance* 
             worst = updateWorst(worst, static_cast<operationalStatus>(port->getOperationalStatus(text)));
         }
     }
-    if (worst != _status && !_firstState && !_firstFold && worst != _previousFold)
-        _logger.info("send FCHBA collection state change indication");
     _firstState = false;
     _status = worst;
+}
+
+void VRK_FCHBAGroupSystemSpecificCollection::recompute(CmpiManagedInstanceCollection& instances,
+                                                       bool policyChange) {
+    const bool first = _firstState;
+    const operationalStatus before = _status;
+    resetStatus();
+    for (unsigned int i = 0; i < instances.size(); ++i) manageDynamic(instances.getManagedInstance(i), policyChange);
+    // Each fold starts from OK, so only its result tells a change: a
+    // status that stays stopped is no news at every pass.
+    if (!first && _status != before) _logger.info("send FCHBA collection state change indication");
 }
 
 void VRK_FCHBAGroupSystemSpecificCollection::updateStatusFilter(CmpiManagedInstanceCollection& instances,

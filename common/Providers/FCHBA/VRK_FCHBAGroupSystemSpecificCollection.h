@@ -26,9 +26,12 @@ public:
     void resetStatus();
     // Folds one instance of the provider's collection into the status (an
     // included FC port counts); `policyChange` records a change of the
-    // inclusion policy.  A fold that ends a first state, and one that leads
-    // back to the status of the last fold, logs no change.
+    // inclusion policy.
     void manageDynamic(CmpiManagedInstance* instance, bool policyChange);
+    // The status anew: resetStatus, then every instance of `instances`
+    // folded in.  A result that differs from the one before is logged once;
+    // the first one is not.
+    void recompute(CmpiManagedInstanceCollection& instances, bool policyChange);
     bool policyChanged() const { return _policyChanged; }
     void clearPolicyChanged() { _policyChanged = false; }
     // Before the first status: loads the stored inclusion flags into the FC
@@ -41,8 +44,6 @@ private:
     std::string _nameSpace;
     Logger _logger;
     bool _firstState = true;
-    bool _firstFold = true;                         // until the first resetStatus
-    operationalStatus _previousFold = OPSTATUS_OK;  // the result of the fold before
     bool _policyChanged = false;
     operationalStatus _status = OPSTATUS_OK;
 };

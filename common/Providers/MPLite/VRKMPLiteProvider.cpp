@@ -4,6 +4,7 @@
 
 #include "AutoMutex.h"
 #include "FrameworkNames.h"
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
 #include "VRKUtil.h"
@@ -179,30 +180,12 @@ void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCp
                                        const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     AutoMutex lock(_mutex);
-    if (!(instance.getClassName() == CmpiCpp::CmpiName(memberClass)))
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "only VRK_MPMemberOfCollection can be modified");
-    try {
-        CmpiCpp::CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
-        CmpiManagedInstance* found = _collection.getManagedInstance(local);
-        if (!found || !found->visible()) {
-            _logger.warn("instance not found");
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
-        }
-        _logger.info("Found VRK_MPMemberOfCollection instance path in collection");
-        auto* member = dynamic_cast<VRK_MPMemberOfCollection*>(found);
-        if (!member) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED);
-        bool changed = false;
-        const CmpiCpp::CmpiObjectPath collectionPath =
-            member->modifyInstance(instance, properties, _dataStore, _evFilter, changed);
-        if (!changed) return;
-        VRK_MPCollection* collection = _findCollection(collectionPath);
-        if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        collection->refresh(_collection, true);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
-        throw;
-    }
+    modifyMembership<VRK_MPMemberOfCollection, VRK_MPCollection>(
+        _collection, _logger, memberClass, path, instance,
+        [&](VRK_MPMemberOfCollection& member) {
+            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+        },
+        [&](VRK_MPCollection& collection) { collection.refresh(_collection, true); });
 }
 
 // ---- provider and method faces -------------------------------------------

@@ -1,63 +1,21 @@
 #include "SupplyMember.h"
 
-#include <cstring>
-
-#include "CmpiCpp.h"
 #include "VRKEVFilters.h"
-#include "VRK_PowerSupply.h"
 
 namespace VRK {
 
 namespace {
-const std::size_t romBits = 16;
+const InclusionRom rom{16, VRKEVFilters::setPSEVFilter, "setPSEVfilter"};
 }
 
 SupplyMember::SupplyMember(Logger& logger, const std::string& nameSpace, const std::string& className,
                            CmpiManagedInstance* member, CmpiManagedInstance* collection)
-    : InstanceInstanceAssociation(logger, nameSpace, className, "Member", member, "Collection", collection),
-      _member(member) {}
-
-VRK_PowerSupply* SupplyMember::supply() const { return dynamic_cast<VRK_PowerSupply*>(_member); }
-
-CmpiCpp::CmpiInstance SupplyMember::getInstance() {
-    CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();
-    VRK_PowerSupply* member = supply();
-    instance.addProperty("Included", member ? member->included() : true);
-    return instance;
-}
-
-bool SupplyMember::modifyIncluded(const CmpiCpp::CmpiInstance& request, const char** properties,
-                                  DataStore* store, std::vector<bool>& romFlags) {
-    _logger.info("::modifyInstance() start");
-    if (properties && !properties[0]) return false;
-    if (properties && std::strcmp(properties[0], "Included") != 0)
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "only \"Included\" can be modified");
-    VRK_PowerSupply* member = supply();
-    if (!member) return false;
-    const CmpiCpp::CmpiData value = request.getProperty("Included");
-    if (value.getType() != CMPI_boolean || value.isNull() || value.isArray())
-        throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "\"Included\" must be boolean");
-    const bool included = value;
-    if (included == member->included()) return false;
-    member->setIncluded(included);
-    const int bit = member->filterBit();
-    if (power::hasRomBit(romFlags, bit)) {
-        _logger.info("Saving modified value to %d in EV for index %d", included ? 1 : 0, bit);
-        romFlags[static_cast<std::size_t>(bit)] = included;
-        const int rc = VRKEVFilters::setPSEVFilter(romFlags);
-        if (rc != 0) _logger.info("setPSEVfilter failed with %d", rc);
-    }
-    const std::string key = member->getPath().str();
-    if (store && store->exists(key) && !store->storeBool(key, included))
-        _logger.error("could not store \"Included\" for %s", key.c_str());
-    return true;
-}
+    : InclusionMembership(logger, nameSpace, className, "Member", member, "Collection", collection,
+                          dynamic_cast<VRK_PowerSupply*>(member), rom, &VRK_PowerSupply::filterBit, false) {}
 
 namespace power {
 
-bool hasRomBit(const std::vector<bool>& romFlags, int bit) {
-    return romFlags.size() == romBits && bit >= 0 && bit < static_cast<int>(romBits);
-}
+bool hasRomBit(const std::vector<bool>& romFlags, int bit) { return filterHolds(romFlags, rom.flags, bit); }
 
 void reconcile(Logger& logger, DataStore& store, std::vector<bool>& romFlags, VRK_PowerSupply& supply) {
     const std::string key = supply.getPath().str();

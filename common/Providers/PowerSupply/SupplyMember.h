@@ -7,35 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "AssociationPatterns.h"
 #include "DataStore.h"
+#include "InclusionMembership.h"
+#include "VRK_PowerSupply.h"
 
 namespace VRK {
 
-class VRK_PowerSupply;
-
-class SupplyMember : public InstanceInstanceAssociation {
+class SupplyMember : public InclusionMembership<VRK_PowerSupply> {
 public:
     // Member first, then the collection or set, in both keys and properties.
     SupplyMember(Logger& logger, const std::string& nameSpace, const std::string& className,
                  CmpiManagedInstance* member, CmpiManagedInstance* collection);
 
-    // The two references and "Included" (true for a member that is no supply).
-    CmpiCpp::CmpiInstance getInstance() override;
-
-    // A client's change of "Included": CmpiStatus 4 for a property list
-    // that names another property first, or a value that is not boolean; an
-    // empty list changes nothing.  A change is written to the supply's ROM
-    // bit (a failing write is logged) and, where the store holds the
-    // supply, to the store.  True when the flag changed.
-    bool modifyIncluded(const CmpiCpp::CmpiInstance& request, const char** properties, DataStore* store,
-                        std::vector<bool>& romFlags);
-
     // The supply at the member end, or null.
-    VRK_PowerSupply* supply() const;
-
-private:
-    CmpiManagedInstance* _member;
+    VRK_PowerSupply* supply() const { return _member; }
 };
 
 namespace power {

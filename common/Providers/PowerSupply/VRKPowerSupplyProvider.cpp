@@ -8,6 +8,7 @@
 #include "AssociationPatterns.h"
 #include "ComputerSystemMRA.h"
 #include "DataStoreBatch.h"
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "SupplyLocation.h"
 #include "SupplyMember.h"
@@ -229,41 +230,22 @@ void VRKPowerSupplyProvider::modifyInstance(const CmpiCpp::CmpiContext&, const C
                                             const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
     std::lock_guard<std::mutex> lock(_mutex);
-    const CmpiCpp::CmpiName cls = instance.getClassName();
-    const bool ofCollection = cls == CmpiCpp::CmpiName(memberOfCollection);
-    if (!ofCollection && !(cls == CmpiCpp::CmpiName(memberOfRedundancy)))
-        throw CmpiCpp::CmpiStatus(
-            CMPI_RC_ERR_NOT_SUPPORTED,
-            "only \"Included\" of VRK_MemberOfPowerCollection and VRK_MemberOfPowerRedundancy "
-            "can be modified");
-    try {
-        CmpiCpp::CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
-        CmpiManagedInstance* found = _collection.getManagedInstance(local);
-        auto* member = dynamic_cast<SupplyMember*>(found);
-        if (!member || !found->visible() || !(found->getClassName() == cls)) {
-            _logger.warn("instance not found");
-            throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "instance not found");
-        }
-        _logger.info(ofCollection ? "Found VRK_MemberOfPowerCollection instance path in collection"
-                                  : "Found VRK_MemberOfPowerRedundancy instance path in collection");
-        if (!member->modifyIncluded(instance, properties, _dataStore.get(), _psEVFilter)) return;
-        VRK_PowerCollection* collection = nullptr;
-        if (ofCollection) {
-            CmpiManagedInstance* end = _collection.getManagedInstance(member->secondEnd().path());
-            collection = dynamic_cast<VRK_PowerCollection*>(end);
-            if (!collection || !end->visible()) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-        } else {
+    // A supply's membership of its redundancy set changes the collection's
+    // status too: the collection counts a set by its included members.
+    const bool ofRedundancy = instance.getClassName() == CmpiCpp::CmpiName(memberOfRedundancy);
+    modifyMembership<SupplyMember, VRK_PowerCollection>(
+        _collection, _logger, ofRedundancy ? memberOfRedundancy : memberOfCollection, path, instance,
+        [&](SupplyMember& member) -> std::optional<CmpiCpp::CmpiObjectPath> {
+            std::optional<CmpiCpp::CmpiObjectPath> collectionPath =
+                member.modifyInstance(instance, properties, _dataStore.get(), _psEVFilter);
+            if (!collectionPath || !ofRedundancy) return collectionPath;
             _logger.info("ModifyInstance returns modified is true...");
-            collection = _firstCollection();
-            if (!collection) return;
+            VRK_PowerCollection* collection = _firstCollection();
+            if (!collection) return std::nullopt;
             _logger.info("Found powerCollection...");
-        }
-        collection->fold(_collection, true);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("::modifyInstance() exception: %s", status.str().c_str());
-        throw;
-    }
+            return collection->getPath();
+        },
+        [&](VRK_PowerCollection& collection) { collection.fold(_collection, true); });
 }
 
 void VRKPowerSupplyProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "EthernetSession.h"
+#include "LogCapture.h"
 #include "SessionChecks.h"
 #include "SystemPaths.h"
 
@@ -155,6 +156,32 @@ TEST(EthernetClasses, PartitionableServer) {
     const auto ips = s.enumerate("VRK_IPProtocolEndpoint");
     EXPECT_EQ((std::vector<std::string>{"0", "0"}), propertyTexts(ips, "AddressOrigin"));
     expectClassesAgree(s);
+}
+
+// Two adapters whose locations have one key (here two embedded adapters,
+// the first one's second port found after the second one) share one
+// location instance, with a line in the log; each package links to it.
+TEST(EthernetClasses, TwoAdaptersWithOneLocationKeyShareOneLocation) {
+    EthernetSession s("standard");
+    vrksim::json nics = *vrksim::get("nics.interfaces");
+    vrksim::json later = nics[1];
+    nics[1]["pci"] = "0000:0b:00.0";  // unlisted in the PCI inventory: embedded
+    later["name"] = "vmnic6";
+    later["mac"] = later["permanentMac"] = "02:1e:f7:02:00:06";
+    nics.push_back(later);
+    vrksim::set("nics.interfaces", nics);
+    LogCapture log;
+    EXPECT_EQ(4u, s.names("VRK_EthernetPortController").size());
+    const auto locations = vrktest::expectEnumerationAgrees(s, "VRK_EthernetControllerLocation");
+    ASSERT_EQ(3u, locations.size());
+    EXPECT_EQ(1u, log.count("Ethernet controller 2 shares the location"));
+    EXPECT_EQ(1u, log.count("with Ethernet controller 1"));
+    const auto packages = s.names("VRK_EthernetPortControllerPhysicalPackage");
+    ASSERT_EQ(4u, packages.size());
+    const std::string link = "VRK_EthernetControllerPhysicalPackageEthernetControllerLocation";
+    vrktest::expectAssociationFromBothEnds(s, link);
+    EXPECT_EQ(4u, s.names(link).size());
+    EXPECT_EQ(2u, s.associatorNames(locations[0].path(), link).size()) << "both embedded packages";
 }
 
 TEST(EthernetClasses, AControllerVersionNeedsDecimalDigits) {

@@ -109,6 +109,49 @@ TEST_F(EthernetEvents, ALinkLostAndRestoredGivesOneEventEachWithItsTrap) {
     EXPECT_EQ(0u, s.possibleDeadlocks());
 }
 
+// The lines a port event logs, in order: the sender made for it (under the
+// port's log source), the event's text (before the send, but after it for
+// lost connectivity), and no sender where a change sends nothing.
+TEST_F(EthernetEvents, APortEventLogsItsSenderAndItsTextAroundTheSend) {
+    startEnabled();
+    pass();
+    LogCapture log;
+    const auto order = [&](const std::vector<std::string>& texts) {
+        std::vector<std::string> seen;
+        for (const LogLine& line : log.lines()) {
+            if (line.source.find(":VRK_EthernetPort") == std::string::npos) continue;
+            for (const std::string& t : texts)
+                if (line.text == t) seen.push_back(t);
+        }
+        return seen;
+    };
+    const std::string created = "Creating EthernetIndication object", done = "Done creating EthernetIndication object";
+    link(2, false);
+    ASSERT_EQ(Ids{"2"}, pass());
+    const std::string lost = "Send ethernet port connectivity lost indication";
+    EXPECT_EQ((std::vector<std::string>{created, done, "Send ethernet indication: 2", lost}),
+              order({created, done, "Send ethernet indication: 2", lost}))
+        << log.dump();
+    log.clear();
+    link(2, true);
+    ASSERT_EQ(Ids{"3"}, pass());
+    const std::string restored = "Send ethernet port connectivity restored";
+    EXPECT_EQ((std::vector<std::string>{created, done, restored, "Send ethernet indication: 3"}),
+              order({created, done, restored, "Send ethernet indication: 3"}));
+
+    // A change while indications are off, and one of an excluded port, make no sender.
+    log.clear();
+    s.disableIndications();
+    link(2, false);
+    EXPECT_EQ(Ids{}, pass());
+    s.enableIndications();
+    s.setIncluded(s.memberPath(3), false);
+    link(2, true);
+    EXPECT_EQ(Ids{policy}, pass());
+    EXPECT_EQ(1u, log.count(created)) << "the policy change's sender alone";
+    EXPECT_EQ(0u, log.count(created, ":VRK_EthernetPort"));
+}
+
 TEST_F(EthernetEvents, PolicyChangesGiveOneEventAndWaitForIndications) {
     s.startProvider();
     s.setIncluded(s.memberPath(2), false);

@@ -94,7 +94,7 @@ TEST(EthernetFailures, AnAddressGoneFromARefreshedListLeavesTheEndpointWithoutOn
 
 // A statistics read that the driver does not answer (here: no interface
 // layer at all) publishes no counters and no sample time, not the values
-// of a record that was never filled.
+// of a record that was never filled; the fixed sample interval stays.
 TEST(EthernetFailures, AStatisticsReadWithoutAnAnswerPublishesNoCounters) {
     EthernetSession s("standard");
     s.host();
@@ -108,6 +108,9 @@ TEST(EthernetFailures, AStatisticsReadWithoutAnAnswerPublishesNoCounters) {
     for (const char* counter : {"StatisticTime", "BytesTransmitted", "BytesReceived", "PacketsTransmitted",
                                 "PacketsReceived", "FCSErrors", "LateCollisions"})
         EXPECT_THROW(got.getProperty(counter), CmpiCpp::CmpiStatus) << counter;
+    const CmpiCpp::CmpiData interval = got.getProperty("SampleInterval");
+    ASSERT_EQ(CMPI_dateTime, interval.getType());
+    EXPECT_EQ("00000000000000.000000:000", interval.str());
 }
 
 }  // namespace

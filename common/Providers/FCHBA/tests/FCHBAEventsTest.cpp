@@ -147,6 +147,31 @@ TEST_F(FCHBAEvents, EveryLaterChangeOfStateIsReportedOnce) {
     }
 }
 
+// The collection's status is folded anew at every pass; a change of its
+// result is logged once, the first result and an unchanged one not at all.
+TEST_F(FCHBAEvents, TheCollectionLogsEachChangeOfItsStatusOnce) {
+    LogCapture log;
+    const char line[] = "send FCHBA collection state change indication";
+    startEnabled();
+    pass();
+    EXPECT_EQ(0u, log.count(line)) << "the first status and an unchanged one";
+    const struct {
+        int first, second;
+        const char* status;
+        std::size_t lines;
+    } steps[] = {{6, 2, "{10}", 1}, {6, 2, "{10}", 0}, {6, 7, "{6}", 1},
+                 {6, 7, "{6}", 0},  {2, 2, "{2}", 1},  {2, 2, "{2}", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.first) + " " + std::to_string(step.second));
+        portState(0, 0, step.first);
+        portState(1, 0, step.second);
+        log.clear();
+        pass();
+        EXPECT_EQ(step.status, s.get(s.collectionPath()).at("GroupOperationalStatus"));
+        EXPECT_EQ(step.lines, log.count(line));
+    }
+}
+
 TEST_F(FCHBAEvents, AnExcludedPortStaysSilentUntilItIsIncludedAgain) {
     startEnabled();
     pass();

@@ -3,6 +3,7 @@
 // reconciliation of each port's flag between the data store and ZKHVM5.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "FCHBASession.h"
@@ -83,7 +84,18 @@ TEST(FCHBAFactory, ControllerNumbersRestartWithEachSerialNumber) {
     EXPECT_EQ(2u, s.names("VRK_FCHBAPortControllerPCIDevice").size()) << "only the adapters with an address";
 }
 
-TEST(FCHBAFactory, OneGroupPerRunOfEqualNodeNames) {
+// Every instance class of the plug-in names each of its objects by a path
+// of its own.
+void expectDistinctPaths(FCHBASession& s) {
+    for (const vrkcimom::Registration& r : s.host().registrations().all()) {
+        if (r.provider != "VRKFCHBA" || !(r.faces & vrkcimom::FaceInstance) || r.cls == "VRK_AutoStartFCHBA")
+            continue;
+        const std::vector<std::string> names = s.names(r.cls);
+        EXPECT_EQ(names.size(), std::set<std::string>(names.begin(), names.end()).size()) << r.cls;
+    }
+}
+
+TEST(FCHBAFactory, OneGroupPerNodeName) {
     FCHBASession s("standard");
     const char nodeX[] = "20:00:00:00:00:00:00:01", nodeY[] = "20:00:00:00:00:00:00:02";
     setAdapters(json::array({adapter("a", "S1", nodeX, "0000:05:00.0", {port("10:00:00:00:00:00:00:0a")}),
@@ -93,16 +105,50 @@ TEST(FCHBAFactory, OneGroupPerRunOfEqualNodeNames) {
     s.start();
     std::vector<std::string> groups;
     for (const Properties& g : s.enumerate("VRK_FCHBALogicalPortGroup")) groups.push_back(g.at("InstanceID"));
-    EXPECT_EQ(
-        (std::vector<std::string>{"QZX:2000000000000001", "QZX:2000000000000002", "QZX:2000000000000001"}),
-        groups)
-        << "a node name seen two adapters earlier starts a group of its own";
+    EXPECT_EQ((std::vector<std::string>{"QZX:2000000000000001", "QZX:2000000000000002"}), groups)
+        << "a node name seen before, two adapters earlier too, has its one group";
     std::vector<std::string> members;
     for (const Properties& m : s.enumerate("VRK_FCHBAFCPortLogicalPortGroup"))
         members.push_back(m.at("Collection").substr(m.at("Collection").find("InstanceID")));
-    EXPECT_EQ(4u, members.size());
-    EXPECT_EQ(members[0], members[1]) << "ports of the first two adapters share the first group";
-    EXPECT_EQ(3u, s.names("VRK_FCHBAComputerSystemLogicalPortGroup").size());
+    ASSERT_EQ(4u, members.size());
+    EXPECT_EQ(members[0], members[1]);
+    EXPECT_EQ(members[0], members[3]) << "the fourth adapter's port is in the first group";
+    EXPECT_NE(members[0], members[2]);
+    EXPECT_EQ(2u, s.names("VRK_FCHBAComputerSystemLogicalPortGroup").size());
+    // Adapters of one node name take numbers of their own, so their
+    // packages and identities have keys of their own.
+    std::vector<std::string> tags;
+    for (const Properties& p : s.enumerate("VRK_FCHBAPhysicalPackage")) tags.push_back(p.at("Tag"));
+    EXPECT_EQ((std::vector<std::string>{"2000000000000001:1", "2000000000000001:2", "2000000000000002:1",
+                                        "2000000000000001:3"}),
+              tags);
+    expectDistinctPaths(s);
+}
+
+// Two adapters whose attributes cannot be read at the start, with another
+// between them, both read as the node name of zeros and the serial number
+// "Undefined": the second takes number 2.
+TEST(FCHBAFactory, AdaptersWithUnreadableAttributesHavePathsOfTheirOwn) {
+    FCHBASession s("standard");
+    setAdapters(json::array(
+        {adapter("a", "S1", "20:00:00:00:00:00:00:0a", "0000:05:00.0", {port("10:00:00:00:00:00:00:0a")}),
+         adapter("b", "S2", "20:00:00:00:00:00:00:0b", "0000:05:00.1", {port("10:00:00:00:00:00:00:0b")}),
+         adapter("c", "S3", "20:00:00:00:00:00:00:0c", "", {port("10:00:00:00:00:00:00:0c")})}));
+    vrksim::Fault f;
+    f.rc = 1;
+    vrksim::setFault("hbaapi.HBA_GetAdapterAttributes[0]", f);
+    vrksim::setFault("hbaapi.HBA_GetAdapterAttributes[2]", f);
+    s.start();
+    std::vector<std::string> ids;
+    for (const Properties& c : s.enumerate("VRK_FCHBAPortController")) ids.push_back(c.at("DeviceID"));
+    vrksim::clearFaults();
+    EXPECT_EQ((std::vector<std::string>{"0000000000000000:Undefined:1", "200000000000000B:S2:1",
+                                        "0000000000000000:Undefined:2"}),
+              ids);
+    vrksim::setFault("hbaapi.HBA_GetAdapterAttributes[0]", f);
+    vrksim::setFault("hbaapi.HBA_GetAdapterAttributes[2]", f);
+    expectDistinctPaths(s);
+    vrksim::clearFaults();
 }
 
 TEST(FCHBAFactory, AdaptersWithoutAddressOrPorts) {

@@ -2,9 +2,13 @@
 // data store, the status recomputed at once, and the requests refused.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
+#include "DataStoreTxt.h"
 #include "FCHBASession.h"
+#include "LogCapture.h"
 
 using namespace fctest;
 
@@ -95,9 +99,12 @@ TEST(FCHBAInclusion, RefusedRequestsChangeNothing) {
         {"an empty list",
          [&] { s.setIncluded(member, CmpiCpp::CmpiData(false), std::vector<std::string>{}); }, 0},
     };
+    LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        log.clear();
         EXPECT_EQ(c.rc, failureCode(c.request));
+        EXPECT_EQ(c.rc != 0 ? 1u : 0u, log.count("::modifyInstance() exception: ")) << "every refusal is logged";
         EXPECT_EQ("true", s.get(member).at("Included"));
         EXPECT_EQ(store, s.storeText());
         EXPECT_EQ(rom, s.romFilter());
@@ -110,6 +117,31 @@ TEST(FCHBAInclusion, RefusedRequestsChangeNothing) {
     EXPECT_EQ(0, failureCode([&] { s.setIncluded(member, CmpiCpp::CmpiData(true), std::nullopt); }))
         << "no property list";
     EXPECT_EQ("true", s.get(member).at("Included"));
+}
+
+// A change the data store cannot take fails the request (1): the port, the
+// ROM filter and the store keep the old value, and the status is not
+// recomputed.  With the store writable again the change goes through.
+TEST(FCHBAInclusion, AChangeTheStoreCannotTakeChangesNothing) {
+    FCHBASession s("partitionable");
+    vrksim::set("bmc.romvars.ZKHVM5", filterHex({}));
+    s.startProvider();
+    const CmpiCpp::CmpiObjectPath linkDown = s.memberPath("20000A524B1138B0", "10:00:0A:52:4B:11:38:B1");
+    const std::string store = s.storeText();
+    vrksim::clearCalls();
+    VRK::DataStoreTxt::setRewriteFault([](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    const int code = failureCode([&] { s.setIncluded(linkDown, false); });
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(CMPI_RC_ERR_FAILED, code);
+    EXPECT_EQ("true", s.get(linkDown).at("Included"));
+    EXPECT_EQ(store, s.storeText());
+    EXPECT_EQ(0u, romWrites());
+    EXPECT_EQ("{10}", s.get(s.collectionPath()).at("GroupOperationalStatus"));
+
+    s.setIncluded(linkDown, false);
+    EXPECT_EQ("false", s.get(linkDown).at("Included"));
+    EXPECT_EQ("0", storedFlag(s.storeText(), "10:00:0A:52:4B:11:38:B1"));
+    EXPECT_EQ(filterHex({0}), s.romFilter());
 }
 
 // Filter index 255 (controller 256) is written to ROM; 256 (controller 257)

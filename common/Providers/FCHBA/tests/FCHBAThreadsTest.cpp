@@ -1,12 +1,16 @@
 // Requests while worker passes run, under ThreadSanitizer: every request and
 // pass holds the provider mutex, and the senders' up-calls (IP endpoints,
-// delivery, PostStatus) never come back into this provider.
+// delivery, PostStatus) never come back into this provider.  A client's
+// subscription does not wait for a pass.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "FCHBASession.h"
+#include "Subscriptions.h"
 
 using namespace fctest;
 
@@ -74,6 +78,49 @@ TEST(FCHBAThreads, SendersWithAndWithoutTheEthernetPlugin) {
         EXPECT_EQ(0u, possibleDeadlocks(s));
         EXPECT_EQ(1u, s.postedStatuses().size());
     }
+}
+
+// A worker pass holds the provider mutex while it delivers its events; a
+// client's subscription made meanwhile is activated at once.  The pass is
+// held inside its delivery until the subscription returns (or, when the
+// activation waits for the mutex, until a time-out lets the pass go).
+TEST(FCHBAThreads, ActivatingAFilterDoesNotWaitForAWorkerPass) {
+    FCHBASession s("partitionable");
+    s.startProvider();
+    s.enableIndications();
+    std::mutex m;
+    std::condition_variable changed;
+    bool delivering = false, subscribed = false;
+    s.host().setIndicationListener([&](const vrkcimom::DeliveredIndication&) {
+        std::unique_lock<std::mutex> lock(m);
+        delivering = true;
+        changed.notify_all();
+        changed.wait_for(lock, 5s, [&] { return subscribed; });
+    });
+    std::atomic<bool> passDone{false};
+    // The partitionable server's first pass reports its link-down port.
+    std::thread worker([&] {
+        EXPECT_EQ(0u, s.performWork());
+        passDone = true;
+    });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return delivering; }));
+    }
+    vrktest::subscribe(s.host(), s.hostName(), "VRK_FCHBAFCPortIndication");
+    const bool duringThePass = !passDone;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        subscribed = true;
+    }
+    changed.notify_all();
+    worker.join();
+    s.host().setIndicationListener({});
+    EXPECT_TRUE(duringThePass) << "the subscription waited for the worker pass";
+    const auto activations = s.host().recorder().count([](const vrkcimom::Record& r) {
+        return r.op == "activateFilter" && r.plugin.find("VRKFCHBA") != std::string::npos && r.rc == 0;
+    });
+    EXPECT_EQ(1u, activations);
 }
 
 }  // namespace
