@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Subscriptions.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
 
@@ -128,34 +129,7 @@ std::size_t PluginSession::possibleDeadlocks() {
 }
 
 void PluginSession::subscribe(const std::string& indicationClass) {
-    const CmpiCpp::CmpiBroker b = broker();
-    const auto named = [&](const std::string& className) {
-        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(b, "root/interop", className);
-        p.addKey("SystemCreationClassName", "CIM_ComputerSystem");
-        p.addKey("SystemName", hostName());
-        p.addKey("CreationClassName", className);
-        p.addKey("Name", indicationClass);
-        return p;
-    };
-    const CmpiCpp::CmpiObjectPath filterPath = named("CIM_IndicationFilter");
-    CmpiCpp::CmpiInstance filter = CmpiCpp::makeCmpiInstance(b, filterPath);
-    filter.addProperty("Name", indicationClass);
-    filter.addProperty("Query", "SELECT * FROM " + indicationClass);
-    filter.addProperty("QueryLanguage", "WQL");
-    filter.addProperty("SourceNamespace", "root/qzx");
-    host().createInstance(filter.toCMPI());
-    const CmpiCpp::CmpiObjectPath handlerPath = named("CIM_IndicationHandlerCIMXML");
-    CmpiCpp::CmpiInstance handler = CmpiCpp::makeCmpiInstance(b, handlerPath);
-    handler.addProperty("Destination", "file:///dev/null");
-    host().createInstance(handler.toCMPI());
-    CmpiCpp::CmpiObjectPath subscriptionPath =
-        CmpiCpp::makeCmpiObjectPath(b, "root/interop", "CIM_IndicationSubscription");
-    subscriptionPath.addKey("Filter", filterPath);
-    subscriptionPath.addKey("Handler", handlerPath);
-    CmpiCpp::CmpiInstance subscription = CmpiCpp::makeCmpiInstance(b, subscriptionPath);
-    subscription.addProperty("Filter", filterPath);
-    subscription.addProperty("Handler", handlerPath);
-    host().createInstance(subscription.toCMPI());
+    vrktest::subscribe(host(), hostName(), indicationClass);
 }
 
 void PluginSession::modify(const CmpiCpp::CmpiInstance& instance,
