@@ -76,6 +76,13 @@ private:
         ++p_;
     }
 
+    // A key's text decoded: most keys hold no escape, and a parse of
+    // each was most of a write's cost.
+    static std::string keyName(std::string_view quoted) {
+        if (quoted.find('\\') == std::string_view::npos) return std::string(quoted.substr(1, quoted.size() - 2));
+        return json::parse(quoted).get<std::string>();
+    }
+
     // After a value: the blanks, then "," (another item follows: true) or
     // the closing character (false).
     bool next(Item& item, Node& node, char close) {
@@ -115,8 +122,7 @@ private:
                         item.key.begin = p_;
                         string();
                         item.key.end = p_;
-                        item.name = json::parse(t_.substr(item.key.begin, item.key.end - item.key.begin))
-                                        .get<std::string>();
+                        item.name = keyName(t_.substr(item.key.begin, item.key.end - item.key.begin));
                         const std::size_t colonBegin = p_;
                         blanks();
                         if (at() != ':') throw CannotFollow();

@@ -46,6 +46,7 @@ struct Cached {
     struct timespec mtime {};
     off_t size = -1;
     std::shared_ptr<const json> doc;  // shared with the readers of one version
+    std::shared_ptr<const std::string> text;  // what `doc` was parsed from, for a writer's splice
     std::string error;                // set when the file is not valid JSON
     // Read (or found absent) while the kernel watched the file's directory,
     // and no change of the file reported since: used again without a stat.
@@ -363,7 +364,9 @@ Cached parsedFile(const std::string& path, const struct stat& st) {
     c.mtime = st.st_mtim;
     c.size = st.st_size;
     try {
-        c.doc = std::make_shared<const json>(parseDocument(fileText(path, st.st_size)));
+        auto text = std::make_shared<const std::string>(fileText(path, st.st_size));
+        c.doc = std::make_shared<const json>(parseDocument(*text));
+        c.text = std::move(text);
     } catch (const json::exception& e) {
         c.doc = emptyDocument();
         c.error = parseErrorText(path, e);
@@ -491,20 +494,17 @@ private:
 // The file keeps the text of whatever did not change (DocumentText.h).
 // Text that is not valid UTF-8 (a device reported it) is stored with
 // U+FFFD in place of the bad bytes.
+// The file as it stands comes from the cache, which a writer has mostly
+// just read it into: parsing it again for every write cost more than the
+// write.  A file absent or not valid JSON is written whole.
 void writeDocumentLocked(State& s, const std::string& iface, const json& doc) {
     const std::string path = ifacePath(iface);
-    std::string before;
-    std::optional<json> was;
-    if (VRK::sys::readWholeText(path, before)) {
-        try {
-            was = parseDocument(before);
-        } catch (const json::exception&) {
-            // replaced whole
-        }
-    }
-    if (was && *was == doc) return;
+    loadLocked(s, path);
+    const auto it = s.cache.find(path);
+    const Cached* was = it != s.cache.end() && it->second.text && it->second.error.empty() ? &it->second : nullptr;
+    if (was && *was->doc == doc) return;
     refuseBuiltinRoot(s);
-    writeAtomically(path, was ? changedDocumentText(before, *was, doc) : newDocumentText(doc));
+    writeAtomically(path, was ? changedDocumentText(*was->text, *was->doc, doc) : newDocumentText(doc));
     s.cache.erase(path);
     ++s.changes;
 }

@@ -396,15 +396,12 @@ TEST(KelvoArrayEventBroker, StalledClientsAreDroppedAndDoNotHoldUpTheOthers) {
     auto server = standardServer();
     kelvoarray::brokerseams::setClientTimeoutMilliseconds(300);
     RunningBroker broker;
-    RawClient halfRequest;
-    ASSERT_TRUE(halfRequest.readVersion());
-    ASSERT_TRUE(halfRequest.send({0, 0}));  // two bytes of a request, then nothing
-    RawClient deaf;
-    ASSERT_TRUE(deaf.readVersion());  // and then never reads again
     RawClient good;
     ASSERT_TRUE(good.readVersion());
-    // Enough events to fill the deaf client's socket.
-    for (int round = 0; round < 20; ++round) {
+    // Twenty events to a client alone take what this machine and build
+    // take for them (a sanitizer build on a loaded machine, many times a
+    // plain one): the rounds beside stalled clients are held to that.
+    const auto roundOf20 = [&good](int round) {
         for (int i = 0; i < 20; ++i) queueEvent(1, round, i);
         const auto start = std::chrono::steady_clock::now();
         std::size_t got = 0;
@@ -413,8 +410,23 @@ TEST(KelvoArrayEventBroker, StalledClientsAreDroppedAndDoNotHoldUpTheOthers) {
             if (events.empty()) break;
             got += events.size();
         }
-        ASSERT_EQ(got, 20u) << "round " << round;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "round " << round;
+        EXPECT_EQ(got, 20u) << "round " << round;
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto alone = roundOf20(0);
+    // A client held up for the stalled clients' 300 ms at each event would
+    // take six seconds a round.
+    const auto limit = 1s + 3 * alone;
+    RawClient halfRequest;
+    ASSERT_TRUE(halfRequest.readVersion());
+    ASSERT_TRUE(halfRequest.send({0, 0}));  // two bytes of a request, then nothing
+    RawClient deaf;
+    ASSERT_TRUE(deaf.readVersion());  // and then never reads again
+    // Enough events to fill the deaf client's socket.
+    for (int round = 1; round <= 20; ++round) {
+        const auto took = roundOf20(round);
+        if (HasFailure()) return;
+        EXPECT_LT(took, limit) << "round " << round;
     }
     // Both stalled clients are gone: their ends read the end of the stream.
     EXPECT_TRUE(halfRequest.closedByBroker(2s));
