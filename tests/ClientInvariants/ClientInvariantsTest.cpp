@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "CimValue.h"
+#include "InstanceClasses.h"
 #include "PluginSession.h"
 #include "SessionChecks.h"
 #include "SimState.h"
@@ -128,19 +129,6 @@ const std::vector<Allowance> kKnownFailures = {
     {"partitionable", "VRK_KAArrayControllerLocation", Invariant::DistinctPaths, "",
      "two embedded array controllers get one location path"},
 };
-
-// The registered instance classes, the executive's last: enumerating its
-// trigger starts its thread, whose ticks then run every plug-in's worker.
-std::vector<Registration> instanceClasses(vrkcimom::Host& host) {
-    std::vector<Registration> classes, executive;
-    const std::string executiveProvider = vrkcimom::HostConfig{}.executiveProvider;
-    for (const Registration& r : host.registrations().all()) {
-        if (!(r.faces & vrkcimom::FaceInstance)) continue;
-        (r.provider == executiveProvider ? executive : classes).push_back(r);
-    }
-    classes.insert(classes.end(), executive.begin(), executive.end());
-    return classes;
-}
 
 // The path as the host writes it for a client.
 std::string textOf(const CmpiObjectPath& p) { return vrkcimom::pathText(p.toCMPI()); }
@@ -351,7 +339,7 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
     vrktest::PluginSession session(server.builtIn, "cimom", "");
     if (server.prepare) server.prepare(session.root());
     InvariantCheck check(session);
-    const std::vector<Registration> classes = instanceClasses(session.host());
+    const std::vector<Registration> classes = vrktest::instanceClasses(session.host());
     ASSERT_GT(classes.size(), 100u);
     for (const Registration& r : classes) check.check(r);
 
