@@ -517,6 +517,39 @@ function(_vrk_fill_test_registrations)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrations)
 
+# vrk_schema_members(<program>): called once, after every directory is
+# added.  Once the plug-ins are built, and again when a plug-in, the host, a
+# registration or schema file or a built-in server changes, the build runs
+# <program> (sim/tools/schema-members): it writes properties.schema, the key
+# and property lines of every class a built-in server shows an instance of,
+# into <build>/lib/cimom and each test registration directory.  A property
+# added in a plug-in's code thus reaches GetClass with no line to write; the
+# installation carries the file beside the plug-ins' lines.
+function(vrk_schema_members program)
+  get_property(_names GLOBAL PROPERTY VRK_REGISTRATIONS)
+  get_property(_dirs GLOBAL PROPERTY VRK_TEST_REGISTRATION_DIRS)
+  set(_inputs ${program})
+  foreach(_name ${_names})
+    get_property(_files GLOBAL PROPERTY VRK_REGISTRATION_FILES_${_name})
+    list(APPEND _inputs ${_files})
+    if(TARGET ${_name})
+      list(APPEND _inputs ${_name})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE _servers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sim/servers/*)
+  set(_outputs)
+  foreach(_dir cimom ${_dirs})
+    list(APPEND _outputs ${CMAKE_BINARY_DIR}/lib/${_dir}/properties.schema)
+  endforeach()
+  add_custom_command(OUTPUT ${_outputs}
+                     COMMAND ${CMAKE_COMMAND} -E env VRK_LOG=none $<TARGET_FILE:${program}> cimom ${_dirs}
+                     DEPENDS ${_inputs} ${_servers}
+                     COMMENT "Declaring the properties the plug-ins serve (properties.schema)"
+                     VERBATIM)
+  add_custom_target(schema-properties ALL DEPENDS ${_outputs})
+  install(FILES ${CMAKE_BINARY_DIR}/lib/cimom/properties.schema DESTINATION ${VRK_INSTALL_REGISTRATIONDIR})
+endfunction()
+
 # The static libraries of the build that <target> links, directly or through
 # other static and interface libraries (a shared library's own are its own).
 function(_vrk_static_closure target out)

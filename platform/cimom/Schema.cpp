@@ -14,20 +14,27 @@ namespace {
 
 bool isMemberWord(std::string_view w) { return w == "key" || w == "property" || w == "method"; }
 
-// "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
-void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& line) {
+bool isArrayType(std::string_view type) {
+    return type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
+}
+
+bool isScalarType(std::string_view base) {
     static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",  "uint16", "uint32",
                                          "uint64",  "sint8",  "sint16", "sint32",   "sint64", "real32", "real64"};
+    return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; });
+}
+
+// "uint16", "string[]", "ref", "ref:CIM_ManagedElement", "ref:CIM_Job[]".
+void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& line) {
     std::string_view base = text;
-    bool array = base.size() > 2 && base.compare(base.size() - 2, 2, "[]") == 0;
+    bool array = isArrayType(base);
     if (array) base.remove_suffix(2);
     if (base == "ref" || base.substr(0, 4) == "ref:") {
         out.refClass = base.size() > 4 ? std::string(base.substr(4)) : "";
         out.type = array ? "ref[]" : "ref";
         return;
     }
-    if (std::none_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; }))
-        throw ConfigError(line.where() + ": unknown type \"" + std::string(text) + "\"");
+    if (!isScalarType(base)) throw ConfigError(line.where() + ": unknown type \"" + std::string(text) + "\"");
     out.type = text;
 }
 
@@ -85,6 +92,11 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 }
 
 }  // namespace
+
+bool Schema::knowsType(std::string_view type) {
+    if (isArrayType(type)) type.remove_suffix(2);
+    return type == "ref" || isScalarType(type);
+}
 
 void Schema::parse(const std::string& text, const std::string& origin) {
     MembersEntry* last = nullptr;

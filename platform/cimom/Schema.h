@@ -60,6 +60,10 @@ struct ClassDeclaration {
 
 class Schema {
 public:
+    // A TYPE a member line may give, without a class after "ref" ("uint16",
+    // "string[]", "ref").
+    static bool knowsType(std::string_view type);
+
     void parse(const std::string& text, const std::string& origin);
     void loadFile(const std::string& path);
     // Loads every *.schema of a directory in file-name order.

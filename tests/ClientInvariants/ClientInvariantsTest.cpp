@@ -8,7 +8,10 @@
 //     date-time read anew at each request may be up to two seconds later);
 //   - every reference of an association instance resolves with a get;
 //   - the associators of each end of an association instance, through its
-//     class, include the other end.
+//     class, include the other end;
+//   - the instance's class (itself or a parent) declares every property
+//     with the type it is served with, and every key of the path as a key
+//     (what GetClass tells a client that builds its views from the class).
 // As a client does, every request after an enumeration names its object by
 // the text of the path it was given, which the host reads back.
 //
@@ -23,12 +26,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CimValue.h"
+#include "InstanceClasses.h"
 #include "PluginSession.h"
 #include "SasWithoutSerials.h"
 #include "SessionChecks.h"
@@ -76,6 +81,7 @@ enum class Invariant {
     GetAnswersTheEnumeration,  // subject: the property, or the path when the get fails
     ReferencesResolve,         // subject: the reference
     OtherEndIsAnAssociator,    // subject: the end asked from
+    DeclaredByItsClass,        // subject: the property or key
 };
 
 const char* text(Invariant i) {
@@ -87,6 +93,7 @@ const char* text(Invariant i) {
     case Invariant::GetAnswersTheEnumeration: return "a get answers the enumerated instance";
     case Invariant::ReferencesResolve: return "references resolve";
     case Invariant::OtherEndIsAnAssociator: return "the other end is an associator";
+    case Invariant::DeclaredByItsClass: return "declared by its class";
     }
     return "?";
 }
@@ -183,26 +190,16 @@ const std::vector<Allowance> kLasting = [] {
 // entry when its fix lands: the test says so once the failure is gone.
 const std::vector<Allowance> kKnownFailures = {};
 
-// The registered instance classes, the executive's last: enumerating its
-// trigger starts its thread, whose ticks then run every plug-in's worker.
-std::vector<Registration> instanceClasses(vrkcimom::Host& host) {
-    std::vector<Registration> classes, executive;
-    const std::string executiveProvider = vrkcimom::HostConfig{}.executiveProvider;
-    for (const Registration& r : host.registrations().all()) {
-        if (!(r.faces & vrkcimom::FaceInstance)) continue;
-        (r.provider == executiveProvider ? executive : classes).push_back(r);
-    }
-    classes.insert(classes.end(), executive.begin(), executive.end());
-    return classes;
-}
-
 // The path as the host writes it for a client.
 std::string textOf(const CmpiObjectPath& p) { return vrkcimom::pathText(p.toCMPI()); }
 
 // A value as the comparisons see it: its type and its text.
+std::string typeText(const CmpiData& d) {
+    return vrkcimom::typeName(static_cast<CMPIType>(d.getType() | (d.isArray() ? CMPI_ARRAY : 0)));
+}
 std::string typedText(const CmpiData& d) {
     if (d.isNull()) return "NULL";
-    return vrkcimom::typeName(static_cast<CMPIType>(d.getType() | (d.isArray() ? CMPI_ARRAY : 0))) + " " + d.str();
+    return typeText(d) + " " + d.str();
 }
 
 bool isScalar(const CmpiData& d, CMPIType type) { return !d.isNull() && !d.isArray() && d.getType() == type; }
@@ -252,6 +249,7 @@ public:
             paths.push_back(path);
             const bool first = ++seen[path] == 1;
             keysAreProperties(o);
+            declaredByItsClass(o);
             // A get of a shared path can answer only one of its instances.
             if (first) getAnswers(o);
             if (r.faces & vrkcimom::FaceAssociation) associationEnds(o);
@@ -302,6 +300,67 @@ private:
                 add(Invariant::KeysAreProperties, key.str(),
                     textOf(path) + ": key " + value.str() + ", property " + typedText(property));
         }
+    }
+
+    void declaredByItsClass(const CimObject& o) {
+        const CmpiObjectPath path = o.path();
+        const std::string ns = path.getNameSpace().str(), cls = path.getClassName().str();
+        const vrkcimom::ClassDeclaration* declared = declarationOf(ns, cls);
+        if (!declared)
+            return add(Invariant::DeclaredByItsClass, cls, textOf(path) + ": the schema has no " + cls);
+        auto member = [&](const std::string& name) -> const vrkcimom::SchemaProperty* {
+            for (const vrkcimom::SchemaProperty& p : declared->properties)
+                if (vrkcimom::sameName(p.name, name)) return &p;
+            return nullptr;
+        };
+        // Once for each class and name: every instance of a class reads
+        // the same declaration.
+        auto report = [&](const std::string& name, const std::string& detail) {
+            if (_undeclared.insert(vrkcimom::lowerName(cls + " " + name)).second)
+                add(Invariant::DeclaredByItsClass, name, textOf(path) + ": " + detail);
+        };
+        for (const auto& [name, value] : propertiesOf(o.instance())) {
+            const vrkcimom::SchemaProperty* p = member(name);
+            if (!p) {
+                report(name, cls + " and its parents declare no " + name);
+                continue;
+            }
+            if (value.getType() == CMPI_null) continue;  // a null of no type fits any declaration
+            if (typeText(value) != p->type) {
+                report(name, "served as " + typeText(value) + ", " + p->origin + " declares " + p->type);
+                continue;
+            }
+            if (!isScalar(value, CMPI_ref) || p->refClass.empty()) continue;
+            const CmpiObjectPath target = value;
+            const std::string targetNs = target.getNameSpace().str(), targetCls = target.getClassName().str();
+            if (!_s.host().classIsA(targetNs.empty() ? ns : targetNs, targetCls, p->refClass))
+                report(name, "refers to " + targetCls + ", " + p->origin + " declares a reference to " +
+                                 p->refClass);
+        }
+        for (unsigned n = 0; n < path.getKeyCount(); ++n) {
+            CmpiName key;
+            path.getKeyAt(n, &key);
+            const vrkcimom::SchemaProperty* p = member(key.str());
+            if (!p || !p->key)
+                report(key.str(), "a key of the path, " + std::string(p ? p->origin + " declares it as no key"
+                                                                        : "which no class above declares"));
+        }
+    }
+
+    // The class as GetClass answers it, with its parents' members; null
+    // when the schema lacks it.
+    const vrkcimom::ClassDeclaration* declarationOf(const std::string& ns, const std::string& cls) {
+        const std::string key = vrkcimom::lowerName(ns + ":" + cls);
+        auto known = _declarations.find(key);
+        if (known == _declarations.end()) {
+            std::optional<vrkcimom::ClassDeclaration> d;
+            try {
+                d = _s.host().classDeclaration(ns, cls, true);
+            } catch (const vrkcimom::HostError&) {
+            }
+            known = _declarations.emplace(key, std::move(d)).first;
+        }
+        return known->second ? &*known->second : nullptr;
     }
 
     void getAnswers(const CimObject& o) {
@@ -395,6 +454,9 @@ private:
     std::vector<Finding> _findings;
     std::map<std::string, std::string> _resolved;  // reference -> why its get failed ("" when it did not)
     std::map<std::string, Associators> _associators;
+    // "namespace:class" (lower case) -> the class as GetClass answers it.
+    std::map<std::string, std::optional<vrkcimom::ClassDeclaration>> _declarations;
+    std::set<std::string> _undeclared;   // "class name" reported, lower case
 };
 
 class ClientInvariants : public ::testing::TestWithParam<FixtureServer> {};
@@ -405,7 +467,7 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
     vrktest::PluginSession session(server.builtIn, "cimom", "");
     if (server.prepare) server.prepare(session.root());
     InvariantCheck check(session);
-    const std::vector<Registration> classes = instanceClasses(session.host());
+    const std::vector<Registration> classes = vrktest::instanceClasses(session.host());
     ASSERT_GT(classes.size(), 100u);
     for (const Registration& r : classes) check.check(r);
 

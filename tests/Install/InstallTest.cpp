@@ -102,6 +102,10 @@ TEST_F(InstalledTree, LaysOutEveryDeliverableAndRunsFromThePrefixAlone) {
     EXPECT_EQ(system.status, 0) << system.out;
     EXPECT_NE(system.out.find("instance of VRK_ComputerSystem {"), std::string::npos) << system.out;
     EXPECT_NE(system.out.find("Name = \"vrk-sim-standard\";"), std::string::npos) << system.out;
+    // The classes' keys and properties, which the build writes from what the plug-ins serve.
+    vrktest::ProgramResult fan = runInstalled({cimhost, "gc", "root/qzx:VRK_Fan"}, {"VRK_LOG=none"});
+    EXPECT_EQ(fan.status, 0) << fan.out;
+    EXPECT_NE(fan.out.find("[Key] string DeviceID;"), std::string::npos) << fan.out;
 
     vrktest::ProgramResult locate =
         runInstalled({(prefix / "bin/ipmibtlocate").string()},

@@ -348,8 +348,10 @@ TEST_F(Wbemcli, ClassesAgreeWithCimhost) {
     EXPECT_EQ(names, want);
     EXPECT_GT(names.size(), 10u);
 
-    // A class's properties, with the array, reference and key marks.
-    for (const char* cls : {"root/qzx:VRK_ComputerSystem", "root/qzx:VRK_MPMemberOfCollection"}) {
+    // A class's properties, with the array, reference and key marks (a
+    // subclass shows those its public parent declares).
+    for (const char* cls :
+         {"root/qzx:VRK_ComputerSystem", "root/qzx:QZ_ComputerSystem", "root/qzx:VRK_MPMemberOfCollection"}) {
         SCOPED_TRACE(cls);
         std::string got = run({"wbemcli", "-t", "gc", standard->url(cls)});
         std::set<std::string> printedNames;
