@@ -60,12 +60,22 @@ void bmcUnreachable(const std::string& root) {
     std::ofstream(root + "/sim/faults.json") << R"({"bmc.BMC_open": {"rc": 1}})";
 }
 
+// The Fibre Channel card's two adapters report a serial number of blanks
+// only, as one whose serial was never programmed does.
+void fcSerialsOfBlanks(const std::string&) {
+    vrksim::update("fc", [](vrksim::json& doc) {
+        for (vrksim::json& adapter : doc["adapters"]) adapter["serialNumber"] = "        ";
+        return true;
+    });
+}
+
 const std::vector<FixtureServer> kServers = {
     {"standard", "standard", nullptr},
     {"partitionable", "partitionable", nullptr},
     {"standard_without_bmc", "standard", bmcUnreachable},
     {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); }},
     {"partitionable_without_bmc", "partitionable", bmcUnreachable},
+    {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
 };
 
 enum class Invariant {
