@@ -69,6 +69,15 @@ void fcSerialsOfBlanks(const std::string&) {
     });
 }
 
+// The standard server's two power supplies read back an empty location
+// text.
+void supplyLocationsEmpty(const std::string&) {
+    vrksim::update("power", [](vrksim::json& doc) {
+        for (vrksim::json& supply : doc["supplies"]) supply["location"] = "";
+        return true;
+    });
+}
+
 const std::vector<FixtureServer> kServers = {
     {"standard", "standard", nullptr},
     {"partitionable", "partitionable", nullptr},
@@ -76,6 +85,7 @@ const std::vector<FixtureServer> kServers = {
     {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); }},
     {"partitionable_without_bmc", "partitionable", bmcUnreachable},
     {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
+    {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
 };
 
 enum class Invariant {
