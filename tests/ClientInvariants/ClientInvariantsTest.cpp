@@ -30,6 +30,7 @@
 
 #include "CimValue.h"
 #include "PluginSession.h"
+#include "RunProgram.h"
 #include "SasWithoutSerials.h"
 #include "SessionChecks.h"
 #include "SimState.h"
@@ -78,6 +79,28 @@ void supplyLocationsEmpty(const std::string&) {
     });
 }
 
+// The standard server without the ROM's memory functions (its driver not
+// loaded), whose SMBIOS table lists the memory devices by DIMM across the
+// processors: processor 1's DIMM 1, processor 2's DIMM 1, then the DIMMs 4.
+// Counted into boards of two devices, both boards begin with a device of
+// processor 1.
+void memoryListedByDimm(const std::string& root) {
+    vrksim::set("memory.romDriver", false);
+    const std::string description = root + "/sim/smbios.json";
+    vrksim::json table = vrksim::json::parse(std::ifstream(description));
+    vrksim::json& structures = table["structures"];
+    auto device = [&](const char* handle) {
+        return std::find_if(structures.begin(), structures.end(),
+                            [&](const vrksim::json& s) { return s["type"] == 17 && s["handle"] == handle; });
+    };
+    std::iter_swap(device("0x1101"), device("0x1102"));
+    std::ofstream(description) << table.dump(1);
+    const vrktest::ProgramResult built =
+        vrktest::runProgram({"python3", VRK_SOURCE_DIR "/sim/tools/smbios-build", description,
+                             root + "/vmfs/devices/char/mem/smbios"});
+    ASSERT_EQ(built.status, 0) << "smbios-build";
+}
+
 const std::vector<FixtureServer> kServers = {
     {"standard", "standard", nullptr},
     {"partitionable", "partitionable", nullptr},
@@ -86,6 +109,7 @@ const std::vector<FixtureServer> kServers = {
     {"partitionable_without_bmc", "partitionable", bmcUnreachable},
     {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
     {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
+    {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm},
 };
 
 enum class Invariant {
