@@ -35,6 +35,7 @@
 #include "CimValue.h"
 #include "InstanceClasses.h"
 #include "PluginSession.h"
+#include "RunProgram.h"
 #include "SasWithoutSerials.h"
 #include "SessionChecks.h"
 #include "SimState.h"
@@ -65,12 +66,55 @@ void bmcUnreachable(const std::string& root) {
     std::ofstream(root + "/sim/faults.json") << R"({"bmc.BMC_open": {"rc": 1}})";
 }
 
+// The Fibre Channel card's two adapters report a serial number of blanks
+// only, as one whose serial was never programmed does.
+void fcSerialsOfBlanks(const std::string&) {
+    vrksim::update("fc", [](vrksim::json& doc) {
+        for (vrksim::json& adapter : doc["adapters"]) adapter["serialNumber"] = "        ";
+        return true;
+    });
+}
+
+// The standard server's two power supplies read back an empty location
+// text.
+void supplyLocationsEmpty(const std::string&) {
+    vrksim::update("power", [](vrksim::json& doc) {
+        for (vrksim::json& supply : doc["supplies"]) supply["location"] = "";
+        return true;
+    });
+}
+
+// The standard server without the ROM's memory functions (its driver not
+// loaded), whose SMBIOS table lists the memory devices by DIMM across the
+// processors: processor 1's DIMM 1, processor 2's DIMM 1, then the DIMMs 4.
+// Counted into boards of two devices, both boards begin with a device of
+// processor 1.
+void memoryListedByDimm(const std::string& root) {
+    vrksim::set("memory.romDriver", false);
+    const std::string description = root + "/sim/smbios.json";
+    vrksim::json table = vrksim::json::parse(std::ifstream(description));
+    vrksim::json& structures = table["structures"];
+    auto device = [&](const char* handle) {
+        return std::find_if(structures.begin(), structures.end(),
+                            [&](const vrksim::json& s) { return s["type"] == 17 && s["handle"] == handle; });
+    };
+    std::iter_swap(device("0x1101"), device("0x1102"));
+    std::ofstream(description) << table.dump(1);
+    const vrktest::ProgramResult built =
+        vrktest::runProgram({"python3", VRK_SOURCE_DIR "/sim/tools/smbios-build", description,
+                             root + "/vmfs/devices/char/mem/smbios"});
+    ASSERT_EQ(built.status, 0) << "smbios-build";
+}
+
 const std::vector<FixtureServer> kServers = {
     {"standard", "standard", nullptr},
     {"partitionable", "partitionable", nullptr},
     {"standard_without_bmc", "standard", bmcUnreachable},
     {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); }},
     {"partitionable_without_bmc", "partitionable", bmcUnreachable},
+    {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
+    {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
+    {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm},
 };
 
 enum class Invariant {

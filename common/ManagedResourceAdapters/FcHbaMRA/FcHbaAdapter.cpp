@@ -77,6 +77,9 @@ int FcHbaAdapter::updateAll() {
         _cleanHbaAttribs(&attributes);
         _manufacturer = fchba::fieldText(attributes.Manufacturer);
         _serialNumber = fchba::fieldText(attributes.SerialNumber);
+        // A serial number of blanks only is none: the keys and the provider's
+        // comparison of adapters then take it as empty.
+        if (_serialNumber.find_first_not_of(" \t\n\v\f\r") == std::string::npos) _serialNumber.clear();
         _model = fchba::fieldText(attributes.Model);
         _modelDescription = fchba::fieldText(attributes.ModelDescription);
         std::memcpy(_nodeWWN, attributes.NodeWWN.wwn, sizeof _nodeWWN);

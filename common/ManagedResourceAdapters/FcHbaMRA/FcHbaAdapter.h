@@ -42,6 +42,7 @@ public:
 
     std::string getName() const { return _name; }
     std::string getManufacturer() const { return _manufacturer; }
+    // Empty when the adapter reports none or blanks only.
     std::string getSerialNumber() const { return _serialNumber; }
     std::string getModel() const { return _model; }
     std::string getModelDescription() const { return _modelDescription; }

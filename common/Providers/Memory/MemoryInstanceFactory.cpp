@@ -80,14 +80,21 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
         physloc_t slot = BMC_physloc_NULL;
         board.getSlotPhysLoc(slot);
         const int number = boardNumber(slot, gIsObrientBladePair);
+        // A board of a number an earlier board has (two groups of devices
+        // that begin with one processor's, two boards without a location)
+        // would share that board's keys: its own end in its place in the
+        // list of boards.
+        const int place = ++_boards;
+        const std::string tagEnd =
+            _boardNumbers.insert(number).second ? std::string() : "-Entry" + std::to_string(place);
 
         const CmpiCpp::CmpiObjectPath boardSlot =
-            add(new VRK_MemoryBoardSlot(_logger, _nameSpace, number, board));
+            add(new VRK_MemoryBoardSlot(_logger, _nameSpace, number, board, tagEnd));
         const CmpiCpp::CmpiObjectPath slotLocation =
-            add(new VRK_MemoryBoardSlotLocation(_logger, _nameSpace, number, board));
+            add(new VRK_MemoryBoardSlotLocation(_logger, _nameSpace, number, board, tagEnd));
         add(new VRK_MemoryBoardSlotElementLocation(_logger, _nameSpace, boardSlot, slotLocation));
         const CmpiCpp::CmpiObjectPath boardPath =
-            add(new VRK_MemoryBoard(_logger, _nameSpace, number, board));
+            add(new VRK_MemoryBoard(_logger, _nameSpace, number, board, tagEnd));
         add(new VRK_MemberOfMemoryCollection(_logger, _nameSpace, *_memoryCollection, boardPath));
         if (!_sets.empty())
             add(new VRK_MemberOfMemoryRedundancySet(_logger, _nameSpace, _sets.front(), boardPath));
@@ -96,7 +103,7 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
         if (slot.byte[3] != 0xFF)
             add(new VRK_SystemMemoryBoardSlot(_logger, _nameSpace, _chassis, boardSlot));
         add(new VRK_MemoryBoardInSlot(_logger, _nameSpace, boardSlot, boardPath));
-        addSockets(board, number, boardPath);
+        addSockets(board, std::to_string(number) + tagEnd, boardPath);
     } catch (const CmpiCpp::CmpiStatus& status) {
         _logger.error("catch memory exception: %s", status.str().c_str());
     }
@@ -104,11 +111,12 @@ void InstanceFactory::addBoard(const MemoryMRAMemBoardSlotObject& board) {
 
 // The board of a socket or module is named in its Tag's fallback when an
 // earlier one of its class has the same position.
-int InstanceFactory::boardIfTaken(std::set<int>& positions, int position, int boardNumber) {
-    return positions.insert(position).second ? TaggedElement::kNoBoard : boardNumber;
+std::string InstanceFactory::boardIfTaken(std::set<int>& positions, int position,
+                                          const std::string& boardName) {
+    return positions.insert(position).second ? std::string() : boardName;
 }
 
-void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, int boardNumber,
+void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, const std::string& boardName,
                                  const CmpiCpp::CmpiObjectPath& boardPath) {
     for (std::size_t j = 0; j < board.memModuleSlots.size(); ++j) {
         const MemoryMRAMemModuleSlotObject& socket = board.memModuleSlots[j];
@@ -122,7 +130,7 @@ void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, int b
         }
         try {
             const CmpiCpp::CmpiObjectPath moduleSlot = add(new VRK_MemoryModuleSlot(
-                _logger, _nameSpace, position, socket, boardIfTaken(_slotPositions, position, boardNumber)));
+                _logger, _nameSpace, position, socket, boardIfTaken(_slotPositions, position, boardName)));
             const CmpiCpp::CmpiObjectPath location =
                 add(new VRK_MemoryModuleSlotLocation(_logger, _nameSpace, position, socket));
             add(new VRK_MemoryModuleSlotElementLocation(_logger, _nameSpace, moduleSlot, location));
@@ -130,9 +138,8 @@ void InstanceFactory::addSockets(const MemoryMRAMemBoardSlotObject& board, int b
             bool populated = false;
             socket.isPopulated(populated);
             if (!populated) continue;
-            const CmpiCpp::CmpiObjectPath module =
-                add(new VRK_MemoryModule(_logger, _nameSpace, position, socket,
-                                         boardIfTaken(_modulePositions, position, boardNumber)));
+            const CmpiCpp::CmpiObjectPath module = add(new VRK_MemoryModule(
+                _logger, _nameSpace, position, socket, boardIfTaken(_modulePositions, position, boardName)));
             add(new VRK_MemoryModuleOnBoard(_logger, _nameSpace, boardPath, module));
             // Without an extent there is nothing the module realizes.
             if (_extent) add(new VRK_RealizesMemoryModule(_logger, _nameSpace, module, *_extent));

@@ -65,9 +65,9 @@ private:
     void addCollection();
     void addExtent(const MemoryMRAOsMemoryObject& record);
     void addBoard(const MemoryMRAMemBoardSlotObject& board);
-    void addSockets(const MemoryMRAMemBoardSlotObject& board, int boardNumber,
+    void addSockets(const MemoryMRAMemBoardSlotObject& board, const std::string& boardName,
                     const CmpiCpp::CmpiObjectPath& boardPath);
-    static int boardIfTaken(std::set<int>& positions, int position, int boardNumber);
+    static std::string boardIfTaken(std::set<int>& positions, int position, const std::string& boardName);
 
     Logger& _logger;
     const std::string _nameSpace;
@@ -82,6 +82,9 @@ private:
     std::unique_ptr<CmpiCpp::CmpiObjectPath> _extent;
     // The socket positions of the module slots and of the modules made so far.
     std::set<int> _slotPositions, _modulePositions;
+    // The numbers of the boards walked so far, and how many they are.
+    std::set<int> _boardNumbers;
+    int _boards = 0;
 };
 
 }  // namespace memory

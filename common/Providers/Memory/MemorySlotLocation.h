@@ -2,7 +2,8 @@
 // are built alike: keys PhysicalPosition (the location text) and Name (the
 // unique identifier), display texts and location information from the
 // slot's physical location.  They differ in the record, the display-text
-// prefix, ElementLocationTagDesc and the two failure texts.
+// prefix, ElementLocationTagDesc and the two failure texts; a board slot's
+// Name may end in a text of its board's (MemoryTaggedElement.h).
 #pragma once
 
 #include <string>
@@ -33,8 +34,8 @@ template <class Record>
 class SlotLocation : public CmpiManagedInstance {
 public:
     SlotLocation(Logger& logger, const std::string& nameSpace, int number, const Record& record,
-                 const LocationTexts& texts)
-        : _namespace(nameSpace), _logger(logger), _number(number), _texts(texts) {
+                 const LocationTexts& texts, const std::string& nameEnd = {})
+        : _namespace(nameSpace), _logger(logger), _number(number), _texts(texts), _nameEnd(nameEnd) {
         _logger.appendLogSource(":");
         _logger.appendLogSource(texts.className);
         _logger.info("cxtor()");
@@ -88,7 +89,7 @@ private:
     }
     physloc_t _location() const { return locationOf(_record, &Record::getSlotPhysLoc); }
     std::string _uniqueId() const {
-        return VRKPhysloc::physlocToUniqueID(_texts.className, _location(), _number);
+        return VRKPhysloc::physlocToUniqueID(_texts.className, _location(), _number) + _nameEnd;
     }
 
     std::string _namespace;
@@ -96,6 +97,7 @@ private:
     int _number;
     Record _record;
     const LocationTexts& _texts;
+    const std::string _nameEnd;
 };
 
 }  // namespace memory

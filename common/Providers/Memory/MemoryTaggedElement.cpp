@@ -7,8 +7,13 @@ namespace VRK {
 namespace memory {
 
 TaggedElement::TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className,
-                             int number, int board)
-    : _namespace(nameSpace), _logger(logger), _number(number), _className(className), _board(board) {
+                             int number, const std::string& board, const std::string& tagEnd)
+    : _namespace(nameSpace),
+      _logger(logger),
+      _number(number),
+      _className(className),
+      _board(board),
+      _tagEnd(tagEnd) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
     _logger.info("cxtor()");
@@ -20,13 +25,13 @@ CmpiCpp::CmpiName TaggedElement::getClassName() { return CmpiCpp::CmpiName(_clas
 
 std::string TaggedElement::fallback() const {
     const std::string number = std::to_string(_number);
-    return _board == kNoBoard ? number : "Board" + std::to_string(_board) + "-" + number;
+    return _board.empty() ? number : "Board" + _board + "-" + number;
 }
 
 std::string TaggedElement::tag() const {
     physloc_t where = BMC_physloc_NULL;
     if (!location(where)) where = BMC_physloc_NULL;
-    return VRKPhysloc::physlocToUniqueID(_className, where, fallback());
+    return VRKPhysloc::physlocToUniqueID(_className, where, fallback()) + _tagEnd;
 }
 
 CmpiCpp::CmpiObjectPath TaggedElement::pathWithTag(const std::string& tagText) const {

@@ -4,8 +4,10 @@
 // element's physical location (or, without one, the class name and the
 // number).  Socket positions count from 0 on every board, so an element
 // whose position an element of its class on an earlier board already has is
-// given its board's number, and without location texts its Tag names the
-// board as well ("Board<board>-<position>").
+// given its board's name, and without location texts its Tag names the
+// board as well ("Board<board>-<position>").  A board whose number an
+// earlier board has is given the end of its Tags ("-Entry<its place in the
+// board list>"), since its location, when it has one, is that board's too.
 #pragma once
 
 #include <string>
@@ -19,10 +21,10 @@ namespace memory {
 
 class TaggedElement : public CmpiManagedInstance {
 public:
-    static constexpr int kNoBoard = -1;
-
+    // `board`: the board's name for a socket's Tag, empty for none; `tagEnd`:
+    // what a board's Tags end in.
     TaggedElement(Logger& logger, const std::string& nameSpace, const std::string& className, int number,
-                  int board = kNoBoard);
+                  const std::string& board = {}, const std::string& tagEnd = {});
     ~TaggedElement() override;
 
     CmpiCpp::CmpiObjectPath getPath() override;
@@ -47,7 +49,7 @@ private:
     CmpiCpp::CmpiObjectPath pathWithTag(const std::string& tagText) const;
 
     const std::string& _className;
-    const int _board;
+    const std::string _board, _tagEnd;
 };
 
 }  // namespace memory

@@ -12,8 +12,8 @@ const std::string className("VRK_MemoryBoard");
 }
 
 VRK_MemoryBoard::VRK_MemoryBoard(Logger& logger, const std::string& nameSpace, int number,
-                                 const MemoryMRAMemBoardSlotObject& record)
-    : TaggedElement(logger, nameSpace, className, number) {
+                                 const MemoryMRAMemBoardSlotObject& record, const std::string& tagEnd)
+    : TaggedElement(logger, nameSpace, className, number, {}, tagEnd) {
     boardData = record;
 }
 

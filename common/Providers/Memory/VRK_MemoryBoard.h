@@ -13,8 +13,10 @@ namespace VRK {
 
 class VRK_MemoryBoard : public memory::TaggedElement {
 public:
+    // `tagEnd`: what the Tag ends in, for a board whose number an earlier
+    // board has (TaggedElement).
     VRK_MemoryBoard(Logger& logger, const std::string& nameSpace, int number,
-                    const MemoryMRAMemBoardSlotObject& record);
+                    const MemoryMRAMemBoardSlotObject& record, const std::string& tagEnd = {});
 
     CmpiCpp::CmpiInstance getInstance() override;
     // "Physical Memory " and the location, or the unknown and system-board forms.

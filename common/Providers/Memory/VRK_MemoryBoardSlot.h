@@ -12,8 +12,9 @@ namespace VRK {
 
 class VRK_MemoryBoardSlot : public memory::TaggedElement {
 public:
+    // `tagEnd`: as the board's.
     VRK_MemoryBoardSlot(Logger& logger, const std::string& nameSpace, int number,
-                        const MemoryMRAMemBoardSlotObject& record);
+                        const MemoryMRAMemBoardSlotObject& record, const std::string& tagEnd = {});
 
     CmpiCpp::CmpiInstance getInstance() override;
     // "Memory Board Slot " and the board's location, or the unknown form.

@@ -13,8 +13,9 @@ const memory::LocationTexts texts = {
 
 VRK_MemoryBoardSlotLocation::VRK_MemoryBoardSlotLocation(Logger& logger, const std::string& nameSpace,
                                                          int number,
-                                                         const MemoryMRAMemBoardSlotObject& record)
-    : SlotLocation(logger, nameSpace, number, record, texts) {}
+                                                         const MemoryMRAMemBoardSlotObject& record,
+                                                         const std::string& nameEnd)
+    : SlotLocation(logger, nameSpace, number, record, texts, nameEnd) {}
 
 unsigned short VRK_MemoryBoardSlotLocation::tagDescription() const {
     return gMem_UseProcessorNumbers() ? 13 : 9;

@@ -8,8 +8,10 @@ namespace VRK {
 
 class VRK_MemoryBoardSlotLocation : public memory::SlotLocation<MemoryMRAMemBoardSlotObject> {
 public:
+    // `nameEnd`: what the Name ends in, for a board whose number an earlier
+    // board has (as its Tags).
     VRK_MemoryBoardSlotLocation(Logger& logger, const std::string& nameSpace, int number,
-                                const MemoryMRAMemBoardSlotObject& record);
+                                const MemoryMRAMemBoardSlotObject& record, const std::string& nameEnd = {});
 
 protected:
     // 13 with memory numbered per processor, else 9.

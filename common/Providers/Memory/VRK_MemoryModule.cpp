@@ -12,7 +12,7 @@ const std::string unavailable("unavailable");
 }  // namespace
 
 VRK_MemoryModule::VRK_MemoryModule(Logger& logger, const std::string& nameSpace, int number,
-                                   const MemoryMRAMemModuleSlotObject& record, int board)
+                                   const MemoryMRAMemModuleSlotObject& record, const std::string& board)
     : TaggedElement(logger, nameSpace, className, number, board), moduleData(record) {}
 
 const CmpiCpp::CmpiArray& VRK_MemoryModule::spdArray(const CmpiCpp::CmpiBroker& broker) {

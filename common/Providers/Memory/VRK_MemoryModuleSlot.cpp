@@ -11,7 +11,8 @@ const std::string className("VRK_MemoryModuleSlot");
 }
 
 VRK_MemoryModuleSlot::VRK_MemoryModuleSlot(Logger& logger, const std::string& nameSpace, int number,
-                                           const MemoryMRAMemModuleSlotObject& record, int board)
+                                           const MemoryMRAMemModuleSlotObject& record,
+                                           const std::string& board)
     : TaggedElement(logger, nameSpace, className, number, board) {
     moduleData = record;
 }

@@ -13,10 +13,10 @@ namespace VRK {
 class VRK_MemoryModuleSlot : public memory::TaggedElement {
 public:
     // `number`: the socket's position on its board (from 0); `board`: the
-    // board's number, given when an earlier board has a socket at that
+    // board's name, given when an earlier board has a socket at that
     // position (TaggedElement).
     VRK_MemoryModuleSlot(Logger& logger, const std::string& nameSpace, int number,
-                         const MemoryMRAMemModuleSlotObject& record, int board = kNoBoard);
+                         const MemoryMRAMemModuleSlotObject& record, const std::string& board = {});
 
     CmpiCpp::CmpiInstance getInstance() override;
     // "Memory Module " and the location, or the unknown form.

@@ -2,9 +2,13 @@
 // Mk9 server the data library's location text T ("QZX:<class>:T",
 // "PowerSupplySlot=T"), elsewhere (or when the text cannot be read) the
 // location tuple (the physical-location service's identifier and text).
+// Two supplies that read one location (two empty texts, say) would share
+// every key, so the identifier of a supply whose location an earlier supply
+// reads too ends in "-Supply<its number>".
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "PowerSupplyMRA.h"
 #include "vorbmc.h"
@@ -17,13 +21,25 @@ namespace power {
 void setMk9Server(bool mk9);
 bool isMk9Server();
 
+// The supplies of the plug-in in the data library's order (supply n is
+// entry n - 1), whose locations a supply's identifier is compared with.
+// The instance factory empties the list when it starts and adds each
+// supply before it makes the supply's elements.
+void clearSupplies();
+void addSupply(const PowerSupplyMRADataObject& data);
+
 struct SupplyLocation {
     bool isText = false;
     std::string text;                    // T, for a text location
     physloc_t tuple = BMC_physloc_NULL;  // for a tuple location (null when unreadable)
 
-    // "QZX:" + class + ":" + T, or the physical-location identifier.
+    // "QZX:" + class + ":" + T, or the physical-location identifier; with
+    // "-Supply<index>" after it when a supply before `index` reads this
+    // location too.
     std::string identifier(const std::string& className, int index) const;
+    // The same text, or the same tuple (other than the null one, whose
+    // identifier is the supply's number).
+    bool sameAs(const SupplyLocation& other) const;
     // "PowerSupplySlot=" + T, or the physical-location text.
     std::string words() const;
 };

@@ -109,8 +109,10 @@ void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
     int rc = _powerSupplyMRA ? _powerSupplyMRA->getFirstData(false, supplyData) : endOfList;
     if (rc != 0) _logger.error("failed to _powerSupplyMRA::getFirstData()");
     power::setMk9Server(VRKUtil::isMk9Server(_logger));
+    power::clearSupplies();
     for (int index = 1; rc == 0; ++index) {
         foundAnything = true;
+        power::addSupply(supplyData);
         bool visible = true;
         powerSupplyStatusEnum status = PS_STATUS_OK;
         if (supplyData.getPowerSupplyStatus(status) == 0 && status == PS_STATUS_ABSENT) {

@@ -188,6 +188,31 @@ TEST_F(FcHbaMRATest, AFailedAttributeReadKeepsTheOldData) {
     EXPECT_TRUE(a->ports.empty());
 }
 
+// A serial number of blanks only reads as none, at the first read and at a
+// refresh; one with a character besides blanks is only cleaned.
+TEST_F(FcHbaMRATest, ASerialNumberOfBlanksOnlyReadsAsNone) {
+    adapters(json::array({adapter("a0", "0000:05:00.0", 1, {port("10:00:00:00:00:00:00:01")})}));
+    const struct {
+        const char* reported;
+        const char* read;
+    } cases[] = {{"        ", ""}, {" ", ""}, {"\t", ""}, {" \t \r", ""}, {"", ""}, {"  CVS 1  ", " CVS 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.reported + "\"");
+        vrksim::set("fc.adapters.0.serialNumber", c.reported);
+        FcHbaMRA reader(logger);
+        FcHbaAdapterStatusEnum status;
+        std::unique_ptr<FcHbaAdapter> a(reader.getFirstData(status));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(c.read, a->getSerialNumber());
+        vrksim::set("fc.adapters.0.serialNumber", "CVS-a0");
+        ASSERT_EQ(0, a->updateAll());
+        EXPECT_EQ("CVS-a0", a->getSerialNumber());
+        vrksim::set("fc.adapters.0.serialNumber", c.reported);
+        ASSERT_EQ(0, a->updateAll());
+        EXPECT_EQ(c.read, a->getSerialNumber()) << "at a refresh";
+    }
+}
+
 TEST_F(FcHbaMRATest, OnePortFailingIsLeftOutAndTheOtherKeepsItsNumber) {
     adapters(json::array({adapter("a0", "0000:05:00.0", 1,
                                   {port("10:00:00:00:00:00:00:01"), port("10:00:00:00:00:00:00:02", 6)})}));

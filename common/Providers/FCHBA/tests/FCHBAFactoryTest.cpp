@@ -84,6 +84,34 @@ TEST(FCHBAFactory, ControllerNumbersRestartWithEachSerialNumber) {
     EXPECT_EQ(2u, s.names("VRK_FCHBAPortControllerPCIDevice").size()) << "only the adapters with an address";
 }
 
+// A serial number of blanks only is none: the keys leave its place empty,
+// and the adapter compares with the one before as one without a serial
+// number does.
+TEST(FCHBAFactory, ASerialNumberOfBlanksOnlyIsNone) {
+    FCHBASession s("standard");
+    setAdapters(json::array(
+        {adapter("a", "        ", "20:00:00:00:00:00:00:0a", "0000:05:00.0",
+                 {port("10:00:00:00:00:00:00:0a")}),
+         adapter("b", "", "20:00:00:00:00:00:00:0b", "0000:05:00.1", {port("10:00:00:00:00:00:00:0b")}),
+         adapter("c", "SER-C", "20:00:00:00:00:00:00:0c", "", {port("10:00:00:00:00:00:00:0c")}),
+         adapter("d", " \t ", "20:00:00:00:00:00:00:0d", "", {port("10:00:00:00:00:00:00:0d")})}));
+    s.start();
+    const std::vector<std::string> ids = {"200000000000000A::1", "200000000000000B::2",
+                                          "200000000000000C:SER-C:1", "200000000000000D::1"};
+    std::vector<std::string> controllers, locations, products;
+    for (const Properties& c : s.enumerate("VRK_FCHBAPortController"))
+        controllers.push_back(c.at("DeviceID"));
+    for (const Properties& l : s.enumerate("VRK_FCHBALocation")) locations.push_back(l.at("Name"));
+    for (const Properties& p : s.enumerate("VRK_FCHBAProduct")) products.push_back(p.at("IdentifyingNumber"));
+    EXPECT_EQ(ids, controllers);
+    EXPECT_EQ(ids, locations);
+    EXPECT_EQ((std::vector<std::string>{"", "", "SER-C", ""}), products);
+    std::vector<std::string> serials;
+    for (const Properties& p : s.enumerate("VRK_FCHBAPhysicalPackage"))
+        serials.push_back(p.at("SerialNumber"));
+    EXPECT_EQ(products, serials);
+}
+
 // Every instance class of the plug-in names each of its objects by a path
 // of its own.
 void expectDistinctPaths(FCHBASession& s) {

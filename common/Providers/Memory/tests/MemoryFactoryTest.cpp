@@ -1,7 +1,8 @@
 // The memory plug-in's instance factory on scripted data adapters: what it
 // makes of the memory extents the adapter hands out (none, one, or more
-// than the one a server has), with a board of two sockets beside them; and
-// the Tags of two boards' sockets without the BMC.
+// than the one a server has), with a board of two sockets beside them; the
+// Tags of two boards' sockets without the BMC, and those of boards of one
+// number.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,6 +97,31 @@ protected:
             ++counts[_collection.getManagedInstance(i)->getClassName().str()];
         return counts;
     }
+    // The factory on these boards and one extent, with the BMC out of reach.
+    void fillWithoutTheBmc(std::vector<MemoryMRAMemBoardSlotObject> records) {
+        Scripted<MemoryMRAOsMemoryObject> extents;
+        extents.records = {extent(16384ull << 20)};
+        Scripted<MemoryMRAMemBoardSlotObject> boards;
+        boards.records = std::move(records);
+        Scripted<MemoryMRARedundancySetObject> sets;
+        VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_BMC);
+        vrksim::Fault unreachable;
+        unreachable.rc = BMC_E_UNREACHABLE;
+        vrksim::setFault("bmc.BMC_open", unreachable);
+        VRK::memory::InstanceFactory(_logger, "root/qzx", _collection).fill(extents, boards, sets);
+    }
+    void reachTheBmc() {
+        vrksim::clearFault("bmc.BMC_open");
+        VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_BMC);
+    }
+    // The key of every instance of a class, in the collection's order.
+    std::vector<std::string> keysOf(const std::string& cls, const char* key = "Tag") {
+        std::vector<std::string> keys;
+        for (unsigned i = 0; i < _collection.size(); ++i)
+            if (_collection.getManagedInstance(i)->getClassName().str() == cls)
+                keys.push_back(_collection.getManagedInstance(i)->getPath().getKey(key).str());
+        return keys;
+    }
     CmpiCpp::CmpiInstance first(const std::string& cls) {
         for (unsigned i = 0; i < _collection.size(); ++i)
             if (_collection.getManagedInstance(i)->getClassName().str() == cls)
@@ -159,37 +185,64 @@ TEST_F(MemoryFactory, SocketsOfTwoBoardsWithoutLocationTexts) {
                                "QZX Memory", "P", "S", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
         return b;
     };
-    Scripted<MemoryMRAOsMemoryObject> extents;
-    extents.records = {extent(16384ull << 20)};
-    Scripted<MemoryMRAMemBoardSlotObject> boards;
-    boards.records = {boardOf(1), boardOf(2)};
-    Scripted<MemoryMRARedundancySetObject> sets;
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_BMC);
-    vrksim::Fault unreachable;
-    unreachable.rc = BMC_E_UNREACHABLE;
-    vrksim::setFault("bmc.BMC_open", unreachable);
-    VRK::memory::InstanceFactory(_logger, "root/qzx", _collection).fill(extents, boards, sets);
-
-    auto tagsOf = [&](const std::string& cls) {
-        std::vector<std::string> tags;
-        for (unsigned i = 0; i < _collection.size(); ++i)
-            if (_collection.getManagedInstance(i)->getClassName().str() == cls)
-                tags.push_back(_collection.getManagedInstance(i)->getPath().getKey("Tag").str());
-        return tags;
-    };
+    fillWithoutTheBmc({boardOf(1), boardOf(2)});
     for (const std::string cls : {"VRK_MemoryModuleSlot", "VRK_MemoryModule"}) {
         const std::string prefix = "QZX:" + cls + ":";
-        EXPECT_EQ(tagsOf(cls), (std::vector<std::string>{prefix + "0", prefix + "1", prefix + "Board2-0",
+        EXPECT_EQ(keysOf(cls), (std::vector<std::string>{prefix + "0", prefix + "1", prefix + "Board2-0",
                                                          prefix + "Board2-1"}));
     }
-    EXPECT_EQ(tagsOf("VRK_MemoryBoard"),
+    EXPECT_EQ(keysOf("VRK_MemoryBoard"),
               (std::vector<std::string>{"QZX:VRK_MemoryBoard:1", "QZX:VRK_MemoryBoard:2"}));
 
-    vrksim::clearFault("bmc.BMC_open");
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_BMC);
+    reachTheBmc();
     for (const std::string cls : {"VRK_MemoryModuleSlot", "VRK_MemoryModule"}) {
-        const std::vector<std::string> located = tagsOf(cls);
+        const std::vector<std::string> located = keysOf(cls);
         EXPECT_EQ(std::set<std::string>(located.begin(), located.end()).size(), 4u);
         for (const std::string& tag : located) EXPECT_EQ(tag.find("Board"), std::string::npos) << tag;
     }
+}
+
+// Boards of one number (groups of devices that each begin with one
+// processor's, boards without a location) would share their keys, located
+// or not: each after the first ends its Tags and its slot location's Name in
+// its place in the list of boards, and its sockets, without location texts,
+// name it so.
+TEST_F(MemoryFactory, BoardsOfOneNumber) {
+    auto processorOne = [](int place) {
+        MemoryMRAMemBoardSlotObject b;
+        b.setSlotPhysLoc(location({0x7A, 0xFF, 0xFF, 1}));
+        for (int dimm = 1; dimm <= 2; ++dimm)
+            b._addMemoryModule(location({0x79, 0xFF, 2 * place + dimm, 1}), "DIMM", 8192, 26, 8, 64, 72,
+                               "QZX Memory", "P", "S", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+        return b;
+    };
+    fillWithoutTheBmc({processorOne(0), processorOne(1), processorOne(2), MemoryMRAMemBoardSlotObject(),
+                       MemoryMRAMemBoardSlotObject()});
+    auto expectBoardKeys = [&] {
+        for (const auto& [cls, key] : {std::pair<std::string, const char*>{"VRK_MemoryBoard", "Tag"},
+                                       {"VRK_MemoryBoardSlot", "Tag"},
+                                       {"VRK_MemoryBoardSlotLocation", "Name"}}) {
+            const std::string prefix = "QZX:" + cls + ":";
+            EXPECT_EQ(keysOf(cls, key),
+                      (std::vector<std::string>{prefix + "1", prefix + "1-Entry2", prefix + "1-Entry3",
+                                                prefix + "0", prefix + "0-Entry5"}))
+                << cls;
+        }
+    };
+    expectBoardKeys();
+    for (const std::string cls : {"VRK_MemoryModuleSlot", "VRK_MemoryModule"}) {
+        const std::string prefix = "QZX:" + cls + ":";
+        EXPECT_EQ(keysOf(cls, "Tag"),
+                  (std::vector<std::string>{prefix + "0", prefix + "1", prefix + "Board1-Entry2-0",
+                                            prefix + "Board1-Entry2-1", prefix + "Board1-Entry3-0",
+                                            prefix + "Board1-Entry3-1"}));
+    }
+
+    // The location texts of the three boards are one board's.
+    reachTheBmc();
+    expectBoardKeys();
+    std::vector<std::string> located;
+    for (const char* socket : {"01", "02", "03", "04", "05", "06"})
+        located.push_back(std::string("QZX:VRK_MemoryModule:1-") + socket);
+    EXPECT_EQ(keysOf("VRK_MemoryModule", "Tag"), located);
 }

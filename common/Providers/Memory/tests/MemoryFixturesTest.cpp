@@ -87,7 +87,9 @@ TEST(MemoryFixtures, ASocketWithoutALocationIsSkippedAndABoardWithoutOneKept) {
     ASSERT_EQ(boards.size(), 2u);
     // The board without a location: number 0, the system board's name, no
     // slot in the chassis; its socket is skipped, the other board's kept.
-    EXPECT_EQ(boards[1].text("Tag"), "QZX:VRK_MemoryBoard:0");
+    // The located board has number 0 too, and the Tag of that number.
+    EXPECT_EQ(boards[0].text("Tag"), "QZX:VRK_MemoryBoard:0");
+    EXPECT_EQ(boards[1].text("Tag"), "QZX:VRK_MemoryBoard:0-Entry2");
     EXPECT_EQ(boards[1].text("Name"), "Physical Memory System Mainboard");
     EXPECT_EQ(count(s, "VRK_MemoryBoardSlot"), 2u);
     EXPECT_EQ(count(s, "VRK_SystemMemoryBoardSlot"), 1u);

@@ -414,6 +414,56 @@ TEST(PowerClasses, SlotNumbersOfLocationTexts) {
     }
 }
 
+// Supplies that read one location would share every key: the one after
+// the first ends its keys in its number, for as long as the two read alike.
+TEST(PowerClasses, SuppliesOfOneLocationKeepKeysOfTheirOwn) {
+    const struct {
+        const char* key;
+        const char* cls;
+    } keys[] = {{"DeviceID", "VRK_PowerSupply"},
+                {"Tag", "VRK_PowerSupplyModule"},
+                {"Name", "VRK_PowerSupplyLocation"},
+                {"Tag", "VRK_PowerSupplySlot"},
+                {"DeviceID", "VRK_PowerMeter"}};
+    struct Case {
+        const char* name;
+        const char* server;
+        const char* field;  // of the first two supplies
+        const char* value;
+        Strings ends;  // what the keys of the first supplies end in
+    };
+    const Case cases[] = {
+        {"two empty texts", "standard", "location", "", {":", ":-Supply2"}},
+        {"two equal texts", "standard", "location", "1", {":1", ":1-Supply2"}},
+        {"two equal tuples",
+         "partitionable",
+         "physloc",
+         "41FF01FFFFFFFF01",
+         {":1-1", ":1-1-Supply2", ":1-3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PowerSession s(c.server);
+        for (const char* supply : {"power.supplies.0.", "power.supplies.1."})
+            vrksim::set(supply + std::string(c.field), c.value);
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.cls);
+            Strings expected, got = values(s.enumerate(k.cls), k.key);
+            got.resize(std::min(got.size(), c.ends.size()));
+            for (const std::string& end : c.ends) expected.push_back("QZX:" + std::string(k.cls) + end);
+            EXPECT_EQ(got, expected);
+        }
+    }
+    // The location is read anew at each request, and so is the comparison.
+    PowerSession s;
+    vrksim::set("power.supplies.1.location", "1");
+    EXPECT_EQ(values(s.enumerate("VRK_PowerSupply"), "DeviceID"),
+              (Strings{"QZX:VRK_PowerSupply:1", "QZX:VRK_PowerSupply:1-Supply2"}));
+    vrksim::set("power.supplies.1.location", "2");
+    EXPECT_EQ(values(s.enumerate("VRK_PowerSupply"), "DeviceID"),
+              (Strings{"QZX:VRK_PowerSupply:1", "QZX:VRK_PowerSupply:2"}));
+}
+
 TEST(PowerClasses, BadRequests) {
     PowerSession s;
     EXPECT_EQ(failureCode([&] { s.get(s.supplyPath("QZX:VRK_PowerSupply:3")); }), CMPI_RC_ERR_NOT_FOUND);
