@@ -110,6 +110,7 @@ const std::vector<FixtureServer> kServers = {
     {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
     {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
     {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm},
+    {"partitionable_smbios_serials_of_blanks", "partitionable", vrktest::smbiosSerialsOfBlanks},
 };
 
 enum class Invariant {
