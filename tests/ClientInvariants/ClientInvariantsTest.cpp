@@ -35,10 +35,10 @@
 #include "CimValue.h"
 #include "InstanceClasses.h"
 #include "PluginSession.h"
-#include "RunProgram.h"
 #include "SasWithoutSerials.h"
 #include "SessionChecks.h"
 #include "SimState.h"
+#include "SmbiosDescription.h"
 
 namespace {
 
@@ -91,19 +91,14 @@ void supplyLocationsEmpty(const std::string&) {
 // processor 1.
 void memoryListedByDimm(const std::string& root) {
     vrksim::set("memory.romDriver", false);
-    const std::string description = root + "/sim/smbios.json";
-    vrksim::json table = vrksim::json::parse(std::ifstream(description));
-    vrksim::json& structures = table["structures"];
-    auto device = [&](const char* handle) {
-        return std::find_if(structures.begin(), structures.end(),
-                            [&](const vrksim::json& s) { return s["type"] == 17 && s["handle"] == handle; });
-    };
-    std::iter_swap(device("0x1101"), device("0x1102"));
-    std::ofstream(description) << table.dump(1);
-    const vrktest::ProgramResult built =
-        vrktest::runProgram({"python3", VRK_SOURCE_DIR "/sim/tools/smbios-build", description,
-                             root + "/vmfs/devices/char/mem/smbios"});
-    ASSERT_EQ(built.status, 0) << "smbios-build";
+    vrktest::rewriteSmbios(root, [](vrksim::json& structures) {
+        auto device = [&](const char* handle) {
+            return std::find_if(structures.begin(), structures.end(), [&](const vrksim::json& s) {
+                return s["type"] == 17 && s["handle"] == handle;
+            });
+        };
+        std::iter_swap(device("0x1101"), device("0x1102"));
+    });
 }
 
 const std::vector<FixtureServer> kServers = {
@@ -115,6 +110,7 @@ const std::vector<FixtureServer> kServers = {
     {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
     {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
     {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm},
+    {"partitionable_smbios_serials_of_blanks", "partitionable", vrktest::smbiosSerialsOfBlanks},
 };
 
 enum class Invariant {

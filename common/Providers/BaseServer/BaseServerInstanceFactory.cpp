@@ -2,6 +2,7 @@
 // the computer-system and system-firmware data libraries.
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "CmpiCpp.h"
 #include "PluginGlobals.h"
@@ -120,12 +121,15 @@ void VRKBaseServerProvider::_createComputerSystemObjects(const ComputerSystemMRA
         _collection.createInstance(aggregate);
         int rc = _computerSystemMRA->getFirstBladeData(false, chassisData);
         _logger.info("_computerSystemMRA->getFirstBladeData status %d (success %d)", rc, 0);
+        std::vector<ComputerSystemChassisMRADataObject> blades;
         while (rc == 0) {
             auto* chassis = new VRK_ComputerSystemChassis(_logger, ns, chassisData, csData);
             _collection.createInstance(chassis);
             _collection.createInstance(
                 new VRK_ComputerSystemPackage(_logger, ns, chassis, computerSystem, csData));
-            auto* product = new VRK_ServerProduct(_logger, ns, csData, chassisData);
+            auto* product = new VRK_ServerProduct(_logger, ns, csData, chassisData,
+                                                  static_cast<int>(blades.size()) + 1, blades);
+            blades.push_back(chassisData);
             _collection.createInstance(product);
             _collection.createInstance(
                 new VRK_ServerProductPhysicalComponent(_logger, ns, chassis->getPath(), product->getPath()));

@@ -14,6 +14,11 @@ struct ProductKeys {
 
     // Keys in the order Vendor, Name, IdentifyingNumber, Version.
     void addKeys(CmpiCpp::CmpiObjectPath& path) const;
+    // True when both name a product by the same keys.
+    bool sameKeys(const ProductKeys& other) const {
+        return vendor == other.vendor && name == other.name && identifyingNumber == other.identifyingNumber &&
+               version == other.version;
+    }
     // Properties in the order Vendor, Name, SKUNumber, IdentifyingNumber, Version.
     void addProperties(CmpiCpp::CmpiInstance& instance) const;
 };

@@ -10,6 +10,7 @@
 #include "ComputerSystemMRA.h"
 #include "LogCapture.h"
 #include "SimState.h"
+#include "SmbiosDescription.h"
 #include "TempServer.h"
 
 namespace {
@@ -167,6 +168,59 @@ TEST_F(ComputerSystemMRATest, NumbersAndListsOfBothReferenceServers) {
         }
         // The bay number sits in the top byte of the OEM-defined word.
         EXPECT_EQ(joined(serials), "QZXBLD0001/28/16777216,QZXBLD0002/28/33554432");
+    }
+}
+
+// A serial number of blanks only reads as none wherever the table holds
+// one: the system's, the virtual identity's (so it compares with the
+// system's as an empty one does) and every blade's.
+TEST_F(ComputerSystemMRATest, SerialNumbersOfBlanksOnlyReadAsNone) {
+    const struct {
+        const char* server;
+        const char* system;
+        const char* virtualId;  // nullptr: as the server holds it
+        const char* serial;
+        const char* virtualSerial;
+    } cases[] = {
+        // Two serials of blanks of different lengths are one missing serial,
+        // so the system's is no virtual serial number.
+        {"standard", " ", "        ", "", ""},
+        {"standard", "QZX5401ABC", " \t \r\n", "", "QZX5401ABC"},
+        {"standard", "\t\t", "VRT0000001", "VRT0000001", ""},
+        {"partitionable", "          ", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.server) + " \"" + c.system + "\"");
+        vrksim::TempServer srv(server(c.server));
+        vrktest::rewriteSmbios(srv.dir(), [&](vrksim::json& structures) {
+            for (vrksim::json& structure : structures) {
+                const int type = structure["type"];
+                const char* serial = type == 1     ? c.system
+                                     : type == 226 ? c.virtualId
+                                     : type == 3   ? "   "
+                                                   : nullptr;
+                if (!serial) continue;
+                for (vrksim::json& field : structure["fields"])
+                    if (field[0] == "Serial Number") field[2] = serial;
+            }
+        });
+        ComputerSystemMRADataObject data(logger);
+        ASSERT_EQ(mra->getFirstData(true, data), 0);
+        std::string serial = "unset", virtualSerial = "unset";
+        data.getSystemSerialNumber(serial);
+        data.getSystemVirtualSerialNumber(virtualSerial);
+        EXPECT_EQ(serial, c.serial);
+        EXPECT_EQ(virtualSerial, c.virtualSerial);
+        ComputerSystemChassisMRADataObject blade(logger);
+        int blades = 0;
+        for (int rc = mra->getFirstBladeData(false, blade); rc == 0;
+             rc = mra->getNextBladeData(false, blade)) {
+            ++blades;
+            std::string bladeSerial = "unset";
+            blade.getChassisSerialNumber(bladeSerial);
+            EXPECT_EQ(bladeSerial, "");
+        }
+        EXPECT_EQ(blades, std::string(c.server) == "partitionable" ? 2 : 0);
     }
 }
 

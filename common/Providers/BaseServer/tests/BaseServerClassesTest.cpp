@@ -9,6 +9,7 @@
 #include "BaseServerSession.h"
 #include "CimPropertyTable.h"
 #include "SimState.h"
+#include "SmbiosDescription.h"
 
 using basetest::BaseServerSession;
 using basetest::Object;
@@ -365,6 +366,59 @@ TEST(BaseServerPropertiesTest, PartitionableServer) {
 }  // namespace
 
 namespace {
+
+// Blades of one product key (no serial number, blanks only, or one serial
+// number) keep products of their own: each after the first of its keys
+// ends its IdentifyingNumber in its place in the blade list, and so does
+// its chassis's product and the product's parent link.
+TEST(BaseServerPropertiesTest, BladesOfOneProductKeyKeepProductsOfTheirOwn) {
+    const struct {
+        std::vector<const char*> serials;
+        std::vector<std::string> identifyingNumbers;
+    } cases[] = {
+        {{"        ", "", " \t "}, {"", "-Blade2", "-Blade3"}},
+        {{"QZXBLD0001", "QZXBLD0001", "QZXBLD0003"}, {"QZXBLD0001", "QZXBLD0001-Blade2", "QZXBLD0003"}},
+        {{"   ", "QZXBLD0002", "  "}, {"", "QZXBLD0002", "-Blade3"}},
+        {{"QZXBLD0001", "QZXBLD0002", "QZXBLD0003"}, {"QZXBLD0001", "QZXBLD0002", "QZXBLD0003"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifyingNumbers[1]);
+        BaseServerSession session("partitionable");
+        // A third blade in bay 3, and the blades' serial numbers.
+        vrktest::rewriteSmbios(session.root(), [&](vrksim::json& structures) {
+            auto second = std::find_if(structures.begin(), structures.end(),
+                                       [](const vrksim::json& s) { return s["handle"] == "0x0302"; });
+            vrksim::json third = *second;
+            third["handle"] = "0x0303";
+            for (vrksim::json& field : third["fields"])
+                if (field[0] == "OEM-defined") field[2] = "0x03000000";
+            structures.insert(second + 1, third);
+            size_t blade = 0;
+            for (vrksim::json& structure : structures)
+                if (structure["type"] == 3 && structure["handle"] != "0x0300")
+                    for (vrksim::json& field : structure["fields"])
+                        if (field[0] == "Serial Number") field[2] = c.serials.at(blade++);
+        });
+        std::vector<std::string> numbers;
+        for (const Object& product : session.enumerate("VRK_ServerProduct")) {
+            numbers.push_back(product.text("IdentifyingNumber"));
+            EXPECT_EQ(session.get(product.path()).properties(), product.properties());
+        }
+        EXPECT_EQ(numbers, c.identifyingNumbers);
+        std::set<std::string> parentLinks;
+        for (const Object& link : session.enumerate("VRK_ProductParentChild"))
+            parentLinks.insert(link.path().str());
+        EXPECT_EQ(parentLinks.size(), 3u);
+        std::set<std::string> chassisProducts;
+        for (const Object& chassis : session.enumerate("VRK_ComputerSystemChassis")) {
+            std::vector<Object> products =
+                session.associators(chassis.path(), "VRK_ServerProductPhysicalComponent");
+            ASSERT_EQ(products.size(), 1u) << chassis.text("Tag");
+            chassisProducts.insert(products[0].text("IdentifyingNumber"));
+        }
+        EXPECT_EQ(chassisProducts, std::set<std::string>(numbers.begin(), numbers.end()));
+    }
+}
 
 TEST(BaseServerPropertiesTest, PropertiesWhoseDataCannotBeReadAreLeftOut) {
     // Without the BMC there is no solution membership, no LED and no MAC
