@@ -1,9 +1,7 @@
 #include "VRK_KADiskDriveFirmware.h"
 
-#include "CimArrays.h"
 #include "KelvoArrayKeys.h"
-#include "LocalPath.h"
-#include "VRK_KAFirmware.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -35,29 +33,22 @@ CmpiCpp::CmpiInstance VRK_KADiskDriveFirmware::getInstance() {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("InstanceID", _key());
-    instance.addProperty("Caption", firmwareText);
-    instance.addProperty("ElementName", firmwareText);
-    instance.addProperty("Name", firmwareText);
-    instance.addProperty("Description", firmwareText);
-    instance.addProperty("IsEntity", true);
-    if (!d.getManufacturer().empty()) instance.addProperty("Manufacturer", d.getManufacturer());
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {firmwareText}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {"Disk Drive Firmware Status: OK"}));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
+    SoftwareIdentity firmware;
+    firmware.setNames(firmwareText);
+    firmware.isEntity = true;
+    if (!d.getManufacturer().empty()) firmware.manufacturer = d.getManufacturer();
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {firmwareText};
+    firmware.statusDescription = "Disk Drive Firmware Status: OK";
     const std::string revision = d.getFirmWareRevision();
     if (!revision.empty()) {
-        instance.addProperty("VersionString", revision);
-        kelvoarray::addVersionParts(instance, revision);
+        firmware.versionString = revision;
+        firmware.setVersionNumbers(revision);
     }
     const std::string model = d.getModel();
-    instance.addProperty("TargetTypes", stringArray(broker, {model}));
-    if (!model.empty()) {
-        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
-    }
+    firmware.targetTypes = {model};
+    if (!model.empty()) firmware.setFamily(model, "Storage Device");
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

@@ -1,16 +1,13 @@
 // The drive carrier application firmware of one drive as a software identity, always OK.
 #pragma once
 
-#include "SASDriveView.h"
+#include "SASDriveCarrierFirmware.h"
 
 namespace VRK {
 
-class VRK_SASKelvoDriveCarrierAppFirmware : public SASDriveView {
+class VRK_SASKelvoDriveCarrierAppFirmware : public SASDriveCarrierFirmware {
 public:
     VRK_SASKelvoDriveCarrierAppFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive);
-
-    CmpiCpp::CmpiObjectPath getPath() override;
-    CmpiCpp::CmpiInstance getInstance() override;
 };
 
 }  // namespace VRK

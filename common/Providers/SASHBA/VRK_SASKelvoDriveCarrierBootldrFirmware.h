@@ -1,16 +1,13 @@
 // The drive carrier bootloader firmware of one drive as a software identity, always OK.
 #pragma once
 
-#include "SASDriveView.h"
+#include "SASDriveCarrierFirmware.h"
 
 namespace VRK {
 
-class VRK_SASKelvoDriveCarrierBootldrFirmware : public SASDriveView {
+class VRK_SASKelvoDriveCarrierBootldrFirmware : public SASDriveCarrierFirmware {
 public:
     VRK_SASKelvoDriveCarrierBootldrFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive);
-
-    CmpiCpp::CmpiObjectPath getPath() override;
-    CmpiCpp::CmpiInstance getInstance() override;
 };
 
 }  // namespace VRK
