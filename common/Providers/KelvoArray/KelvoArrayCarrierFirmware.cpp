@@ -4,7 +4,7 @@
 
 #include "KelvoArrayController.h"
 #include "KelvoArrayKeys.h"
-#include "SoftwareIdentity.h"
+#include "VRK_KADiskDriveFirmware.h"
 
 namespace VRK {
 namespace kelvoarray {
@@ -43,18 +43,9 @@ CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
     const int32_t revision = (d.*_revision)();
-    SoftwareIdentity firmware;
-    firmware.setNames(_elementText);
-    firmware.isEntity = true;
-    if (!d.getManufacturer().empty()) firmware.manufacturer = d.getManufacturer();
-    firmware.classifications = {10};
-    firmware.classificationDescriptions = {_elementText};
-    firmware.statusDescription = _statusText;
+    SoftwareIdentity firmware = driveFirmwareIdentity(d, _elementText, _statusText);
     firmware.majorVersion = static_cast<uint16_t>(revision);
     firmware.versionString = std::to_string(revision < 0 ? 0 : revision);
-    const std::string model = d.getModel();
-    firmware.targetTypes = {model};
-    if (!model.empty()) firmware.setFamily(model, "Storage Device");
     addSoftwareIdentity(instance, firmware);
     return instance;
 }

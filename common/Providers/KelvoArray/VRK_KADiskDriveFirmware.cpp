@@ -1,7 +1,6 @@
 #include "VRK_KADiskDriveFirmware.h"
 
 #include "KelvoArrayKeys.h"
-#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -10,6 +9,23 @@ const char className[] = "VRK_KADiskDriveFirmware";
 const char notFound[] = "getInstance, findPhysicalDiskInVector could not find drive based on serial #";
 const char firmwareText[] = "Disk Drive Firmware";
 }  // namespace
+
+namespace kelvoarray {
+SoftwareIdentity driveFirmwareIdentity(const KelvoArrayPhysicalDisk& drive, const std::string& text,
+                                       const std::string& statusText) {
+    SoftwareIdentity firmware;
+    firmware.setNames(text);
+    firmware.isEntity = true;
+    if (!drive.getManufacturer().empty()) firmware.manufacturer = drive.getManufacturer();
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {text};
+    firmware.statusDescription = statusText;
+    const std::string model = drive.getModel();
+    firmware.targetTypes = {model};
+    if (!model.empty()) firmware.setFamily(model, "Storage Device");
+    return firmware;
+}
+}  // namespace kelvoarray
 
 VRK_KADiskDriveFirmware::VRK_KADiskDriveFirmware(Logger& logger, const std::string& nameSpace,
                                                  int controllerNumber, KelvoArrayPhysicalDisk* disk,
@@ -33,21 +49,13 @@ CmpiCpp::CmpiInstance VRK_KADiskDriveFirmware::getInstance() {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
-    SoftwareIdentity firmware;
-    firmware.setNames(firmwareText);
-    firmware.isEntity = true;
-    if (!d.getManufacturer().empty()) firmware.manufacturer = d.getManufacturer();
-    firmware.classifications = {10};
-    firmware.classificationDescriptions = {firmwareText};
-    firmware.statusDescription = "Disk Drive Firmware Status: OK";
+    SoftwareIdentity firmware =
+        kelvoarray::driveFirmwareIdentity(d, firmwareText, "Disk Drive Firmware Status: OK");
     const std::string revision = d.getFirmWareRevision();
     if (!revision.empty()) {
         firmware.versionString = revision;
         firmware.setVersionNumbers(revision);
     }
-    const std::string model = d.getModel();
-    firmware.targetTypes = {model};
-    if (!model.empty()) firmware.setFamily(model, "Storage Device");
     addSoftwareIdentity(instance, firmware);
     return instance;
 }
