@@ -1,9 +1,24 @@
 #include "VRK_SASKelvoDriveCarrierBootldrFirmware.h"
 
+#include "SASCarrierFirmware.h"
+
 namespace VRK {
 
 VRK_SASKelvoDriveCarrierBootldrFirmware::VRK_SASKelvoDriveCarrierBootldrFirmware(Logger& logger, const std::string& nameSpace, SasHba* hba, SasPhyDrv* drive)
-    : SASDriveCarrierFirmware(logger, nameSpace, "VRK_SASKelvoDriveCarrierBootldrFirmware", hba, drive,
-                              "Kelvo Drive Carrier Bootloader Firmware", &SasPhyDrv::bCarrierBootFwRev) {}
+    : SASDriveView(logger, nameSpace, "VRK_SASKelvoDriveCarrierBootldrFirmware", hba, drive) {}
+
+CmpiCpp::CmpiObjectPath VRK_SASKelvoDriveCarrierBootldrFirmware::getPath() {
+    CmpiCpp::CmpiObjectPath path = newPath();
+    path.addKey("InstanceID", "QZX:" + _className + "-" + serial());
+    return path;
+}
+
+CmpiCpp::CmpiInstance VRK_SASKelvoDriveCarrierBootldrFirmware::getInstance() {
+    CmpiCpp::CmpiInstance instance = newInstance();
+    const SasPhyDrv* d = drive();
+    addSoftwareIdentity(instance, carrierFirmwareIdentity(d, "Kelvo Drive Carrier Bootloader Firmware",
+                                                          d ? d->bCarrierBootFwRev : 0));
+    return instance;
+}
 
 }  // namespace VRK
