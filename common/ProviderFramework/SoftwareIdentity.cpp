@@ -6,6 +6,18 @@
 
 namespace VRK {
 
+SoftwareIdentity SoftwareIdentity::installedDriver(const std::string& caption,
+                                                   const std::string& statusText) {
+    SoftwareIdentity driver;
+    driver.caption = driver.elementName = caption;
+    driver.manufacturer = "Korvane Enterprise Company";
+    driver.status = "OK";
+    driver.description = driver.statusDescription = statusText;
+    driver.classificationDescriptions = {caption};
+    driver.classifications = {2};
+    return driver;
+}
+
 void SoftwareIdentity::setNames(const std::string& text) {
     name = caption = elementName = description = text;
 }

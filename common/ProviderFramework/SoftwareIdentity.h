@@ -18,6 +18,12 @@
 namespace VRK {
 
 struct SoftwareIdentity {
+    // A driver the suite's packages install: `caption` as caption, element
+    // name and classification description, the maker as manufacturer,
+    // classification 2 (driver), and "OK" with `statusText` as description
+    // and status description.
+    static SoftwareIdentity installedDriver(const std::string& caption, const std::string& statusText);
+
     std::optional<std::string> name;
     std::optional<std::string> caption;
     std::optional<std::string> elementName;

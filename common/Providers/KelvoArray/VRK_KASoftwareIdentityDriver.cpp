@@ -39,14 +39,7 @@ CmpiCpp::CmpiInstance VRK_KASoftwareIdentityDriver::getInstance() {
     const std::string caption = "Kelvo Array Controller Driver " + _manufacturer + _model;
     const std::string product = _manufacturer + _model;
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
-    SoftwareIdentity driver;
-    driver.caption = driver.elementName = caption;
-    driver.manufacturer = "Korvane Enterprise Company";
-    driver.status = "OK";
-    driver.description = "KA Software is installed properly";
-    driver.statusDescription = "KA Software is installed properly";
-    driver.classificationDescriptions = {caption};
-    driver.classifications = {2};
+    SoftwareIdentity driver = SoftwareIdentity::installedDriver(caption, "KA Software is installed properly");
     driver.name = _driverName;
     if (!_driverVersion.empty()) {
         driver.versionString = _driverVersion;

@@ -26,15 +26,8 @@ CmpiCpp::CmpiObjectPath VRK_SASSoftwareIdentityDriver::getPath() {
 CmpiCpp::CmpiInstance VRK_SASSoftwareIdentityDriver::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     const std::string caption = "SAS " + _model;
-    SoftwareIdentity driver;
-    driver.caption = driver.elementName = caption;
+    SoftwareIdentity driver = SoftwareIdentity::installedDriver(caption, "SAS Software is installed properly");
     driver.name = fieldText(_hba->szDriverName);
-    driver.manufacturer = "Korvane Enterprise Company";
-    driver.status = "OK";
-    driver.description = "SAS Software is installed properly";
-    driver.statusDescription = "SAS Software is installed properly";
-    driver.classificationDescriptions = {caption};
-    driver.classifications = {2};
     driver.versionString = fieldText(_hba->szDriverVersion);
     driver.majorVersion = _hba->usDriverMajor;
     driver.minorVersion = _hba->usDriverMinor;
