@@ -4,6 +4,8 @@
 
 namespace VRK {
 
+ManagedInstanceHead::~ManagedInstanceHead() = default;
+
 CmpiManagedInstance::~CmpiManagedInstance() = default;
 
 void CmpiManagedInstance::invokeMethod(const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,
@@ -11,11 +13,13 @@ void CmpiManagedInstance::invokeMethod(const CmpiCpp::CmpiName&, const CmpiCpp::
     throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
 }
 
-CmpiCpp::CmpiInstance CmpiManagedInstance::instanceWithPath(const CmpiCpp::CmpiObjectPath&) { return getInstance(); }
+CmpiCpp::CmpiInstance ManagedInstanceShortcuts::instanceWithPath(const CmpiCpp::CmpiObjectPath&) {
+    return static_cast<CmpiManagedInstance*>(this)->getInstance();
+}
 
-bool CmpiManagedInstance::startsFromHandedPath() const { return false; }
+bool ManagedInstanceShortcuts::startsFromHandedPath() const { return false; }
 
-bool CmpiManagedInstance::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
+bool ManagedInstanceShortcuts::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
 
 bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,
                                    const std::string& value) {

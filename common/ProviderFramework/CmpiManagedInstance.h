@@ -24,30 +24,63 @@
 
 namespace VRK {
 
-class CmpiManagedInstance {
-public:
-    CmpiManagedInstance() : _visible(true) {}
-    virtual ~CmpiManagedInstance();
-    CmpiManagedInstance(const CmpiManagedInstance&) = delete;
-    CmpiManagedInstance& operator=(const CmpiManagedInstance&) = delete;
+class CmpiManagedInstance;
 
-    virtual CmpiCpp::CmpiObjectPath getPath() = 0;
-    virtual CmpiCpp::CmpiInstance getInstance() = 0;
+// The head of the first virtual table of every managed-instance class: the
+// two destructors.  CmpiManagedInstance derives from it first, so that its
+// own virtual operations follow in the order it declares them and every
+// class's table reads: destructors, getPath, getInstance, invokeMethod,
+// getClassName, then what an association class adds (getAssociatedPath or
+// getAssociatedPaths), the classes' published layout.
+class ManagedInstanceHead {
+public:
+    virtual ~ManagedInstanceHead();
+
+protected:
+    ManagedInstanceHead() = default;
+};
+
+// What the collection asks an instance beyond the published operations, to
+// answer a request with less work.  A base of its own, second after the
+// head: its operations have slots in its own table, and a class that
+// overrides one gets a slot for it after all of its published ones, never
+// between them.  The defaults are the plain answers.
+class ManagedInstanceShortcuts {
+public:
     // The default calls getInstance().
     virtual CmpiCpp::CmpiInstance instanceWithPath(const CmpiCpp::CmpiObjectPath& path);
     // Whether instanceWithPath() starts from the path it is handed.  The
     // default does not: a caller with no other need of the path asks
     // getInstance() alone.
     virtual bool startsFromHandedPath() const;
+    // False only when `path` cannot equal getPath(), told without building
+    // it (a key that differs, say); association lookups ask it before they
+    // compare whole paths.  The default rules nothing out.
+    virtual bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const;
+
+protected:
+    ~ManagedInstanceShortcuts() = default;
+
+private:
+    // Only CmpiManagedInstance derives from it (instanceWithPath relies on that).
+    friend class CmpiManagedInstance;
+    ManagedInstanceShortcuts() = default;
+};
+
+class CmpiManagedInstance : public ManagedInstanceHead, public ManagedInstanceShortcuts {
+public:
+    CmpiManagedInstance() : _visible(true) {}
+    ~CmpiManagedInstance() override;
+    CmpiManagedInstance(const CmpiManagedInstance&) = delete;
+    CmpiManagedInstance& operator=(const CmpiManagedInstance&) = delete;
+
+    virtual CmpiCpp::CmpiObjectPath getPath() = 0;
+    virtual CmpiCpp::CmpiInstance getInstance() = 0;
     // An extrinsic method of this object.  The default refuses every method
     // with CmpiStatus 17 (method not found).
     virtual void invokeMethod(const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
                               CmpiCpp::CmpiMethodResult& result);
     virtual CmpiCpp::CmpiName getClassName() = 0;
-    // False only when `path` cannot equal getPath(), told without building
-    // it (a key that differs, say); association lookups ask it before they
-    // compare whole paths.  The default rules nothing out.
-    virtual bool mayHavePath(const CmpiCpp::CmpiObjectPath& path) const;
 
     // An invisible instance stays stored and keeps its state, but every
     // query of the collection skips it, and the collection's cleanup()

@@ -35,7 +35,6 @@ FcHbaAdapter::FcHbaAdapter(Logger& logger)
       _pciSegment(0),
       _holdsLibrary(false) {
     _logger.appendLogSource(":FcHbaAdapter");
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_ALL);
     // Last, so that nothing can throw once the reference is held.
     _holdsLibrary = fchba::acquireLibrary(_logger);
     _logger.info("cxtor()");
@@ -43,7 +42,6 @@ FcHbaAdapter::FcHbaAdapter(Logger& logger)
 
 FcHbaAdapter::~FcHbaAdapter() {
     _logger.info("dxtor()");
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL);
     if (_holdsLibrary) fchba::releaseLibrary(_logger);
 }
 

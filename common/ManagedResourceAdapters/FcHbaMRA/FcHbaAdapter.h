@@ -63,6 +63,9 @@ public:
     std::string getPCISlot() const;
 
 private:
+    // The location service's references, held while the adapter lives
+    // (taken first, given back last).
+    VRK::PhyslocGuard _locationService{VRK::VRKPhysloc::PHYSLOC_ALL};
     uint32_t _adapterIndex;
     Logger _logger;
     std::string _name;

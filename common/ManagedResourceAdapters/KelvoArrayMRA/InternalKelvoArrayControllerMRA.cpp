@@ -16,7 +16,7 @@ InternalKelvoArrayControllerMRA::InternalKelvoArrayControllerMRA(Logger& logger,
     _logger.appendLogSource(":");
     _logger.appendLogSource("InternalKelvoArrayControllerMRA");
     _logger.info("cxtor()");
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_ALL);
+    _physloc = std::make_unique<VRK::PhyslocGuard>(VRK::VRKPhysloc::PHYSLOC_ALL);
     _monitor = new KelvoArrayEventMonitor(_logger, &_controllers, periods);
 }
 
@@ -25,7 +25,6 @@ InternalKelvoArrayControllerMRA::~InternalKelvoArrayControllerMRA() {
     delete _monitor;  // stops the reader and the broker before a controller goes
     for (KelvoArrayController* c : _controllers) delete c;
     _controllers.clear();
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL);
 }
 
 KelvoArrayController* InternalKelvoArrayControllerMRA::makeController(std::size_t index, bool storeEnclosures) {

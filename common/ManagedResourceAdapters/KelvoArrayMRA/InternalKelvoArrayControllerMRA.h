@@ -6,6 +6,7 @@
 // nobody did.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
     // discovery holds no such controller.
     KelvoArrayController* makeController(std::size_t index, bool storeEnclosures);
 
+    // The location service's references, held while the data layer lives.
+    std::unique_ptr<VRK::PhyslocGuard> _physloc;
     Logger _logger;
     KelvoArrayDiscoverer _discoverer;
     bool _discovered = false;

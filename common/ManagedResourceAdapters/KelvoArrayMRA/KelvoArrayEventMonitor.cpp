@@ -39,7 +39,7 @@ KelvoArrayEventMonitor::KelvoArrayEventMonitor(Logger& logger, std::vector<Kelvo
     _logger.appendLogSource(":");
     _logger.appendLogSource("KelvoArrayEventMonitor");
     _logger.info("cxtor()");
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_ALL);
+    _physloc = std::make_unique<VRK::PhyslocGuard>(VRK::VRKPhysloc::PHYSLOC_ALL);
 }
 
 KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
@@ -52,7 +52,7 @@ KelvoArrayEventMonitor::~KelvoArrayEventMonitor() {
         _counts.clear();
         _lastRescan.clear();
     }
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL);
+    _physloc.reset();
     _logger.info("dxtor done");
 }
 

@@ -31,6 +31,9 @@
 #include "Logger.h"
 
 class KelvoArrayController;
+namespace VRK {
+class PhyslocGuard;
+}
 struct ka_eventbroker_event;
 namespace VRK {
 namespace sys {
@@ -87,6 +90,8 @@ private:
     int registerWithBroker();
     void refreshControllers();
 
+    // The location service's references, held while the monitor lives.
+    std::unique_ptr<VRK::PhyslocGuard> _physloc;
     Logger _logger;
     std::vector<KelvoArrayController*>* _controllers;
     KelvoArrayEventMonitorPeriods _periods;

@@ -28,13 +28,12 @@ void numberSocket(physloc_t& socket, uint32_t number) {
 MemoryBoardSlotMRA::MemoryBoardSlotMRA(Logger& logger) : _logger(logger) {
     _logger.appendLogSource(":MemoryBoardSlotMRA");
     _logger.info("cxtor()");
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_BMC);
+    _physloc = std::make_unique<VRK::PhyslocGuard>(VRK::VRKPhysloc::PHYSLOC_BMC);
     RebuildList();
 }
 
 MemoryBoardSlotMRA::~MemoryBoardSlotMRA() {
     memoryMRA_releaseBMC();
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_BMC);
 }
 
 int MemoryBoardSlotMRA::getFirstData(bool, MemoryMRAMemBoardSlotObject& out) {

@@ -9,6 +9,7 @@
 // a list is good only until the next element is added).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "AbstractMRADataObject.h"
@@ -16,6 +17,9 @@
 #include "MemoryMRAMemBoardSlotObject.h"
 
 class DmiMemoryDevice;
+namespace VRK {
+class PhyslocGuard;
+}
 
 class MemoryBoardSlotMRA {
 public:
@@ -76,6 +80,8 @@ private:
     // The last group's totals go to the board it completes.
     void applyFruGroup(const FruGroup& group);
 
+    // The location service's BMC reference, held while the list lives.
+    std::unique_ptr<VRK::PhyslocGuard> _physloc;
     Logger _logger;
     std::vector<MemoryMRAMemBoardSlotObject> _memBoardSlots;
     unsigned int _cursor = 0;

@@ -12,7 +12,7 @@ PCIDeviceMRA* pciDeviceMRAFactory(Logger& logger) {
 PCIDeviceMRAPCIMRI::PCIDeviceMRAPCIMRI(Logger& logger) : _logger(logger) {
     _logger.appendLogSource(":PCIDeviceMRAPCIMRI");
     // One shared inventory for the location look-ups of every function.
-    VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_PCI);
+    const VRK::PhyslocGuard physloc(VRK::VRKPhysloc::PHYSLOC_PCI);
     PCIMRI inventory(_logger);
     for (const PCIDevice& d : inventory.pciDevices) {
         if (d.fromNicList) continue;
@@ -40,7 +40,6 @@ PCIDeviceMRAPCIMRI::PCIDeviceMRAPCIMRI(Logger& logger) : _logger(logger) {
         o.location = VRK::VRKPhysloc::getPhyslocFromPCITuple(o.tuple);
         _devices.push_back(o);
     }
-    VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_PCI);
 }
 
 PCIDeviceMRAPCIMRI::~PCIDeviceMRAPCIMRI() = default;

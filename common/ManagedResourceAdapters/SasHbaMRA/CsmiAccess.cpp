@@ -177,10 +177,6 @@ int SasDeviceIoControl(SasHandle* handle, unsigned code, void* buffer, int /*siz
     return header.uReturnCode != CSMI_STATUS_SUCCESS ? -1 : 0;
 }
 
-void VRKPhyslocInit() { VRK::VRKPhysloc::init(VRK::VRKPhysloc::PHYSLOC_ALL); }
-
-void VRKPhyslocClose() { VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL); }
-
 int GetPciSlotNumber(int segment, int bus, int device, int function) {
     const pcidev_t pci{static_cast<uint32_t>(segment), static_cast<uint32_t>(bus), static_cast<uint32_t>(device),
                        static_cast<uint32_t>(function)};

@@ -108,9 +108,6 @@ int CsmiSasReadI2C(SasHandle* handle, CsmiCarrierBusBuffer* buffer);
 #define CSMI_MAX_CALLER_BUFFER 65536
 
 // ---- physical locations -----------------------------------------------------------------
-// VRK::VRKPhysloc::init / close with every service (255); results unused.
-void VRKPhyslocInit();
-void VRKPhyslocClose();
 // The slot number (byte 2 of the function's location): 0 embedded, 0xFF
 // for a function the PCI inventory does not list.
 int GetPciSlotNumber(int segment, int bus, int device, int function);

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "SasHbaMRA.h"
+#include "VRKPhysloc.h"
 
 namespace {
 
@@ -61,7 +63,9 @@ int CreateSasHbaList(SasData* root) {
 }
 
 int UpdateSasData(SasData* root) {
-    if (root->bUsePhysloc) VRKPhyslocInit();
+    // Every service of the location helper for the refresh, when asked for.
+    std::optional<VRK::PhyslocGuard> physloc;
+    if (root->bUsePhysloc) physloc.emplace(VRK::VRKPhysloc::PHYSLOC_ALL);
     uint8_t worst = SAS_CONDITION_OTHER;
     for (SasHba* hba = root->pHbaList; hba; hba = hba->pNext) {
         UpdateSasHbaData(hba);
@@ -71,7 +75,6 @@ int UpdateSasData(SasData* root) {
     }
     root->bRefreshedOnce = 1;
     root->bWorstCondition = worst;
-    if (root->bUsePhysloc) VRKPhyslocClose();
     return 0;
 }
 

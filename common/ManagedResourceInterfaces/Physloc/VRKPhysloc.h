@@ -67,4 +67,24 @@ public:
                                          const std::string& fallback);
 };
 
+// The references of one user of the service, held for the life of the
+// object: init(flags) when it is made, close when it goes, also when an
+// exception leaves the scope.  Only what init took is dropped: when the BMC
+// handle cannot be opened no BMC reference is taken, so none is released
+// (a close with the BMC bit would drop another user's reference).
+class PhyslocGuard {
+public:
+    explicit PhyslocGuard(int flags) : _flags(flags), _result(VRKPhysloc::init(flags)) {}
+    ~PhyslocGuard() { VRKPhysloc::close(_result == 0 ? _flags : _flags & ~VRKPhysloc::PHYSLOC_BMC); }
+    PhyslocGuard(const PhyslocGuard&) = delete;
+    PhyslocGuard& operator=(const PhyslocGuard&) = delete;
+
+    // init's answer: true when every resource the flags name is ready.
+    bool ready() const { return _result == 0; }
+
+private:
+    const int _flags;
+    const int _result;
+};
+
 }  // namespace VRK

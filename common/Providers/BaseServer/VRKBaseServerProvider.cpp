@@ -7,7 +7,6 @@
 #include "MPMRA.h"
 #include "PluginGlobals.h"
 #include "SuiteVersion.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_BaseServerIndication.h"
 
@@ -21,10 +20,6 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
 
-    // BMC access for the physical-location helper, without the PCI interface;
-    // the destructor gives the reference back.
-    _physlocReady = VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC) == 0;
-
     std::unique_ptr<MPMRA> mp(mpMRAFactory(_logger));
     if (!mp) {
         _logger.error("failed to create MPMRA from factory!");
@@ -37,7 +32,6 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
 VRKBaseServerProvider::~VRKBaseServerProvider() {
     _logger.info("dxtor()");
     delete _computerSystemMRA;
-    if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
     pthread_mutex_destroy(&_workerMutex);
     pthread_mutex_destroy(&_statusMutex);
     pthread_mutex_destroy(&_testEventMutex);

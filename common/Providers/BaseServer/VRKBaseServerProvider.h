@@ -20,6 +20,7 @@
 #include "ComputerSystemMRA.h"
 #include "Logger.h"
 #include "StatusRollup.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -83,8 +84,9 @@ private:
     // of their own, and "PerformWork" may come from a client besides the
     // executive.
     pthread_mutex_t _workerMutex;
-    // The physical-location helper's BMC reference taken at construction.
-    bool _physlocReady = false;
+    // BMC access for the physical-location helper, without the PCI
+    // interface.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
 };
 
 }  // namespace VRK

@@ -6,10 +6,11 @@
 #include "CimValues.h"
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
-#include "MPMRASMIF.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
+#include "TrapPassThrough.h"
+#include "TrapValues.h"
 #include "VRKUtil.h"
-#include "VarbindFill.h"
 
 namespace VRK {
 
@@ -49,23 +50,9 @@ bool trapOf(int eventId, Trap& trap) {
     }
 }
 
-const uint32_t TEST_TRAP = 11003;
-// MIB-II sysName.
-const std::vector<uint32_t> sysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};
+const int TEST_TRAP = 11003;
 // The longest OID sent is the enterprise OID and five more.
 static_assert(EnterpriseOidLength + 5 <= VARBIND_MAX_OID, "trap OIDs fit a binding");
-
-varbind integerBinding(const std::vector<uint32_t>& oid, int32_t value) {
-    varbind binding{};
-    setVarbindInteger(binding, oid, value);
-    return binding;
-}
-
-varbind textBinding(const Logger& logger, const std::vector<uint32_t>& oid, const std::string& text) {
-    varbind binding{};
-    setVarbindOctetString(binding, oid, text, logger);
-    return binding;
-}
 const char testTrapText[] = "QZ Test Trap";
 
 void addPostErrors(CmpiCpp::CmpiInstance& instance, const std::vector<unsigned char>& codes,
@@ -126,48 +113,27 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
 
     Trap trap{};
     const bool trapped = trapOf(eventId, trap);
-    std::vector<varbind> bindings;
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(cim::broker(), 4, CMPI_string);
+    // This plug-in's traps bind the host name before the flags, and leave
+    // every "IndicationOIDs" entry after the trap's own empty.
+    TrapValues values;
     if (trapped) {
-        const std::string host = VRKUtil::getHostName();
-        instance.addProperty("TrapID", trap.number);
-        instance.addProperty("sysName", host);
-        instance.addProperty("tvxHoTrapFlags", trap.flags);
-        if (trap.number == static_cast<int>(TEST_TRAP))
-            instance.addProperty("tvxHoGenericData", testTrapText);
-        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
-        for (unsigned int i = 1; i < 4; ++i) oids.setElementAt(i, "");
-
-        bindings.push_back(
-            integerBinding(enterpriseOid({0, static_cast<uint32_t>(trap.number)}), trap.number));
-        bindings.push_back(textBinding(_logger, sysNameOid, host));
-        bindings.push_back(integerBinding(enterpriseOid({11, 2, 11, 1}), trap.flags));
-        if (trap.number == static_cast<int>(TEST_TRAP))
-            bindings.push_back(textBinding(_logger, enterpriseOid({11, 2, 8, 1, 0}), testTrapText));
-    } else {
-        oids.setElementAt(0, "-1");
+        values.addTrapId(static_cast<unsigned int>(trap.number));
+        values.addHostName(VRKUtil::getHostName());
+        values.addTrapFlags(trap.flags);
+        if (trap.number == TEST_TRAP)
+            values.text("tvxHoGenericData", enterpriseOid({11, 2, 8, 1, 0}), testTrapText,
+                        TrapValues::Entry::empty());
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, 4, "");
 
     _logger.info("Sending indication %d", eventId);
     const int forwarded = indication.mp_event_gen();
     _logger.info("mp_event_gen return value = %d", forwarded);
 
-    if (trapped) {
-        MPMRASMIF mp(_logger);
-        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", trap.number);
-        const unsigned int trapNumber = static_cast<unsigned int>(trap.number);
-        if (mp.sentSnmpTrapPassThrough(trapNumber, bindings) == 0)
-            _logger.info("Sent snmp trap to Lumo %d", trap.number);
-        else
-            _logger.info("Failed sending snmp trap to Lumo %d", trap.number);
-    }
-
-    try {
-        CmpiCpp::CmpiMBService(cim::broker(), _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    if (trapped)
+        passTrapToManagementProcessor(_logger, static_cast<unsigned int>(trap.number),
+                                      values.bindings(_logger));
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK

@@ -1,7 +1,7 @@
 #include "VRK_CPLDFirmware.h"
 
-#include "CimArrays.h"
 #include "CimValues.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -46,27 +46,19 @@ CmpiCpp::CmpiInstance VRK_CPLDFirmware::getInstance() {
                                             : "System Programmable Logic Device:" + number;
 
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
-    instance.addProperty("InstanceID", instanceId());
-    instance.addProperty("Name", deviceName);
-    instance.addProperty("Caption", deviceName);
-    instance.addProperty("ElementName", deviceName);
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("Status", "OK");
-    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions",
-                         stringArray(cim::broker(), {device + " firmware is installed properly"}));
-    instance.addProperty("Description", device);
-    instance.addProperty("IdentityInfoType",
-                         stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {"QZX:" + _productName, identity}));
-    instance.addProperty("VersionString", _productName + " System CPLD " + _version);
-    instance.addProperty("IsEntity", true);
-    instance.addProperty("Manufacturer", "Korvane Enterprise Company");
-    instance.addProperty("Classifications", uint16Array(cim::broker(), {10}));
-    instance.addProperty(
-        "ClassificationDescriptions",
-        stringArray(cim::broker(), {_backplane ? "QV-Backplane Programmable Logic Device  Firmware"
-                                               : "System Programmable Logic Device CPLD Firmware"}));
+    SoftwareIdentity firmware;
+    firmware.setNames(deviceName);
+    firmware.description = device;
+    firmware.status = "OK";
+    firmware.statusDescription = device + " firmware is installed properly";
+    firmware.setFamily(_productName, identity);
+    firmware.versionString = _productName + " System CPLD " + _version;
+    firmware.isEntity = true;
+    firmware.manufacturer = "Korvane Enterprise Company";
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {_backplane ? "QV-Backplane Programmable Logic Device  Firmware"
+                                                      : "System Programmable Logic Device CPLD Firmware"};
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

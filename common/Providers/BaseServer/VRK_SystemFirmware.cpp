@@ -4,7 +4,7 @@
 
 #include "CimArrays.h"
 #include "CimValues.h"
-#include "VRKUtil.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -36,27 +36,26 @@ CmpiCpp::CmpiObjectPath VRK_SystemFirmware::getPath() {
 CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
     _logger.info("getInstance()");
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
-    instance.addProperty("InstanceID", "QZX:" + className + ":" + std::to_string(_imageNumber));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("Manufacturer", "QZE");
-    instance.addProperty("IsEntity", true);
-    addClassification(instance);
-    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"System Firmware Status: OK"}));
+    SoftwareIdentity firmware;
+    firmware.manufacturer = "QZE";
+    firmware.isEntity = true;
+    firmware.statusDescription = "System Firmware Status: OK";
     std::string text;
-    if (_data.getSFWCaption(text) == 0) instance.addProperty("Caption", text);
-    if (_data.getSFWElementName(text) == 0) {
-        instance.addProperty("Name", text);
-        instance.addProperty("ElementName", text);
-        instance.addProperty("Description", text);
-    }
+    if (_data.getSFWCaption(text) == 0) firmware.caption = text;
+    if (_data.getSFWElementName(text) == 0)
+        firmware.name = firmware.elementName = firmware.description = text;
+    // The numbers come from the image's major.minor text, not from the
+    // version string.
+    std::string majmin;
     if (_data.getSFWVersion(text) == 0) {
-        instance.addProperty("VersionString", text);
-        addVersionNumbers(instance);
+        firmware.versionString = text;
+        if (_data.getSFWMajminVersion(majmin) == 0) firmware.setVersionNumbers(majmin);
     }
-    if (_data.getSFWIdentityInfo(text) == 0)
-        instance.addProperty("IdentityInfoValue", stringArray(cim::broker(), {text}));
-    instance.addProperty("IdentityInfoType", stringArray(cim::broker(), {"CIM:SoftwareFamily"}));
+    // The image's identity text as it is, without the "QZX:" family prefix.
+    firmware.identityInfoType = {"CIM:SoftwareFamily"};
+    if (_data.getSFWIdentityInfo(text) == 0) firmware.identityInfoValue = {text};
+    addSoftwareIdentity(instance, firmware);
+    addClassification(instance);
     // A ROM date before 1970 (a two-digit SMBIOS year reads as 19yy) has no
     // CIM datetime: the property is left out rather than failing the request.
     long released = 0;
@@ -84,18 +83,6 @@ void VRK_SystemFirmware::addClassification(CmpiCpp::CmpiInstance& instance) {
         instance.addProperty("ClassificationDescriptions",
                              CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_string));
     }
-}
-
-// The numbers come from the image's major.minor text, not from the version
-// string.
-void VRK_SystemFirmware::addVersionNumbers(CmpiCpp::CmpiInstance& instance) {
-    std::string majmin;
-    if (_data.getSFWMajminVersion(majmin) != 0 || !VRKUtil::validateVersion(majmin)) return;
-    uint16_t part = 0;
-    if (VRKUtil::stringVersionToMajor(majmin, part))
-        instance.addProperty("MajorVersion", static_cast<unsigned short>(part));
-    if (VRKUtil::stringVersionToMinor(majmin, part))
-        instance.addProperty("MinorVersion", static_cast<unsigned short>(part));
 }
 
 CmpiCpp::CmpiName VRK_SystemFirmware::getClassName() { return CmpiCpp::CmpiName(className); }

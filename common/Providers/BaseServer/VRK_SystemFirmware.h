@@ -23,7 +23,6 @@ public:
 private:
     CmpiCpp::CmpiObjectPath path();
     void addClassification(CmpiCpp::CmpiInstance& instance);
-    void addVersionNumbers(CmpiCpp::CmpiInstance& instance);
 
     std::string _nameSpace;
     Logger _logger;

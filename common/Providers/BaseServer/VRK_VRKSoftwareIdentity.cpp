@@ -1,12 +1,10 @@
 #include "VRK_VRKSoftwareIdentity.h"
 
-#include <cstdint>
-
 #include "CimArrays.h"
 #include "CimOSType.h"
 #include "CimValues.h"
+#include "SoftwareIdentity.h"
 #include "SuiteVersion.h"
-#include "VRKUtil.h"
 
 namespace VRK {
 
@@ -41,33 +39,20 @@ CmpiCpp::CmpiObjectPath VRK_VRKSoftwareIdentity::getPath() {
 
 CmpiCpp::CmpiInstance VRK_VRKSoftwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
-    instance.addProperty("InstanceID", instanceId);
-    instance.addProperty("Name", suiteName);
-    instance.addProperty("ElementName", suiteName);
-    instance.addProperty("Caption", suiteCaption);
-    instance.addProperty("Description", suiteDescription);
-    instance.addProperty("VersionString", SuiteVersion);
-    if (VRKUtil::validateVersion(SuiteVersion)) {
-        uint16_t part = 0;
-        if (VRKUtil::stringVersionToMajor(SuiteVersion, part))
-            instance.addProperty("MajorVersion", static_cast<unsigned short>(part));
-        if (VRKUtil::stringVersionToMinor(SuiteVersion, part))
-            instance.addProperty("MinorVersion", static_cast<unsigned short>(part));
-        if (VRKUtil::stringVersionToRevision(SuiteVersion, part))
-            instance.addProperty("RevisionNumber", static_cast<unsigned short>(part));
-    }
-    instance.addProperty("IsEntity", true);
-    instance.addProperty("Manufacturer", "Korvane Enterprise Company");
-    instance.addProperty("Classifications", uint16Array(cim::broker(), {5}));
-    instance.addProperty("Status", "OK");
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"VRK is installed properly"}));
+    SoftwareIdentity suite;
+    suite.name = suite.elementName = suiteName;
+    suite.caption = suiteCaption;
+    suite.description = suiteDescription;
+    suite.versionString = SuiteVersion;
+    suite.setVersionNumbers(SuiteVersion, SoftwareIdentity::VersionParts::MajorMinorRevision);
+    suite.isEntity = true;
+    suite.manufacturer = "Korvane Enterprise Company";
+    suite.classifications = {5};
+    suite.status = "OK";
+    suite.statusDescription = "VRK is installed properly";
+    suite.setFamily("qz-vrk", "System Management");
+    addSoftwareIdentity(instance, suite);
     instance.addProperty("TargetOSTypes", uint16Array(cim::broker(), {cimOSType(_data)}));
-    instance.addProperty("IdentityInfoValue",
-                         stringArray(cim::broker(), {"QZX:qz-vrk", "System Management"}));
-    instance.addProperty("IdentityInfoType",
-                         stringArray(cim::broker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
     return instance;
 }
 

@@ -53,20 +53,15 @@ VRKCPUProvider::VRKCPUProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    _physlocReady = VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC) == 0;
     try {
         _cmpiManagedInstanceFactory();
     } catch (...) {
         _collection.clear();
-        if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
         throw;
     }
 }
 
-VRKCPUProvider::~VRKCPUProvider() {
-    _logger.info("dxtor()");
-    if (_physlocReady) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
-}
+VRKCPUProvider::~VRKCPUProvider() { _logger.info("dxtor()"); }
 
 void VRKCPUProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");

@@ -12,6 +12,7 @@
 
 #include "CollectionProvider.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -32,9 +33,8 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
-    // Whether the physical-location service gave its BMC reference at
-    // construction (the destructor gives it back).
-    bool _physlocReady = false;
+    // The physical-location service's BMC reference.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // Serialises whole worker runs ("PerformWork" may also come from a
     // client), so a status event is never sent twice.
     std::mutex _workerMutex;

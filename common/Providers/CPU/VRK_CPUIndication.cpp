@@ -1,8 +1,10 @@
 #include "VRK_CPUIndication.h"
 
 #include "EnterpriseOid.h"
-#include "LocalPath.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
+#include "TrapValues.h"
+#include "VRKUtil.h"
 #include "VRK_Processor.h"
 
 namespace VRK {
@@ -11,7 +13,7 @@ namespace {
 const std::string className("VRK_CPUIndication");
 const int predictedFailure = 3;
 const int heartBeat = 100;
-const int trapId = 1001;
+const unsigned int trapId = 1001;
 const int trapFlags = 12;
 }  // namespace
 
@@ -47,8 +49,9 @@ void VRK_CPUIndication::sendIndication(int eventId, int processorNumber, const s
     indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 5, CMPI_string);
+    // The processor's trap is told in the indication only: it is not
+    // handed to the management processor.
+    TrapValues values;
     if (eventId == predictedFailure) {
         int slot = 0;
         if (processor) {
@@ -56,27 +59,14 @@ void VRK_CPUIndication::sendIndication(int eventId, int processorNumber, const s
             processor->record().getPhysLoc(location);
             slot = location.byte[2];
         }
-        instance.addProperty("TrapID", trapId);
-        instance.addProperty("tvxHoTrapFlags", trapFlags);
-        instance.addProperty("sysName", VRKUtil::getHostName());
-        instance.addProperty("tvxSeCpuSlot", slot);
-        instance.addProperty("tvxSeCpuSocketNumber", 0);
-        const std::string n = std::to_string(processorNumber);
-        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trapId));
-        oids.setElementAt(1, "");
-        oids.setElementAt(2, "");
-        oids.setElementAt(3, enterpriseOidText() + ".1.2.2.1.1.2." + n);
-        oids.setElementAt(4, enterpriseOidText() + ".1.2.2.1.1.9." + n);
-    } else {
-        oids.setElementAt(0, "-1");
+        const uint32_t n = static_cast<uint32_t>(processorNumber);
+        values = TrapValues::standard(trapId, trapFlags, VRKUtil::getHostName());
+        values.integer("tvxSeCpuSlot", enterpriseOid({1, 2, 2, 1, 1, 2, n}), slot);
+        values.integer("tvxSeCpuSocketNumber", enterpriseOid({1, 2, 2, 1, 1, 9, n}), 0);
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, 5);
 
-    try {
-        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK

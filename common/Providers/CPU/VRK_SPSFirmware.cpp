@@ -1,7 +1,7 @@
 #include "VRK_SPSFirmware.h"
 
-#include "CimArrays.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -31,25 +31,19 @@ CmpiCpp::CmpiObjectPath VRK_SPSFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SPSFirmware::getInstance() {
     _logger.info("enter into getInstance()");
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("InstanceID", instanceId);
-    instance.addProperty("Name", name);
-    instance.addProperty("Caption", name);
-    instance.addProperty("ElementName", name);
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("Status", "OK");
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {"Status:OK"}));
-    instance.addProperty("Description", name + ". Status:OK");
-    instance.addProperty("IdentityInfoType",
-                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:", "SPS"}));
-    instance.addProperty("VersionString", _version);
-    instance.addProperty("IsEntity", true);
-    instance.addProperty("Manufacturer", "Korvane Enterprise Company");
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {"SPS Firmware"}));
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity firmware;
+    firmware.name = firmware.caption = firmware.elementName = name;
+    firmware.description = name + ". Status:OK";
+    firmware.status = "OK";
+    firmware.statusDescription = "Status:OK";
+    firmware.setFamily("", "SPS");
+    firmware.versionString = _version;
+    firmware.isEntity = true;
+    firmware.manufacturer = "Korvane Enterprise Company";
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {"SPS Firmware"};
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

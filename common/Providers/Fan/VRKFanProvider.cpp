@@ -44,7 +44,6 @@ VRKFanProvider::VRKFanProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    _physlocOpen = VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC) == 0;
     try {
         _fanMRA = fanMRAFactory(_logger);
         _fanRedundancyMRA = fanRedundancyMRAFactory(_logger);
@@ -69,8 +68,6 @@ void VRKFanProvider::_release() {
     _fanMRA = nullptr;
     delete _fanRedundancyMRA;
     _fanRedundancyMRA = nullptr;
-    if (_physlocOpen) VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
-    _physlocOpen = false;
 }
 
 void VRKFanProvider::_cmpiManagedInstanceFactory() {

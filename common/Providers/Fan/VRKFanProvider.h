@@ -14,6 +14,7 @@
 #include "CollectionProvider.h"
 #include "FanMRA.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -37,7 +38,8 @@ private:
     bool _heartbeatEnabled = false;
     FanMRA* _fanMRA = nullptr;
     FanRedundancyMRA* _fanRedundancyMRA = nullptr;
-    bool _physlocOpen = false;
+    // The physical-location service's BMC reference.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // One worker pass at a time (the executive's and a client's call).
     std::mutex _workerMutex;
 };

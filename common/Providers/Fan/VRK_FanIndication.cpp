@@ -5,10 +5,10 @@
 
 #include "EnterpriseOid.h"
 #include "IndicationDelivery.h"
-#include "LocalPath.h"
 #include "QZAlertIndication.h"
 #include "TrapPassThrough.h"
-#include "VarbindFill.h"
+#include "TrapValues.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 
@@ -22,9 +22,6 @@ static_assert(EnterpriseOidLength + 8 <= VARBIND_MAX_OID, "trap OIDs fit a bindi
 // The fan-table OID of one column for the fan (or set) at `index`.
 std::vector<uint32_t> fanOid(uint32_t column, int index) {
     return enterpriseOid({6, 2, 6, 7, 1, column, 0, static_cast<uint32_t>(index)});
-}
-std::string fanOidText(uint32_t column, int index) {
-    return enterpriseOidText() + ".6.2.6.7.1." + std::to_string(column) + ".0." + std::to_string(index);
 }
 }  // namespace
 
@@ -81,54 +78,28 @@ void VRK_FanIndication::sendIndication(int eventId, int index, unsigned short fa
     indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, oidCount, CMPI_string);
     const Trap trap = trapOf(eventId, fanType, redundant);
-    std::vector<varbind> bindings;
-    if (trap.number == 0) {
-        oids.setElementAt(0, "-1");
-    } else {
-        const std::string host = VRKUtil::getHostName();
-        instance.addProperty("TrapID", static_cast<int>(trap.number));
-        bindings.push_back(
-            integerVarbind(enterpriseOid({0, trap.number}), static_cast<int32_t>(trap.number)));
-        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
-        instance.addProperty("tvxHoTrapFlags", trap.flags);
-        bindings.push_back(integerVarbind(enterpriseOid({11, 2, 11, 1}), trap.flags));
-        oids.setElementAt(1, "");
-        instance.addProperty("sysName", host);
-        bindings.push_back(octetStringVarbind(SysNameOid, host, _logger));
-        oids.setElementAt(2, "");
+    TrapValues values;
+    if (trap.number != 0) {
+        values = TrapValues::standard(trap.number, trap.flags, VRKUtil::getHostName());
         switch (trap.form) {
             case TrapForm::FanIndex:
             case TrapForm::Chassis:
-                instance.addProperty("tvxHeFltTolFanChassis", 0);
-                bindings.push_back(integerVarbind(fanOid(1, index), 0));
-                oids.setElementAt(3, fanOidText(1, index));
-                if (trap.form == TrapForm::FanIndex) {
-                    instance.addProperty("tvxHeFltTolFanIndex", index);
-                    bindings.push_back(integerVarbind(fanOid(2, index), index));
-                    oids.setElementAt(4, fanOidText(2, index));
-                } else {
-                    oids.setElementAt(4, "-1");
-                }
+                values.integer("tvxHeFltTolFanChassis", fanOid(1, index), 0);
+                if (trap.form == TrapForm::FanIndex)
+                    values.integer("tvxHeFltTolFanIndex", fanOid(2, index), index);
                 break;
             case TrapForm::SystemStatus:
-                instance.addProperty("tvxHeFltTolFanChassis", 1);
-                bindings.push_back(integerVarbind(enterpriseOid({6, 2, 6, 2}), 1));
-                oids.setElementAt(3, enterpriseOidText() + ".6.2.6.2");
-                oids.setElementAt(4, "-1");
+                values.integer("tvxHeFltTolFanChassis", enterpriseOid({6, 2, 6, 2}), 1);
                 break;
             case TrapForm::HostOnly:
             case TrapForm::None:
-                oids.setElementAt(3, "-1");
-                oids.setElementAt(4, "-1");
                 break;
         }
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, oidCount);
 
-    if (trap.number != 0) passTrapToManagementProcessor(_logger, trap.number, bindings);
+    if (!values.empty()) passTrapToManagementProcessor(_logger, trap.number, values.bindings(_logger));
     deliverIndication(_logger, context, _namespace, instance);
 }
 

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "CimArrays.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayKeys.h"
-#include "LocalPath.h"
-#include "VRK_KAFirmware.h"
+#include "VRK_KADiskDriveFirmware.h"
 
 namespace VRK {
 namespace kelvoarray {
@@ -32,8 +30,7 @@ CmpiCpp::CmpiObjectPath CarrierFirmware::getPath() {
 }
 
 CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
-    const CmpiCpp::CmpiObjectPath path = getPath();
-    CmpiCpp::CmpiInstance instance = newInstance(path);
+    CmpiCpp::CmpiInstance instance = newInstance(getPath());
     KelvoArrayPhysicalDisk d;
     const bool found = _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
         const int index = findPhysicalDiskInVector(_serialNumber, 0, 0, disks);
@@ -45,27 +42,11 @@ CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
-    const CmpiCpp::CmpiBroker broker = localBroker();
     const int32_t revision = (d.*_revision)();
-    instance.addProperty("InstanceID", path.getKey("InstanceID"));
-    instance.addProperty("Caption", _elementText);
-    instance.addProperty("ElementName", _elementText);
-    instance.addProperty("Name", _elementText);
-    instance.addProperty("Description", _elementText);
-    instance.addProperty("IsEntity", true);
-    if (!d.getManufacturer().empty()) instance.addProperty("Manufacturer", d.getManufacturer());
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {_elementText}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {_statusText}));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("MajorVersion", static_cast<unsigned short>(revision));
-    instance.addProperty("VersionString", std::to_string(revision < 0 ? 0 : revision));
-    const std::string model = d.getModel();
-    instance.addProperty("TargetTypes", stringArray(broker, {model}));
-    if (!model.empty()) {
-        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
-    }
+    SoftwareIdentity firmware = driveFirmwareIdentity(d, _elementText, _statusText);
+    firmware.majorVersion = static_cast<uint16_t>(revision);
+    firmware.versionString = std::to_string(revision < 0 ? 0 : revision);
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

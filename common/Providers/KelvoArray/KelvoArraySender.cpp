@@ -1,65 +1,22 @@
 #include "KelvoArraySender.h"
 
 #include "CimArrays.h"
-#include "EnterpriseOid.h"
+#include "IndicationDelivery.h"
 #include "LocalPath.h"
-#include "MPMRASMIF.h"
+#include "TrapPassThrough.h"
 #include "VRKUtil.h"
-#include "VarbindFill.h"
 
 namespace VRK {
 namespace kelvoarray {
 
-namespace {
-// MIB-II sysName, without an instance suffix.
-const std::vector<uint32_t> sysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};
-}  // namespace
-
-TrapBinding TrapBinding::integer(std::string property, std::vector<uint32_t> oid, int32_t value) {
-    TrapBinding b;
-    b.property = std::move(property);
-    b.oid = std::move(oid);
-    b.number = value;
-    return b;
-}
-
-TrapBinding TrapBinding::integer16(std::string property, std::vector<uint32_t> oid, uint16_t value) {
-    TrapBinding b = integer(std::move(property), std::move(oid), value);
-    b.width = 2;
-    return b;
-}
-
-TrapBinding TrapBinding::octets(std::string property, std::vector<uint32_t> oid, std::string value) {
-    TrapBinding b;
-    b.property = std::move(property);
-    b.oid = std::move(oid);
-    b.isText = true;
-    b.text = std::move(value);
-    return b;
-}
-
-std::string oidText(const std::vector<uint32_t>& oid) {
-    std::string text;
-    for (std::size_t i = 0; i < oid.size(); ++i) text += (i ? "." : "") + std::to_string(oid[i]);
-    return text;
+TrapValues allValues(const Trap& trap, const std::string& hostName) {
+    TrapValues all = TrapValues::standard(trap.number, trap.flags, hostName);
+    all.append(trap.values);
+    return all;
 }
 
 std::vector<varbind> trapBindings(const Trap& trap, const std::string& hostName, const Logger& logger) {
-    std::vector<varbind> list(3 + trap.bindings.size());
-    setVarbindInteger(list[0], enterpriseOid({0, trap.number}), static_cast<int32_t>(trap.number));
-    setVarbindInteger(list[1], enterpriseOid({11, 2, 11, 1}), trap.flags);
-    setVarbindOctetString(list[2], sysNameOid, hostName, logger);
-    for (std::size_t i = 0; i < trap.bindings.size(); ++i) {
-        const TrapBinding& b = trap.bindings[i];
-        varbind& vb = list[3 + i];
-        if (b.isText)
-            setVarbindOctetString(vb, b.oid, b.text, logger);
-        else if (b.width == 2)
-            setVarbindInteger16(vb, b.oid, static_cast<uint16_t>(b.number));
-        else
-            setVarbindInteger(vb, b.oid, b.number);
-    }
-    return list;
+    return allValues(trap, hostName).bindings(logger);
 }
 
 AlertSender::AlertSender(Logger& logger, const std::string& nameSpace, const std::string& className,
@@ -91,47 +48,15 @@ void AlertSender::fill(QZAlertIndication& indication, const IndDBRec& record, co
 
 void AlertSender::finish(CmpiCpp::CmpiInstance& instance, const Trap& trap, unsigned int oidCount,
                          const CmpiCpp::CmpiContext& context, const char* beforePass, const char* afterPass) {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, oidCount, CMPI_string);
-    std::vector<varbind> list;
-    if (trap.number != 0) {
-        const std::string host = VRKUtil::getHostName();
-        instance.addProperty("TrapID", static_cast<int>(trap.number));
-        instance.addProperty("tvxHoTrapFlags", trap.flags);
-        instance.addProperty("sysName", host);
-        for (const TrapBinding& b : trap.bindings) {
-            if (b.isText)
-                instance.addProperty(b.property, b.text);
-            else
-                instance.addProperty(b.property, static_cast<int>(b.number));
-        }
-        list = trapBindings(trap, host, _logger);
-        oids.setElementAt(0, oidText(enterpriseOid({0, trap.number})));
-        if (oidCount > 1) oids.setElementAt(1, "");
-        if (oidCount > 2) oids.setElementAt(2, "");
-        for (unsigned int i = 3; i < oidCount; ++i)
-            oids.setElementAt(i, i - 3 < trap.oidEntries.size() ? trap.oidEntries[i - 3] : std::string("-1"));
-    } else {
-        oids.setElementAt(0, "-1");
-    }
-    instance.addProperty("IndicationOIDs", oids);
+    const TrapValues all = trap.number != 0 ? allValues(trap, VRKUtil::getHostName()) : TrapValues();
+    all.addTo(instance, oidCount);
 
-    if (trap.number != 0) {
+    if (!all.empty()) {
         if (beforePass) _logger.info("%s", beforePass);
-        MPMRASMIF mp(_logger);
-        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", trap.number);
-        if (mp.sentSnmpTrapPassThrough(trap.number, list) == 0)
-            _logger.info("Sent snmp trap to Lumo %d", trap.number);
-        else
-            _logger.info("Failed sending snmp trap to Lumo %d", trap.number);
+        passTrapToManagementProcessor(_logger, trap.number, all.bindings(_logger));
         if (afterPass) _logger.info("%s", afterPass);
     }
-
-    try {
-        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 void setControllerFields(QZAlertIndication& indication, const std::string& location,

@@ -19,41 +19,24 @@
 #include "Logger.h"
 #include "MPTypes.h"
 #include "QZAlertIndication.h"
+#include "TrapValues.h"
 
 namespace VRK {
 namespace kelvoarray {
-
-// One variable binding of a trap after the common three (TrapID, flags,
-// host name), also added to the indication as the CIM property `property`:
-// an integer property for an INTEGER, a string property for a text.
-struct TrapBinding {
-    std::string property;
-    std::vector<uint32_t> oid;
-    bool isText = false;
-    int32_t number = 0;
-    std::string text;
-    // INTEGER value bytes: 4, or 2 for a 16-bit value.
-    uint32_t width = 4;
-
-    static TrapBinding integer(std::string property, std::vector<uint32_t> oid, int32_t value);
-    static TrapBinding integer16(std::string property, std::vector<uint32_t> oid, uint16_t value);
-    static TrapBinding octets(std::string property, std::vector<uint32_t> oid, std::string value);
-};
 
 // What a send hands the management processor; trap number 0 is no trap.
 struct Trap {
     unsigned int number = 0;
     int flags = 16;
-    std::vector<TrapBinding> bindings;
-    // "IndicationOIDs" entries from entry 3 on; later entries hold "-1".
-    std::vector<std::string> oidEntries;
+    // The trap's own values, after the common three (TrapID, flags, host
+    // name).
+    TrapValues values;
 };
 
-// Dotted text of an OID ("1.3.6.1.4.1.32473.3.2").
-std::string oidText(const std::vector<uint32_t>& oid);
-
-// Every binding of a trap, the three common ones first, in the order the
+// Every value of a trap, the three common ones first, in the order the
 // management processor receives them.
+TrapValues allValues(const Trap& trap, const std::string& hostName);
+// Their bindings.
 std::vector<varbind> trapBindings(const Trap& trap, const std::string& hostName, const Logger& logger);
 
 class AlertSender {
@@ -75,7 +58,8 @@ protected:
     void fill(QZAlertIndication& indication, const IndDBRec& record, const std::string& elementPath,
               const std::string& summary, const CmpiCpp::CmpiContext& context);
     // Adds the trap's properties and "IndicationOIDs" (`oidCount` entries;
-    // entry 0 "-1" without a trap), logs `beforePass`, passes the trap,
+    // entry 0 "-1" without a trap, "-1" after the trap's entries), logs
+    // `beforePass`, passes the trap,
     // logs `afterPass` (each when not null), then delivers the instance.
     void finish(CmpiCpp::CmpiInstance& instance, const Trap& trap, unsigned int oidCount,
                 const CmpiCpp::CmpiContext& context, const char* beforePass = nullptr,

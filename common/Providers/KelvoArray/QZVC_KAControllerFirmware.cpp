@@ -2,6 +2,7 @@
 
 #include "KelvoArrayController.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -33,14 +34,14 @@ CmpiCpp::CmpiObjectPath QZVC_KAControllerFirmware::getPath() {
 
 CmpiCpp::CmpiInstance QZVC_KAControllerFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
-    instance.addProperty("InstanceID", "QZX:" + _name);
     const KelvoArrayControllerData record = _controller->getKAData();
-    instance.addProperty("ElementName", _name);
-    instance.addProperty("Caption", _name + " Firmware");
-    instance.addProperty("Name", _name + " Firmware");
+    SoftwareIdentity firmware;
+    firmware.elementName = _name;
+    firmware.caption = firmware.name = _name + " Firmware";
     std::string text;
-    if (record.getFWVersion(text) == 0) instance.addProperty("VersionString", text);
-    if (record.getManufacturer(text) == 0) instance.addProperty("Manufacturer", text);
+    if (record.getFWVersion(text) == 0) firmware.versionString = text;
+    if (record.getManufacturer(text) == 0) firmware.manufacturer = text;
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

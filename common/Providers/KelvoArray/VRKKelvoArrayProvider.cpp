@@ -5,7 +5,6 @@
 #include "AutoMutex.h"
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayNames.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_KAArraySystem.h"
 #include "VRK_KADiskDrive.h"
@@ -41,7 +40,6 @@ VRKKelvoArrayProvider::VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, 
     pthread_mutex_init(&_mutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     try {
         _controllerMRA = internalKelvoArrayControllerMRAFactory(_logger);
         if (!_controllerMRA)
@@ -67,7 +65,6 @@ void VRKKelvoArrayProvider::_release() {
     // Deleting the data layer stops its threads before its controllers go.
     delete _controllerMRA;
     _controllerMRA = nullptr;
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     pthread_mutex_destroy(&_mutex);
 }
 

@@ -24,6 +24,7 @@
 #include "KelvoArrayOXUArray.h"
 #include "KelvoArrayPhysicalDisk.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 class InternalKelvoArrayControllerMRA;
 class KelvoArrayController;
@@ -127,6 +128,8 @@ private:
     void _release();
 
     bool _heartBeatEnabled = false;
+    // Held until the data layer is gone.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     InternalKelvoArrayControllerMRA* _controllerMRA = nullptr;
     pthread_mutex_t _mutex;
 };

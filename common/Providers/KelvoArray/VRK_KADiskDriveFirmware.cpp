@@ -1,9 +1,6 @@
 #include "VRK_KADiskDriveFirmware.h"
 
-#include "CimArrays.h"
 #include "KelvoArrayKeys.h"
-#include "LocalPath.h"
-#include "VRK_KAFirmware.h"
 
 namespace VRK {
 
@@ -12,6 +9,23 @@ const char className[] = "VRK_KADiskDriveFirmware";
 const char notFound[] = "getInstance, findPhysicalDiskInVector could not find drive based on serial #";
 const char firmwareText[] = "Disk Drive Firmware";
 }  // namespace
+
+namespace kelvoarray {
+SoftwareIdentity driveFirmwareIdentity(const KelvoArrayPhysicalDisk& drive, const std::string& text,
+                                       const std::string& statusText) {
+    SoftwareIdentity firmware;
+    firmware.setNames(text);
+    firmware.isEntity = true;
+    if (!drive.getManufacturer().empty()) firmware.manufacturer = drive.getManufacturer();
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {text};
+    firmware.statusDescription = statusText;
+    const std::string model = drive.getModel();
+    firmware.targetTypes = {model};
+    if (!model.empty()) firmware.setFamily(model, "Storage Device");
+    return firmware;
+}
+}  // namespace kelvoarray
 
 VRK_KADiskDriveFirmware::VRK_KADiskDriveFirmware(Logger& logger, const std::string& nameSpace,
                                                  int controllerNumber, KelvoArrayPhysicalDisk* disk,
@@ -35,29 +49,14 @@ CmpiCpp::CmpiInstance VRK_KADiskDriveFirmware::getInstance() {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);
     }
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("InstanceID", _key());
-    instance.addProperty("Caption", firmwareText);
-    instance.addProperty("ElementName", firmwareText);
-    instance.addProperty("Name", firmwareText);
-    instance.addProperty("Description", firmwareText);
-    instance.addProperty("IsEntity", true);
-    if (!d.getManufacturer().empty()) instance.addProperty("Manufacturer", d.getManufacturer());
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {firmwareText}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {"Disk Drive Firmware Status: OK"}));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
+    SoftwareIdentity firmware =
+        kelvoarray::driveFirmwareIdentity(d, firmwareText, "Disk Drive Firmware Status: OK");
     const std::string revision = d.getFirmWareRevision();
     if (!revision.empty()) {
-        instance.addProperty("VersionString", revision);
-        kelvoarray::addVersionParts(instance, revision);
+        firmware.versionString = revision;
+        firmware.setVersionNumbers(revision);
     }
-    const std::string model = d.getModel();
-    instance.addProperty("TargetTypes", stringArray(broker, {model}));
-    if (!model.empty()) {
-        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
-    }
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

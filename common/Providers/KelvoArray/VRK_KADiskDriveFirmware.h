@@ -4,8 +4,19 @@
 #include <string>
 
 #include "KelvoArrayDriveInstance.h"
+#include "KelvoArrayPhysicalDisk.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
+
+namespace kelvoarray {
+// What every firmware of a drive shows (its own and its carrier's): `text`
+// as its names and classification description, the drive's manufacturer
+// when it has one, firmware classification, always OK with `statusText`,
+// and the drive model as target type and software family.
+SoftwareIdentity driveFirmwareIdentity(const KelvoArrayPhysicalDisk& drive, const std::string& text,
+                                       const std::string& statusText);
+}  // namespace kelvoarray
 
 class VRK_KADiskDriveFirmware : public kelvoarray::DriveInstance {
 public:

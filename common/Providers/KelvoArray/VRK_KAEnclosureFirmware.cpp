@@ -1,8 +1,6 @@
 #include "VRK_KAEnclosureFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
-#include "VRK_KAFirmware.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -23,29 +21,26 @@ CmpiCpp::CmpiObjectPath VRK_KAEnclosureFirmware::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_KAEnclosureFirmware::getInstance() {
-    const CmpiCpp::CmpiObjectPath path = getPath();
-    CmpiCpp::CmpiInstance instance = newInstance(path);
+    CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayEnclosure e = enclosureOrFail();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("InstanceID", path.getKey("InstanceID"));
-    instance.addProperty("Caption", firmwareText);
-    instance.addProperty("Name", firmwareText);
-    instance.addProperty("Description", firmwareText);
-    if (!e.getManufacturer().empty()) instance.addProperty("Manufacturer", e.getManufacturer());
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {firmwareText}));
+    SoftwareIdentity firmware;
+    firmware.caption = firmware.name = firmware.description = firmwareText;
+    if (!e.getManufacturer().empty()) firmware.manufacturer = e.getManufacturer();
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {firmwareText};
     const std::string version = e.getFWVersion();
     if (!version.empty()) {
-        instance.addProperty("VersionString", version);
-        kelvoarray::addVersionParts(instance, version);
+        firmware.versionString = version;
+        firmware.setVersionNumbers(version);
     }
-    instance.addProperty("IsEntity", true);
+    firmware.isEntity = true;
     const std::string model = e.getModel();
     if (!model.empty()) {
-        instance.addProperty("ElementName", model);
-        instance.addProperty("TargetTypes", stringArray(broker, {model}));
-        kelvoarray::addIdentityInfo(instance, broker, model, "Storage Device");
+        firmware.elementName = model;
+        firmware.targetTypes = {model};
+        firmware.setFamily(model, "Storage Device");
     }
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

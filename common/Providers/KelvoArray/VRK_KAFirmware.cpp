@@ -1,8 +1,6 @@
 #include "VRK_KAFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
-#include "VRKUtil.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -10,22 +8,6 @@ namespace {
 const char className[] = "VRK_KAFirmware";
 const char firmwareText[] = "Array Controller Firmware";
 }  // namespace
-
-namespace kelvoarray {
-void addVersionParts(CmpiCpp::CmpiInstance& instance, const std::string& version) {
-    if (!VRKUtil::validateVersion(version)) return;
-    unsigned short part = 0;
-    if (VRKUtil::stringVersionToMajor(version, part)) instance.addProperty("MajorVersion", part);
-    if (VRKUtil::stringVersionToMinor(version, part)) instance.addProperty("MinorVersion", part);
-}
-
-void addIdentityInfo(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& broker,
-                     const std::string& model, const char* category) {
-    instance.addProperty("IdentityInfoType",
-                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, category}));
-}
-}  // namespace kelvoarray
 
 VRK_KAFirmware::VRK_KAFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber,
                                KelvoArrayController* controller)
@@ -38,31 +20,26 @@ CmpiCpp::CmpiObjectPath VRK_KAFirmware::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_KAFirmware::getInstance() {
-    const CmpiCpp::CmpiObjectPath path = getPath();
-    CmpiCpp::CmpiInstance instance = newInstance(path);
+    CmpiCpp::CmpiInstance instance = newInstance(getPath());
     const KelvoArrayControllerData record = lastRecord();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("InstanceID", path.getKey("InstanceID"));
-    instance.addProperty("Caption", firmwareText);
-    instance.addProperty("Name", firmwareText);
-    instance.addProperty("Description", firmwareText);
-    instance.addProperty("IsEntity", true);
+    SoftwareIdentity firmware;
+    firmware.caption = firmware.name = firmware.description = firmwareText;
+    firmware.isEntity = true;
     std::string text;
-    if (record.getManufacturer(text) == 0) instance.addProperty("Manufacturer", text);
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {firmwareText}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {"Array Firmware Status: OK"}));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
+    if (record.getManufacturer(text) == 0) firmware.manufacturer = text;
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {firmwareText};
+    firmware.statusDescription = "Array Firmware Status: OK";
     if (record.getFWVersion(text) == 0) {
-        instance.addProperty("VersionString", text);
-        kelvoarray::addVersionParts(instance, text);
+        firmware.versionString = text;
+        firmware.setVersionNumbers(text);
     }
     if (record.getModel(text) == 0) {
-        instance.addProperty("ElementName", text);
-        instance.addProperty("TargetTypes", stringArray(broker, {text}));
-        kelvoarray::addIdentityInfo(instance, broker, text, "Storage Controller");
+        firmware.elementName = text;
+        firmware.targetTypes = {text};
+        firmware.setFamily(text, "Storage Controller");
     }
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

@@ -18,14 +18,4 @@ public:
     CmpiCpp::CmpiInstance getInstance() override;
 };
 
-namespace kelvoarray {
-// "MajorVersion" and "MinorVersion" of a version text, each when the text
-// is a valid version and has that part.
-void addVersionParts(CmpiCpp::CmpiInstance& instance, const std::string& version);
-// "IdentityInfoType" and "IdentityInfoValue" of a firmware identity: the
-// software family "QZX:" and the model, and its category.
-void addIdentityInfo(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& broker,
-                     const std::string& model, const char* category);
-}  // namespace kelvoarray
-
 }  // namespace VRK

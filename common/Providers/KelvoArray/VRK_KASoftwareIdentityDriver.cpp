@@ -1,8 +1,6 @@
 #include "VRK_KASoftwareIdentityDriver.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
-#include "VRKUtil.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -40,36 +38,16 @@ CmpiCpp::CmpiObjectPath VRK_KASoftwareIdentityDriver::getPath() {
 CmpiCpp::CmpiInstance VRK_KASoftwareIdentityDriver::getInstance() {
     const std::string caption = "Kelvo Array Controller Driver " + _manufacturer + _model;
     const std::string product = _manufacturer + _model;
-    const CmpiCpp::CmpiObjectPath path = getPath();
-    CmpiCpp::CmpiInstance instance = newInstance(path);
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("Caption", caption);
-    instance.addProperty("ElementName", caption);
-    instance.addProperty("Manufacturer", "Korvane Enterprise Company");
-    instance.addProperty("Status", "OK");
-    instance.addProperty("Description", "KA Software is installed properly");
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {"KA Software is installed properly"}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {caption}));
-    instance.addProperty("Classifications", uint16Array(broker, {2}));
-    instance.addProperty("Name", _driverName);
+    CmpiCpp::CmpiInstance instance = newInstance(getPath());
+    SoftwareIdentity driver = SoftwareIdentity::installedDriver(caption, "KA Software is installed properly");
+    driver.name = _driverName;
     if (!_driverVersion.empty()) {
-        instance.addProperty("VersionString", _driverVersion);
-        const std::string candidate = versionCandidate(_driverVersion);
-        if (VRKUtil::validateVersion(candidate)) {
-            unsigned short part = 0;
-            if (VRKUtil::stringVersionToMajor(candidate, part)) instance.addProperty("MajorVersion", part);
-            if (VRKUtil::stringVersionToMinor(candidate, part)) instance.addProperty("MinorVersion", part);
-            if (VRKUtil::stringVersionToRevision(candidate, part))
-                instance.addProperty("RevisionNumber", part);
-        }
+        driver.versionString = _driverVersion;
+        driver.setVersionNumbers(versionCandidate(_driverVersion),
+                                 SoftwareIdentity::VersionParts::MajorMinorRevision);
     }
-    instance.addProperty("InstanceID", path.getKey("InstanceID"));
-    instance.addProperty("IdentityInfoType",
-                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue",
-                         stringArray(broker, {"QZX:Kelvo Array Controller Driver.", product}));
+    driver.setFamily("Kelvo Array Controller Driver.", product);
+    addSoftwareIdentity(instance, driver);
     return instance;
 }
 

@@ -5,7 +5,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayCntlrIndication");
@@ -33,9 +32,8 @@ Trap VRK_KelvoArrayCntlrIndication::trapFor(int eventId, int c, int slotNumber) 
         return trap;
     }
     trap.number = statusTrap;
-    trap.bindings = {TrapBinding::integer("tvxDaCtrlrSlot", controllerColumn(5, c), slotNumber),
-                     TrapBinding::integer("tvxDaCtrlrBoardStatus", controllerColumn(10, c), boardStatus)};
-    for (const TrapBinding& b : trap.bindings) trap.oidEntries.push_back(kelvoarray::oidText(b.oid));
+    trap.values.integer("tvxDaCtrlrSlot", controllerColumn(5, c), slotNumber);
+    trap.values.integer("tvxDaCtrlrBoardStatus", controllerColumn(10, c), boardStatus);
     return trap;
 }
 

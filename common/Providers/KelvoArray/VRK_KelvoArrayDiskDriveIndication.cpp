@@ -7,7 +7,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayDiskDriveIndication");
@@ -75,25 +74,26 @@ std::optional<Trap> VRK_KelvoArrayDiskDriveIndication::trapFor(
         case 14: trap.flags = 12; status = 6; break;
         default: return Trap{};
     }
-    trap.bindings = {
-        TrapBinding::octets("tvxDaCntlrHwLocation", enterpriseOid({3, 2, 2, 1, 1, 20}), controllerLocation),
-        TrapBinding::integer("tvxDaPhyDrvCntlrIndex", driveColumn(1), controllerNumber),
-        TrapBinding::integer("tvxDaPhyDrvIndex", driveColumn(2), driveIndex),
-        TrapBinding::octets("tvxDaPhyDrvLocationString", driveColumn(64), location),
-        TrapBinding::integer("tvxDaPhyDrvType", driveColumn(60), driveType(driveInterface)),
-        TrapBinding::octets("tvxDaPhyDrvModel", driveColumn(3), model),
-        TrapBinding::octets("tvxDaPhyDrvFWRev", driveColumn(4), firmwareVersion),
-        TrapBinding::octets("tvxDaPhyDrvSerialNum", driveColumn(51), serialNumber),
-        TrapBinding::integer16("tvxDaPhyDrvFailureCode", driveColumn(55), failureCode),
-        TrapBinding::integer("tvxDaPhyDrvStatus", driveColumn(37), status),
-        TrapBinding::integer("tvxDaPhyDrvBusNumber", driveColumn(50), boxNumber),
-        TrapBinding::integer("tvxDaPhyDrvSSDWearStatus", driveColumn(73), ssd),
-    };
-    const std::string suffix = "." + std::to_string(controllerNumber) + "." + std::to_string(driveIndex);
-    trap.oidEntries.push_back(kelvoarray::oidText(trap.bindings[0].oid) + "." + std::to_string(controllerNumber));
-    for (std::size_t i = 1; i + 1 < trap.bindings.size(); ++i)
-        trap.oidEntries.push_back(kelvoarray::oidText(trap.bindings[i].oid) + suffix);
-    if (trap.number == ssdTrap) trap.oidEntries.push_back(kelvoarray::oidText(trap.bindings.back().oid) + suffix);
+    // The drive's bindings name their table columns alone; the entries of
+    // "IndicationOIDs" add the row (controller, drive), and the wear status
+    // has one only in the solid-state trap.
+    using Entry = TrapValues::Entry;
+    const Entry row =
+        Entry::suffixed("." + std::to_string(controllerNumber) + "." + std::to_string(driveIndex));
+    TrapValues& v = trap.values;
+    v.text("tvxDaCntlrHwLocation", enterpriseOid({3, 2, 2, 1, 1, 20}), controllerLocation,
+           Entry::suffixed("." + std::to_string(controllerNumber)));
+    v.integer("tvxDaPhyDrvCntlrIndex", driveColumn(1), controllerNumber, row);
+    v.integer("tvxDaPhyDrvIndex", driveColumn(2), driveIndex, row);
+    v.text("tvxDaPhyDrvLocationString", driveColumn(64), location, row);
+    v.integer("tvxDaPhyDrvType", driveColumn(60), driveType(driveInterface), row);
+    v.text("tvxDaPhyDrvModel", driveColumn(3), model, row);
+    v.text("tvxDaPhyDrvFWRev", driveColumn(4), firmwareVersion, row);
+    v.text("tvxDaPhyDrvSerialNum", driveColumn(51), serialNumber, row);
+    v.integer16("tvxDaPhyDrvFailureCode", driveColumn(55), failureCode, row);
+    v.integer("tvxDaPhyDrvStatus", driveColumn(37), status, row);
+    v.integer("tvxDaPhyDrvBusNumber", driveColumn(50), boxNumber, row);
+    v.integer("tvxDaPhyDrvSSDWearStatus", driveColumn(73), ssd, trap.number == ssdTrap ? row : Entry::none());
     return trap;
 }
 

@@ -5,7 +5,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayIndication");
@@ -40,19 +39,17 @@ Trap VRK_KelvoArrayIndication::trapFor(int eventId, int c, uint16_t cacheState, 
         case 12: trap.number = cacheTrap; trap.flags = 16; status = 9; errorCode = 2; break;
         default: return trap;
     }
-    trap.bindings = {
-        TrapBinding::octets("tvxDaCtrlrHwLocation", controllerColumn(1, 20, c), location),
-        TrapBinding::octets("tvxDaCtrlrModel", controllerColumn(1, 2, c), "27"),
-        TrapBinding::integer("txvDaAccelCtrlrIndex", controllerColumn(2, 1, c), c),
-        TrapBinding::octets("tvxDaAccelSerialNumber", controllerColumn(2, 11, c), cacheSerialNumber),
-        TrapBinding::integer("tvxDaAccelTotalMemory", controllerColumn(2, 12, c),
-                             static_cast<int32_t>(cacheSizeBytes / 1024)),
-    };
+    TrapValues& v = trap.values;
+    v.text("tvxDaCtrlrHwLocation", controllerColumn(1, 20, c), location);
+    v.text("tvxDaCtrlrModel", controllerColumn(1, 2, c), "27");
+    v.integer("txvDaAccelCtrlrIndex", controllerColumn(2, 1, c), c);
+    v.text("tvxDaAccelSerialNumber", controllerColumn(2, 11, c), cacheSerialNumber);
+    v.integer("tvxDaAccelTotalMemory", controllerColumn(2, 12, c),
+              static_cast<int32_t>(cacheSizeBytes / 1024));
     if (trap.number == cacheTrap) {
-        trap.bindings.push_back(TrapBinding::integer("tvvDaAccelStatus", controllerColumn(2, 2, c), status));
-        trap.bindings.push_back(TrapBinding::integer("tvxDaAccelErrCode", controllerColumn(2, 5, c), errorCode));
+        v.integer("tvvDaAccelStatus", controllerColumn(2, 2, c), status);
+        v.integer("tvxDaAccelErrCode", controllerColumn(2, 5, c), errorCode);
     }
-    for (const TrapBinding& b : trap.bindings) trap.oidEntries.push_back(kelvoarray::oidText(b.oid));
     return trap;
 }
 

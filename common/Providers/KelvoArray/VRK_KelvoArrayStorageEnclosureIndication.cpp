@@ -5,7 +5,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayStorageEnclosureIndication");
@@ -47,17 +46,15 @@ Trap VRK_KelvoArrayStorageEnclosureIndication::trapFor(int eventId, const std::s
     const auto& row = rows[eventId - 1];
     trap.number = row.trap;
     trap.flags = row.flags;
-    trap.bindings = {
-        TrapBinding::octets("tvxSsBoxCntlrHwLocation", enclosureColumn(18, c, box), controllerLocation),
-        TrapBinding::integer("tvxSsBoxCntlrIndex", enclosureColumn(1, c, box), c),
-        TrapBinding::integer("tvxSsBoxBusIndex", enclosureColumn(2, c, box), box + 1),
-        TrapBinding::octets("tvxSsBoxVendor", enclosureColumn(6, c, box), manufacturer),
-        TrapBinding::octets("tvxSsBoxModel", enclosureColumn(4, c, box), model),
-        TrapBinding::octets("tvxSsBoxSerialNumber", enclosureColumn(17, c, box), serialNumber),
-        TrapBinding::integer("tvxSsBoxFanorPowerSupplyStatus", enclosureColumn(row.column, c, box), row.status),
-        TrapBinding::octets("tvxSsBoxLocationString", enclosureColumn(23, c, box), location),
-    };
-    for (const TrapBinding& b : trap.bindings) trap.oidEntries.push_back(kelvoarray::oidText(b.oid));
+    TrapValues& v = trap.values;
+    v.text("tvxSsBoxCntlrHwLocation", enclosureColumn(18, c, box), controllerLocation);
+    v.integer("tvxSsBoxCntlrIndex", enclosureColumn(1, c, box), c);
+    v.integer("tvxSsBoxBusIndex", enclosureColumn(2, c, box), box + 1);
+    v.text("tvxSsBoxVendor", enclosureColumn(6, c, box), manufacturer);
+    v.text("tvxSsBoxModel", enclosureColumn(4, c, box), model);
+    v.text("tvxSsBoxSerialNumber", enclosureColumn(17, c, box), serialNumber);
+    v.integer("tvxSsBoxFanorPowerSupplyStatus", enclosureColumn(row.column, c, box), row.status);
+    v.text("tvxSsBoxLocationString", enclosureColumn(23, c, box), location);
     return trap;
 }
 

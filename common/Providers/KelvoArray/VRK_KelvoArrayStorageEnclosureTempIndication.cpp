@@ -5,7 +5,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayStorageEnclosureTempIndication");
@@ -29,9 +28,7 @@ Trap VRK_KelvoArrayStorageEnclosureTempIndication::trapFor(int eventId, int c, i
     const auto& row = rows[eventId - 7];
     trap.number = row.trap;
     trap.flags = row.flags;
-    trap.bindings = {
-        TrapBinding::integer("tvxKAEncTempTrapStatus", enclosureColumn(statusColumn, c, box), row.status)};
-    trap.oidEntries = {kelvoarray::oidText(trap.bindings[0].oid)};
+    trap.values.integer("tvxKAEncTempTrapStatus", enclosureColumn(statusColumn, c, box), row.status);
     return trap;
 }
 

@@ -7,7 +7,6 @@
 namespace VRK {
 
 using kelvoarray::Trap;
-using kelvoarray::TrapBinding;
 
 namespace {
 const std::string className("VRK_KelvoArrayStorageVolumeIndication");
@@ -58,14 +57,11 @@ Trap VRK_KelvoArrayStorageVolumeIndication::trapFor(int eventId, const std::stri
     if (eventId == 3) status = degradedStatus(volumeStatus);
     const uint32_t cu = static_cast<uint32_t>(c);
     const uint32_t d = static_cast<uint32_t>(volumeNumber + 1);
-    trap.bindings = {
-        TrapBinding::octets("tvxDaCtrlrHwLocation", enterpriseOid({3, 2, 2, 1, 1, 20, cu}), location),
-        TrapBinding::integer("tvxDaLogDrvCtlrIndex", enterpriseOid({3, 2, 3, 1, 1, 1, cu, d}), c),
-        TrapBinding::integer("txvDaLogDrvIndex", enterpriseOid({3, 2, 3, 1, 1, 2, cu, d}),
-                             static_cast<int32_t>(d)),
-        TrapBinding::integer("tvxDaLogDrvStatus", enterpriseOid({3, 2, 3, 1, 1, 4, cu, d}), status),
-    };
-    for (const TrapBinding& b : trap.bindings) trap.oidEntries.push_back(kelvoarray::oidText(b.oid));
+    TrapValues& v = trap.values;
+    v.text("tvxDaCtrlrHwLocation", enterpriseOid({3, 2, 2, 1, 1, 20, cu}), location);
+    v.integer("tvxDaLogDrvCtlrIndex", enterpriseOid({3, 2, 3, 1, 1, 1, cu, d}), c);
+    v.integer("txvDaLogDrvIndex", enterpriseOid({3, 2, 3, 1, 1, 2, cu, d}), static_cast<int32_t>(d));
+    v.integer("tvxDaLogDrvStatus", enterpriseOid({3, 2, 3, 1, 1, 4, cu, d}), status);
     return trap;
 }
 

@@ -1,9 +1,7 @@
 #include "VRK_MPFirmware.h"
 
-#include <cstdint>
-
-#include "CimArrays.h"
 #include "MPCim.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -35,46 +33,35 @@ CmpiCpp::CmpiName VRK_MPFirmware::getClassName() { return CmpiCpp::CmpiName(clas
 // never refresh its record at the same time.
 CmpiCpp::CmpiInstance VRK_MPFirmware::getInstance() {
     _logger.info("getInstance()");
-    const CmpiCpp::CmpiBroker broker = mp::broker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(mp::broker(), getPath());
     std::string product, family;
     _data.getMPProductName(product);
     _data.getMPFirmwareFamily(family);
-    instance.addProperty("Caption", firmwareText);
-    instance.addProperty("Description", "QZE " + firmwareText);
-    instance.addProperty("ElementName", family);
-    instance.addProperty("Name", product);
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("InstanceID", "QZX:" + className + ":" + _index);
-    instance.addProperty("Manufacturer", "Korvane Enterprise");
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + family}));
-    instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily"}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {firmwareText + " Status: OK"}));
-    _addVersion(instance);
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {"QZE " + firmwareText}));
-    return instance;
-}
-
-// Nothing of the version or date when the management processor does not
-// answer, even though the record still holds what was read at start.
-void VRK_MPFirmware::_addVersion(CmpiCpp::CmpiInstance& instance) {
-    if (_mra->getUpdatedMPFW(_data) != 0) return;
-    std::string version;
-    _data.getMPFWVer(version);
-    instance.addProperty("VersionString", version);
-    if (VRKUtil::validateVersion(version)) {
-        uint16_t part = 0;
-        if (VRKUtil::stringVersionToMajor(version, part))
-            instance.addProperty("MajorVersion", static_cast<unsigned short>(part));
-        if (VRKUtil::stringVersionToMinor(version, part))
-            instance.addProperty("MinorVersion", static_cast<unsigned short>(part));
+    SoftwareIdentity firmware;
+    firmware.caption = firmwareText;
+    firmware.description = "QZE " + firmwareText;
+    firmware.elementName = family;
+    firmware.name = product;
+    firmware.manufacturer = "Korvane Enterprise";
+    firmware.setFamily(family);
+    firmware.statusDescription = firmwareText + " Status: OK";
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {"QZE " + firmwareText};
+    // Nothing of the version or date when the management processor does
+    // not answer, even though the record still holds what was read at start.
+    const bool answered = _mra->getUpdatedMPFW(_data) == 0;
+    if (answered) {
+        std::string version;
+        _data.getMPFWVer(version);
+        firmware.versionString = version;
+        firmware.setVersionNumbers(version);
     }
+    addSoftwareIdentity(instance, firmware);
     long date = 0;
-    if (_data.getMPDate(date) == 0)
+    if (answered && _data.getMPDate(date) == 0)
         instance.addProperty("ReleaseDate",
                              CmpiCpp::makeCmpiDateTime(mp::broker(), static_cast<time_t>(date)));
+    return instance;
 }
 
 }  // namespace VRK

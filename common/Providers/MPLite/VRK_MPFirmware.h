@@ -21,8 +21,6 @@ public:
     CmpiCpp::CmpiName getClassName() override;
 
 private:
-    void _addVersion(CmpiCpp::CmpiInstance& instance);
-
     std::string _nameSpace;
     Logger _logger;
     MPMRADataObject _data;

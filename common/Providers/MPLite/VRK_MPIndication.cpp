@@ -2,29 +2,21 @@
 
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
-#include "MPCim.h"
-#include "MPMRASMIF.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
-#include "VarbindFill.h"
+#include "TrapPassThrough.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 
 namespace {
 const std::string className("VRK_MPIndication");
 const int trapFlags = 8;
-// MIB-II sysName, without an instance suffix.
-const std::vector<uint32_t> sysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};
 static_assert(EnterpriseOidLength + 4 <= VARBIND_MAX_OID, "trap OIDs fit a binding");
 
 // The MIB variable carried as the fourth binding of events 5 and 6.
 std::vector<uint32_t> valueOid(int eventId) {
     return eventId == 5 ? enterpriseOid({9, 2, 2, 14}) : enterpriseOid({9, 2, 2, 9});
-}
-
-varbind integerBinding(const std::vector<uint32_t>& oid, int32_t value) {
-    varbind binding{};
-    setVarbindInteger(binding, oid, value);
-    return binding;
 }
 }  // namespace
 
@@ -41,17 +33,15 @@ unsigned int VRK_MPIndication::trapNumber(int eventId) {
     }
 }
 
+TrapValues VRK_MPIndication::trapValues(int eventId, int value, const std::string& hostName) {
+    TrapValues values = TrapValues::standard(trapNumber(eventId), trapFlags, hostName);
+    if (eventId == 5 || eventId == 6) values.integer("varbind3", valueOid(eventId), value);
+    return values;
+}
+
 std::vector<varbind> VRK_MPIndication::trapBindings(int eventId, int value, const std::string& hostName,
                                                     const Logger& logger) {
-    const unsigned int trap = trapNumber(eventId);
-    std::vector<varbind> bindings;
-    bindings.push_back(integerBinding(enterpriseOid({0, trap}), static_cast<int32_t>(trap)));
-    bindings.push_back(integerBinding(enterpriseOid({11, 2, 11, 1}), trapFlags));
-    varbind name{};
-    setVarbindOctetString(name, sysNameOid, hostName, logger);
-    bindings.push_back(name);
-    if (eventId == 5 || eventId == 6) bindings.push_back(integerBinding(valueOid(eventId), value));
-    return bindings;
+    return trapValues(eventId, value, hostName).bindings(logger);
 }
 
 VRK_MPIndication::VRK_MPIndication(Logger& logger, const std::string& nameSpace)
@@ -89,42 +79,12 @@ void VRK_MPIndication::sendIndication(int eventId, const std::string& alertingEl
     indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    const CmpiCpp::CmpiBroker broker = mp::broker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 4, CMPI_string);
     const unsigned int trap = trapNumber(eventId);
-    std::vector<varbind> bindings;
-    if (trap != 0) {
-        const std::string host = VRKUtil::getHostName();
-        instance.addProperty("TrapID", static_cast<int>(trap));
-        instance.addProperty("tvxHoTrapFlags", trapFlags);
-        instance.addProperty("sysName", host);
-        if (eventId == 5 || eventId == 6) instance.addProperty("varbind3", value);
-        bindings = trapBindings(eventId, value, host, _logger);
-        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap));
-        oids.setElementAt(1, "");
-        oids.setElementAt(2, "");
-        oids.setElementAt(3, eventId == 5   ? enterpriseOidText() + ".9.2.2.14"
-                             : eventId == 6 ? enterpriseOidText() + ".9.2.2.9"
-                                            : std::string("-1"));
-    } else {
-        oids.setElementAt(0, "-1");
-    }
-    instance.addProperty("IndicationOIDs", oids);
+    const TrapValues values = trap != 0 ? trapValues(eventId, value, VRKUtil::getHostName()) : TrapValues();
+    values.addTo(instance, 4);
 
-    if (trap != 0) {
-        MPMRASMIF mp(_logger);
-        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", trap);
-        if (mp.sentSnmpTrapPassThrough(trap, bindings) == 0)
-            _logger.info("Sent snmp trap to Lumo %d", trap);
-        else
-            _logger.info("Failed sending snmp trap to Lumo %d", trap);
-    }
-
-    try {
-        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    if (!values.empty()) passTrapToManagementProcessor(_logger, trap, values.bindings(_logger));
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK

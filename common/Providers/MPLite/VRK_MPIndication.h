@@ -11,6 +11,7 @@
 #include "IndicationDB.h"
 #include "Logger.h"
 #include "MPTypes.h"
+#include "TrapValues.h"
 
 namespace VRK {
 
@@ -32,6 +33,9 @@ public:
                                              const Logger& logger);
 
 private:
+    // The trap's values, the trap number 0 when the event has none.
+    static TrapValues trapValues(int eventId, int value, const std::string& hostName);
+
     std::string _nameSpace;
     Logger _logger;
     std::unique_ptr<IndicationDB> _catalogue;

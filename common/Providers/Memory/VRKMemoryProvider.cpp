@@ -8,7 +8,6 @@
 #include "MemoryOsMemoryMRA.h"
 #include "MemoryRedundancySetMRA.h"
 #include "PluginGlobals.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_MemoryBoard.h"
 #include "VRK_MemoryCollection.h"
@@ -52,7 +51,6 @@ VRKMemoryProvider::VRKMemoryProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    VRKPhysloc::init(VRKPhysloc::PHYSLOC_BMC);
     memoryMRA_LoadMRI();
     _cmpiManagedInstanceFactory();
     _eventSentAt.assign(_collection.size(), false);
@@ -64,7 +62,6 @@ VRKMemoryProvider::~VRKMemoryProvider() {
     // before the library they were built from.
     _collection.clear();
     memoryMRA_UnloadMRI();
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_BMC);
 }
 
 void VRKMemoryProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {

@@ -17,6 +17,7 @@
 
 #include "CollectionProvider.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -48,6 +49,9 @@ private:
     int _checkMemoryEvents(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
+    // The physical-location service's BMC reference, given back after the
+    // instances and the data library.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // The provider mutex: requests, and the worker while it rebuilds.
     std::mutex _mutex;
     // One worker run at a time ("PerformWork" may also come from a client).

@@ -6,12 +6,11 @@
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
 #include "IndicationDelivery.h"
-#include "LocalPath.h"
 #include "QZAlertIndication.h"
 #include "TrapPassThrough.h"
+#include "TrapValues.h"
 #include "VRKUtil.h"
 #include "VRK_MemoryModule.h"
-#include "VarbindFill.h"
 
 namespace VRK {
 
@@ -43,10 +42,6 @@ ModuleFacts factsOf(const VRK_MemoryModule* module) {
     if (data.getCapacity(megabytes) == 0) facts.sizeKB = static_cast<uint32_t>(megabytes * 1024);
     data.getPartNumber(facts.partNumber);
     return facts;
-}
-
-std::string suffix(const ModuleFacts& f) {
-    return "." + std::to_string(f.board) + "." + std::to_string(f.socket);
 }
 }  // namespace
 
@@ -96,64 +91,35 @@ void VRK_MemoryIndication::sendIndication(int eventId, const std::string& elemen
     indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, oidCount, CMPI_string);
     const Trap trap = trapOf(eventId);
-    std::vector<varbind> bindings;
-    if (trap.number == 0) {
-        oids.setElementAt(0, "-1");
-    } else {
-        const std::string enterprise = enterpriseOidText();
+    TrapValues values;
+    if (trap.number != 0) {
         if (trap.number == 6056)
             _logger.info("MemoryFailed, MemoryError trap...");
         else if (trap.number == 2005)
             _logger.info("MemoryRedundancyDegraded trap...");
         else
             _logger.info("MemoryRedundancyRestored trap...");
-        const std::string host = VRKUtil::getHostName();
-        instance.addProperty("TrapID", static_cast<int>(trap.number));
-        bindings.push_back(
-            integerVarbind(enterpriseOid({0, trap.number}), static_cast<int32_t>(trap.number)));
-        oids.setElementAt(0, enterprise + ".0." + std::to_string(trap.number));
-        instance.addProperty("tvxHoTrapFlags", trap.flags);
-        bindings.push_back(integerVarbind(enterpriseOid({11, 2, 11, 1}), trap.flags));
-        oids.setElementAt(1, "");
-        instance.addProperty("sysName", host);
-        bindings.push_back(octetStringVarbind(SysNameOid, host, _logger));
-        oids.setElementAt(2, "");
+        values = TrapValues::standard(trap.number, trap.flags, VRKUtil::getHostName());
         if (trap.number == 6056) {
             const ModuleFacts f = factsOf(module);
-            const std::string rowText = suffix(f);
             auto moduleOid = [&](uint32_t column) {
                 return enterpriseOid({6, 2, 14, 11, 1, column, f.board, f.socket});
             };
-            instance.addProperty("tvxHeResMemBoardIndex", static_cast<int>(f.board));
-            bindings.push_back(integerVarbind(moduleOid(1), static_cast<int32_t>(f.board)));
-            oids.setElementAt(3, enterprise + ".6.2.14.11.1.1" + rowText);
-            instance.addProperty("tvxHeResMemModuleIndex", static_cast<int>(f.socket));
-            bindings.push_back(integerVarbind(moduleOid(2), static_cast<int32_t>(f.socket)));
-            oids.setElementAt(4, enterprise + ".6.2.14.11.1.2" + rowText);
-            instance.addProperty("tvxHeResMemModuleSparePartNo", f.partNumber);
-            bindings.push_back(octetStringVarbind(moduleOid(3), f.partNumber, _logger));
-            oids.setElementAt(5, enterprise + ".6.2.14.11.1.3" + rowText);
-            instance.addProperty("tvxSiMemModuleSize", static_cast<int>(f.sizeKB));
-            bindings.push_back(integerVarbind(enterpriseOid({2, 2, 4, 5, 1, 3, f.board, f.socket}),
-                                              static_cast<int32_t>(f.sizeKB)));
-            oids.setElementAt(6, enterprise + ".2.2.4.5.1.3" + rowText);
-            const std::string systemId = VRKUtil::getServerSystemId(_logger);
-            instance.addProperty("tvxSiServerSystemId", systemId);
-            bindings.push_back(octetStringVarbind(enterpriseOid({2, 2, 4, 17}), systemId, _logger));
-            oids.setElementAt(7, enterprise + ".2.2.4.17");
+            values.integer("tvxHeResMemBoardIndex", moduleOid(1), static_cast<int32_t>(f.board));
+            values.integer("tvxHeResMemModuleIndex", moduleOid(2), static_cast<int32_t>(f.socket));
+            values.text("tvxHeResMemModuleSparePartNo", moduleOid(3), f.partNumber);
+            values.integer("tvxSiMemModuleSize", enterpriseOid({2, 2, 4, 5, 1, 3, f.board, f.socket}),
+                           static_cast<int32_t>(f.sizeKB));
+            values.text("tvxSiServerSystemId", enterpriseOid({2, 2, 4, 17}),
+                        VRKUtil::getServerSystemId(_logger));
         } else {
-            instance.addProperty("tvxSiMemErrorIndex", noErrorIndex);
-            bindings.push_back(integerVarbind(enterpriseOid({2, 2, 4, 14}), noErrorIndex));
-            oids.setElementAt(3, enterprise + ".2.2.4.14");
-            for (unsigned int i = 4; i < oidCount; ++i) oids.setElementAt(i, "-1");
+            values.integer("tvxSiMemErrorIndex", enterpriseOid({2, 2, 4, 14}), noErrorIndex);
         }
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, oidCount);
 
-    if (trap.number != 0) passTrapToManagementProcessor(_logger, trap.number, bindings);
+    if (!values.empty()) passTrapToManagementProcessor(_logger, trap.number, values.bindings(_logger));
     deliverIndication(_logger, context, _namespace, instance);
 }
 

@@ -12,7 +12,6 @@ VRKPCIProvider::VRKPCIProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     try {
         _pciDevMRA = pciDeviceMRAFactory(_logger);
         _pciSlotMRA = pciSlotMRAFactory(_logger);
@@ -38,7 +37,6 @@ void VRKPCIProvider::_release() {
     _pciDevMRA = nullptr;
     delete _pciSlotMRA;
     _pciSlotMRA = nullptr;
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
 }
 
 void VRKPCIProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,

@@ -11,6 +11,7 @@
 #include "Logger.h"
 #include "PCIDeviceMRA.h"
 #include "PCISlotMRA.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -31,6 +32,8 @@ private:
     void _release();
 
     bool _heartbeatEnabled = false;
+    // Held until the adapters and the instances are gone.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     PCIDeviceMRA* _pciDevMRA = nullptr;
     PCISlotMRA* _pciSlotMRA = nullptr;
 };

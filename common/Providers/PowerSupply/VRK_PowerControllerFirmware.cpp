@@ -1,9 +1,7 @@
 #include "VRK_PowerControllerFirmware.h"
 
-#include <cstdint>
-
-#include "CimArrays.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -47,32 +45,23 @@ CmpiCpp::CmpiObjectPath VRK_PowerControllerFirmware::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_PowerControllerFirmware::getInstance() {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("InstanceID", "QZX:" + className + ":0");
-    for (const char* property : {"Name", "Caption", "ElementName"}) instance.addProperty(property, name);
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    instance.addProperty("Status", "OK");
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {statusText}));
-    instance.addProperty("Description", std::string(name) + ". " + statusText);
-    instance.addProperty("IdentityInfoType",
-                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue",
-                         stringArray(broker, {"QZX:" + _familyName, "Power Controller"}));
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity firmware;
+    firmware.name = firmware.caption = firmware.elementName = name;
+    firmware.description = std::string(name) + ". " + statusText;
+    firmware.status = "OK";
+    firmware.statusDescription = statusText;
+    firmware.setFamily(_familyName, "Power Controller");
     std::string version;
     if (_data.getPowerControllerPICFirmwareVersion(version) == 0) {
-        instance.addProperty("VersionString", version);
-        if (VRKUtil::validateVersion(version)) {
-            uint16_t number = 0;
-            if (VRKUtil::stringVersionToMajor(version, number)) instance.addProperty("MajorVersion", number);
-            if (VRKUtil::stringVersionToMinor(version, number)) instance.addProperty("MinorVersion", number);
-        }
+        firmware.versionString = version;
+        firmware.setVersionNumbers(version);
     }
-    instance.addProperty("IsEntity", true);
-    instance.addProperty("Manufacturer", "Korvane Enterprise Company");
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {"Power Controller Firmware"}));
+    firmware.isEntity = true;
+    firmware.manufacturer = "Korvane Enterprise Company";
+    firmware.classifications = {10};
+    firmware.classificationDescriptions = {"Power Controller Firmware"};
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

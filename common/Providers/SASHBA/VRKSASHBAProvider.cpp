@@ -4,7 +4,6 @@
 
 #include "AutoMutex.h"
 #include "SasHbaMRA.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -13,7 +12,6 @@ VRKSASHBAProvider::VRKSASHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     : CollectionProvider(broker, logger) {
     _logger.info("cxtor() loading provider");
     pthread_mutex_init(&_mutex, nullptr);
-    VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     try {
         _cmpiManagedInstanceFactory();
     } catch (const std::exception& e) {
@@ -32,7 +30,6 @@ VRKSASHBAProvider::~VRKSASHBAProvider() {
 }
 
 void VRKSASHBAProvider::_release() {
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     // The instances read the records: they go first, then the holders, then
     // the records with the adapters' handles.
     _collection.clear();

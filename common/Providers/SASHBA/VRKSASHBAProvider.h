@@ -20,6 +20,7 @@
 #include "Logger.h"
 #include "SASHBAHolders.h"
 #include "SasRecords.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -80,6 +81,8 @@ private:
     template <class T, class... Args>
     T* _add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args);
 
+    // Held until the instances and the records are gone.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     SasData _root{};
     std::vector<SASHBA*> _hbas;
     VRK_SASStorageSpecificCollection* _storageCollection = nullptr;

@@ -1,8 +1,7 @@
 #include "VRK_SASDiskDriveFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
 #include "SASHBAText.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -21,23 +20,20 @@ CmpiCpp::CmpiObjectPath VRK_SASDiskDriveFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASDiskDriveFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
+    SoftwareIdentity firmware;
     if (!_model.empty()) {
-        instance.addProperty("ElementName", _model);
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + _model, "Storage Device"}));
-        instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+        firmware.elementName = _model;
+        firmware.setFamily(_model, "Storage Device");
     }
-    instance.addProperty("Name", "Disk Drive Firmware");
-    instance.addProperty("Caption", "Disk Drive Firmware");
-    instance.addProperty("Description", "Disk Drive Firmware");
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {"Disk Drive Firmware"}));
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", serial());
-    if (!_vendor.empty()) instance.addProperty("Manufacturer", _vendor);
+    firmware.name = firmware.caption = firmware.description = "Disk Drive Firmware";
+    firmware.classificationDescriptions = {"Disk Drive Firmware"};
+    firmware.classifications = {10};
+    if (!_vendor.empty()) firmware.manufacturer = _vendor;
     const SasPhyDrv* d = drive();
     const std::string revision = d ? fieldText(d->szFirmwareRev) : std::string();
-    if (!revision.empty()) instance.addProperty("VersionString", revision);
-    instance.addProperty("IsEntity", false);
+    if (!revision.empty()) firmware.versionString = revision;
+    firmware.isEntity = false;
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

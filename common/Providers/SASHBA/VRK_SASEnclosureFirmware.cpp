@@ -1,9 +1,7 @@
 #include "VRK_SASEnclosureFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
 #include "SASHBAText.h"
-#include "VRKUtil.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -27,30 +25,24 @@ CmpiCpp::CmpiObjectPath VRK_SASEnclosureFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASEnclosureFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasBox* b = box();
     const std::string model = b ? fieldText(b->szProductId) : std::string();
     const std::string revision = b ? fieldText(b->szRevision) : std::string();
+    SoftwareIdentity firmware;
     if (!model.empty()) {
-        instance.addProperty("ElementName", model);
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
-        instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
+        firmware.elementName = model;
+        firmware.setFamily(model, "Storage Device");
     }
     const char* const name = "Storage Enclosure Firmware";
-    instance.addProperty("Name", name);
-    instance.addProperty("Caption", name);
-    instance.addProperty("Description", name);
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {name}));
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", instanceID());
-    instance.addProperty("Manufacturer", b ? fieldText(b->szVendorId) : std::string());
-    if (revision.empty()) return instance;
-    instance.addProperty("VersionString", revision);
-    uint16_t part = 0;
-    if (VRKUtil::validateVersion(revision) && VRKUtil::stringVersionToMajor(revision, part))
-        instance.addProperty("MajorVersion", static_cast<unsigned short>(part));
-    if (VRKUtil::validateVersion(revision) && VRKUtil::stringVersionToMinor(revision, part))
-        instance.addProperty("MinorVersion", static_cast<unsigned short>(part));
+    firmware.name = firmware.caption = firmware.description = name;
+    firmware.classificationDescriptions = {name};
+    firmware.classifications = {10};
+    firmware.manufacturer = b ? fieldText(b->szVendorId) : std::string();
+    if (!revision.empty()) {
+        firmware.versionString = revision;
+        firmware.setVersionNumbers(revision);
+    }
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

@@ -1,8 +1,7 @@
 #include "VRK_SASFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
 #include "SASHBAText.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -17,20 +16,17 @@ CmpiCpp::CmpiObjectPath VRK_SASFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    instance.addProperty("ElementName", _model);
-    instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + _model, "Storage Controller"}));
-    instance.addProperty("TargetTypes", stringArray(broker, {_model}));
-    instance.addProperty("Name", "HBA Firmware");
-    instance.addProperty("Caption", "HBA Firmware");
-    instance.addProperty("Description", "HBA Firmware");
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {"HBA Firmware"}));
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", "QZX:" + _className + "-" + systemName());
-    instance.addProperty("Manufacturer", "QZE");
-    instance.addProperty("VersionString", fieldText(_hba->szFirmwareVersion));
-    instance.addProperty("IsEntity", false);
+    SoftwareIdentity firmware;
+    firmware.elementName = _model;
+    firmware.setFamily(_model, "Storage Controller");
+    firmware.targetTypes = {_model};
+    firmware.name = firmware.caption = firmware.description = "HBA Firmware";
+    firmware.classificationDescriptions = {"HBA Firmware"};
+    firmware.classifications = {10};
+    firmware.manufacturer = "QZE";
+    firmware.versionString = fieldText(_hba->szFirmwareVersion);
+    firmware.isEntity = false;
+    addSoftwareIdentity(instance, firmware);
     return instance;
 }
 

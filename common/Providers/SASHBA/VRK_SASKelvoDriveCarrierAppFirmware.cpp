@@ -1,8 +1,6 @@
 #include "VRK_SASKelvoDriveCarrierAppFirmware.h"
 
-#include "CimArrays.h"
-#include "LocalPath.h"
-#include "SASHBAText.h"
+#include "SASCarrierFirmware.h"
 
 namespace VRK {
 
@@ -20,31 +18,9 @@ CmpiCpp::CmpiObjectPath VRK_SASKelvoDriveCarrierAppFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SASKelvoDriveCarrierAppFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
-    const CmpiCpp::CmpiBroker broker = localBroker();
     const SasPhyDrv* d = drive();
-    std::string vendor, model;
-    if (d) splitVendorModel(*d, vendor, model);
-    const std::string caption = "Kelvo Drive Carrier Application Firmware";
-    instance.addProperty("InstanceID", "QZX:" + _className + "-" + serial());
-    instance.addProperty("Caption", caption);
-    instance.addProperty("ElementName", caption);
-    instance.addProperty("Name", caption);
-    instance.addProperty("Description", caption);
-    instance.addProperty("IsEntity", true);
-    if (!vendor.empty()) instance.addProperty("Manufacturer", vendor);
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {caption}));
-    instance.addProperty("OperationalStatus", uint16Array(broker, {2}));
-    instance.addProperty("StatusDescriptions", stringArray(broker, {caption + " Status: OK"}));
-    instance.addProperty("HealthState", static_cast<unsigned short>(5));
-    const unsigned revision = d ? d->bCarrierAppFwRev : 0;
-    instance.addProperty("MajorVersion", static_cast<unsigned short>(revision));
-    instance.addProperty("VersionString", std::to_string(revision));
-    instance.addProperty("TargetTypes", stringArray(broker, {model}));
-    if (!model.empty()) {
-        instance.addProperty("IdentityInfoType", stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-        instance.addProperty("IdentityInfoValue", stringArray(broker, {"QZX:" + model, "Storage Device"}));
-    }
+    addSoftwareIdentity(instance, carrierFirmwareIdentity(d, "Kelvo Drive Carrier Application Firmware",
+                                                          d ? d->bCarrierAppFwRev : 0));
     return instance;
 }
 

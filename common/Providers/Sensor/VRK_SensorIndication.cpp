@@ -5,10 +5,10 @@
 
 #include "EnterpriseOid.h"
 #include "IndicationDelivery.h"
-#include "LocalPath.h"
 #include "QZAlertIndication.h"
 #include "TrapPassThrough.h"
-#include "VarbindFill.h"
+#include "TrapValues.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 
@@ -23,9 +23,6 @@ static_assert(EnterpriseOidLength + 9 <= VARBIND_MAX_OID, "trap OIDs fit a bindi
 // The temperature-table OID of one column for the sensor numbered `n`.
 std::vector<uint32_t> sensorOid(uint32_t column, int n) {
     return enterpriseOid({6, 2, 6, 8, 1, 1, column, 0, static_cast<uint32_t>(n + 1)});
-}
-std::string sensorOidText(uint32_t column, int n) {
-    return enterpriseOidText() + ".6.2.6.8.1.1." + std::to_string(column) + ".0." + std::to_string(n + 1);
 }
 }  // namespace
 
@@ -82,43 +79,20 @@ void VRK_SensorIndication::sendIndication(int eventId, const std::string& sensor
     indication.setFromRecord(record, description, summary, context);
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(localBroker(), oidCount, CMPI_string);
     const Trap trap = trapOf(state);
-    std::vector<varbind> bindings;
-    if (trap.number == 0) {
-        oids.setElementAt(0, "-1");
-    } else {
+    TrapValues values;
+    if (trap.number != 0) {
         _logger.info("%s", trap.line);
         const bool degraded = trap.number == degradedTrap;
-        const std::string host = VRKUtil::getHostName();
-        const int location = locationValue(locationCode);
-        instance.addProperty("TrapID", static_cast<int>(trap.number));
-        bindings.push_back(
-            integerVarbind(enterpriseOid({0, trap.number}), static_cast<int32_t>(trap.number)));
-        instance.addProperty("tvxHoTrapFlags", trap.flags);
-        bindings.push_back(integerVarbind(enterpriseOid({11, 2, 11, 1}), trap.flags));
-        instance.addProperty("sysName", host);
-        bindings.push_back(octetStringVarbind(SysNameOid, host, _logger));
-        oids.setElementAt(0, enterpriseOidText() + ".0." + std::to_string(trap.number));
-        oids.setElementAt(1, "");
-        oids.setElementAt(2, "");
-        unsigned int element = 3;
-        if (degraded) {
-            instance.addProperty("varbind3", 3);
-            bindings.push_back(integerVarbind(enterpriseOid({6, 2, 6, 2}), 3));
-            oids.setElementAt(element++, enterpriseOidText() + ".6.2.6.2");
-        }
-        instance.addProperty(degraded ? "varbind4" : "varbind3", 0);
-        bindings.push_back(integerVarbind(sensorOid(2, sensorNumber), 0));
-        oids.setElementAt(element++, sensorOidText(2, sensorNumber));
-        instance.addProperty(degraded ? "varbind5" : "varbind4", location);
-        bindings.push_back(integerVarbind(sensorOid(3, sensorNumber), location));
-        oids.setElementAt(element++, sensorOidText(3, sensorNumber));
-        if (element < oidCount) oids.setElementAt(element, "-1");
+        values = TrapValues::standard(trap.number, trap.flags, VRKUtil::getHostName());
+        if (degraded) values.integer("varbind3", enterpriseOid({6, 2, 6, 2}), 3);
+        values.integer(degraded ? "varbind4" : "varbind3", sensorOid(2, sensorNumber), 0);
+        values.integer(degraded ? "varbind5" : "varbind4", sensorOid(3, sensorNumber),
+                       locationValue(locationCode));
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, oidCount);
 
-    if (trap.number != 0) passTrapToManagementProcessor(_logger, trap.number, bindings);
+    if (!values.empty()) passTrapToManagementProcessor(_logger, trap.number, values.bindings(_logger));
     deliverIndication(_logger, context, _namespace, instance);
 }
 

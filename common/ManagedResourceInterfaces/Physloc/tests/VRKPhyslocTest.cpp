@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 
 #include "SimState.h"
 #include "TempServer.h"
@@ -173,6 +175,38 @@ TEST_F(PhyslocTest, InitAndCloseCountReferences) {
     EXPECT_EQ(VRKPhysloc::close(2), 0);
     EXPECT_EQ(VRKPhysloc::close(255), 0);  // counts already at 0 stay there
     EXPECT_EQ(vrksim::balance("bmc.handle"), 0);
+}
+
+TEST_F(PhyslocTest, AGuardHoldsItsReferencesForItsScope) {
+    {
+        VRK::PhyslocGuard guard(VRKPhysloc::PHYSLOC_ALL);
+        EXPECT_TRUE(guard.ready());
+        EXPECT_EQ(vrksim::balance("bmc.handle"), 1);
+    }
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 0);
+    try {
+        VRK::PhyslocGuard guard(VRKPhysloc::PHYSLOC_BMC);
+        throw std::runtime_error("a failed start");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 0) << "given back when an exception leaves the scope";
+}
+
+// A user whose BMC handle could not be opened took no reference, so it
+// gives none back: the handle another user opened later stays open.
+TEST_F(PhyslocTest, AGuardWithoutItsBmcLeavesAnotherUsersHandleOpen) {
+    vrksim::set("bmc.reachable", false);
+    testing::internal::CaptureStdout();
+    auto early = std::make_unique<VRK::PhyslocGuard>(VRKPhysloc::PHYSLOC_ALL);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(early->ready());
+    vrksim::set("bmc.reachable", true);
+    VRK::PhyslocGuard later(VRKPhysloc::PHYSLOC_BMC);
+    ASSERT_TRUE(later.ready());
+    early.reset();
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 1);
+    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x85, X, 1})), "Slot=1");
+    EXPECT_EQ(vrksim::callCount("BMC_open"), 2u) << "the later user's handle served the look-up";
 }
 
 TEST(PhyslocPlatformTest, PartitionableServerIsRecognisedFromSmbios) {

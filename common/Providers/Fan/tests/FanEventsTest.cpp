@@ -16,6 +16,7 @@
 #include "SimState.h"
 #include "TrapBytes.h"
 #include "TrapChecks.h"
+#include "WorkerPass.h"
 
 using namespace fantest;
 using vrktest::bytesOf;
@@ -35,10 +36,7 @@ struct Polling {
     }
     // The events of one poll.
     Strings poll() {
-        const std::size_t before = s.events().size();
-        EXPECT_EQ(s.performWork(), 0u);
-        Strings all = s.events();
-        return Strings(all.begin() + static_cast<long>(before), all.end());
+        return vrktest::eventsOfOnePass(s, [this] { return s.events(); });
     }
     // Fan `number` of the standard server (its position in the list).
     void fan(int number, int status) {

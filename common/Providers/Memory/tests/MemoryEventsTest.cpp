@@ -15,6 +15,7 @@
 #include "SimState.h"
 #include "TrapBytes.h"
 #include "TrapChecks.h"
+#include "WorkerPass.h"
 
 using memplugin::MemorySession;
 using vrktest::bytesOf;
@@ -52,10 +53,7 @@ struct Polling {
     }
     // The event ids of one "PerformWork".
     Strings run() {
-        const std::size_t before = s.eventIds("VRK_MemoryIndication").size();
-        EXPECT_EQ(s.performWork(), 0u);
-        const Strings all = s.eventIds("VRK_MemoryIndication");
-        return Strings(all.begin() + static_cast<long>(before), all.end());
+        return vrktest::eventsOfOnePass(s, [this] { return s.eventIds("VRK_MemoryIndication"); });
     }
     vrktest::Properties last() {
         const auto delivered = s.indications("VRK_MemoryIndication");

@@ -14,6 +14,7 @@
 #include "SimState.h"
 #include "TrapBytes.h"
 #include "TrapChecks.h"
+#include "WorkerPass.h"
 
 using namespace powertest;
 using vrktest::bytesOf;
@@ -31,10 +32,7 @@ struct Polling {
     }
     // The events of one poll.
     Strings poll() {
-        const std::size_t before = s.events().size();
-        EXPECT_EQ(s.performWork(), 0u);
-        Strings all = s.events();
-        return Strings(all.begin() + static_cast<long>(before), all.end());
+        return vrktest::eventsOfOnePass(s, [this] { return s.events(); });
     }
     void supply(int index, int status, int extended = 0) {
         vrksim::set("power.supplies." + std::to_string(index - 1) + ".status", status);

@@ -18,6 +18,7 @@
 #include "SystemPaths.h"
 #include "TrapBytes.h"
 #include "TrapChecks.h"
+#include "WorkerPass.h"
 
 using namespace sensortest;
 using vrktest::bytesOf;
@@ -36,10 +37,7 @@ struct Polling {
         EXPECT_TRUE(poll().empty());  // the first poll only stores the states
     }
     Strings poll() {
-        const std::size_t before = s.events().size();
-        EXPECT_EQ(s.performWork(), 0u);
-        Strings all = s.events();
-        return Strings(all.begin() + static_cast<long>(before), all.end());
+        return vrktest::eventsOfOnePass(s, [this] { return s.events(); });
     }
     // The state of the sensor at `position` of the standard server's list
     // (its number).
