@@ -521,9 +521,10 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrat
 # added.  Once the plug-ins are built, and again when a plug-in, the host, a
 # registration or schema file or a built-in server changes, the build runs
 # <program> (sim/tools/schema-members): it writes properties.schema, the key
-# and property lines of every class a built-in server shows an instance of,
-# into <build>/lib/cimom and each test registration directory.  A property
-# added in a plug-in's code thus reaches GetClass with no line to write; the
+# and property lines of every class a state of a built-in server shows an
+# instance or an indication of (tests/support/ServedStates.h), into
+# <build>/lib/cimom and each test registration directory.  A property added
+# in a plug-in's code thus reaches GetClass with no line to write; the
 # installation carries the file beside the plug-ins' lines.
 function(vrk_schema_members program)
   get_property(_names GLOBAL PROPERTY VRK_REGISTRATIONS)
@@ -544,7 +545,7 @@ function(vrk_schema_members program)
   add_custom_command(OUTPUT ${_outputs}
                      COMMAND ${CMAKE_COMMAND} -E env VRK_LOG=none $<TARGET_FILE:${program}> cimom ${_dirs}
                      DEPENDS ${_inputs} ${_servers}
-                     COMMENT "Declaring the properties the plug-ins serve (properties.schema)"
+                     COMMENT "Declaring the properties the plug-ins serve and send (properties.schema)"
                      VERBATIM)
   add_custom_target(schema-properties ALL DEPENDS ${_outputs})
   install(FILES ${CMAKE_BINARY_DIR}/lib/cimom/properties.schema DESTINATION ${VRK_INSTALL_REGISTRATIONDIR})

@@ -12,6 +12,10 @@
 //   - the instance's class (itself or a parent) declares every property
 //     with the type it is served with, and every key of the path as a key
 //     (what GetClass tells a client that builds its views from the class).
+// And of the indications the plug-ins send once the walk is over (each
+// sending plug-in's worker is run with indications on, the heart beats and
+// test events switched on): the indication's class declares every property
+// it carries, with its type; and the worker answers.
 // As a client does, every request after an enumeration names its object by
 // the text of the path it was given, which the host reads back.
 //
@@ -24,7 +28,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -33,12 +36,19 @@
 #include <vector>
 
 #include "CimValue.h"
+#include "DeclaredMembers.h"
 #include "InstanceClasses.h"
 #include "PluginSession.h"
 #include "SasWithoutSerials.h"
+#include "ServedStates.h"
 #include "SessionChecks.h"
 #include "SimState.h"
 #include "SmbiosDescription.h"
+
+namespace vrktest {
+// A row by its name, in the test's messages.
+void PrintTo(const ServerState& s, std::ostream* out) { *out << s.name; }
+}  // namespace vrktest
 
 namespace {
 
@@ -49,17 +59,11 @@ using CmpiCpp::CmpiObjectPath;
 using vrkcimom::Registration;
 using vrktest::CimObject;
 
-// A server the checks run on: a working copy of a built-in server, changed
-// by `prepare` (when set) before the host starts.  A row here checks
-// another fixture; the allowances below of its built-in server apply to it,
-// and so do those that name the row.
-struct FixtureServer {
-    std::string name;
-    std::string builtIn;
-    std::function<void(const std::string& root)> prepare;
-};
-
-void PrintTo(const FixtureServer& s, std::ostream* out) { *out << s.name; }
+// A server the checks run on: a state of a built-in server (ServedStates.h),
+// the states the build's schema lines are taken from first.  A row here
+// checks another fixture; the allowances below of its built-in server
+// apply to it, and so do those that name the row.
+using FixtureServer = vrktest::ServerState;
 
 // No BMC answers: every BMC_open fails as an unreachable BMC's does.
 void bmcUnreachable(const std::string& root) {
@@ -101,17 +105,22 @@ void memoryListedByDimm(const std::string& root) {
     });
 }
 
-const std::vector<FixtureServer> kServers = {
-    {"standard", "standard", nullptr},
-    {"partitionable", "partitionable", nullptr},
-    {"standard_without_bmc", "standard", bmcUnreachable},
-    {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); }},
-    {"partitionable_without_bmc", "partitionable", bmcUnreachable},
-    {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks},
-    {"standard_supply_locations_empty", "standard", supplyLocationsEmpty},
-    {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm},
-    {"partitionable_smbios_serials_of_blanks", "partitionable", vrktest::smbiosSerialsOfBlanks},
-};
+const std::vector<FixtureServer> kServers = [] {
+    std::vector<FixtureServer> rows = vrktest::servedStates();
+    const std::vector<FixtureServer> more = {
+        {"standard_without_bmc", "standard", bmcUnreachable, nullptr, nullptr},
+        {"standard_sas_without_serials", "standard", [](const std::string&) { vrktest::sasWithoutSerials(); },
+         nullptr, nullptr},
+        {"partitionable_without_bmc", "partitionable", bmcUnreachable, nullptr, nullptr},
+        {"standard_fc_serials_of_blanks", "standard", fcSerialsOfBlanks, nullptr, nullptr},
+        {"standard_supply_locations_empty", "standard", supplyLocationsEmpty, nullptr, nullptr},
+        {"standard_memory_listed_by_dimm", "standard", memoryListedByDimm, nullptr, nullptr},
+        {"partitionable_smbios_serials_of_blanks", "partitionable", vrktest::smbiosSerialsOfBlanks, nullptr,
+         nullptr},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}();
 
 enum class Invariant {
     Answers,                   // subject: the class
@@ -122,6 +131,7 @@ enum class Invariant {
     ReferencesResolve,         // subject: the reference
     OtherEndIsAnAssociator,    // subject: the end asked from
     DeclaredByItsClass,        // subject: the property or key
+    WorkerAnswers,             // subject: the method the plug-in's worker or test event was asked by
 };
 
 const char* text(Invariant i) {
@@ -134,6 +144,7 @@ const char* text(Invariant i) {
     case Invariant::ReferencesResolve: return "references resolve";
     case Invariant::OtherEndIsAnAssociator: return "the other end is an associator";
     case Invariant::DeclaredByItsClass: return "declared by its class";
+    case Invariant::WorkerAnswers: return "its worker answers";
     }
     return "?";
 }
@@ -161,7 +172,7 @@ struct Allowance {
     // Whether the row must meet it: a row named for it, or the built-in
     // server's own copy.
     bool expectedOn(const FixtureServer& on) const {
-        return on.name == server || (!on.prepare && on.builtIn == server);
+        return on.name == server || (on.asBuilt() && on.builtIn == server);
     }
 };
 
@@ -233,10 +244,9 @@ const std::vector<Allowance> kKnownFailures = {};
 // The path as the host writes it for a client.
 std::string textOf(const CmpiObjectPath& p) { return vrkcimom::pathText(p.toCMPI()); }
 
+using vrktest::typeText;
+
 // A value as the comparisons see it: its type and its text.
-std::string typeText(const CmpiData& d) {
-    return vrkcimom::typeName(static_cast<CMPIType>(d.getType() | (d.isArray() ? CMPI_ARRAY : 0)));
-}
 std::string typedText(const CmpiData& d) {
     if (d.isNull()) return "NULL";
     return typeText(d) + " " + d.str();
@@ -310,6 +320,18 @@ public:
         }
     }
 
+    // A delivered indication: its class declares every property it
+    // carries, with its type.
+    void check(vrkcimom::DeliveredIndication delivered) {
+        _cls = delivered.cls;
+        declaredByItsClass(CimObject{std::move(delivered.instance)});
+    }
+
+    void check(const vrktest::FailedRequest& failed) {
+        _cls = failed.cls;
+        add(Invariant::WorkerAnswers, failed.method, failed.error);
+    }
+
 private:
     void add(Invariant i, const std::string& subject, const std::string& detail) {
         _findings.push_back({_cls, i, subject, detail});
@@ -348,43 +370,11 @@ private:
         const vrkcimom::ClassDeclaration* declared = declarationOf(ns, cls);
         if (!declared)
             return add(Invariant::DeclaredByItsClass, cls, textOf(path) + ": the schema has no " + cls);
-        auto member = [&](const std::string& name) -> const vrkcimom::SchemaProperty* {
-            for (const vrkcimom::SchemaProperty& p : declared->properties)
-                if (vrkcimom::sameName(p.name, name)) return &p;
-            return nullptr;
-        };
         // Once for each class and name: every instance of a class reads
         // the same declaration.
-        auto report = [&](const std::string& name, const std::string& detail) {
-            if (_undeclared.insert(vrkcimom::lowerName(cls + " " + name)).second)
-                add(Invariant::DeclaredByItsClass, name, textOf(path) + ": " + detail);
-        };
-        for (const auto& [name, value] : propertiesOf(o.instance())) {
-            const vrkcimom::SchemaProperty* p = member(name);
-            if (!p) {
-                report(name, cls + " and its parents declare no " + name);
-                continue;
-            }
-            if (value.getType() == CMPI_null) continue;  // a null of no type fits any declaration
-            if (typeText(value) != p->type) {
-                report(name, "served as " + typeText(value) + ", " + p->origin + " declares " + p->type);
-                continue;
-            }
-            if (!isScalar(value, CMPI_ref) || p->refClass.empty()) continue;
-            const CmpiObjectPath target = value;
-            const std::string targetNs = target.getNameSpace().str(), targetCls = target.getClassName().str();
-            if (!_s.host().classIsA(targetNs.empty() ? ns : targetNs, targetCls, p->refClass))
-                report(name, "refers to " + targetCls + ", " + p->origin + " declares a reference to " +
-                                 p->refClass);
-        }
-        for (unsigned n = 0; n < path.getKeyCount(); ++n) {
-            CmpiName key;
-            path.getKeyAt(n, &key);
-            const vrkcimom::SchemaProperty* p = member(key.str());
-            if (!p || !p->key)
-                report(key.str(), "a key of the path, " + std::string(p ? p->origin + " declares it as no key"
-                                                                        : "which no class above declares"));
-        }
+        for (const vrktest::Undeclared& u : vrktest::undeclaredMembers(*declared, o.instance(), _s.host()))
+            if (_undeclared.insert(vrkcimom::lowerName(cls + " " + u.name)).second)
+                add(Invariant::DeclaredByItsClass, u.name, textOf(path) + ": " + u.detail);
     }
 
     // The class as GetClass answers it, with its parents' members; null
@@ -501,15 +491,21 @@ private:
 
 class ClientInvariants : public ::testing::TestWithParam<FixtureServer> {};
 
-TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
+// Every registered instance class, then every indication the plug-ins
+// sent when asked (ProvokedIndications.h).
+TEST_P(ClientInvariants, HoldForEveryRegisteredClass) {
     const FixtureServer& server = GetParam();
-    vrksim::clearFaults();
-    vrktest::PluginSession session(server.builtIn, "cimom", "");
-    if (server.prepare) server.prepare(session.root());
+    vrktest::StateSession state(server, "cimom");
+    vrktest::PluginSession& session = state.session();
     InvariantCheck check(session);
     const std::vector<Registration> classes = vrktest::instanceClasses(session.host());
     ASSERT_GT(classes.size(), 100u);
     for (const Registration& r : classes) check.check(r);
+    state.runWorkers();
+    for (const vrktest::FailedRequest& failed : state.failures()) check.check(failed);
+    std::vector<vrkcimom::DeliveredIndication> delivered = session.host().indications();
+    EXPECT_FALSE(delivered.empty());
+    for (vrkcimom::DeliveredIndication& d : delivered) check.check(std::move(d));
 
     std::set<const Allowance*> used;
     for (const Finding& f : check.findings()) {
@@ -531,6 +527,42 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredInstanceClass) {
             if (a.expectedOn(server) && !used.count(&a))
                 ADD_FAILURE() << "no longer seen, delete its entry: " << a.server << " " << a.cls << " ["
                               << text(a.invariant) << "] " << a.subject << " (" << a.why << ")";
+}
+
+// The registered classes whose GetClass shows no property, each with why:
+// no state of a server shows an instance or an indication of them.
+const std::map<std::string, std::string> kDeclareNothing = {
+    {"interop:VRK_AutoStart", kAutoStartEnumerationOnly},
+    {"interop:VRK_AutoStartAurentInterop",
+     "the executive's trigger: an enumeration starts the executive and answers no instance"},
+    {"root/interop:VRK_AutoStartAurentRootInterop",
+     "the executive's trigger: an enumeration starts the executive and answers no instance"},
+    {"root/qzx:VRK_PCIIndication",
+     "the PCI plug-in's catalogue has no record for any event, so it sends no indication"},
+};
+
+// Every registered instance and indication class declares the members a
+// client reads from GetClass: those the plug-ins serve and send in the
+// states above (the build's lines), and for what no state shows, the lines
+// written by hand.  A class that declares nothing has lost its instances or
+// indications in every state, or its lines.
+TEST(ClassDeclarations, EveryRegisteredClassDeclaresItsMembers) {
+    vrktest::PluginSession session("standard", "cimom", "");
+    std::set<std::string> seen;
+    for (const Registration& r : session.host().registrations().all()) {
+        if (!(r.faces & (vrkcimom::FaceInstance | vrkcimom::FaceIndication))) continue;
+        const std::string name = r.ns + ":" + r.cls;
+        const bool declares = !session.host().classDeclaration(r.ns, r.cls, true).properties.empty();
+        auto listed = kDeclareNothing.find(name);
+        if (listed == kDeclareNothing.end())
+            EXPECT_TRUE(declares) << name << " declares no property";
+        else if (declares)
+            ADD_FAILURE() << "declares its members now, delete its entry: " << name << " (" << listed->second
+                          << ")";
+        seen.insert(name);
+    }
+    for (const auto& [name, why] : kDeclareNothing)
+        EXPECT_TRUE(seen.count(name)) << "not registered, delete its entry: " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FixtureServers, ClientInvariants, ::testing::ValuesIn(kServers),

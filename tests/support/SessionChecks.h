@@ -1,7 +1,8 @@
 // Checks every plug-in's classes pass through the host: an enumeration
 // agrees with the names and with a get of each path, and an association
-// answers from both of its ends; a plug-in's threads end in its clean-up,
-// and its data library's lists go before its instances at unload.
+// answers from both of its ends; an instance's class declares what it
+// carries; a plug-in's threads end in its clean-up, and its data library's
+// lists go before its instances at unload.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "CimPropertyTable.h"
+#include "DeclaredMembers.h"
 #include "LogCapture.h"
 #include "PluginSession.h"
 
@@ -46,6 +48,17 @@ inline bool isSameOrLaterReading(const std::string& got, const std::string& enum
 
 inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated, const std::string& name) {
     EXPECT_TRUE(isSameOrLaterReading(got, enumerated)) << name << ": got " << got << " after " << enumerated;
+}
+
+// The instance's class, as GetClass answers it, declares all the instance
+// carries (DeclaredMembers.h): for an instance a test makes of a class no
+// server shows, whose members the plug-in's schema declares by hand.
+inline void expectDeclaredByItsClass(PluginSession& s, const CmpiCpp::CmpiInstance& instance) {
+    const CmpiCpp::CmpiObjectPath path = instance.getPath();
+    const vrkcimom::ClassDeclaration declared =
+        s.host().classDeclaration(path.getNameSpace().str(), path.getClassName().str(), true);
+    for (const Undeclared& u : undeclaredMembers(declared, instance, s.host()))
+        ADD_FAILURE() << path.str() << ": " << u.detail;
 }
 
 // The instances of `cls`: distinct paths, the same as the names, and each

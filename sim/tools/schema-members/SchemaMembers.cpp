@@ -2,13 +2,14 @@
 //
 // Writes properties.schema into each registration directory DIR of the
 // build (a name below <build>/lib: cimom, cimom-fan, ...): the key and
-// property lines of every class an instance shows on a built-in server,
-// with the plug-ins of the first directory in the host (ServedMembers.h
-// says where each line goes).  Each directory gets the lines of the classes
-// its own schema lists.  The build runs it whenever a plug-in, the host or
-// a built-in server changes, so what GetClass answers follows what the
-// plug-ins serve, with no line to keep by hand.
-#include <algorithm>
+// property lines of every class an instance or an indication shows in the
+// states of the built-in servers (ServedStates.h: each server as it is, an
+// array failing, an installation job), with the plug-ins of the first
+// directory in the host (ServedMembers.h says where each line goes).  Each
+// directory gets the lines of the classes its own schema lists.  The build
+// runs it whenever a plug-in, the host or a built-in server changes, so what
+// GetClass answers follows what the plug-ins serve and send, with no line to
+// keep by hand.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +21,7 @@
 #include "InstanceClasses.h"
 #include "PluginSession.h"
 #include "ServedMembers.h"
-#include "WorkingCopy.h"
+#include "ServedStates.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +31,9 @@ const char kOutput[] = "properties.schema";
 
 const char kHeader[] =
     "# Written by the build (sim/tools/schema-members): every key and property an\n"
-    "# instance of a class shows on a built-in server, unless a plug-in's own\n"
-    "# .schema declares it.  Not to be edited: a line for what no instance\n"
-    "# shows belongs in the plug-in's .schema.\n";
+    "# instance or an indication of a class shows in a state of a built-in server,\n"
+    "# unless a plug-in's own .schema declares it.  Not to be edited: a line for\n"
+    "# what no state shows belongs in the plug-in's .schema.\n";
 
 fs::path registrationDir(const std::string& name) { return fs::path(VRK_BUILD_DIR) / "lib" / name; }
 
@@ -125,11 +126,14 @@ void collect(const CMPIInstance* inst, vrkschema::ServedMembers& served) {
     served.add(ns, cls, values);
 }
 
-// Every registered instance class enumerated on a working copy of one
-// built-in server.  A class whose enumeration fails adds nothing (the
-// client invariants test reports it).
-void walk(const std::string& server, const std::string& registrations, vrkschema::ServedMembers& served) {
-    vrktest::PluginSession session(server, registrations, "");
+// Every registered instance class enumerated in one state of a built-in
+// server, and the indications its plug-ins sent there when asked.  A class
+// whose enumeration fails adds nothing (the client invariants test reports
+// it).
+void walk(const vrktest::ServerState& state, const std::string& registrations,
+          vrkschema::ServedMembers& served) {
+    vrktest::StateSession brought(state, registrations);
+    vrktest::PluginSession& session = brought.session();
     for (const vrkcimom::Registration& r : vrktest::instanceClasses(session.host())) {
         const CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(session.broker(), r.ns, r.cls);
         try {
@@ -138,14 +142,9 @@ void walk(const std::string& server, const std::string& registrations, vrkschema
         } catch (const vrkcimom::HostError&) {
         }
     }
-}
-
-std::vector<std::string> builtInServers() {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(vrkcimom::builtinServersDir()))
-        if (e.is_directory()) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
+    brought.runWorkers();
+    for (const vrkcimom::DeliveredIndication& d : session.host().indications())
+        collect(d.instance.get(), served);
 }
 
 // Writes the lines of the classes `dir` lists, once the host would take them
@@ -178,9 +177,9 @@ int main(int argc, char** argv) {
         const fs::path first = registrationDir(argv[1]);
         const HandLines hand(first);
         vrkschema::ServedMembers served;
-        for (const std::string& server : builtInServers())
-            walk(server, hand.path().filename().string(), served);
-        if (served.empty()) throw std::runtime_error("no instance on any built-in server");
+        for (const vrktest::ServerState& state : vrktest::servedStates())
+            walk(state, hand.path().filename().string(), served);
+        if (served.empty()) throw std::runtime_error("no instance in any state of a built-in server");
         vrkcimom::RegistrationTable registrations;
         registrations.loadDirectory(hand.path().string());
         const std::vector<vrkschema::MemberLine> lines =

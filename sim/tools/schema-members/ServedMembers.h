@@ -1,6 +1,7 @@
-// What the plug-ins' instances carry, class by class, and the schema lines
-// that declare it (the key and property lines of Schema.h), so that what a
-// client reads from GetClass follows what the code serves.
+// What the plug-ins' instances and indications carry, class by class, and
+// the schema lines that declare it (the key and property lines of
+// Schema.h), so that what a client reads from GetClass follows what the
+// code serves and sends.
 //
 // Where a property is declared:
 //   - a property the hand-written schema declares for the class or a parent
@@ -10,7 +11,8 @@
 //     each superclass that is no registered class and has this one subclass
 //     only (VRK_Fan's go on QZ_Fan, and VRK_Fan inherits them), so a client
 //     that starts from the public class sees them too.  A parent that other
-//     classes share (CIM_Dependency, VRK_AutoStart) keeps none;
+//     classes share (CIM_Dependency, VRK_AutoStart, CIM_AlertIndication)
+//     keeps none;
 //   - a name a path carries as a key is declared as a key (an
 //     association's references are its keys, with the REF type);
 //   - a reference names the class it refers to when every value refers to

@@ -10,6 +10,11 @@
 #include "LogCapture.h"
 #include "SessionChecks.h"
 #include "SystemPaths.h"
+#include "VRKUtil.h"
+#include "VRK_EthernetRemoteAccessAvailableToIPEndpoint.h"
+#include "VRK_EthernetRemoteServiceAccessPoint.h"
+#include "VRK_EthernetRemoteServiceHostedAccessPoint.h"
+#include "VRK_IPBindsToEthernetLANEndpoint.h"
 
 namespace {
 
@@ -182,6 +187,29 @@ TEST(EthernetClasses, TwoAdaptersWithOneLocationKeyShareOneLocation) {
     vrktest::expectAssociationFromBothEnds(s, link);
     EXPECT_EQ(4u, s.names(link).size());
     EXPECT_EQ(2u, s.associatorNames(locations[0].path(), link).size()) << "both embedded packages";
+}
+
+// The default gateway's access point and its associations, made only for
+// a port with a gateway route (the data library fills none), and the IP
+// binding, which nothing makes: no server shows them, so the plug-in's
+// schema declares them by hand.  What the classes make is held to it.
+TEST(EthernetClasses, WhatNoServerShowsIsDeclaredByHand) {
+    EthernetSession s("standard");
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("EthernetClassesTest");
+    const std::string ns = "root/qzx";
+    const CmpiCpp::CmpiObjectPath ip = s.enumerate("VRK_IPProtocolEndpoint").at(0).path();
+    const CmpiCpp::CmpiObjectPath lan = s.enumerate("VRK_EthernetLANEndpoint").at(0).path();
+    VRK::VRK_EthernetRemoteServiceAccessPoint gateway(logger, ns, 0, EthernetPort(logger));
+    VRK::VRK_EthernetRemoteAccessAvailableToIPEndpoint available(logger, ns, gateway.getPath(), ip);
+    VRK::VRK_EthernetRemoteServiceHostedAccessPoint hosted(logger, ns, s.computerSystemPath(),
+                                                           gateway.getPath());
+    VRK::VRK_IPBindsToEthernetLANEndpoint binding(logger, ns, lan, ip);
+    for (VRK::CmpiManagedInstance* made :
+         std::initializer_list<VRK::CmpiManagedInstance*>{&gateway, &available, &hosted, &binding}) {
+        SCOPED_TRACE(made->getClassName().str());
+        vrktest::expectDeclaredByItsClass(s, made->getInstance());
+    }
 }
 
 TEST(EthernetClasses, AControllerVersionNeedsDecimalDigits) {

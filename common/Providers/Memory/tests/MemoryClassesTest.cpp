@@ -12,6 +12,8 @@
 #include "CimPropertyTable.h"
 #include "MemorySession.h"
 #include "SessionChecks.h"
+#include "VRKUtil.h"
+#include "VRK_SystemMemoryModuleSlot.h"
 
 using memplugin::MemorySession;
 using vrktest::absent;
@@ -335,6 +337,17 @@ TEST(MemoryClasses, StandardServerAssociations) {
     EXPECT_EQ(s.associatorNames(s.redundancySetPath(), "VRK_MemberOfMemoryRedundancySet", "VRK_MemoryModule")
                   .size(),
               0u);
+}
+
+// No instance of the chassis-to-socket association is ever made, so the
+// plug-in's schema declares it by hand; what the class makes is held to it.
+TEST(MemoryClasses, WhatNoServerShowsIsDeclaredByHand) {
+    MemorySession s;
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("MemoryClassesTest");
+    VRK::VRK_SystemMemoryModuleSlot link(logger, "root/qzx", s.chassisPath(),
+                                         s.enumerate("VRK_MemoryModuleSlot").at(0).path());
+    vrktest::expectDeclaredByItsClass(s, link.getInstance());
 }
 
 TEST(MemoryClasses, PartitionableServer) {
