@@ -25,6 +25,7 @@
 // failures, listed until its fix lands (the test then asks for the entry to
 // be deleted).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -548,10 +549,16 @@ const std::map<std::string, std::string> kDeclareNothing = {
 // indications in every state, or its lines.
 TEST(ClassDeclarations, EveryRegisteredClassDeclaresItsMembers) {
     vrktest::PluginSession session("standard", "cimom", "");
+    // Heart beats, which bring most indication classes, are switched on by
+    // flag files that count only when root owns them: a build made by
+    // another user declares fewer of them.
+    const bool flagFilesCount = ::geteuid() == 0;
     std::set<std::string> seen;
     for (const Registration& r : session.host().registrations().all()) {
         if (!(r.faces & (vrkcimom::FaceInstance | vrkcimom::FaceIndication))) continue;
         const std::string name = r.ns + ":" + r.cls;
+        seen.insert(name);
+        if (!flagFilesCount && !(r.faces & vrkcimom::FaceInstance)) continue;
         const bool declares = !session.host().classDeclaration(r.ns, r.cls, true).properties.empty();
         auto listed = kDeclareNothing.find(name);
         if (listed == kDeclareNothing.end())
@@ -559,7 +566,6 @@ TEST(ClassDeclarations, EveryRegisteredClassDeclaresItsMembers) {
         else if (declares)
             ADD_FAILURE() << "declares its members now, delete its entry: " << name << " (" << listed->second
                           << ")";
-        seen.insert(name);
     }
     for (const auto& [name, why] : kDeclareNothing)
         EXPECT_TRUE(seen.count(name)) << "not registered, delete its entry: " << name;
