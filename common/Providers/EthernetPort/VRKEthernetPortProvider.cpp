@@ -8,7 +8,6 @@
 #include "LocalPath.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_EthernetCollection.h"
 #include "VRK_EthernetMemberOfCollection.h"
@@ -49,7 +48,6 @@ VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& brok
             for (std::size_t i = 0; i < _evFilter.size(); ++i)
                 _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
         }
-        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     } catch (...) {
         _release();
         throw;
@@ -60,7 +58,6 @@ VRKEthernetPortProvider::~VRKEthernetPortProvider() {
     _logger.info("dxtor() unloading provider");
     // The instances go before the data library they were read from.
     _collection.clear();
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     _release();
 }
 

@@ -24,6 +24,7 @@
 #include "EthernetAdapterDataObject.h"
 #include "EthernetMRA.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -77,6 +78,9 @@ private:
     void _processIndications(std::vector<EthernetEvent>& events);
     void _release();
 
+    // The location service's references, given back after the instances
+    // and the data library.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     bool _heartBeatEnabled = false;

@@ -6,7 +6,6 @@
 #include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_FCHBAFCPortGroupSystemSpecific.h"
 #include "VRK_FCHBAGroupSystemSpecificCollection.h"
@@ -38,7 +37,6 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
             for (std::size_t i = 0; i < _evFilter.size(); ++i)
                 _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
         }
-        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
     } catch (...) {
         _release();
         throw;
@@ -47,11 +45,9 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
         _cmpiManagedInstanceFactory();
     } catch (const std::exception& e) {
         _logger.error(":_cmpiManagedInstanceFactory() has raised exception: %s", e.what());
-        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
         _release();
         throw std::exception();
     } catch (...) {
-        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
         _release();
         throw;
     }
@@ -59,7 +55,6 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
 
 VRKFCHBAProvider::~VRKFCHBAProvider() {
     _logger.info("dxtor() unloading provider");
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     _release();
 }
 

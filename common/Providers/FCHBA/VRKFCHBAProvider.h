@@ -17,6 +17,7 @@
 #include "DataStore.h"
 #include "FcHbaAdapter.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -65,6 +66,9 @@ private:
     // Releases what the constructor took (also when it fails).
     void _release();
 
+    // The location service's references, given back after the adapters and
+    // the data store, also when the constructor fails.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     std::vector<FcHbaAdapter*> _adapters;
