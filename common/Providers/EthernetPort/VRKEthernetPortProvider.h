@@ -69,9 +69,6 @@ private:
     void _buildAddressGroup(bool isIPv4, int index, const EthernetPort& record,
                             const CmpiCpp::CmpiObjectPath& system);
     void _buildCollection(const CmpiCpp::CmpiObjectPath& system);
-    // Settles the flag of the port at position `j` between the data store
-    // and the ROM filter.
-    void _reconcile(VRK_EthernetPort* port, std::size_t j);
     // resetStatus, then every instance folded into the collection's status.
     void _recompute(VRK_EthernetCollection* collection, bool policyChange);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);

@@ -60,8 +60,6 @@ private:
                                          VRK_FCHBAComputerSystem* system, VRK_FCHBAPortController* controller,
                                          VRK_FCHBALogicalPortGroup* group,
                                          VRK_FCHBAGroupSystemSpecificCollection* collection);
-    // Settles a port's flag between the data store and the ROM filter.
-    void _reconcile(DataStore& store, VRK_FCHBAFCPort* port);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Releases what the constructor took (also when it fails).
     void _release();

@@ -190,7 +190,8 @@ void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
         DataStoreBatch batch(*_dataStore);
         for (const Member& m : members) {
             add(new VRK_MemberOfPowerCollection(_logger, ns, m.supply, collection), m.visible);
-            power::reconcile(_logger, batch, _psEVFilter, *m.supply);
+            reconcileInclusion(m.supply->getPath().str(), m.supply->filterBit(), _logger, batch, _psEVFilter,
+                               SupplyMember::rom);
         }
     }
     collection->updateStatusFilter(_collection, *_dataStore);
