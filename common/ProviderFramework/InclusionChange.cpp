@@ -10,6 +10,18 @@ bool filterHolds(const std::vector<bool>& filter, std::size_t flags, int index) 
     return filter.size() == flags && index >= 0 && static_cast<std::size_t>(index) < flags;
 }
 
+void readInclusionFilter(int (*read)(std::vector<bool>*), std::vector<bool>& filter, Logger& logger) {
+    const int rc = read(&filter);
+    if (rc != 0) {
+        logger.info("Getting EV for filter failed with %d", rc);
+        filter.clear();
+        return;
+    }
+    logger.info("Getting EV for filter worked size = %d", static_cast<int>(filter.size()));
+    for (std::size_t i = 0; i < filter.size(); ++i)
+        logger.info("EV filter value [%d] = %d", static_cast<int>(i), filter[i] ? 1 : 0);
+}
+
 void reconcileInclusion(const std::string& key, int index, Logger& logger, DataStore& store,
                         std::vector<bool>& filter, const InclusionRom& rom) {
     const bool held = filterHolds(filter, rom.flags, index);

@@ -4,8 +4,8 @@
 // data store under the member's path text and in one flag of a ROM filter
 // variable, of which the provider holds a copy and writes it whole.
 //
-// At start (reconcileInclusion) the provider settles each member's stored
-// flag with its ROM flag.
+// At start the provider reads the ROM variable (readInclusionFilter) and
+// settles each member's stored flag with its ROM flag (reconcileInclusion).
 //
 // The membership's side (InclusionMembership): the value the request asks
 // for, and a new value taken by the store, the ROM flag and the member.
@@ -45,6 +45,11 @@ struct InclusionCopies {
 // Whether `filter` holds the flag of `index` (a filter read whole, of
 // `flags` flags).
 bool filterHolds(const std::vector<bool>& filter, std::size_t flags, int index);
+
+// Start-up: the ROM variable's flags read into `filter` by `read` (one of
+// the event-filter library's readers), each logged; `filter` is left empty
+// when they cannot be read.
+void readInclusionFilter(int (*read)(std::vector<bool>*), std::vector<bool>& filter, Logger& logger);
 
 // Start-up, for one member whose flag is kept in `store` under `key` and
 // in `filter` (the ROM variable's flags as the provider read them) at

@@ -1,7 +1,8 @@
-// The start-up reconciliation of a member's stored "Included" flag with its
-// ROM flag: which of the two wins, what is written where, and what a
-// filter that does not hold the member's flag (unreadable, another size, an
-// index beyond it) leaves.
+// The start of the "Included" flags: the ROM variable read (a reader that
+// fails leaves no flag), and the reconciliation of a member's stored flag
+// with its ROM flag: which of the two wins, what is written where, and what
+// a filter that does not hold the member's flag (unreadable, another size,
+// an index beyond it) leaves.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -107,6 +108,30 @@ TEST(InclusionReconcile, StoredFlagWinsAndTheRomSeedsNewMembers) {
             EXPECT_FALSE(log.contains("Setting initial EV for filter"));
         }
     }
+}
+
+// A reader that fills the flags, answering `readAnswer`.
+int readAnswer = 0;
+int readRom(Flags* into) {
+    *into = flags("0110");
+    return readAnswer;
+}
+
+TEST(InclusionReconcile, AFilterThatCannotBeReadHoldsNoFlag) {
+    LogCapture log;
+    Logger logger("test");
+    Flags filter;
+    readAnswer = 0;
+    VRK::readInclusionFilter(readRom, filter, logger);
+    EXPECT_EQ(flags("0110"), filter);
+    EXPECT_TRUE(log.contains("Getting EV for filter worked size = 4"));
+    EXPECT_TRUE(log.contains("EV filter value [2] = 1"));
+
+    // What a failing read left behind is not taken for the ROM's flags.
+    readAnswer = 3;
+    VRK::readInclusionFilter(readRom, filter, logger);
+    EXPECT_TRUE(filter.empty());
+    EXPECT_TRUE(log.contains("Getting EV for filter failed with 3"));
 }
 
 }  // namespace

@@ -39,15 +39,7 @@ VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& brok
         _logger.info("calling makeDataStore...");
         _dataStore = makeDataStore(plugin::providerName);
         _logger.info("Getting EV");
-        const int got = VRKEVFilters::getEthEVFilter(&_evFilter);
-        if (got != 0) {
-            _logger.info("Getting EV for filter failed with %d", got);
-            _evFilter.clear();
-        } else {
-            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
-            for (std::size_t i = 0; i < _evFilter.size(); ++i)
-                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
-        }
+        readInclusionFilter(VRKEVFilters::getEthEVFilter, _evFilter, _logger);
     } catch (...) {
         _release();
         throw;

@@ -28,15 +28,7 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
 
         _logger.info("Getting EV");
         _evFiltersOpen = VRKEVFilters::init() == 0;
-        const int rc = VRKEVFilters::getFcEVFilter(&_evFilter);
-        if (rc != 0) {
-            _logger.info("Getting EV for filter failed with %d", rc);
-            _evFilter.clear();
-        } else {
-            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
-            for (std::size_t i = 0; i < _evFilter.size(); ++i)
-                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
-        }
+        readInclusionFilter(VRKEVFilters::getFcEVFilter, _evFilter, _logger);
     } catch (...) {
         _release();
         throw;
