@@ -10,6 +10,44 @@ bool filterHolds(const std::vector<bool>& filter, std::size_t flags, int index) 
     return filter.size() == flags && index >= 0 && static_cast<std::size_t>(index) < flags;
 }
 
+void readInclusionFilter(int (*read)(std::vector<bool>*), std::vector<bool>& filter, Logger& logger) {
+    const int rc = read(&filter);
+    if (rc != 0) {
+        logger.info("Getting EV for filter failed with %d", rc);
+        filter.clear();
+        return;
+    }
+    logger.info("Getting EV for filter worked size = %d", static_cast<int>(filter.size()));
+    for (std::size_t i = 0; i < filter.size(); ++i)
+        logger.info("EV filter value [%d] = %d", static_cast<int>(i), filter[i] ? 1 : 0);
+}
+
+void reconcileInclusion(const std::string& key, int index, Logger& logger, DataStore& store,
+                        std::vector<bool>& filter, const InclusionRom& rom) {
+    const bool held = filterHolds(filter, rom.flags, index);
+    if (!store.exists(key)) {
+        logger.info("store key for %s...", key.c_str());
+        if (held) {
+            store.storeBool(key, filter[static_cast<std::size_t>(index)]);
+            logger.info("store value for index %d from EVs", index);
+        } else {
+            store.storeBool(key, true);
+            logger.info("index too large, assume included");
+        }
+        return;
+    }
+    if (!held) return;
+    const bool stored = store.fetchBool(key);
+    const bool inRom = filter[static_cast<std::size_t>(index)];
+    if (inRom == stored) return;
+    logger.info("EV index %d value %d is different than file key %s value %d", index, inRom ? 1 : 0,
+                key.c_str(), stored ? 1 : 0);
+    filter[static_cast<std::size_t>(index)] = stored;
+    logger.info("Setting initial EV for filter");
+    const int rc = rom.write(filter);
+    if (rc != 0) logger.info("Initial set EV for filter failed with %d", rc);
+}
+
 bool inclusionNamed(const char** properties, Logger& logger) {
     if (!properties) {
         logger.info("property list is NULL");

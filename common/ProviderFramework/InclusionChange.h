@@ -4,6 +4,9 @@
 // data store under the member's path text and in one flag of a ROM filter
 // variable, of which the provider holds a copy and writes it whole.
 //
+// At start the provider reads the ROM variable (readInclusionFilter) and
+// settles each member's stored flag with its ROM flag (reconcileInclusion).
+//
 // The membership's side (InclusionMembership): the value the request asks
 // for, and a new value taken by the store, the ROM flag and the member.
 // The provider's side (modifyMembership): the membership at the request's
@@ -42,6 +45,21 @@ struct InclusionCopies {
 // Whether `filter` holds the flag of `index` (a filter read whole, of
 // `flags` flags).
 bool filterHolds(const std::vector<bool>& filter, std::size_t flags, int index);
+
+// Start-up: the ROM variable's flags read into `filter` by `read` (one of
+// the event-filter library's readers), each logged; `filter` is left empty
+// when they cannot be read.
+void readInclusionFilter(int (*read)(std::vector<bool>*), std::vector<bool>& filter, Logger& logger);
+
+// Start-up, for one member whose flag is kept in `store` under `key` and
+// in `filter` (the ROM variable's flags as the provider read them) at
+// `index`.  The stored flag wins: where the filter holds the member's flag
+// and it differs, the flag takes the stored value and the whole filter is
+// written back (a failed write is logged; the next start tries again).  A
+// member the store lacks is stored with its ROM flag, or as included where
+// the filter holds none for it (unreadable, or `index` beyond its flags).
+void reconcileInclusion(const std::string& key, int index, Logger& logger, DataStore& store,
+                        std::vector<bool>& filter, const InclusionRom& rom);
 
 // Whether a request's property list lets it change "Included": false when
 // the list names nothing (the request changes nothing).  CmpiStatus 4

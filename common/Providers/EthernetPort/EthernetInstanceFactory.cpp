@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
-#include "VRKEVFilters.h"
 #include "VRKEthernetPortProvider.h"
 #include "VRKUtil.h"
 #include "VRK_EthIPHostedAccessPoint.h"
@@ -38,7 +38,6 @@
 namespace VRK {
 
 namespace {
-const std::size_t filterFlags = 256;
 const int gatewayNumber = 0;
 }  // namespace
 
@@ -173,37 +172,13 @@ void VRKEthernetPortProvider::_buildCollection(const CmpiCpp::CmpiObjectPath& sy
         auto* member = new VRK_EthernetMemberOfCollection(_logger, ns, port, collection);
         addInstance(member);
         member->setVisible(port->visible());
-        _reconcile(port, j);
+        if (_dataStore)
+            reconcileInclusion(port->getPath().str(), static_cast<int>(j), _logger, *_dataStore, _evFilter,
+                               VRK_EthernetMemberOfCollection::rom);
     }
     collection->updateStatusFilter(&_collection, _dataStore);
     for (unsigned int i = 0; i < _collection.size(); ++i)
         collection->manageDynamic(_collection.getManagedInstance(i), false);
-}
-
-void VRKEthernetPortProvider::_reconcile(VRK_EthernetPort* port, std::size_t j) {
-    if (!_dataStore) return;
-    const std::string key = port->getPath().str();
-    const bool inFilter = _evFilter.size() == filterFlags && j < filterFlags;
-    if (_dataStore->exists(key)) {
-        if (!inFilter) return;
-        const bool stored = _dataStore->fetchBool(key);
-        if (_evFilter[j] == stored) return;
-        _logger.info("EV index %d value %d is different than file key %s value %d", static_cast<int>(j),
-                     _evFilter[j] ? 1 : 0, key.c_str(), stored ? 1 : 0);
-        _evFilter[j] = stored;
-        _logger.info("Setting initial EV for filter");
-        const int rc = VRKEVFilters::setEthEVFilter(_evFilter);
-        if (rc != 0) _logger.info("Initial set EV for filter failed with %d", rc);
-        return;
-    }
-    _logger.info("store key for %s...", key.c_str());
-    if (inFilter) {
-        _dataStore->storeBool(key, _evFilter[j]);
-        _logger.info("store value for index %d from EVs", static_cast<int>(j));
-    } else {
-        _dataStore->storeBool(key, true);
-        _logger.info("index too large, assume included");
-    }
 }
 
 }  // namespace VRK

@@ -8,7 +8,6 @@
 #include "LocalPath.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_EthernetCollection.h"
 #include "VRK_EthernetMemberOfCollection.h"
@@ -40,16 +39,7 @@ VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& brok
         _logger.info("calling makeDataStore...");
         _dataStore = makeDataStore(plugin::providerName);
         _logger.info("Getting EV");
-        const int got = VRKEVFilters::getEthEVFilter(&_evFilter);
-        if (got != 0) {
-            _logger.info("Getting EV for filter failed with %d", got);
-            _evFilter.clear();
-        } else {
-            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
-            for (std::size_t i = 0; i < _evFilter.size(); ++i)
-                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
-        }
-        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
+        readInclusionFilter(VRKEVFilters::getEthEVFilter, _evFilter, _logger);
     } catch (...) {
         _release();
         throw;
@@ -60,7 +50,6 @@ VRKEthernetPortProvider::~VRKEthernetPortProvider() {
     _logger.info("dxtor() unloading provider");
     // The instances go before the data library they were read from.
     _collection.clear();
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     _release();
 }
 

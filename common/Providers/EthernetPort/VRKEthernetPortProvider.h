@@ -24,6 +24,7 @@
 #include "EthernetAdapterDataObject.h"
 #include "EthernetMRA.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -68,15 +69,15 @@ private:
     void _buildAddressGroup(bool isIPv4, int index, const EthernetPort& record,
                             const CmpiCpp::CmpiObjectPath& system);
     void _buildCollection(const CmpiCpp::CmpiObjectPath& system);
-    // Settles the flag of the port at position `j` between the data store
-    // and the ROM filter.
-    void _reconcile(VRK_EthernetPort* port, std::size_t j);
     // resetStatus, then every instance folded into the collection's status.
     void _recompute(VRK_EthernetCollection* collection, bool policyChange);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     void _processIndications(std::vector<EthernetEvent>& events);
     void _release();
 
+    // The location service's references, given back after the instances
+    // and the data library.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     bool _heartBeatEnabled = false;

@@ -2,11 +2,11 @@
 
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
+#include "IndicationDelivery.h"
 #include "LocalPath.h"
-#include "MPMRASMIF.h"
 #include "QZAlertIndication.h"
+#include "TrapPassThrough.h"
 #include "VRKUtil.h"
-#include "VarbindFill.h"
 
 namespace VRK {
 
@@ -30,12 +30,6 @@ std::vector<uint32_t> boardNameOid(const EthernetTrapValues& v) {
     return enterpriseOid({1, 2, 13, 1, 1, 5, v.pciBus, v.pciDevice});
 }
 
-std::string oidText(const std::vector<uint32_t>& oid) {
-    std::string text;
-    for (std::size_t i = 0; i < oid.size(); ++i) text += (i ? "." : "") + std::to_string(oid[i]);
-    return text;
-}
-
 }  // namespace
 
 VRK_EthernetIndication::VRK_EthernetIndication(Logger& logger, const std::string& nameSpace)
@@ -48,32 +42,21 @@ VRK_EthernetIndication::VRK_EthernetIndication(Logger& logger, const std::string
 
 VRK_EthernetIndication::~VRK_EthernetIndication() { _logger.info("dxtor"); }
 
-std::vector<varbind> VRK_EthernetIndication::trapBindings(const EthernetTrapValues& v, const Logger& logger) {
+TrapValues VRK_EthernetIndication::trapValues(const EthernetTrapValues& v) {
     const int i = v.portIndex;
-    return {integerVarbind(enterpriseOid({0, v.trap}), static_cast<int32_t>(v.trap)),
-            integerVarbind(enterpriseOid({11, 2, 11, 1}), trapFlags),
-            octetStringVarbind(SysNameOid, v.hostName, logger),
-            integerVarbind(nicColumn(5, i), static_cast<int32_t>(v.slot)),
-            integerVarbind(nicColumn(10, i), static_cast<int32_t>(v.portNumber)),
-            octetStringVarbind(enterpriseOid({2, 2, 4, 17}), v.serverSystemId, logger),
-            integerVarbind(nicColumn(14, i), v.adapterStatus),
-            octetStringVarbind(boardNameOid(v), v.boardName, logger),
-            octetStringVarbind(nicColumn(32, i), "None", logger),
-            octetStringVarbind(ipAdEntAddrOid, v.address, logger)};
+    TrapValues values = TrapValues::standard(v.trap, trapFlags, v.hostName);
+    values.integer("tvxNicIfPhysAdapterSlot", nicColumn(5, i), static_cast<int32_t>(v.slot));
+    values.integer("tvxNiccIfPhysAdapterPort", nicColumn(10, i), static_cast<int32_t>(v.portNumber));
+    values.text("tvxSiServerSystemId", enterpriseOid({2, 2, 4, 17}), v.serverSystemId);
+    values.integer("tvxNicIfPhysAdapterStatus", nicColumn(14, i), v.adapterStatus);
+    values.text("tvxSePciSlotBoardName", boardNameOid(v), v.boardName);
+    values.text("tvxNicIfPhysAdapterPartNumber", nicColumn(32, i), "None");
+    values.text("ipAdEntAddr", ipAdEntAddrOid, v.address);
+    return values;
 }
 
-std::vector<std::string> VRK_EthernetIndication::indicationOids(const EthernetTrapValues& v) {
-    const int i = v.portIndex;
-    return {oidText(enterpriseOid({0, v.trap})),
-            "",
-            "",
-            oidText(nicColumn(5, i)),
-            oidText(nicColumn(10, i)),
-            oidText(enterpriseOid({2, 2, 4, 17})),
-            oidText(nicColumn(14, i)),
-            oidText(boardNameOid(v)),
-            oidText(nicColumn(32, i)),
-            oidText(ipAdEntAddrOid)};
+std::vector<varbind> VRK_EthernetIndication::trapBindings(const EthernetTrapValues& v, const Logger& logger) {
+    return trapValues(v).bindings(logger);
 }
 
 std::string VRK_EthernetIndication::_firstEndpointAddress(const CmpiCpp::CmpiContext& context) {
@@ -130,12 +113,9 @@ void VRK_EthernetIndication::sendIndication(const EthernetEvent& e, const CmpiCp
         v.adapterStatus = 2;
         _logger.info("NIC Connectivity Restored trap...");
     }
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 10, CMPI_string);
-    std::vector<varbind> bindings;
+    TrapValues values;
     if (v.trap == 0) {
         _logger.error("sending indication without trap");
-        oids.setElementAt(0, "-1");
     } else {
         v.portIndex = e.portIndex;
         if (e.hasPort) {
@@ -157,36 +137,13 @@ void VRK_EthernetIndication::sendIndication(const EthernetEvent& e, const CmpiCp
         v.hostName = VRKUtil::getHostName();
         v.serverSystemId = VRKUtil::getServerSystemId(_logger);
         v.address = _firstEndpointAddress(context);
-        instance.addProperty("TrapID", static_cast<int>(v.trap));
-        instance.addProperty("tvxHoTrapFlags", trapFlags);
-        instance.addProperty("sysName", v.hostName);
-        instance.addProperty("tvxNicIfPhysAdapterSlot", static_cast<int>(v.slot));
-        instance.addProperty("tvxNiccIfPhysAdapterPort", static_cast<int>(v.portNumber));
-        instance.addProperty("tvxSiServerSystemId", v.serverSystemId);
-        instance.addProperty("tvxNicIfPhysAdapterStatus", v.adapterStatus);
-        instance.addProperty("tvxSePciSlotBoardName", v.boardName);
-        instance.addProperty("tvxNicIfPhysAdapterPartNumber", "None");
-        instance.addProperty("ipAdEntAddr", v.address);
-        const std::vector<std::string> texts = indicationOids(v);
-        for (unsigned int k = 0; k < texts.size(); ++k) oids.setElementAt(k, texts[k]);
-        bindings = trapBindings(v, _logger);
+        values = trapValues(v);
     }
-    instance.addProperty("IndicationOIDs", oids);
+    values.addTo(instance, 10);
 
-    if (v.trap != 0) {
-        MPMRASMIF mp(_logger);
-        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", v.trap);
-        if (mp.sentSnmpTrapPassThrough(v.trap, bindings) == 0)
-            _logger.info("Sent snmp trap to Lumo %d", v.trap);
-        else
-            _logger.info("Failed sending snmp trap to Lumo %d", v.trap);
-    }
+    if (!values.empty()) passTrapToManagementProcessor(_logger, v.trap, values.bindings(_logger));
     _logger.info(" mp_event_gen return value = %d", indication.mp_event_gen());
-    try {
-        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK

@@ -15,6 +15,7 @@
 #include "IndicationDB.h"
 #include "Logger.h"
 #include "MPTypes.h"
+#include "TrapValues.h"
 
 namespace VRK {
 
@@ -57,10 +58,10 @@ public:
     // delivery are logged, never thrown.
     void sendIndication(const EthernetEvent& event, const CmpiCpp::CmpiContext& context);
 
-    // The ten bindings of trap 18005 or 18006, in the management processor's order.
+    // The ten values of trap 18005 or 18006, in the management processor's order.
+    static TrapValues trapValues(const EthernetTrapValues& values);
+    // Their bindings.
     static std::vector<varbind> trapBindings(const EthernetTrapValues& values, const Logger& logger);
-    // The ten "IndicationOIDs" texts of a trap.
-    static std::vector<std::string> indicationOids(const EthernetTrapValues& values);
 
 private:
     // The address of the first QZ_IPProtocolEndpoint, "" when none.

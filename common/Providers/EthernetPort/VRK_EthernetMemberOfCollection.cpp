@@ -5,12 +5,13 @@
 
 namespace VRK {
 
+const InclusionRom VRK_EthernetMemberOfCollection::rom{256, VRKEVFilters::setEthEVFilter, "setEthEVfilter"};
+
 VRK_EthernetMemberOfCollection::VRK_EthernetMemberOfCollection(Logger& logger, const std::string& nameSpace,
                                                                CmpiManagedInstance* member,
                                                                VRK_EthernetCollection* collection)
     : InclusionMembership(logger, nameSpace, "VRK_EthernetMemberOfCollection", "Member", member, "Collection",
-                          collection, dynamic_cast<VRK_EthernetPort*>(member),
-                          InclusionRom{256, VRKEVFilters::setEthEVFilter, "setEthEVfilter"},
+                          collection, dynamic_cast<VRK_EthernetPort*>(member), rom,
                           &VRK_EthernetPort::getFilterIndex, true) {}
 
 }  // namespace VRK

@@ -17,6 +17,9 @@ class VRK_EthernetMemberOfCollection : public InclusionMembership<VRK_EthernetPo
 public:
     VRK_EthernetMemberOfCollection(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* member,
                                    VRK_EthernetCollection* collection);
+
+    // ZKHVM4, one flag a port in the order the ports are made.
+    static const InclusionRom rom;
 };
 
 }  // namespace VRK

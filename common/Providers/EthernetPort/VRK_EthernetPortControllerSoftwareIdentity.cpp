@@ -1,9 +1,9 @@
 #include "VRK_EthernetPortControllerSoftwareIdentity.h"
 
 #include "AdapterInstance.h"
-#include "CimArrays.h"
 #include "EthernetText.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -21,24 +21,19 @@ CmpiCpp::CmpiObjectPath VRK_EthernetPortControllerSoftwareIdentity::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_EthernetPortControllerSoftwareIdentity::getInstance() {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("Caption", driverText);
-    instance.addProperty("ElementName", driverText);
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {driverText}));
-    instance.addProperty("Classifications", uint16Array(broker, {2}));
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity driver;
+    driver.caption = driver.elementName = driverText;
+    driver.classificationDescriptions = {driverText};
+    driver.classifications = {2};
     std::string text, model;
-    if (_adapter.getDriverName(text) == 0) instance.addProperty("Name", text);
+    if (_adapter.getDriverName(text) == 0) driver.name = text;
     const bool hasModel = _adapter.getModel(model) == 0;
-    if (hasModel) instance.addProperty("Description", model + " Device Driver");
-    instance.addProperty("InstanceID", eth::numberedKey(className, _instanceNumber));
-    if (_adapter.getManufacturer(text) == 0) instance.addProperty("Manufacturer", text);
-    if (_adapter.getDriverVersion(text) == 0) instance.addProperty("VersionString", text);
-    instance.addProperty("IdentityInfoType",
-                         stringArray(broker, {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}));
-    instance.addProperty(
-        "IdentityInfoValue",
-        stringArray(broker, {"QZX:" + (hasModel && !model.empty() ? model : "Unknown"), "Network"}));
+    if (hasModel) driver.description = model + " Device Driver";
+    if (_adapter.getManufacturer(text) == 0) driver.manufacturer = text;
+    if (_adapter.getDriverVersion(text) == 0) driver.versionString = text;
+    driver.setFamily(hasModel && !model.empty() ? model : "Unknown", "Network");
+    addSoftwareIdentity(instance, driver);
     return instance;
 }
 

@@ -1,6 +1,5 @@
 #include "FCHBAAdapterView.h"
 
-#include "CimArrays.h"
 #include "LocalPath.h"
 #include "VRKPhysloc.h"
 
@@ -38,10 +37,16 @@ std::string FCHBAAdapterView::identityKey() const {
     return "QZX:" + _adapter->nodeWWNtoString() + ":" + std::to_string(_adapterNumber);
 }
 
-std::string FCHBAAdapterView::familyValue() const { return "QZX:" + _adapter->getModelDescription(); }
-
-CmpiCpp::CmpiArray FCHBAAdapterView::identityInfoTypes() {
-    return stringArray(localBroker(), {"CIM:SoftwareFamily", "QZX:SoftwareCategory"});
+SoftwareIdentity FCHBAAdapterView::identity(const std::string& caption, int classification,
+                                            const std::string& category) const {
+    SoftwareIdentity shown;
+    shown.caption = shown.elementName = caption;
+    shown.classificationDescriptions = {caption};
+    shown.name = _adapter->nodeWWNtoString();
+    shown.manufacturer = _adapter->getManufacturer();
+    shown.classifications = {classification};
+    shown.setFamily(_adapter->getModelDescription(), category);
+    return shown;
 }
 
 std::string FCHBAAdapterView::locationText(const FcHbaAdapter& adapter) {

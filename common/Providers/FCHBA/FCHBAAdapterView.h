@@ -9,6 +9,7 @@
 #include "CmpiManagedInstance.h"
 #include "FcHbaAdapter.h"
 #include "Logger.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -32,10 +33,12 @@ protected:
     std::string packageTag() const;
     // "QZX:" node WWN ":" adapter number: the key of the three identities.
     std::string identityKey() const;
-    // "QZX:" model description.
-    std::string familyValue() const;
-    // {"CIM:SoftwareFamily", "QZX:SoftwareCategory"}.
-    static CmpiCpp::CmpiArray identityInfoTypes();
+    // What the three identities show alike: `caption` as caption, element
+    // name and classification description, the node WWN as name, the
+    // adapter's maker, the one classification, and the model description
+    // as family with `category`.
+    SoftwareIdentity identity(const std::string& caption, int classification,
+                              const std::string& category) const;
 
 public:
     // "PCI " and the readable text of an adapter's location.

@@ -11,8 +11,8 @@
 
 #include "DataStoreBatch.h"
 #include "FcHbaMRA.h"
+#include "InclusionChange.h"
 #include "PluginGlobals.h"
-#include "VRKEVFilters.h"
 #include "VRKFCHBAProvider.h"
 #include "VRKUtil.h"
 #include "VRK_FCHBAComputerSystem.h"
@@ -124,7 +124,9 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
     if (_dataStore) {
         // The ports seen for the first time are stored in one write.
         DataStoreBatch batch(*_dataStore);
-        for (VRK_FCHBAFCPort* port : ports) _reconcile(batch, port);
+        for (VRK_FCHBAFCPort* port : ports)
+            reconcileInclusion(port->getPath().str(), port->getFilterIndex(), _logger, batch, _evFilter,
+                               VRK_FCHBAFCPortGroupSystemSpecific::rom);
     }
     if (collection) {
         collection->updateStatusFilter(_collection, _dataStore);
@@ -196,33 +198,6 @@ VRK_FCHBAFCPort* VRKFCHBAProvider::_buildPortInstances(FcHbaAdapter* adapter, un
     add(_collection, new VRK_FCHBAFCPortSCSIProtocolEndpoint(_logger, ns, port, endpoint));
     add(_collection, new VRK_FCHBASystemServiceAccessPoint(_logger, ns, system, endpoint));
     return port;
-}
-
-void VRKFCHBAProvider::_reconcile(DataStore& store, VRK_FCHBAFCPort* port) {
-    const std::string key = port->getPath().str();
-    const int index = port->getFilterIndex();
-    const bool usable = fcFilterHolds(_evFilter, index);
-    if (store.exists(key)) {
-        if (!usable) return;
-        const bool stored = store.fetchBool(key);
-        const bool rom = _evFilter[static_cast<std::size_t>(index)];
-        if (rom == stored) return;
-        _logger.info("EV index %d value %d is different than file key %s value %d", index, rom ? 1 : 0,
-                     key.c_str(), stored ? 1 : 0);
-        _evFilter[static_cast<std::size_t>(index)] = stored;
-        _logger.info("Setting initial EV for filter");
-        const int rc = VRKEVFilters::setFcEVFilter(_evFilter);
-        if (rc != 0) _logger.info("Initial set EV for filter failed with %d", rc);
-        return;
-    }
-    _logger.info("store key for %s...", key.c_str());
-    if (usable) {
-        store.storeBool(key, _evFilter[static_cast<std::size_t>(index)]);
-        _logger.info("store value for index %d from EVs", index);
-    } else {
-        store.storeBool(key, true);
-        _logger.info("index too large, assume included");
-    }
 }
 
 }  // namespace VRK

@@ -6,7 +6,6 @@
 #include "InclusionChange.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
-#include "VRKPhysloc.h"
 #include "VRKUtil.h"
 #include "VRK_FCHBAFCPortGroupSystemSpecific.h"
 #include "VRK_FCHBAGroupSystemSpecificCollection.h"
@@ -29,16 +28,7 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
 
         _logger.info("Getting EV");
         _evFiltersOpen = VRKEVFilters::init() == 0;
-        const int rc = VRKEVFilters::getFcEVFilter(&_evFilter);
-        if (rc != 0) {
-            _logger.info("Getting EV for filter failed with %d", rc);
-            _evFilter.clear();
-        } else {
-            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
-            for (std::size_t i = 0; i < _evFilter.size(); ++i)
-                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
-        }
-        VRKPhysloc::init(VRKPhysloc::PHYSLOC_ALL);
+        readInclusionFilter(VRKEVFilters::getFcEVFilter, _evFilter, _logger);
     } catch (...) {
         _release();
         throw;
@@ -47,11 +37,9 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
         _cmpiManagedInstanceFactory();
     } catch (const std::exception& e) {
         _logger.error(":_cmpiManagedInstanceFactory() has raised exception: %s", e.what());
-        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
         _release();
         throw std::exception();
     } catch (...) {
-        VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
         _release();
         throw;
     }
@@ -59,7 +47,6 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
 
 VRKFCHBAProvider::~VRKFCHBAProvider() {
     _logger.info("dxtor() unloading provider");
-    VRKPhysloc::close(VRKPhysloc::PHYSLOC_ALL);
     _release();
 }
 

@@ -17,6 +17,7 @@
 #include "DataStore.h"
 #include "FcHbaAdapter.h"
 #include "Logger.h"
+#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -59,12 +60,13 @@ private:
                                          VRK_FCHBAComputerSystem* system, VRK_FCHBAPortController* controller,
                                          VRK_FCHBALogicalPortGroup* group,
                                          VRK_FCHBAGroupSystemSpecificCollection* collection);
-    // Settles a port's flag between the data store and the ROM filter.
-    void _reconcile(DataStore& store, VRK_FCHBAFCPort* port);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Releases what the constructor took (also when it fails).
     void _release();
 
+    // The location service's references, given back after the adapters and
+    // the data store, also when the constructor fails.
+    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     std::vector<FcHbaAdapter*> _adapters;

@@ -4,11 +4,7 @@
 
 namespace VRK {
 
-namespace {
-const InclusionRom rom{256, VRKEVFilters::setFcEVFilter, "setFcEVfilter"};
-}  // namespace
-
-bool fcFilterHolds(const std::vector<bool>& filter, int index) { return filterHolds(filter, rom.flags, index); }
+const InclusionRom VRK_FCHBAFCPortGroupSystemSpecific::rom{256, VRKEVFilters::setFcEVFilter, "setFcEVfilter"};
 
 VRK_FCHBAFCPortGroupSystemSpecific::VRK_FCHBAFCPortGroupSystemSpecific(Logger& logger,
                                                                        const std::string& nameSpace,

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "InclusionMembership.h"
 #include "VRK_FCHBAFCPort.h"
@@ -18,9 +17,9 @@ public:
                                        CmpiManagedInstance* collection, VRK_FCHBAFCPort* member);
 
     VRK_FCHBAFCPort* member() const { return _member; }
-};
 
-// Whether the filter holds the port flag of `index` (256 flags, index 0 to 255).
-bool fcFilterHolds(const std::vector<bool>& filter, int index);
+    // ZKHVM5, one flag a filter index (0 to 255).
+    static const InclusionRom rom;
+};
 
 }  // namespace VRK

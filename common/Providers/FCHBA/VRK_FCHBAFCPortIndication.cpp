@@ -2,10 +2,10 @@
 
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
-#include "LocalPath.h"
-#include "MPMRASMIF.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
-#include "VarbindFill.h"
+#include "TrapPassThrough.h"
+#include "VRKUtil.h"
 
 namespace VRK {
 
@@ -16,8 +16,6 @@ const int trapFlags = 8;
 const int controllerModel = 18;
 const int heartBeat = 100;
 const int policyChanged = 9;
-// MIB-II sysName, without an instance suffix.
-const std::vector<uint32_t> sysNameOid = {1, 3, 6, 1, 2, 1, 1, 5};
 static_assert(EnterpriseOidLength + 8 <= VARBIND_MAX_OID, "trap OIDs fit a binding");
 
 bool hasTrap(int eventId) { return eventId >= 1 && eventId <= 8; }
@@ -32,24 +30,6 @@ std::vector<uint32_t> columnOid(uint32_t column, int index) {
     oid.push_back(static_cast<uint32_t>(index));
     return oid;
 }
-
-std::string oidText(const std::vector<uint32_t>& oid) {
-    std::string text;
-    for (std::size_t i = 0; i < oid.size(); ++i) text += (i ? "." : "") + std::to_string(oid[i]);
-    return text;
-}
-
-varbind integer(const std::vector<uint32_t>& oid, int32_t value) {
-    varbind b{};
-    setVarbindInteger(b, oid, value);
-    return b;
-}
-
-varbind text(const std::vector<uint32_t>& oid, const std::string& value, const Logger& logger) {
-    varbind b{};
-    setVarbindOctetString(b, oid, value, logger);
-    return b;
-}
 }  // namespace
 
 VRK_FCHBAFCPortIndication::VRK_FCHBAFCPortIndication(Logger& logger, const std::string& nameSpace)
@@ -63,20 +43,23 @@ VRK_FCHBAFCPortIndication::VRK_FCHBAFCPortIndication(Logger& logger, const std::
 
 VRK_FCHBAFCPortIndication::~VRK_FCHBAFCPortIndication() { _logger.info("dxtor"); }
 
+TrapValues VRK_FCHBAFCPortIndication::trapValues(const FCHBAPortEvent& e, const std::string& hostName) {
+    const int i = e.adapterIndex;
+    TrapValues values = TrapValues::standard(portTrap, trapFlags, hostName);
+    values.integer("tvxFcaHostCntlrIndex", columnOid(0, i), i);
+    values.text("tvxFcaHostCntlrHwLocation", columnOid(11, i), e.hwLocation);
+    values.integer("tvxFcaHostCntlrStatus", columnOid(4, i), e.status);
+    values.integer("tvxFcaHostCntlrModel", columnOid(3, i), controllerModel, TrapValues::Entry::last());
+    values.text("tvxFcaHostCntlrSerialNumber", columnOid(10, i), e.serialNumber);
+    values.text("tvxFcaHostCntlrWorldWideName", columnOid(6, i), e.nodeWWN);
+    values.text("tvxFcaHostCntlrWorldWidePortName", columnOid(12, i), e.portWWN);
+    return values;
+}
+
 std::vector<varbind> VRK_FCHBAFCPortIndication::trapBindings(const FCHBAPortEvent& e,
                                                              const std::string& hostName,
                                                              const Logger& logger) {
-    const int i = e.adapterIndex;
-    return {integer(enterpriseOid({0, portTrap}), static_cast<int32_t>(portTrap)),
-            integer(enterpriseOid({11, 2, 11, 1}), trapFlags),
-            text(sysNameOid, hostName, logger),
-            integer(columnOid(0, i), i),
-            text(columnOid(11, i), e.hwLocation, logger),
-            integer(columnOid(4, i), e.status),
-            integer(columnOid(3, i), controllerModel),
-            text(columnOid(10, i), e.serialNumber, logger),
-            text(columnOid(6, i), e.nodeWWN, logger),
-            text(columnOid(12, i), e.portWWN, logger)};
+    return trapValues(e, hostName).bindings(logger);
 }
 
 void VRK_FCHBAFCPortIndication::sendIndication(const FCHBAPortEvent& e, const CmpiCpp::CmpiContext& context) {
@@ -109,48 +92,13 @@ void VRK_FCHBAFCPortIndication::sendIndication(const FCHBAPortEvent& e, const Cm
     indication.setFromRecord(record, description, summary, context);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
 
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiArray oids = CmpiCpp::makeCmpiArray(broker, 10, CMPI_string);
-    std::vector<varbind> bindings;
-    if (hasTrap(e.eventId)) {
-        const std::string host = VRKUtil::getHostName();
-        const int i = e.adapterIndex;
-        instance.addProperty("TrapID", static_cast<int>(portTrap));
-        instance.addProperty("tvxHoTrapFlags", trapFlags);
-        instance.addProperty("sysName", host);
-        instance.addProperty("tvxFcaHostCntlrIndex", i);
-        instance.addProperty("tvxFcaHostCntlrHwLocation", e.hwLocation);
-        instance.addProperty("tvxFcaHostCntlrStatus", e.status);
-        instance.addProperty("tvxFcaHostCntlrModel", controllerModel);
-        instance.addProperty("tvxFcaHostCntlrSerialNumber", e.serialNumber);
-        instance.addProperty("tvxFcaHostCntlrWorldWideName", e.nodeWWN);
-        instance.addProperty("tvxFcaHostCntlrWorldWidePortName", e.portWWN);
-        bindings = trapBindings(e, host, _logger);
-        oids.setElementAt(0, oidText(enterpriseOid({0, portTrap})));
-        oids.setElementAt(1, "");
-        oids.setElementAt(2, "");
-        const uint32_t columns[] = {0, 11, 4, 10, 6, 12, 3};
-        for (unsigned int k = 0; k < 7; ++k) oids.setElementAt(3 + k, oidText(columnOid(columns[k], i)));
-    } else {
-        oids.setElementAt(0, "-1");
-    }
-    instance.addProperty("IndicationOIDs", oids);
+    const TrapValues values = hasTrap(e.eventId) ? trapValues(e, VRKUtil::getHostName()) : TrapValues();
+    values.addTo(instance, 10);
 
-    if (hasTrap(e.eventId)) {
-        MPMRASMIF mp(_logger);
-        _logger.info("calling sentSnmpTrapPassThrough pass the trap %d to Lumo", portTrap);
-        if (mp.sentSnmpTrapPassThrough(portTrap, bindings) == 0)
-            _logger.info("Sent snmp trap to Lumo %d", portTrap);
-        else
-            _logger.info("Failed sending snmp trap to Lumo %d", portTrap);
-    }
+    if (!values.empty()) passTrapToManagementProcessor(_logger, portTrap, values.bindings(_logger));
     _logger.info("mp_event_gen return value = %d", indication.mp_event_gen());
 
-    try {
-        CmpiCpp::CmpiMBService(broker, _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK

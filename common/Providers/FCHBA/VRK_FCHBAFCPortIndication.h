@@ -13,6 +13,7 @@
 #include "IndicationDB.h"
 #include "Logger.h"
 #include "MPTypes.h"
+#include "TrapValues.h"
 
 namespace VRK {
 
@@ -39,7 +40,10 @@ public:
     // trap or of the delivery are logged, never thrown.
     void sendIndication(const FCHBAPortEvent& event, const CmpiCpp::CmpiContext& context);
 
-    // The ten bindings of trap 16028, in the management processor's order.
+    // The ten values of trap 16028, in the management processor's order;
+    // the model's "IndicationOIDs" entry stands last.
+    static TrapValues trapValues(const FCHBAPortEvent& event, const std::string& hostName);
+    // Their bindings.
     static std::vector<varbind> trapBindings(const FCHBAPortEvent& event, const std::string& hostName,
                                              const Logger& logger);
 

@@ -1,9 +1,7 @@
 #include "VRK_FCHBAFirmwareIdentityBIOS.h"
 
-#include <cstdint>
-
-#include "CimArrays.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -23,30 +21,18 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFirmwareIdentityBIOS::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFirmwareIdentityBIOS::getInstance() {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("Caption", name);
-    instance.addProperty("ElementName", name);
-    instance.addProperty("Name", _adapter->nodeWWNtoString());
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {name}));
-    instance.addProperty("Description", std::string(name) + " detail for " + _adapter->getModelDescription());
-    instance.addProperty("Classifications", uint16Array(broker, {11}));
-    instance.addProperty("InstanceID", identityKey());
-    instance.addProperty("Manufacturer", _adapter->getManufacturer());
-    instance.addProperty("SerialNumber", _adapter->getSerialNumber());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity rom = identity(name, 11, "System ROM");
+    rom.description = std::string(name) + " detail for " + _adapter->getModelDescription();
     const std::string version = _adapter->getOptionROMVersion();
     if (!version.empty()) {
-        instance.addProperty("VersionString", version);
-        if (VRKUtil::validateVersion(version)) {
-            uint16_t number = 0;
-            if (VRKUtil::stringVersionToMajor(version, number)) instance.addProperty("MajorVersion", number);
-            if (VRKUtil::stringVersionToMinor(version, number)) instance.addProperty("MinorVersion", number);
-        }
+        rom.versionString = version;
+        rom.setVersionNumbers(version);
     }
-    instance.addProperty("TargetTypes", stringArray(broker, {"HBA BIOS UNKNOWN"}));
-    instance.addProperty("RevisionNumber", static_cast<unsigned short>(0));
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {familyValue(), "System ROM"}));
-    instance.addProperty("IdentityInfoType", identityInfoTypes());
+    rom.targetTypes = {"HBA BIOS UNKNOWN"};
+    rom.revisionNumber = 0;
+    addSoftwareIdentity(instance, rom);
+    instance.addProperty("SerialNumber", _adapter->getSerialNumber());
     return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "VRK_FCHBAFirmwareIdentityFW.h"
 
-#include "CimArrays.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -21,20 +21,12 @@ CmpiCpp::CmpiObjectPath VRK_FCHBAFirmwareIdentityFW::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBAFirmwareIdentityFW::getInstance() {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("Caption", name);
-    instance.addProperty("Description", "FC HBA Firmware details for " + _adapter->getModel());
-    instance.addProperty("ElementName", name);
-    instance.addProperty("Name", _adapter->nodeWWNtoString());
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {name}));
-    instance.addProperty("Classifications", uint16Array(broker, {10}));
-    instance.addProperty("InstanceID", identityKey());
-    instance.addProperty("Manufacturer", _adapter->getManufacturer());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity firmware = identity(name, 10, "Storage Device");
+    firmware.description = "FC HBA Firmware details for " + _adapter->getModel();
+    firmware.versionString = _adapter->getFWVersion();
+    addSoftwareIdentity(instance, firmware);
     instance.addProperty("SerialNumber", _adapter->getSerialNumber());
-    instance.addProperty("VersionString", _adapter->getFWVersion());
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {familyValue(), "Storage Device"}));
-    instance.addProperty("IdentityInfoType", identityInfoTypes());
     return instance;
 }
 

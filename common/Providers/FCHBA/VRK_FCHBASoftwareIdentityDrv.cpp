@@ -1,7 +1,7 @@
 #include "VRK_FCHBASoftwareIdentityDrv.h"
 
-#include "CimArrays.h"
 #include "LocalPath.h"
+#include "SoftwareIdentity.h"
 
 namespace VRK {
 
@@ -21,19 +21,11 @@ CmpiCpp::CmpiObjectPath VRK_FCHBASoftwareIdentityDrv::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_FCHBASoftwareIdentityDrv::getInstance() {
-    const CmpiCpp::CmpiBroker broker = localBroker();
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
-    instance.addProperty("Caption", name);
-    instance.addProperty("Description", _adapter->getModelDescription() + " Device Driver");
-    instance.addProperty("ElementName", name);
-    instance.addProperty("Name", _adapter->nodeWWNtoString());
-    instance.addProperty("ClassificationDescriptions", stringArray(broker, {name}));
-    instance.addProperty("Classifications", uint16Array(broker, {2}));
-    instance.addProperty("InstanceID", identityKey());
-    instance.addProperty("Manufacturer", _adapter->getManufacturer());
-    instance.addProperty("VersionString", _adapter->getDriverVersion());
-    instance.addProperty("IdentityInfoValue", stringArray(broker, {familyValue(), "Storage Fiber Channel"}));
-    instance.addProperty("IdentityInfoType", identityInfoTypes());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
+    SoftwareIdentity driver = identity(name, 2, "Storage Fiber Channel");
+    driver.description = _adapter->getModelDescription() + " Device Driver";
+    driver.versionString = _adapter->getDriverVersion();
+    addSoftwareIdentity(instance, driver);
     return instance;
 }
 

@@ -120,15 +120,7 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
         _logger.info("calling makeDataStore for MPLiteProvider...");
         _dataStore = makeDataStore(plugin::providerName);
         _logger.info("Getting EV");
-        const int ev = VRKEVFilters::getMPEVFilter(&_evFilter);
-        if (ev != 0) {
-            _logger.info("Getting EV for filter failed with %d", ev);
-            _evFilter.clear();
-        } else {
-            _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_evFilter.size()));
-            for (std::size_t i = 0; i < _evFilter.size(); ++i)
-                _logger.info("EV filter value [%d] = %d", static_cast<int>(i), _evFilter[i] ? 1 : 0);
-        }
+        readInclusionFilter(VRKEVFilters::getMPEVFilter, _evFilter, _logger);
 
         for (VRK_ManagementProcessor* mp : processors) {
             _collection.createInstance(new VRK_MPComponentCS(_logger, ns, computerSystem, mp->getPath()));

@@ -20,13 +20,9 @@ public:
     VRK_MPMemberOfCollection(Logger& logger, const std::string& nameSpace, VRK_MPCollection* collection,
                              VRK_ManagementProcessor* member);
 
-    // Reconciles the member's stored flag with its ROM flag at start: the
-    // stored value wins; a member without one takes its ROM flag, or
-    // counts as included.
+    // Reconciles the member's stored flag with its ROM flag at start
+    // (reconcileInclusion), logged as this membership's.
     void reconcile(DataStore& store, std::vector<bool>& evFilter);
 };
-
-// Whether the ROM flags hold an entry for the processor of index `index`.
-bool hasRomFlag(const std::vector<bool>& evFilter, int index);
 
 }  // namespace VRK

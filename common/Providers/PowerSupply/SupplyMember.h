@@ -5,9 +5,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "DataStore.h"
 #include "InclusionMembership.h"
 #include "VRK_PowerSupply.h"
 
@@ -21,17 +19,9 @@ public:
 
     // The supply at the member end, or null.
     VRK_PowerSupply* supply() const { return _member; }
+
+    // The ROM inclusion flags: one bit for each of the first 16 supplies.
+    static const InclusionRom rom;
 };
 
-namespace power {
-
-// The ROM inclusion flags hold one bit for each of the first 16 supplies.
-bool hasRomBit(const std::vector<bool>& romFlags, int bit);
-
-// Start-up: the stored flag wins over the ROM bit (which is then written
-// back); a supply the store lacks is stored with its ROM bit, or as
-// included without one.
-void reconcile(Logger& logger, DataStore& store, std::vector<bool>& romFlags, VRK_PowerSupply& supply);
-
-}  // namespace power
 }  // namespace VRK

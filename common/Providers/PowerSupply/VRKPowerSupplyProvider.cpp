@@ -176,21 +176,14 @@ void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
     _logger.info("calling makeDataStore for powerCollection...");
     _dataStore.reset(makeDataStore(plugin::providerName));
     _logger.info("Getting EV");
-    const int ev = VRKEVFilters::getPSEVFilter(&_psEVFilter);
-    if (ev != 0) {
-        _psEVFilter.clear();
-        _logger.info("Getting EV for filter failed with %d", ev);
-    } else {
-        _logger.info("Getting EV for filter worked size = %d", static_cast<int>(_psEVFilter.size()));
-        for (std::size_t j = 0; j < _psEVFilter.size(); ++j)
-            _logger.info("EV filter value [%d] = %d", static_cast<int>(j), _psEVFilter[j] ? 1 : 0);
-    }
+    readInclusionFilter(VRKEVFilters::getPSEVFilter, _psEVFilter, _logger);
     {
         // The supplies seen for the first time are stored in one write.
         DataStoreBatch batch(*_dataStore);
         for (const Member& m : members) {
             add(new VRK_MemberOfPowerCollection(_logger, ns, m.supply, collection), m.visible);
-            power::reconcile(_logger, batch, _psEVFilter, *m.supply);
+            reconcileInclusion(m.supply->getPath().str(), m.supply->filterBit(), _logger, batch, _psEVFilter,
+                               SupplyMember::rom);
         }
     }
     collection->updateStatusFilter(_collection, *_dataStore);
