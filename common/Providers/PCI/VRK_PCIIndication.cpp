@@ -1,6 +1,6 @@
 #include "VRK_PCIIndication.h"
 
-#include "LocalPath.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
 
 namespace VRK {
@@ -40,12 +40,7 @@ void VRK_PCIIndication::sendIndication(int eventId, const std::string& elementPa
         indication.setAlertingElementFormat(2);
     }
     indication.setFromRecord(record, description, summary, context);
-    try {
-        CmpiCpp::CmpiMBService(localBroker(), _logger)
-            .deliverIndication(context, _namespace, indication.getInstance());
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _namespace, indication.getInstance());
 }
 
 }  // namespace VRK

@@ -1,7 +1,7 @@
 #include "VRK_WZInstallerIndication.h"
 
 #include "FrameworkNames.h"
-#include "LocalPath.h"
+#include "IndicationDelivery.h"
 #include "QZAlertIndication.h"
 
 namespace VRK {
@@ -38,11 +38,7 @@ void VRK_WZInstallerIndication::sendIndication(int eventId, const std::string& e
 
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     _logger.info("Sending indication %d", eventId);
-    try {
-        CmpiCpp::CmpiMBService(localBroker(), _logger).deliverIndication(context, _nameSpace, instance);
-    } catch (const CmpiCpp::CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+    deliverIndication(_logger, context, _nameSpace, instance);
 }
 
 }  // namespace VRK
