@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "FCHBASession.h"
+#include "FilterDuringAPass.h"
 #include "Subscriptions.h"
 
 using namespace fctest;
@@ -88,39 +87,12 @@ TEST(FCHBAThreads, ActivatingAFilterDoesNotWaitForAWorkerPass) {
     FCHBASession s("partitionable");
     s.startProvider();
     s.enableIndications();
-    std::mutex m;
-    std::condition_variable changed;
-    bool delivering = false, subscribed = false;
-    s.host().setIndicationListener([&](const vrkcimom::DeliveredIndication&) {
-        std::unique_lock<std::mutex> lock(m);
-        delivering = true;
-        changed.notify_all();
-        changed.wait_for(lock, 5s, [&] { return subscribed; });
-    });
-    std::atomic<bool> passDone{false};
     // The partitionable server's first pass reports its link-down port.
-    std::thread worker([&] {
-        EXPECT_EQ(0u, s.performWork());
-        passDone = true;
-    });
-    {
-        std::unique_lock<std::mutex> lock(m);
-        ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return delivering; }));
-    }
-    vrktest::subscribe(s.host(), s.hostName(), "VRK_FCHBAFCPortIndication");
-    const bool duringThePass = !passDone;
-    {
-        std::lock_guard<std::mutex> lock(m);
-        subscribed = true;
-    }
-    changed.notify_all();
-    worker.join();
-    s.host().setIndicationListener({});
-    EXPECT_TRUE(duringThePass) << "the subscription waited for the worker pass";
-    const auto activations = s.host().recorder().count([](const vrkcimom::Record& r) {
-        return r.op == "activateFilter" && r.plugin.find("VRKFCHBA") != std::string::npos && r.rc == 0;
-    });
-    EXPECT_EQ(1u, activations);
+    EXPECT_TRUE(vrktest::subscribedDuringAPass(
+        s.host(), [&] { EXPECT_EQ(0u, s.performWork()); },
+        [&] { vrktest::subscribe(s.host(), s.hostName(), "VRK_FCHBAFCPortIndication"); }))
+        << "the subscription waited for the worker pass";
+    EXPECT_EQ(1u, vrktest::filterActivations(s.host(), "VRKFCHBA"));
 }
 
 }  // namespace

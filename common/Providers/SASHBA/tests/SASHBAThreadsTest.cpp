@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "CsmiSim.h"
+#include "FilterDuringAPass.h"
 #include "SASHBASession.h"
 
 using namespace sastest;
@@ -73,37 +71,9 @@ TEST(SASHBAThreads, ActivatingAFilterDoesNotWaitForAWorkerPass) {
     SASHBASession s;
     s.names("VRK_SASArraySystem");
     s.enableIndications();
-    std::mutex m;
-    std::condition_variable changed;
-    bool delivering = false, subscribed = false;
-    s.host().setIndicationListener([&](const vrkcimom::DeliveredIndication&) {
-        std::unique_lock<std::mutex> lock(m);
-        delivering = true;
-        changed.notify_all();
-        changed.wait_for(lock, std::chrono::seconds(5), [&] { return subscribed; });
-    });
-    std::atomic<bool> passDone{false};
     // The standard server's first pass reports a drive and a box.
-    std::thread worker([&] {
-        s.performWork();
-        passDone = true;
-    });
-    {
-        std::unique_lock<std::mutex> lock(m);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return delivering; }));
-    }
-    s.subscribe("VRK_SASIndication");
-    const bool duringThePass = !passDone;
-    {
-        std::lock_guard<std::mutex> lock(m);
-        subscribed = true;
-    }
-    changed.notify_all();
-    worker.join();
-    s.host().setIndicationListener({});
-    EXPECT_TRUE(duringThePass) << "the subscription waited for the worker pass";
-    const auto activations = s.host().recorder().count([](const vrkcimom::Record& r) {
-        return r.op == "activateFilter" && r.plugin.find("VRKSASHBA") != std::string::npos && r.rc == 0;
-    });
-    EXPECT_EQ(activations, 1u);
+    EXPECT_TRUE(vrktest::subscribedDuringAPass(
+        s.host(), [&] { s.performWork(); }, [&] { s.subscribe("VRK_SASIndication"); }))
+        << "the subscription waited for the worker pass";
+    EXPECT_EQ(vrktest::filterActivations(s.host(), "VRKSASHBA"), 1u);
 }
