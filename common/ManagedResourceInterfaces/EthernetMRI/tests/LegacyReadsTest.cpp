@@ -127,7 +127,8 @@ TEST_F(LegacyServer, PermanentAddressAndEachFailureLine) {
         {"not supported", EOPNOTSUPP, 6,
          "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval -1, (errno 95) EOPNOTSUPP!\n"},
         {"another errno", EIO, 6, "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed, (errno=5, -1), "},
-        {"an address of another length", 0, 4, "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval 0, errno "},
+        {"an address of another length", 0, 4,
+         "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval 0, errno "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

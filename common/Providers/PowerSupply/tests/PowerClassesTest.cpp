@@ -361,7 +361,8 @@ TEST(PowerClasses, LocationsNeedTheBmcButTheirNamesDoNot) {
     ASSERT_NE(cause, lines.end());
     EXPECT_EQ(cause->level, Logger::Level::Error);
     ASSERT_NE(cause + 1, lines.end());
-    EXPECT_EQ((cause + 1)->text, "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
+    EXPECT_EQ((cause + 1)->text,
+              "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
     try {
         s.get(s.enumerate("VRK_PowerSupplyElementLocation").at(0).instance().getProperty("PhysicalLocation"));
         ADD_FAILURE() << "the get succeeded";

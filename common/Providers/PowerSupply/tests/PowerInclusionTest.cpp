@@ -201,7 +201,8 @@ TEST(PowerInclusion, AChangeTheStoreCannotTakeChangesNothing) {
     ASSERT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{3}");
     const std::size_t eventsBefore = s.events().size();
     vrksim::clearCalls();
-    VRK::DataStoreTxt::setRewriteFault([](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
     const int code = failureCode([&] { setIncluded(s, 1, "VRK_MemberOfPowerCollection", false); });
     VRK::DataStoreTxt::setRewriteFault(nullptr);
     EXPECT_EQ(code, CMPI_RC_ERR_FAILED);
