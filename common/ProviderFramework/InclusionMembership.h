@@ -17,18 +17,19 @@ class InclusionMembership : public InstanceInstanceAssociation {
 public:
     // `member` is the member end as a Member, null when it is none (the
     // other end is the collection); its ROM flag is the one of
-    // `filterIndex` in `rom`.
+    // `filterIndex` in `rom`.  `portLines`: the ports' memberships log a
+    // change they detect, and a change without a store, which is not kept.
     InclusionMembership(Logger& logger, const std::string& nameSpace, const std::string& className,
                         const std::string& firstRole, CmpiManagedInstance* first, const std::string& secondRole,
                         CmpiManagedInstance* second, Member* member, const InclusionRom& rom,
-                        int (Member::*filterIndex)() const, bool warnWithoutStore,
+                        int (Member::*filterIndex)() const, bool portLines,
                         unsigned logLines = AssociationLog::Construction)
         : InstanceInstanceAssociation(logger, nameSpace, className, firstRole, first, secondRole, second, logLines),
           _member(member),
           _collectionFirst(member && second == member),
           _rom(rom),
           _filterIndex(filterIndex),
-          _warnWithoutStore(warnWithoutStore) {}
+          _portLines(portLines) {}
 
     // The two references and "Included" (true for a member that is none).
     CmpiCpp::CmpiInstance getInstance() override {
@@ -49,9 +50,9 @@ public:
         if (!inclusionNamed(properties, _logger) || !_member) return std::nullopt;
         const bool included = requestedInclusion(modified, _logger);
         if (included == _member->included()) return std::nullopt;
-        _logger.info("Change in property _included detected...");
+        if (_portLines) _logger.info("Change in property _included detected...");
         keepInclusion(included, _member->getPath().str(), (_member->*_filterIndex)(), _logger,
-                      InclusionCopies{store, filter, _rom, _warnWithoutStore});
+                      InclusionCopies{store, filter, _rom, _portLines});
         _member->setIncluded(included);
         return (_collectionFirst ? firstEnd() : secondEnd()).path();
     }
@@ -63,7 +64,7 @@ private:
     bool _collectionFirst;
     InclusionRom _rom;
     int (Member::*_filterIndex)() const;
-    bool _warnWithoutStore;
+    bool _portLines;
 };
 
 }  // namespace VRK

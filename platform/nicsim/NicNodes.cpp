@@ -131,11 +131,13 @@ private:
             }
             case ETHTOOL_GPERMADDR: {
                 auto p = readRecord<ethtool_perm_addr>(data);
-                if (p.size < 6) return fail(EOVERFLOW);
-                p.size = 6;
+                // The driver's address length: 6 but for a scenario.
+                const auto length = static_cast<uint32_t>(vrksim::number(*nic, "permanentMacLength", 6));
+                if (p.size < length || length > 6) return fail(EOVERFLOW);
+                p.size = length;
                 std::memcpy(data, &p, sizeof p);
                 const auto bytes = mac(*nic, "permanentMac");
-                std::memcpy(static_cast<unsigned char*>(data) + sizeof p, bytes.data(), 6);
+                std::memcpy(static_cast<unsigned char*>(data) + sizeof p, bytes.data(), length);
                 return 0;
             }
             default: break;

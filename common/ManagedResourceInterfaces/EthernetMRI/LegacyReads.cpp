@@ -194,10 +194,11 @@ int EthernetMRI::_get_perm_MAC(net_if& rec) {
         return rc;
     }
     if (request.size != VRK::eth::MacLength) {
-        // The driver answered, but with an address of another length.
+        // The driver answered, but with an address of another length: no
+        // MAC address to keep.
         logger.info("ERROR: ETHTOOL_GPERMADDR ioctl to %s failed with rval %d, errno %d\n", rec.if_name.c_str(), rc,
                     err);
-        return rc;
+        return -1;
     }
     rec.perm_mac = VRK::eth::macText(buffer.data() + sizeof request);
     return rc;

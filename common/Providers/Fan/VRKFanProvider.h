@@ -14,7 +14,6 @@
 #include "CollectionProvider.h"
 #include "FanMRA.h"
 #include "Logger.h"
-#include "VRKPhysloc.h"
 
 namespace VRK {
 
@@ -38,8 +37,6 @@ private:
     bool _heartbeatEnabled = false;
     FanMRA* _fanMRA = nullptr;
     FanRedundancyMRA* _fanRedundancyMRA = nullptr;
-    // The physical-location service's BMC reference.
-    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // One worker pass at a time (the executive's and a client's call).
     std::mutex _workerMutex;
 };

@@ -105,7 +105,7 @@ int VRK_PowerCollection::worstRedundancy(int running, int state, bool firstState
     }
 }
 
-int VRK_PowerCollection::foldStep(int running, CmpiManagedInstance* instance) {
+int VRK_PowerCollection::foldStep(int running, CmpiManagedInstance* instance, bool policyChanged) {
     _logger.info("manageDynamic()");
     _logger.info("current collection status: %d", running);
     int next = running;
@@ -131,6 +131,10 @@ int VRK_PowerCollection::foldStep(int running, CmpiManagedInstance* instance) {
         }
     }
     if (next != running && !_firstState) _logger.info("send collection state change indication");
+    if (policyChanged) {
+        _logger.info("setting policy changed flag");
+        _policyChanged = true;
+    }
     _firstState = false;
     _logger.info("new collection status: %d", next);
     return next;
@@ -139,11 +143,7 @@ int VRK_PowerCollection::foldStep(int running, CmpiManagedInstance* instance) {
 void VRK_PowerCollection::fold(CmpiManagedInstanceCollection& collection, bool policyChanged) {
     int running = Well;
     for (unsigned int i = 0; i < collection.size(); ++i)
-        running = foldStep(running, collection.getManagedInstance(i));
-    if (policyChanged) {
-        _logger.info("setting policy changed flag");
-        _policyChanged = true;
-    }
+        running = foldStep(running, collection.getManagedInstance(i), policyChanged);
     _status = running;
 }
 

@@ -32,8 +32,9 @@ public:
     // A full fold over every instance of `collection` in order; stores the
     // result and, with `policyChanged`, raises the policy-changed flag.
     void fold(CmpiManagedInstanceCollection& collection, bool policyChanged);
-    // One fold step: the running code after `instance` (any instance, or null).
-    int foldStep(int running, CmpiManagedInstance* instance);
+    // One fold step: the running code after `instance` (any instance, or
+    // null); with `policyChanged` it raises the policy-changed flag.
+    int foldStep(int running, CmpiManagedInstance* instance, bool policyChanged);
 
     // Loads the stored "Included" flag of every supply once, before the first fold.
     void updateStatusFilter(CmpiManagedInstanceCollection& collection, DataStore& store);

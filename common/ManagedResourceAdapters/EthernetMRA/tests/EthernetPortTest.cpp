@@ -176,6 +176,14 @@ TEST(AddressOrigin, WithoutTheDirectoryEveryOriginIsZeroAndAnUnreadableFileIsSki
     EXPECT_EQ(3, o.v4);
     EXPECT_EQ(4, o.v6);
     EXPECT_TRUE(capture.contains("IPAliases - 2001:db8::5"));
+
+    // A port without addresses (every port but the first built) has no
+    // origin to give and reads no lease.
+    capture.clear();
+    ifconfigData none("vmnic1");
+    none.refresh();
+    EXPECT_TRUE(none.ipv4Aliases.empty() && none.ipv6Aliases.empty());
+    EXPECT_EQ(0u, capture.count("IPAliases"));
 }
 
 }  // namespace

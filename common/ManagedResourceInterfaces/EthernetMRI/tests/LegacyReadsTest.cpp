@@ -103,23 +103,45 @@ TEST_F(LegacyServer, EachFailingCommandGivesItsLineAndKeepsTheRecord) {
     }
 }
 
-TEST_F(LegacyServer, PermanentAddressAndItsTwoFailures) {
+// A read that succeeds logs no failure, whatever errno an earlier call
+// left; each failure logs its own line and keeps the member.
+TEST_F(LegacyServer, PermanentAddressAndEachFailureLine) {
     EthernetMRI mri(log);
     ASSERT_EQ(0, mri.get_network_data());
     net_if& r = mri.records[0];
-    EXPECT_EQ(0, mri._get_perm_MAC(r));
-    EXPECT_EQ("021122334466", r.perm_mac);
-
     LogCapture capture;
-    r.perm_mac.clear();
-    fault("GPERMADDR", EOPNOTSUPP);
-    EXPECT_EQ(-1, mri._get_perm_MAC(r));
-    EXPECT_TRUE(capture.contains(
-        "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval -1, (errno 95) EOPNOTSUPP!\n"));
-    fault("GPERMADDR", EIO);
-    EXPECT_EQ(-1, mri._get_perm_MAC(r));
-    EXPECT_TRUE(capture.contains("ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed, (errno=5, -1), "));
-    EXPECT_EQ("", r.perm_mac);
+    for (int stale : {0, EOPNOTSUPP}) {
+        r.perm_mac.clear();
+        errno = stale;
+        EXPECT_EQ(0, mri._get_perm_MAC(r));
+        EXPECT_EQ("021122334466", r.perm_mac);
+    }
+    EXPECT_EQ(0u, capture.count("ETHTOOL_GPERMADDR")) << capture.dump();
+
+    const struct {
+        const char* what;
+        int err;            // of a failing ioctl; 0: the driver answers
+        int addressLength;  // of the driver's answer
+        const char* line;
+    } cases[] = {
+        {"not supported", EOPNOTSUPP, 6,
+         "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval -1, (errno 95) EOPNOTSUPP!\n"},
+        {"another errno", EIO, 6, "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed, (errno=5, -1), "},
+        {"an address of another length", 0, 4,
+         "ERROR: ETHTOOL_GPERMADDR ioctl to vmnic0 failed with rval 0, errno "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vrksim::clearFaults();
+        if (c.err) fault("GPERMADDR", c.err);
+        vrksim::set("nics.interfaces.0.permanentMacLength", c.addressLength);
+        capture.clear();
+        r.perm_mac = "kept";
+        EXPECT_EQ(-1, mri._get_perm_MAC(r));
+        EXPECT_EQ(1u, capture.count("ETHTOOL_GPERMADDR")) << capture.dump();
+        EXPECT_TRUE(capture.contains(c.line)) << capture.dump();
+        EXPECT_EQ("kept", r.perm_mac);
+    }
 }
 
 TEST_F(LegacyServer, ACounterCountThatGrewIsReadWithinFreshBuffers) {
@@ -155,6 +177,27 @@ TEST_F(LegacyServer, FifteenHundredCountersWithUnterminatedNames) {
     EXPECT_EQ(1499u, r.rx_bytes);
     EXPECT_EQ(77u, r.tx_packets);
     EXPECT_TRUE(vrksim::calls("nics.overrun").empty());
+}
+
+// Driver texts as long as their 32-byte fields fill them without a
+// terminator: each is read within its own field.
+TEST_F(LegacyServer, DriverTextsThatFillTheirFieldsEndThere) {
+    json full = vmnic0;
+    full["driver"] = std::string(40, 'd');
+    full["driverVersion"] = std::string(40, 'v');
+    full["firmwareVersion"] = std::string(40, 'f');
+    full["busInfo"] = "0001:02:00.1" + std::string(28, ' ');
+    full["unterminatedTexts"] = true;
+    s.nics(json::array({full}));
+    EthernetMRI mri(log);
+    ASSERT_EQ(0, mri.get_network_data());
+    const net_if& r = mri.records[0];
+    EXPECT_EQ(std::string(32, 'd'), r.driver);
+    EXPECT_EQ(std::string(32, 'v'), r.version);
+    EXPECT_EQ(std::string(32, 'f'), r.fw_version);
+    EXPECT_EQ("0001:02:00.1" + std::string(20, ' '), r.bus_info);
+    EXPECT_EQ(2, r.pci_bus);
+    EXPECT_EQ(1, r.pci_function);
 }
 
 TEST_F(LegacyServer, ACountTooLargeToHoldIsNotRead) {

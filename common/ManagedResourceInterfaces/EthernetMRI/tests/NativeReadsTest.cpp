@@ -170,6 +170,7 @@ TEST_F(NativePair, FailuresOfEachKindLeaveTheRecord) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(1, mri._get_eth_stats_600(mlx));
     EXPECT_EQ(" nmlx_native_mgmt Initialization Failed!\n", testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(capture.contains(" nmlx_native_mgmt Initialization Failed!"));
     EXPECT_EQ(30u, mlx.rx_bytes);
 
     vrksim::clearFaults();

@@ -10,6 +10,7 @@
 
 #include "EthernetSession.h"
 #include "HostFailure.h"
+#include "LogCapture.h"
 
 using namespace ethtest;
 
@@ -96,7 +97,9 @@ TEST(EthernetInclusion, AChangeReachesPortRomAndStoreAndTheStatusAtOnce) {
     EthernetSession s("partitionable");
     vrksim::set("bmc.romvars.ZKHVM4", filterHex({}));
     // Before any other request: the modification starts the provider.
+    LogCapture log;
     s.setIncluded(s.memberPath(4), false);
+    EXPECT_EQ(1u, log.count("Change in property _included detected..."));
     EXPECT_EQ("false", s.get(s.memberPath(4)).text("Included"));
     EXPECT_EQ("{2}", s.get(s.collectionPath()).text("GroupOperationalStatus")) << "vmnic3 is down and left out";
     EXPECT_EQ(filterHex({3}), s.romFilter());

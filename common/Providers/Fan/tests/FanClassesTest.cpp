@@ -299,6 +299,19 @@ TEST(FanClasses, LocationsNeedTheBmcButTheirNamesDoNot) {
               1u);
 }
 
+// The plug-in keeps no BMC handle of the location service: its start opens
+// none (so an unreachable BMC prints nothing then), and each location
+// request opens it for itself.
+TEST(FanClasses, TheStartOpensNoLocationServiceHandle) {
+    FanSession s;
+    vrksim::set("bmc.reachable", false);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(s.names("VRK_Fan").size(), 7u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    vrksim::set("bmc.reachable", true);
+    EXPECT_EQ(s.enumerate("VRK_FanLocation").size(), 7u);
+}
+
 TEST(FanClasses, BadRequestsChangeNothing) {
     FanSession s;
     const auto before = vrktest::pathTexts(s.enumerate("VRK_Fan"));

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "DataStoreTxt.h"
+#include "LogCapture.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
 #include "SystemPaths.h"
@@ -87,7 +88,10 @@ TEST_F(MPLiteInclusion, ClientChangePersistsAndChangesTheStatus) {
     s.start();
     EXPECT_EQ(group(), "{3}");
 
+    LogCapture log;
     s.setIncluded(s.memberPath(), false);
+    EXPECT_EQ(1u, log.count("Saving modified value to 0 in EV for index 0"));
+    EXPECT_EQ(0u, log.count("Change in property _included detected")) << "the ports' line";
     EXPECT_EQ(included(), "false");
     EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
     EXPECT_EQ(rom(), "fe");

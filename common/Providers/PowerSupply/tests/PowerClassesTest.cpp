@@ -351,7 +351,18 @@ TEST(PowerClasses, LocationsNeedTheBmcButTheirNamesDoNot) {
     PowerSession s("partitionable");
     vrksim::set("bmc.reachable", false);
     EXPECT_EQ(s.names("VRK_PowerSupplyLocation").size(), 5u);
+    LogCapture log;
     EXPECT_EQ(failureCode([&] { s.enumerate("VRK_PowerSupplyLocation"); }), 100);
+    // The error line clients' logs know comes after the line that names the cause.
+    const auto lines = log.lines();
+    const auto cause = std::find_if(lines.begin(), lines.end(), [](const LogLine& l) {
+        return l.text == "location of power supply 1: the BMC cannot be reached";
+    });
+    ASSERT_NE(cause, lines.end());
+    EXPECT_EQ(cause->level, Logger::Level::Error);
+    ASSERT_NE(cause + 1, lines.end());
+    EXPECT_EQ((cause + 1)->text,
+              "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.");
     try {
         s.get(s.enumerate("VRK_PowerSupplyElementLocation").at(0).instance().getProperty("PhysicalLocation"));
         ADD_FAILURE() << "the get succeeded";

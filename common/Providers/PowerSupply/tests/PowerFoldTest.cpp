@@ -108,7 +108,7 @@ protected:
             int running = 0;
             for (int f = 0; f < folds; ++f) {
                 running = 0;
-                for (std::size_t i : order) running = collection.foldStep(running, e.all[i]);
+                for (std::size_t i : order) running = collection.foldStep(running, e.all[i], false);
             }
             if (result == -1) result = running;
             EXPECT_EQ(running, result) << "the order of the elements changed the result";

@@ -4,9 +4,12 @@
 // persistence across a restart, and the requests that are refused.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "DataStore.h"
+#include "DataStoreTxt.h"
 #include "LogCapture.h"
 #include "PowerSession.h"
 #include "SimState.h"
@@ -141,7 +144,19 @@ TEST(PowerInclusion, ChangeThroughEitherAssociation) {
         s.performWork();
         // A failed supply in the group degrades the server.
         EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{3}");
+        LogCapture log;
         setIncluded(s, 1, assoc, false);
+        // Every step of the fold the change starts raises the policy-changed
+        // flag; the worker's fold raises it in none.
+        const std::size_t steps = log.count("current collection status: ", "VRK_PowerCollection");
+        EXPECT_GT(steps, 1u);
+        EXPECT_EQ(steps, log.count("setting policy changed flag", "VRK_PowerCollection"));
+        EXPECT_EQ(1u, log.count("Saving modified value to 0 in EV for index 0"));
+        EXPECT_EQ(0u, log.count("Change in property _included detected")) << "the ports' line";
+        log.clear();
+        s.performWork();
+        EXPECT_GT(log.count("current collection status: ", "VRK_PowerCollection"), 1u);
+        EXPECT_EQ(0u, log.count("setting policy changed flag"));
         EXPECT_EQ(included(s, 1), (Strings{"false", "false"}));
         EXPECT_EQ(stored(s, 1), "false");
         EXPECT_EQ(s.romFlags(), "feff");
@@ -172,6 +187,38 @@ TEST(PowerInclusion, FailingRomWriteStillWritesTheStore) {
     EXPECT_EQ(stored(s, 2), "false");
     EXPECT_EQ(s.romFlags(), "ffff");
     EXPECT_EQ(included(s, 2), (Strings{"false", "false"}));
+}
+
+// A change the data store cannot take fails the request (1): the supply,
+// the store and the ROM bit keep the old value, the status is not refolded
+// and no policy event follows.  With the store writable again the same
+// change goes through.
+TEST(PowerInclusion, AChangeTheStoreCannotTakeChangesNothing) {
+    PowerSession s;
+    vrksim::set("power.supplies.0.status", 3);
+    s.enableIndications();
+    s.performWork();
+    ASSERT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{3}");
+    const std::size_t eventsBefore = s.events().size();
+    vrksim::clearCalls();
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    const int code = failureCode([&] { setIncluded(s, 1, "VRK_MemberOfPowerCollection", false); });
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(code, CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(included(s, 1), (Strings{"true", "true"}));
+    EXPECT_EQ(stored(s, 1), "true");
+    EXPECT_EQ(vrksim::callCount("BMC_EV_set"), 0u);
+    EXPECT_EQ(s.romFlags(), "ffff");
+    EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{3}");
+    s.performWork();
+    EXPECT_EQ(s.events().size(), eventsBefore) << "no policy event for a change that was not made";
+
+    setIncluded(s, 1, "VRK_MemberOfPowerCollection", false);
+    EXPECT_EQ(included(s, 1), (Strings{"false", "false"}));
+    EXPECT_EQ(stored(s, 1), "false");
+    EXPECT_EQ(s.romFlags(), "feff");
+    EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{2}");
 }
 
 TEST(PowerInclusion, StoredExclusionOfASupplyAbsentAtStart) {
