@@ -168,6 +168,13 @@ std::string signatureUri(const std::string& uri) {
     return uri.substr(0, query) + ".sig" + uri.substr(query);
 }
 
+std::optional<std::string> packageName(const std::string& uri) {
+    const std::string path = uri.substr(0, uri.find_first_of("?#"));
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    return path.substr(slash + 1);
+}
+
 void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,
                      const std::atomic<bool>& stop, const InstallerSettings& settings, int& code, std::string& text) {
     logger.info("::_doDownload");
