@@ -1,5 +1,6 @@
 // Fetching an update package and its detached signature over "http://"
-// (redirects may lead to "https://", never elsewhere) with libcurl.
+// with libcurl.  At most five redirects are followed, to any host, over
+// http or https only, and never from https back to http.
 #pragma once
 
 #include <atomic>

@@ -340,7 +340,7 @@ TEST_F(InstallerFlash, EndToEnd) {
     EXPECT_EQ(expectArgs, lastLog);
 
     Case redirected{"through redirects", good};
-    redirected.uriPath = "redirect/3/pkg";
+    redirected.uriPath = "redirect/5/pkg";
     run(redirected);
     Case credentials{"with credentials", good};
     credentials.uriPath = "auth";
@@ -365,7 +365,7 @@ TEST_F(InstallerFlash, EndToEnd) {
         {"truncated", good, "truncated", "5.1.0", "10", "500", "Failed to download file. Transferred a partial file(200)"},
         {"file redirect", good, "redirect-file", "5.1.0", "10", "500", "Failed to download file."},
         {"ftp redirect", good, "redirect-ftp", "5.1.0", "10", "500", "Failed to download file."},
-        {"11 redirects", good, "redirect/11/pkg", "5.1.0", "10", "500", "Failed to download file."},
+        {"6 redirects", good, "redirect/6/pkg", "5.1.0", "10", "500", "Failed to download file."},
         {"empty release", good, "pkg", "", "10", "7", "Failed to validate installed OS version"},
         {"Linux release", good, "pkg", "6.1.0-18-amd64", "10", "7", "Failed to validate installed OS version"},
         {"release 5", good, "pkg", "5", "10", "7", "Installed OS version not supported by VeltoComponent"},
@@ -434,6 +434,15 @@ TEST_F(InstallerFlash, EndToEnd) {
     https.uriPath = "to-https/" + std::to_string(server->https) + "/pkg";
     https.settings = "caFile=" + server->ca + "\n";
     run(https);
+    Case downgraded{"https redirected to http", good};
+    downgraded.uriPath = "to-https/" + std::to_string(server->https) + "/to-http/" + std::to_string(server->http) +
+                         "/pkg";
+    downgraded.settings = "caFile=" + server->ca + "\n";
+    downgraded.state = "10";
+    downgraded.code = "500";
+    downgraded.text = "Failed to download file.";
+    downgraded.flashes = false;
+    run(downgraded);
     Case untrusted{"untrusted https", good};
     untrusted.uriPath = "to-https/" + std::to_string(server->untrusted) + "/pkg";
     untrusted.settings = "caFile=" + server->ca + "\n";
