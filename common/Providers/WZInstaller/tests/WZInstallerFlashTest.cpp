@@ -434,23 +434,21 @@ TEST_F(InstallerFlash, EndToEnd) {
     https.uriPath = "to-https/" + std::to_string(server->https) + "/pkg";
     https.settings = "caFile=" + server->ca + "\n";
     run(https);
-    Case downgraded{"https redirected to http", good};
-    downgraded.uriPath = "to-https/" + std::to_string(server->https) + "/to-http/" + std::to_string(server->http) +
-                         "/pkg";
-    downgraded.settings = "caFile=" + server->ca + "\n";
-    downgraded.state = "10";
-    downgraded.code = "500";
-    downgraded.text = "Failed to download file.";
-    downgraded.flashes = false;
-    run(downgraded);
-    Case untrusted{"untrusted https", good};
-    untrusted.uriPath = "to-https/" + std::to_string(server->untrusted) + "/pkg";
-    untrusted.settings = "caFile=" + server->ca + "\n";
-    untrusted.state = "10";
-    untrusted.code = "500";
-    untrusted.text = "Failed to download file.";
-    untrusted.flashes = false;
-    run(untrusted);
+    // Refused on the way to https: a server whose certificate is not
+    // trusted, and a redirect from https back to http.
+    const std::string http = std::to_string(server->http), secure = std::to_string(server->https);
+    for (const auto& [what, path] : std::vector<std::pair<std::string, std::string>>{
+             {"untrusted https", "to-https/" + std::to_string(server->untrusted) + "/pkg"},
+             {"https redirected to http", "to-https/" + secure + "/to-http/" + http + "/pkg"}}) {
+        Case c{what, good};
+        c.uriPath = path;
+        c.settings = "caFile=" + server->ca + "\n";
+        c.state = "10";
+        c.code = "500";
+        c.text = "Failed to download file.";
+        c.flashes = false;
+        run(c);
+    }
 
     Case discovery{"discovery", good};
     discovery.options = {32770, 11};
