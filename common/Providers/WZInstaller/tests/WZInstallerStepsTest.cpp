@@ -145,7 +145,9 @@ TEST_F(Transfer, RedirectsStayOnHttpAndHttpsNeverLeaveHttpsAndAreFew) {
         EXPECT_EQ(c.code, code);
         EXPECT_EQ(0u, text.find(c.text)) << text;
         EXPECT_EQ(c.code == 0, fs::exists(package));
-        if (!c.logged.empty()) EXPECT_TRUE(log.contains(c.logged)) << log.dump();
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << log.dump();
+        }
         fs::remove(package);
         fs::remove(package + ".sig");
     }
