@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -119,7 +119,8 @@ int ka_eventbroker_register_for_events(void) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     auto connection = std::make_shared<Connection>(fd);
-    if (VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_secondMs.load())) != 0) return -1;
+    if (VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_secondMs.load())) != 0)
+        return -1;
     // Only a broker of our own user.
     ucred peer{};
     socklen_t length = sizeof peer;

@@ -27,7 +27,8 @@ bool localSocketAddress(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
-int connectLocalSocket(int fd, const sockaddr_un& address, std::chrono::milliseconds patience, bool* backlogFull) {
+int connectLocalSocket(int fd, const sockaddr_un& address, std::chrono::milliseconds patience,
+                       bool* backlogFull) {
     if (backlogFull) *backlogFull = false;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return -1;

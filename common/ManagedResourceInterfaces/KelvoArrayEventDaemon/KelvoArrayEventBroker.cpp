@@ -199,7 +199,8 @@ int Broker::tryConnecting(const sockaddr_un& address, uid_t* peer, bool* backlog
     }
     bool full = false;
     const bool connected =
-        VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_connectPatienceMs.load()), &full) == 0;
+        VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_connectPatienceMs.load()),
+                                     &full) == 0;
     if (backlogFull) *backlogFull = full;
     if (connected) {
         ucred cred{};
@@ -274,7 +275,8 @@ int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
         why = "a socket of " + owner + " holds the name and cannot be tried (" + std::strerror(errno) + ")";
         return -1;
     }
-    const std::string kind = full ? "socket on which nothing accepts (its backlog stays full)" : "stale socket";
+    const std::string kind =
+        full ? "socket on which nothing accepts (its backlog stays full)" : "stale socket";
     if (st.st_uid != self && self != 0) {
         why = "a " + kind + " of " + owner + " holds the name, and only its owner or root may remove it";
         return -1;

@@ -100,7 +100,9 @@ Password findPassword(const std::string& text, std::size_t marker) {
     return pw;
 }
 
-bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
+bool nameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+}
 
 bool endsValue(char c) { return endsUri(c) || c == '&' || c == ';'; }
 

@@ -34,7 +34,7 @@ struct Transfer {
     const std::atomic<bool>* stop = nullptr;
     CURL* handle = nullptr;
     decltype(&curl_easy_getinfo) getinfo = nullptr;
-    bool secure = false;      // a request of this transfer went over https
+    bool secure = false;       // a request of this transfer went over https
     std::string downgradedTo;  // the http URL a redirect from https named
 };
 

@@ -83,10 +83,9 @@ TEST_F(HostFixture, TheRecordOfAMethodCallShowsNoSecret) {
                                     {"Community", "c0mmunity"},
                                     {"Options", "-v password=0pt-pw"},
                                     {"Count", "uint32:3"}});
-    Value list = Value::fromTexts(host->broker(), CMPI_string,
-                                  {std::string("http://a:l1st-pw@b/?token=qu3ry-t0ken"), std::nullopt,
-                                   std::string("plain")},
-                                  true);
+    Value list = Value::fromTexts(
+        host->broker(), CMPI_string,
+        {std::string("http://a:l1st-pw@b/?token=qu3ry-t0ken"), std::nullopt, std::string("plain")}, true);
     addArg(in.get(), "Sources", list);
     host->invokeMethod(path(element(0)).get(), "Echo", in.get());
     auto calls = host->recorder().byOp("invokeMethod");

@@ -290,9 +290,10 @@ TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
             EXPECT_EQ(st.st_uid, ::geteuid()) << what;
             EXPECT_EQ(errorsLogged(log, "cannot listen on"), 0u) << what << log.dump();
             EXPECT_EQ(VRK::sys::faultsReported(), faultsBefore) << what;
-            const std::string removal = c.kind == Squat::FullSocket
-                                            ? "removed a socket on which nothing accepts (its backlog stays full) of user"
-                                            : "removed a stale socket of user";
+            const std::string removal =
+                c.kind == Squat::FullSocket
+                    ? "removed a socket on which nothing accepts (its backlog stays full) of user"
+                    : "removed a stale socket of user";
             EXPECT_EQ(log.contains(removal), c.ofNobody || c.kind == Squat::FullSocket) << what << log.dump();
             for (int fd : open) ::close(fd);
             continue;
@@ -348,8 +349,8 @@ TEST(KelvoArrayEventBroker, ASquatterOfAnotherUserHoldsTheNameOnlyWhileItAccepts
         const std::string user = "user " + std::to_string(squatter.uid());
         RunningBroker broker(1, false);
         if (accepting) {
-            const std::string held = "a socket of " + user + " holds the name and a process of " + user +
-                                     " accepts on it";
+            const std::string held =
+                "a socket of " + user + " holds the name and a process of " + user + " accepts on it";
             for (int i = 0; i < 500 && errorsLogged(log, held) < 5; ++i) std::this_thread::sleep_for(10ms);
             EXPECT_GE(errorsLogged(log, held), 5u) << log.dump();
             EXPECT_FALSE(broker.done());
@@ -357,8 +358,8 @@ TEST(KelvoArrayEventBroker, ASquatterOfAnotherUserHoldsTheNameOnlyWhileItAccepts
             ASSERT_EQ(::lstat(socketPath().c_str(), &st), 0);
             EXPECT_EQ(st.st_uid, squatter.uid());
         } else {
-            EXPECT_TRUE(log.waitFor("removed a socket on which nothing accepts (its backlog stays full) of " + user,
-                                    10s))
+            EXPECT_TRUE(log.waitFor(
+                "removed a socket on which nothing accepts (its backlog stays full) of " + user, 10s))
                 << log.dump();
             EXPECT_TRUE(broker.waitListening());
         }

@@ -121,7 +121,8 @@ TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTra
 // was held at the start is a fault of the run.
 TEST_F(SimulatedRun, ASquatterOnTheBrokersNameHoldsNeitherTheRunNorItsEvents) {
     if (!vrktest::SocketSquatter::possible()) GTEST_SKIP() << "needs root to switch a child to nobody";
-    vrktest::SocketSquatter squatter(server_ + "/tmp/ka_event_broker", vrktest::SocketSquatter::Accepts::none);
+    vrktest::SocketSquatter squatter(server_ + "/tmp/ka_event_broker",
+                                     vrktest::SocketSquatter::Accepts::none);
     ASSERT_TRUE(squatter.listening());
     EXPECT_EQ(runWithFailures(), 1);
     expectTheFailuresAlerts();

@@ -102,7 +102,7 @@ struct Case {
     std::string code = "0";
     std::string text = "OK";           // the start of ErrorDescription
     std::string name = "component-0001";
-    std::string query = "";            // after the package's name in the URI (not in the local file's name)
+    std::string query = "";            // after the package's name in the URI, not in the file's
     std::vector<unsigned short> options = {4};
     std::string ctl = "";              // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
@@ -257,7 +257,8 @@ protected:
         }
         EXPECT_EQ(c.state, j["JobState"]);
         for (const auto& [property, value] : j)
-            EXPECT_EQ(std::string::npos, value.find("s3cret")) << property << " shows a secret of the URI: " << value;
+            EXPECT_EQ(std::string::npos, value.find("s3cret"))
+                << property << " shows a secret of the URI: " << value;
         if (c.stop) {
             EXPECT_EQ(descriptors, openDescriptors()) << "a descriptor was left open";
         }
@@ -324,13 +325,14 @@ TEST_F(InstallerFlash, EndToEnd) {
         fs::permissions(root + "/var/tvx", fs::perms::owner_all | fs::perms::group_all);
         fs::permissions(root + "/var/tvx/lib", fs::perms::owner_all | fs::perms::group_all);
         fs::create_directories(work + "/served");
-        const vrktest::ProgramResult r = vrktest::runProgram(
-            {"/proc/self/exe", "--gtest_filter=InstallerFlash.EndToEnd"},
-            {"VRK_WZ_E2E_CHILD=1", "LD_LIBRARY_PATH=" + root + "/var/tvx/lib", "VRK_LOG=file:" + work + ".log",
-             "VRK_LOG_LEVEL=info"});
+        const vrktest::ProgramResult r =
+            vrktest::runProgram({"/proc/self/exe", "--gtest_filter=InstallerFlash.EndToEnd"},
+                                {"VRK_WZ_E2E_CHILD=1", "LD_LIBRARY_PATH=" + root + "/var/tvx/lib",
+                                 "VRK_LOG=file:" + work + ".log", "VRK_LOG_LEVEL=info"});
         EXPECT_EQ(0, r.status) << r.out;
         EXPECT_EQ(std::string::npos, readFile(work + ".log").find(":pw@")) << "a password reached the log";
-        EXPECT_EQ(std::string::npos, readFile(work + ".log").find("s3cret")) << "a secret of a query reached the log";
+        EXPECT_EQ(std::string::npos, readFile(work + ".log").find("s3cret"))
+            << "a secret of a query reached the log";
         return;
     }
     const std::string ok = libraries + "/ok/flash.so", dep = libraries + "/dep/libwzflashdep.so";
