@@ -1,6 +1,5 @@
-// Unpacks one update package: UnpackPackageTool PACKAGE UNPACK-DIR.
-// "/tmp/tgzFile" goes through the path mapping (VRK_ROOT).  Exit status 0
-// when the package unpacked.
+// Unpacks one update package: UnpackPackageTool PACKAGE UNPACK-DIR.  Exit
+// status 0 when the package unpacked.
 #include <cstdio>
 
 #include "UnpackPackage.h"

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "LocalSocket.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
 
@@ -110,18 +112,15 @@ int ka_eventbroker_parse_event(const unsigned char* bytes, size_t n, ka_eventbro
 }
 
 int ka_eventbroker_register_for_events(void) {
-    const std::string path = VRK::sys::mapPath(kSocketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        errno = ENAMETOOLONG;
-        return -1;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    sockaddr_un address;
+    if (!VRK::sys::localSocketAddress(VRK::sys::mapPath(kSocketPath), address)) return -1;
+    // Whatever listens on the name may never accept: a backlog that stays
+    // full for a second is a refused connection, never a wait.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     auto connection = std::make_shared<Connection>(fd);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return -1;
+    if (VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_secondMs.load())) != 0)
+        return -1;
     // Only a broker of our own user.
     ucred peer{};
     socklen_t length = sizeof peer;

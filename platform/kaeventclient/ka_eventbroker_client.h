@@ -32,7 +32,9 @@ typedef struct ka_eventbroker_event {
 } ka_eventbroker_event_t;
 
 /* A connection to the broker, or a negative number when none can be made
- * (no broker, a broker of another user, a wrong version message). */
+ * (no broker, a broker of another user, a wrong version message, a listener
+ * that accepts nothing for a second).  Never waits longer than that second
+ * and the version message's five. */
 int ka_eventbroker_register_for_events(void);
 /* The next message, or the time-out marker after `seconds` without one; null
  * once the connection is closed or broken (a cut or malformed frame). */

@@ -24,6 +24,7 @@
 #include "Devices.h"
 #include "KelvoArrayBrokerRequests.h"
 #include "KelvoArrayEventBrokerSeams.h"
+#include "LocalSocket.h"
 #include "QzZorc.h"
 #include "SuiteFaults.h"
 #include "SystemInfo.h"
@@ -43,6 +44,7 @@ std::atomic<int> g_clientTimeoutMs{30000};
 std::atomic<int> g_queueLimit{1024};
 std::atomic<int> g_socketRetryFirstMs{1000};
 std::atomic<int> g_socketRetryLongestMs{60000};
+std::atomic<int> g_connectPatienceMs{1000};
 std::atomic<kelvoarray::brokerseams::AcceptFunction> g_accept{nullptr};
 
 using Clock = std::chrono::steady_clock;
@@ -132,7 +134,7 @@ private:
     int takeSocketName();
     int setupConnectionSocket(bool& retry, std::string& why);
     int reclaimSocketName(const sockaddr_un& address, std::string& why);
-    int tryConnecting(const sockaddr_un& address, uid_t* peer = nullptr);
+    int tryConnecting(const sockaddr_un& address, uid_t* peer = nullptr, bool* backlogFull = nullptr);
     int listenForNewClients();
     void pollForEventsAndClients();
     void pollControllers();
@@ -184,28 +186,36 @@ int Broker::discover() {
 }
 
 // 0 when something accepts connections at the address (with `peer`, the
-// user it runs as; -1 when its backlog is full and it cannot be asked),
-// else -1 with errno from the connect.  Never blocks: whatever holds the
-// name cannot keep the broker waiting.
-int Broker::tryConnecting(const sockaddr_un& address, uid_t* peer) {
+// user it runs as), else -1 with errno from the connect.  Never blocks: a
+// listener whose backlog stays full for the connect's patience accepts
+// nothing and counts as refused (ECONNREFUSED, `backlogFull` set), so
+// whatever holds the name cannot keep the broker waiting.
+int Broker::tryConnecting(const sockaddr_un& address, uid_t* peer, bool* backlogFull) {
     _logger.info("Trying connection...");
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         _logger.warn("try_connecting: socket() failed: %s", std::strerror(errno));
         return -1;
     }
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (connected || errno == EAGAIN) {
+    bool full = false;
+    const bool connected =
+        VRK::sys::connectLocalSocket(fd, address, std::chrono::milliseconds(g_connectPatienceMs.load()),
+                                     &full) == 0;
+    if (backlogFull) *backlogFull = full;
+    if (connected) {
         ucred cred{};
         socklen_t length = sizeof cred;
-        const bool known = connected && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0;
+        const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) == 0;
         if (peer) *peer = known ? cred.uid : static_cast<uid_t>(-1);
         ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
         return 0;
     }
     const int e = errno;
-    _logger.info("Connection failed: %s", std::strerror(e));
+    if (full)
+        _logger.info("Connection failed: the backlog stayed full for %d ms", g_connectPatienceMs.load());
+    else
+        _logger.info("Connection failed: %s", std::strerror(e));
     ::close(fd);
     errno = e;
     return -1;
@@ -229,13 +239,14 @@ const char* entryKind(mode_t mode) {
 // 0 when a broker of ours answers there; -1 when the name is held, with
 // the reason in `why`.
 //
-// Only a socket on which nothing accepts is removed: it serves nobody, and
-// unlink(2) acts on the name alone, never through a link.  A stale socket
-// of ours goes; so does another user's when we are root, who may remove
-// any entry of the shared (sticky) directory and whose daemon the name is
-// for.  Anything else at the name (a live socket of another user, a file,
-// a directory, a link) may be someone's running program or data, so it is
-// left for the operator.
+// Only a socket on which nothing accepts is removed: a stale one, or one
+// whose listener leaves its backlog full for the connect's patience.  It
+// serves nobody, and unlink(2) acts on the name alone, never through a
+// link.  Such a socket of ours goes; so does another user's when we are
+// root, who may remove any entry of the shared (sticky) directory and
+// whose daemon the name is for.  Anything else at the name (a socket of
+// another user that accepts, a file, a directory, a link) may be someone's
+// running program or data, so it is left for the operator.
 int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
     struct stat st;
     if (::lstat(_path.c_str(), &st) != 0) {
@@ -250,7 +261,8 @@ int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
         return -1;
     }
     uid_t peer = static_cast<uid_t>(-1);
-    if (tryConnecting(address, &peer) == 0) {
+    bool full = false;
+    if (tryConnecting(address, &peer, &full) == 0) {
         if (st.st_uid == self && peer == self) return 0;  // another broker of ours
         why = "a socket of " + owner + " holds the name and a process " +
               (peer == static_cast<uid_t>(-1) ? std::string("of an unknown user")
@@ -263,16 +275,18 @@ int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
         why = "a socket of " + owner + " holds the name and cannot be tried (" + std::strerror(errno) + ")";
         return -1;
     }
+    const std::string kind =
+        full ? "socket on which nothing accepts (its backlog stays full)" : "stale socket";
     if (st.st_uid != self && self != 0) {
-        why = "a stale socket of " + owner + " holds the name, and only its owner or root may remove it";
+        why = "a " + kind + " of " + owner + " holds the name, and only its owner or root may remove it";
         return -1;
     }
     if (::unlink(_path.c_str()) != 0 && errno != ENOENT) {
-        why = "the stale socket of " + owner + " cannot be removed (" + std::strerror(errno) + ")";
+        why = "the " + kind + " of " + owner + " cannot be removed (" + std::strerror(errno) + ")";
         return -1;
     }
-    if (st.st_uid != self)
-        _logger.warn("%s: removed a stale socket of %s at '%s'", kName, owner.c_str(), _path.c_str());
+    if (st.st_uid != self || full)
+        _logger.warn("%s: removed a %s of %s at '%s'", kName, kind.c_str(), owner.c_str(), _path.c_str());
     return 1;
 }
 
@@ -281,15 +295,12 @@ int Broker::reclaimSocketName(const sockaddr_un& address, std::string& why) {
 int Broker::setupConnectionSocket(bool& retry, std::string& why) {
     retry = false;
     _path = VRK::sys::mapPath(kSocketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (_path.size() >= sizeof address.sun_path) {
+    sockaddr_un address;
+    if (!VRK::sys::localSocketAddress(_path, address)) {
         why = "the path is longer than a socket address takes (" +
               std::to_string(sizeof address.sun_path - 1) + " characters)";
-        errno = ENAMETOOLONG;
         return -1;
     }
-    std::memcpy(address.sun_path, _path.c_str(), _path.size() + 1);
     retry = true;
     // A name freed and taken again by someone else at once, more than
     // twice, waits for the next attempt.
@@ -750,6 +761,7 @@ void setSocketRetryMilliseconds(int first, int longest) {
     g_socketRetryFirstMs = first;
     g_socketRetryLongestMs = longest;
 }
+void setConnectPatienceMilliseconds(int ms) { g_connectPatienceMs = ms; }
 void setAccept(AcceptFunction accept) { g_accept = accept; }
 
 }  // namespace brokerseams

@@ -23,6 +23,9 @@ void setClientQueueLimit(int events);
 // is held or cannot be bound (1000 ms), doubled after each attempt up to
 // `longest` (60000 ms).
 void setSocketRetryMilliseconds(int first, int longest);
+// How long a probe of the socket name tries a listener whose backlog is
+// full before it counts as accepting nothing (1000 ms).
+void setConnectPatienceMilliseconds(int ms);
 
 using AcceptFunction = int (*)(int socket, sockaddr* address, socklen_t* length, int flags);
 // null restores accept4(2).

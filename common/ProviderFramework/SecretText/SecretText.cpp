@@ -100,6 +100,38 @@ Password findPassword(const std::string& text, std::size_t marker) {
     return pw;
 }
 
+bool nameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+}
+
+bool endsValue(char c) { return endsUri(c) || c == '&' || c == ';'; }
+
+// `text` with the value of every "name=value" whose name says it holds a
+// secret replaced by "***": a URI's query ("?token=..."), an option inside
+// an argument's value ("-u password=...").  The name is the run of letters,
+// digits, "_", "-" and "." before the "="; the value runs to the next
+// blank, quote, brace, angle bracket, "&" or ";", so a value with a comma
+// or a "#" of its own is hidden whole.
+std::string redactSecretValues(const std::string& text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t eq = text.find('='); eq != std::string::npos; eq = text.find('=', eq + 1)) {
+        std::size_t name = eq;
+        while (name > copied && nameChar(text[name - 1])) --name;
+        if (name == eq || !namesASecret(text.substr(name, eq - name))) continue;
+        std::size_t end = eq + 1;
+        while (end < text.size() && !endsValue(text[end])) ++end;
+        if (end == eq + 1) continue;  // nothing to hide
+        out.append(text, copied, eq + 1 - copied);
+        out += "***";
+        copied = end;
+        eq = end - 1;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 std::string redactUriPasswords(const std::string& text) {
@@ -116,15 +148,15 @@ std::string redactUriPasswords(const std::string& text) {
             from = std::max(pw.end, marker + 3);
         }
     }
-    return out;
+    return redactSecretValues(out);
 }
 
 std::string withoutUriPassword(const std::string& uri) {
     std::size_t marker = uri.find("://");
-    if (marker == std::string::npos) return uri;
+    if (marker == std::string::npos) return redactSecretValues(uri);
     Password pw = findPassword(uri, marker);
-    if (!pw.found) return uri;
-    return uri.substr(0, pw.first - 1) + uri.substr(pw.last);
+    if (!pw.found) return redactSecretValues(uri);
+    return redactSecretValues(uri.substr(0, pw.first - 1) + uri.substr(pw.last));
 }
 
 namespace {

@@ -280,6 +280,17 @@ TEST(UriRedaction, Cases) {
         {"x http://a:b:c@d y https://e:f@g", "x http://a:***@d y https://e:***@g", nullptr},
         {"A=http://a:b@c,B=http://d@e", "A=http://a:***@c,B=http://d@e", nullptr},
         {"Name=\"ftp://u:p@h\"", "Name=\"ftp://u:***@h\"", nullptr},
+        // Secret values in a query, and anywhere in a text: a name that says
+        // secret hides its value up to a blank, quote, brace, "&" or ";".
+        {"http://h/p.bin?password=s3cret&build=7", "http://h/p.bin?password=***&build=7",
+         "http://h/p.bin?password=***&build=7"},
+        {"https://u:pw@h/p?build=7&Token=a,b#c", "https://u:***@h/p?build=7&Token=***",
+         "https://u@h/p?build=7&Token=***"},
+        {"http://h/p?x-auth-key=k&Author=me&pin=", "http://h/p?x-auth-key=***&Author=me&pin=",
+         "http://h/p?x-auth-key=***&Author=me&pin="},
+        {"-u passwd=s3cret -v", "-u passwd=*** -v", nullptr},
+        {"{Values=user=bob password=x;Pin=1234}", "{Values=user=bob password=***;Pin=***}", nullptr},
+        {"secret==x=y \"token='q'\"", "secret=*** \"token='q'\"", nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VRK::redactUriPasswords(c.in), c.out) << c.in;
@@ -309,8 +320,11 @@ TEST(SecretArguments, NamesThatSaySecretAreMaskedWhateverTheirCase) {
     in.setArg("Community", "c0mmunity-value");
     in.setArg("Auth", "4uth-value");
     in.setArg("Note", "fetched from ftp://ops:n0te-pw@depot.example/fw.bin before the reboot");
+    in.setArg("Options", "mode=fast password=0pti0n-pw");
+    in.setArg("Source", "http://depot.example/fw.bin?token=qu3ry-t0ken");
     const std::string text = VRK::argumentText(in);
-    for (const char* secret : {"t0ken", "k3y", "p/w#d", "4711", "c0mmunity", "4uth", "n0te-pw"})
+    for (const char* secret :
+         {"t0ken", "k3y", "p/w#d", "4711", "c0mmunity", "4uth", "n0te-pw", "0pti0n-pw", "qu3ry-t0ken"})
         EXPECT_EQ(text.find(secret), std::string::npos) << text;
     EXPECT_NE(text.find("ApiToken=***"), std::string::npos) << text;
     EXPECT_NE(text.find("Target=https://ops:***@depot.example/x"), std::string::npos) << text;

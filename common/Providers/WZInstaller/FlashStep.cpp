@@ -14,6 +14,7 @@
 
 #include "FileDescriptor.h"
 #include "PackageDescription.h"
+#include "PackageDownload.h"
 #include "PackageSignature.h"
 #include "StagedLibraries.h"
 #include "SystemInfo.h"
@@ -154,12 +155,12 @@ private:
 
     // The package's name and base name from the URI.
     bool nameThePackage() {
-        const std::size_t slash = _uri.rfind('/');
-        if (slash == std::string::npos) {
+        const std::optional<std::string> named = packageName(_uri);
+        if (!named) {
             _logger.error("Invalid URI scheme in URI parameter in InstallFromURI(): ");
             return fail(7, "Failed to parse file name to unpack");
         }
-        const std::string name = _uri.substr(slash + 1);
+        const std::string& name = *named;
         _logger.info("Root CPXXXX name with extension: %s", name.c_str());
         const std::size_t dot = name.rfind('.');
         if (dot == std::string::npos) {

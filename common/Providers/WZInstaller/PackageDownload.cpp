@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,10 @@ namespace {
 constexpr curl_off_t maxSignatureBytes = 64 * 1024;
 const char* const userAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1)";
 
+// Redirects followed at most; each may lead to any host, over http or
+// https, but never from https back to http.
+constexpr long maxRedirects = 5;
+
 struct Transfer {
     int fd = -1;
     curl_off_t written = 0;
@@ -27,6 +32,10 @@ struct Transfer {
     bool overCap = false;
     bool writeFailed = false;
     const std::atomic<bool>* stop = nullptr;
+    CURL* handle = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    bool secure = false;       // a request of this transfer went over https
+    std::string downgradedTo;  // the http URL a redirect from https named
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
@@ -42,6 +51,21 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
     }
     t.written += static_cast<curl_off_t>(n);
     return n;
+}
+
+// Before each request, the first and every redirected one: once a request
+// went over https, no later one goes over http.
+int beforeRequest(void* user, char*, char*, int, int) {
+    Transfer& t = *static_cast<Transfer*>(user);
+    char* url = nullptr;
+    if (t.getinfo(t.handle, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || !url) return CURL_PREREQFUNC_ABORT;
+    const bool https = ::strncasecmp(url, "https://", 8) == 0;
+    if (t.secure && !https) {
+        t.downgradedTo = url;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    t.secure = t.secure || https;
+    return CURL_PREREQFUNC_OK;
 }
 
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -103,6 +127,8 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     Transfer t;
     t.cap = cap;
     t.stop = &stop;
+    t.handle = curl;
+    t.getinfo = lib.getinfo;
     t.fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (t.fd < 0) {
         lib.cleanup(curl);
@@ -117,9 +143,11 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     lib.setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     lib.setopt(curl, CURLOPT_WRITEDATA, &t);
     lib.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib.setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib.setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
     lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     lib.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_PREREQFUNCTION, beforeRequest);
+    lib.setopt(curl, CURLOPT_PREREQDATA, &t);
     lib.setopt(curl, CURLOPT_USERAGENT, userAgent);
     lib.setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     lib.setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
@@ -154,6 +182,9 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     // Which limit ended it, say: both the stall and the deadline are a
     // time-out to libcurl.
     if (detail[0]) logger.error("transfer ended: %s", redactUriPasswords(detail).c_str());
+    if (!t.downgradedTo.empty())
+        logger.error("transfer ended: a redirect from https to http is refused (%s)",
+                     redactUriPasswords(t.downgradedTo).c_str());
     failure = libcurlText + "(" + std::to_string(response) + ")";
     lib.cleanup(curl);
     ::unlink(file.c_str());
@@ -166,6 +197,13 @@ std::string signatureUri(const std::string& uri) {
     const std::size_t query = uri.find('?');
     if (query == std::string::npos) return uri + ".sig";
     return uri.substr(0, query) + ".sig" + uri.substr(query);
+}
+
+std::optional<std::string> packageName(const std::string& uri) {
+    const std::string path = uri.substr(0, uri.find_first_of("?#"));
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    return path.substr(slash + 1);
 }
 
 void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,

@@ -1,8 +1,10 @@
 // Fetching an update package and its detached signature over "http://"
-// (redirects may lead to "https://", never elsewhere) with libcurl.
+// with libcurl.  At most five redirects are followed, to any host, over
+// http or https only, and never from https back to http.
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "InstallerSettings.h"
@@ -20,6 +22,12 @@ void downloadPackage(Logger& logger, const std::string& uri, const std::string& 
 
 // The URI of the signature: ".sig" after the path, before any query.
 std::string signatureUri(const std::string& uri);
+
+// The package's name in the URI: what follows the last "/" of its path,
+// the query and fragment left out ("http://h/d/p.bin?key=x" -> "p.bin"), so
+// nothing of a query becomes part of a file name.  Nothing when the path
+// has no "/".
+std::optional<std::string> packageName(const std::string& uri);
 
 }  // namespace wz
 }  // namespace VRK

@@ -16,7 +16,6 @@
 #include "ByteString.h"
 #include "List.h"
 #include "PathFunctions.h"
-#include "SystemPaths.h"
 
 using Common::ByteString;
 using VRK::wz::FileDescriptor;
@@ -27,7 +26,6 @@ namespace {
 
 constexpr std::size_t bufferSize = 16384;
 constexpr std::size_t blockSize = 512;
-const char* const tgzFixedPath = "/tmp/tgzFile";
 
 // Tar header fields: offset and width.
 constexpr std::size_t nameOffset = 0, nameWidth = 100;
@@ -167,6 +165,20 @@ int openUnpackDirectory(const char* unpackDir) {
     return fd.release();
 }
 
+// The file the archive is inflated into: an unnamed file in the unpack
+// directory, which only this user can write, so no one else can take its
+// name or its place, and it is gone with its descriptor.  A file system
+// without unnamed files gets a named one there, removed at once.
+int openInflatedArchive(int unpackFd) {
+    const int fd = ::openat(unpackFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
+    const char* const name = ".inflated-archive";
+    ::unlinkat(unpackFd, name, 0);
+    const int named = ::openat(unpackFd, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (named >= 0) ::unlinkat(unpackFd, name, 0);
+    return named;
+}
+
 // Enters (making each as needed, mode 0755) the directories of a member
 // below the unpack directory, never through a link.
 int openMemberDirectory(int unpackFd, const std::vector<std::string>& components) {
@@ -294,32 +306,18 @@ bool unpackPackage(const char* packageFile, const char* unpackDir) {
 
 bool unpackPackage(const char* packageFile, const char* unpackDir, const UnpackLimits& limits) {
     const FileDescriptor package(::open(packageFile, O_RDONLY | O_CLOEXEC));
-    if (!package.valid()) {
-        ::unlink(VRK::sys::mapPath(tgzFixedPath).c_str());
-        return false;
-    }
+    if (!package.valid()) return false;
     return unpackPackageFrom(package.get(), unpackDir, limits).ok;
 }
 
 UnpackedPackage unpackPackageFrom(int packageFd, const char* unpackDir, const UnpackLimits& limits) {
     UnpackedPackage result;
-    const std::string tgzPath = VRK::sys::mapPath(tgzFixedPath);
-    // Removed on every path out.
-    struct RemoveTgz {
-        const std::string& path;
-        ~RemoveTgz() { ::unlink(path.c_str()); }
-    } removeTgz{tgzPath};
-    {
-        // A leftover, or a link planted under the name, goes first; the file
-        // is then made afresh and never through a link.
-        ::unlink(tgzPath.c_str());
-        const FileDescriptor tgz(
-            ::open(tgzPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!tgz.valid()) return result;
-        if (inflatePackage(packageFd, tgz.get(), limits)) {
-            result.directory = FileDescriptor(openUnpackDirectory(unpackDir));
-            result.ok = result.directory.valid() &&
-                        extractArchive(tgz.get(), result.directory.get(), unpackDir, limits);
+    FileDescriptor directory(openUnpackDirectory(unpackDir));
+    if (directory.valid()) {
+        const FileDescriptor tgz(openInflatedArchive(directory.get()));
+        if (tgz.valid() && inflatePackage(packageFd, tgz.get(), limits)) {
+            result.ok = extractArchive(tgz.get(), directory.get(), unpackDir, limits);
+            result.directory = std::move(directory);
         }
     }
     std::fflush(stdout);

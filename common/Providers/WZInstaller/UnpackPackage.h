@@ -1,8 +1,10 @@
 // Unpacking an update package: a file that carries, somewhere in its first
 // 16,384 bytes, a gzip-compressed tar archive (a self-extracting package has
-// a script in front of it).  The gzip member is inflated into "/tmp/tgzFile"
-// (through the path mapping), and the archive's regular files are written
-// below the unpack directory; every other kind of member is skipped.
+// a script in front of it).  The gzip member is inflated into an unnamed
+// file of the unpack directory, and the archive's regular files are written
+// below that directory; every other kind of member is skipped.  Nothing
+// outside the unpack directory is used, so no name in a shared directory
+// can be taken from the call.
 //
 // Archives come from outside, so:
 // - header fields are read within their widths, and a size field that is not
@@ -17,9 +19,9 @@
 //
 // Standard output gets one line per skipped member ("<path> is not a normal
 // file, go to next"), "failed to read next header" when the archive stops
-// after one, and a line naming any refusal.  "/tmp/tgzFile" is removed on
-// every path.  Members written before a failure stay for the caller to clear.
-// The fixed intermediate file means one call at a time per root.
+// after one, and a line naming any refusal ("..., package not unpacked").
+// The inflated archive is gone on every path.  Members written before a
+// failure stay for the caller to clear.
 #pragma once
 
 #include <cstdint>

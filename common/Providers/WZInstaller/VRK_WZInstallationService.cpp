@@ -10,6 +10,7 @@
 #include "InstallerFiles.h"
 #include "LocalPath.h"
 #include "LogRedaction.h"
+#include "PackageDownload.h"
 #include "VRK_WZInstallerConcreteJob.h"
 #include "VRK_WZInstallerJobHostedDependency.h"
 #include "VRK_WZInstallerOwningJobElement.h"
@@ -180,7 +181,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
             if (text.isNull() || text.str().empty())
                 refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                        "Missing InstallOptionValues value in InstallFromURI(): ");
-            _logger.error("Use File String read: %s", text.str().c_str());
+            _logger.error("Use File String read: %s", redactUriPasswords(text.str()).c_str());
             useFilePath = "/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_" + number;
             switch (wz::writeNewFile(useFilePath, text.str() + "\n")) {
                 case wz::NewFile::written:
@@ -200,7 +201,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
                 refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                        "Missing InstallOptionValues value for ExecTime in InstallFromURI(): ");
             execTimeValue = std::atoi(text.str().c_str());
-            _logger.error("ExecTime unconverted value = %s", text.str().c_str());
+            _logger.error("ExecTime unconverted value = %s", redactUriPasswords(text.str()).c_str());
             _logger.error("ExecTime converted value = %d", execTimeValue);
             if (execTimeValue == 0)
                 refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
@@ -226,7 +227,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
         refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                "mutually exclusive install option reboot and defer reset found InstallFromURI(): ");
 
-    const std::string localFile = "/tmp/tvx/VRKWZInstaller" + uri.substr(uri.rfind('/'));
+    const std::string localFile = "/tmp/tvx/VRKWZInstaller/" + wz::packageName(uri).value_or("");
     _logger.info("Setup Jobs");
     std::unique_ptr<VRK_WZInstallerConcreteJob> job;
     std::unique_ptr<CmpiManagedInstance> dependency, owning;
@@ -248,7 +249,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
             if (present[g]) commandOptions.push_back("-g");
             if (present[m]) commandOptions.push_back("-m");
         }
-        _logger.info("installFromURI() with localfile = %s and %d options", redactUriPasswords(localFile).c_str(),
+        _logger.info("installFromURI() with localfile = %s and %d options", localFile.c_str(),
                      static_cast<int>(commandOptions.size()));
         for (std::size_t k = 0; k < commandOptions.size(); ++k)
             _logger.info("installFromURI() option[%d] = %s", static_cast<int>(k), commandOptions[k].c_str());

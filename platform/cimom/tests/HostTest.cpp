@@ -81,21 +81,24 @@ TEST_F(HostFixture, TheRecordOfAMethodCallShowsNoSecret) {
     Args in = args(host->broker(), {{"Text", "mirror https://ops:t3xt-pw@depot.example/fw.bin, then reboot"},
                                     {"Pin", "4711"},
                                     {"Community", "c0mmunity"},
+                                    {"Options", "-v password=0pt-pw"},
                                     {"Count", "uint32:3"}});
-    Value list = Value::fromTexts(host->broker(), CMPI_string,
-                                  {std::string("http://a:l1st-pw@b/"), std::nullopt, std::string("plain")}, true);
+    Value list = Value::fromTexts(
+        host->broker(), CMPI_string,
+        {std::string("http://a:l1st-pw@b/?token=qu3ry-t0ken"), std::nullopt, std::string("plain")}, true);
     addArg(in.get(), "Sources", list);
     host->invokeMethod(path(element(0)).get(), "Echo", in.get());
     auto calls = host->recorder().byOp("invokeMethod");
     ASSERT_EQ(calls.size(), 1u);
     const std::string recorded = calls[0].detail.dump();
-    for (const char* secret : {"t3xt-pw", "4711", "c0mmunity", "l1st-pw"})
+    for (const char* secret : {"t3xt-pw", "4711", "c0mmunity", "l1st-pw", "0pt-pw", "qu3ry-t0ken"})
         EXPECT_EQ(recorded.find(secret), std::string::npos) << recorded;
     const nlohmann::json& a = calls[0].detail["in"];
     EXPECT_EQ(a["Text"]["value"], "mirror https://ops:***@depot.example/fw.bin, then reboot");
     EXPECT_EQ(a["Pin"], nlohmann::json({{"type", "string"}, {"value", "***"}}));
     EXPECT_EQ(a["Count"]["value"], 3);
-    EXPECT_EQ(a["Sources"]["value"], nlohmann::json::array({"http://a:***@b/", nullptr, "plain"}));
+    EXPECT_EQ(a["Options"]["value"], "-v password=***");
+    EXPECT_EQ(a["Sources"]["value"], nlohmann::json::array({"http://a:***@b/?token=***", nullptr, "plain"}));
 }
 
 TEST_F(HostFixture, FailuresCarryTheirCodes) {

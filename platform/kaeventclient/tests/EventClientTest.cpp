@@ -1,6 +1,6 @@
 // The event-broker client library against servers of its own making: the
 // frames it takes and refuses, its time-out marker, a disconnect that ends
-// a blocked read, and a server of another user.
+// a blocked read, and a server or squatter of another user.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pwd.h>
@@ -14,10 +14,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SocketSquatter.h"
 #include "SystemPaths.h"
 #include "TempServer.h"
 #include "ka_eventbroker_client.h"
@@ -225,6 +227,37 @@ TEST(EventClient, RefusesABrokerOfAnotherUser) {
     ::waitpid(child, nullptr, 0);
     EXPECT_LT(connection, 0);
     EXPECT_EQ(error, EACCES);
+}
+
+// Another user listens on the broker's name and never accepts.  Each
+// registration fills a place of the backlog (refused: the peer is not of
+// our user); once the backlog is full, a blocking connect would wait for as
+// long as the squatter lives.  Every registration ends within its second.
+TEST(EventClient, ASquatterWhoseBacklogIsFullIsARefusedConnection) {
+    if (!vrktest::SocketSquatter::possible()) GTEST_SKIP() << "needs root to switch a child to nobody";
+    vrksim::TempServer server(std::string(VRK_SOURCE_DIR) + "/sim/servers/standard");
+    vrktest::SocketSquatter squatter(VRK::sys::mapPath("/tmp/ka_event_broker"),
+                                     vrktest::SocketSquatter::Accepts::none);
+    ASSERT_TRUE(squatter.listening());
+    kaclient::setSecondMilliseconds(200);
+    std::vector<int> errors;
+    for (int i = 0; i < 5; ++i) {
+        std::future<std::pair<int, int>> attempt = std::async(std::launch::async, [] {
+            const int connection = ka_eventbroker_register_for_events();
+            return std::make_pair(connection, errno);
+        });
+        if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "registration " << i << " is held by the squatter";
+            squatter.stop();  // which lets it go
+            break;
+        }
+        const std::pair<int, int> result = attempt.get();
+        EXPECT_LT(result.first, 0);
+        errors.push_back(result.second);
+    }
+    kaclient::setSecondMilliseconds(1000);
+    // Two places of the backlog (1), then a full one, refused each time.
+    EXPECT_EQ(errors, (std::vector<int>{EACCES, EACCES, ECONNREFUSED, ECONNREFUSED, ECONNREFUSED}));
 }
 
 }  // namespace

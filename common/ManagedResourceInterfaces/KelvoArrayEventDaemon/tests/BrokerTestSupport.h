@@ -20,6 +20,7 @@
 #include "ArraySim.h"
 #include "KelvoArrayEventBroker.h"
 #include "KelvoArrayEventBrokerSeams.h"
+#include "LocalSocket.h"
 #include "SystemPaths.h"
 #include "TempServer.h"
 
@@ -34,15 +35,15 @@ inline std::uint32_t bigEndian(const std::uint8_t* b) {
            static_cast<std::uint32_t>(b[2]) << 8 | b[3];
 }
 
-// A raw client of the broker's socket.
+// A raw client of the broker's socket.  It connects as the client library
+// does, without blocking: whatever else holds the name cannot hold a test.
 class RawClient {
 public:
     RawClient() {
         _fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        std::snprintf(a.sun_path, sizeof a.sun_path, "%s", socketPath().c_str());
-        _connected = ::connect(_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        sockaddr_un a;
+        _connected = VRK::sys::localSocketAddress(socketPath(), a) &&
+                     VRK::sys::connectLocalSocket(_fd, a, std::chrono::milliseconds(100)) == 0;
     }
     ~RawClient() {
         if (_fd >= 0) ::close(_fd);

@@ -15,6 +15,7 @@
 #include "BrokerTestSupport.h"
 #include "LogCapture.h"
 #include "SimState.h"
+#include "SocketSquatter.h"
 #include "SuiteFaults.h"
 
 namespace brokertest {
@@ -228,7 +229,9 @@ std::vector<int> squat(vrksim::TempServer& server, Squat::Kind kind) {
         return open;
     }
     // A backlog of 0 takes one connection; a second attempt finds it full.
-    EXPECT_EQ(::listen(fd, kind == Squat::FullSocket ? 0 : 5), 0);
+    // A listener that is not full keeps room for every probe of the test:
+    // one that fills up accepts nothing, and the name is taken from it.
+    EXPECT_EQ(::listen(fd, kind == Squat::FullSocket ? 0 : 64), 0);
     open.push_back(fd);
     if (kind == Squat::FullSocket) {
         for (int i = 0; i < 2; ++i) {
@@ -249,7 +252,8 @@ std::size_t errorsLogged(const LogCapture& log, const std::string& needle) {
 
 // Whatever holds the name is left as it is: the broker logs an error, reports
 // a fault and tries again, with a growing pause, until the name is free.
-// Only a socket nobody accepts on is taken over: ours, or as root anyone's.
+// Only a socket nobody accepts on is taken over (a stale one, or one whose
+// backlog stays full): ours, or as root anyone's.
 TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
     const passwd* nobody = ::getpwnam("nobody");
     const bool root = ::geteuid() == 0 && nobody;
@@ -259,9 +263,11 @@ TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
         {"a file of ours", Squat::File, false, true},
         {"a file of nobody", Squat::File, true, true},
         {"a socket of nobody with a listener", Squat::ListeningSocket, true, true},
-        {"a socket of ours whose backlog is full", Squat::FullSocket, false, true},
+        {"a socket of ours whose backlog is full", Squat::FullSocket, false, false},
+        {"a socket of nobody whose backlog is full", Squat::FullSocket, true, false},
     };
     kelvoarray::brokerseams::setSocketRetryMilliseconds(50, 200);
+    kelvoarray::brokerseams::setConnectPatienceMilliseconds(100);
     for (const Squat& c : cases) {
         const std::string what = c.what;
         if (c.ofNobody && !root) continue;  // a name of another user needs a chown
@@ -284,7 +290,11 @@ TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
             EXPECT_EQ(st.st_uid, ::geteuid()) << what;
             EXPECT_EQ(errorsLogged(log, "cannot listen on"), 0u) << what << log.dump();
             EXPECT_EQ(VRK::sys::faultsReported(), faultsBefore) << what;
-            EXPECT_EQ(log.contains("removed a stale socket of user"), c.ofNobody) << what;
+            const std::string removal =
+                c.kind == Squat::FullSocket
+                    ? "removed a socket on which nothing accepts (its backlog stays full) of user"
+                    : "removed a stale socket of user";
+            EXPECT_EQ(log.contains(removal), c.ofNobody || c.kind == Squat::FullSocket) << what << log.dump();
             for (int fd : open) ::close(fd);
             continue;
         }
@@ -316,6 +326,47 @@ TEST(KelvoArrayEventBroker, TheSocketNameIsTakenOverOnlyFromAStaleSocket) {
         EXPECT_EQ(broker.result(), 0) << what;
     }
     kelvoarray::brokerseams::setSocketRetryMilliseconds(1000, 60000);
+    kelvoarray::brokerseams::setConnectPatienceMilliseconds(1000);
+}
+
+// A squatter of another user listening on the name holds it while it
+// accepts: the broker reports it at every attempt and waits.  One that never
+// accepts fills its backlog with the broker's own probes; a probe then finds
+// nothing accepting within its patience, and the broker (root) takes the
+// name.  No probe ever waits on the squatter.
+TEST(KelvoArrayEventBroker, ASquatterOfAnotherUserHoldsTheNameOnlyWhileItAccepts) {
+    if (!vrktest::SocketSquatter::possible()) GTEST_SKIP() << "needs root to switch a child to nobody";
+    using Accepts = vrktest::SocketSquatter::Accepts;
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(20, 20);
+    kelvoarray::brokerseams::setConnectPatienceMilliseconds(100);
+    for (const Accepts accepts : {Accepts::every, Accepts::none}) {
+        const bool accepting = accepts == Accepts::every;
+        SCOPED_TRACE(accepting ? "accepting" : "never accepting");
+        auto server = standardServer();
+        LogCapture log;
+        vrktest::SocketSquatter squatter(socketPath(), accepts);
+        ASSERT_TRUE(squatter.listening());
+        const std::string user = "user " + std::to_string(squatter.uid());
+        RunningBroker broker(1, false);
+        if (accepting) {
+            const std::string held =
+                "a socket of " + user + " holds the name and a process of " + user + " accepts on it";
+            for (int i = 0; i < 500 && errorsLogged(log, held) < 5; ++i) std::this_thread::sleep_for(10ms);
+            EXPECT_GE(errorsLogged(log, held), 5u) << log.dump();
+            EXPECT_FALSE(broker.done());
+            struct stat st;
+            ASSERT_EQ(::lstat(socketPath().c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, squatter.uid());
+        } else {
+            EXPECT_TRUE(log.waitFor(
+                "removed a socket on which nothing accepts (its backlog stays full) of " + user, 10s))
+                << log.dump();
+            EXPECT_TRUE(broker.waitListening());
+        }
+        broker.stop();
+    }
+    kelvoarray::brokerseams::setSocketRetryMilliseconds(1000, 60000);
+    kelvoarray::brokerseams::setConnectPatienceMilliseconds(1000);
 }
 
 TEST(KelvoArrayEventBroker, AStopEndsTheWaitForAHeldName) {

@@ -1,18 +1,25 @@
 // The package unpacker over packages that python3's tarfile and gzip build
 // at test time (make_packages.py).  Each case runs in a fresh root: it checks
-// the result, every entry made below the unpack directory, that
-// "/tmp/tgzFile" is gone, and that nothing outside the unpack directory
-// changed.
+// the result, every entry made below the unpack directory (nothing of the
+// inflated archive stays there), and that nothing outside the unpack
+// directory changed, in "/tmp" or anywhere else.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunProgram.h"
@@ -96,15 +103,13 @@ protected:
         fs::copy_file(packageDir() + "/" + c.package + ".pkg", package);
         const std::string unpack = root.dir() + "/work/unpack";
         if (c.plant) c.plant(root.dir(), unpack);
-        auto before = snapshot(root.dir(), unpack);
-        before.erase("tmp/tgzFile");  // a leftover or planted link there goes
+        const auto before = snapshot(root.dir(), unpack);
 
         ::testing::internal::CaptureStdout();
         const bool ok = unpackPackage(package.c_str(), unpack.c_str(), c.limits);
         const std::string printed = ::testing::internal::GetCapturedStdout();
 
         EXPECT_EQ(c.ok, ok);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(root.dir() + "/tmp/tgzFile")));
         EXPECT_EQ(before, snapshot(root.dir(), unpack)) << "written outside the unpack directory";
         if (c.ok) {
             struct stat st;
@@ -243,7 +248,7 @@ TEST_F(UnpackPackage, Caps) {
 }
 
 TEST_F(UnpackPackage, NeverWritesThroughAPlantedLink) {
-    // A link at "/tmp/tgzFile" is replaced, its target left alone.
+    // A link at the shared "/tmp/tgzFile" stays as it is, and so does its target.
     run({"basic", true, basicFiles, {}, UnpackLimits(), [](const std::string& root, const std::string&) {
              std::ofstream(root + "/victim") << "keep";
              fs::create_symlink(root + "/victim", root + "/tmp/tgzFile");
@@ -269,12 +274,76 @@ TEST_F(UnpackPackage, NeverWritesThroughAPlantedLink) {
          }});
 }
 
+// A missing package unpacks nothing; a missing "/tmp" changes nothing, as
+// the unpacker uses no name there.
 TEST_F(UnpackPackage, MissingPackageOrTemporaryDirectory) {
     vrksim::TempServer root;
     fs::create_directories(root.dir() + "/tmp");
     EXPECT_FALSE(unpackPackage((root.dir() + "/none.pkg").c_str(), (root.dir() + "/u").c_str()));
+    EXPECT_FALSE(fs::exists(root.dir() + "/u"));
     fs::remove(root.dir() + "/tmp");
     fs::copy_file(packageDir() + "/basic.pkg", root.dir() + "/basic.pkg");
-    EXPECT_FALSE(unpackPackage((root.dir() + "/basic.pkg").c_str(), (root.dir() + "/u").c_str()));
-    EXPECT_FALSE(fs::exists(root.dir() + "/u"));
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(unpackPackage((root.dir() + "/basic.pkg").c_str(), (root.dir() + "/u").c_str()));
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(basicFiles, snapshot(root.dir() + "/u"));
+}
+
+// Another user who keeps re-creating "/tmp/tgzFile" (in a shared, sticky
+// "/tmp") as soon as it is gone, so that it is back between any removal and
+// any exclusive create, fails no unpack; and the unpacker never removes or
+// touches that user's file.
+TEST_F(UnpackPackage, AnotherUsersNameInTheTemporaryDirectoryFailsNoUnpack) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root to switch a child to nobody";
+    vrksim::TempServer root;
+    fs::create_directories(root.dir() + "/tmp");
+    ::chmod(root.dir().c_str(), 0755);
+    ::chmod((root.dir() + "/tmp").c_str(), 01777);
+    fs::create_directories(root.dir() + "/work");
+    fs::copy_file(packageDir() + "/basic.pkg", root.dir() + "/work/basic.pkg");
+    const std::string name = root.dir() + "/tmp/tgzFile";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    int created[2];
+    ASSERT_EQ(0, ::pipe(created));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only calls that take no lock: the test has threads.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+        for (;;) {
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+            if (fd < 0) continue;
+            (void)!::write(fd, "mine", 4);
+            ::close(fd);
+            (void)!::write(created[1], "c", 1);  // one byte for each time it was there to make
+        }
+    }
+    ASSERT_GT(child, 0);
+    ::close(created[1]);
+    char byte;
+    ASSERT_EQ(1, ::read(created[0], &byte, 1));  // the name is taken
+    int unpacked = 0;
+    for (int i = 0; i < 20; ++i) {
+        const std::string unpack = root.dir() + "/work/unpack" + std::to_string(i);
+        ::testing::internal::CaptureStdout();
+        unpacked += unpackPackage((root.dir() + "/work/basic.pkg").c_str(), unpack.c_str());
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(basicFiles == snapshot(unpack)) << "unpack " << i;
+    }
+    // Time to make the name again, had anything removed it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(20, unpacked);
+    std::size_t remade = 0;
+    ::fcntl(created[0], F_SETFL, O_NONBLOCK);
+    while (::read(created[0], &byte, 1) == 1) ++remade;
+    ::close(created[0]);
+    EXPECT_EQ(0u, remade) << "the other user's file was removed " << remade << " times";
+    struct stat st;
+    ASSERT_EQ(0, ::lstat(name.c_str(), &st));
+    EXPECT_EQ(uid, st.st_uid);
+    EXPECT_EQ("mine", readAll(name));
 }

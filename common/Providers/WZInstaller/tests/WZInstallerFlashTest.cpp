@@ -102,7 +102,7 @@ struct Case {
     std::string code = "0";
     std::string text = "OK";           // the start of ErrorDescription
     std::string name = "component-0001";
-    std::string query = "";            // after the package's name in the URI
+    std::string query = "";            // after the package's name in the URI, not in the file's
     std::vector<unsigned short> options = {4};
     std::string ctl = "";              // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
@@ -219,7 +219,7 @@ protected:
             observe();
             swap.moment = c.swapAt;
             swap.package = c.swapPackage;
-            swap.packageFile = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+            swap.packageFile = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
             swap.unpackDir = unpackDir;
             swap.plantedPackage = work + "/planted.pkg";
             swap.plantedTree = work + "/planted-tree";
@@ -237,7 +237,7 @@ protected:
         if (c.stop) {
             // Stop once the trickle has begun to arrive, so the stop lands in
             // the download however slowly the job's thread got going.
-            const std::string arriving = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+            const std::string arriving = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
             std::error_code ec;
             for (int i = 0; i < 400 && !(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -256,6 +256,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_EQ(c.state, j["JobState"]);
+        for (const auto& [property, value] : j)
+            EXPECT_EQ(std::string::npos, value.find("s3cret"))
+                << property << " shows a secret of the URI: " << value;
         if (c.stop) {
             EXPECT_EQ(descriptors, openDescriptors()) << "a descriptor was left open";
         }
@@ -267,8 +270,8 @@ protected:
         EXPECT_EQ(c.flashes, fs::exists(log));
         // Nothing stays staged, downloaded or unpacked.
         EXPECT_TRUE(fs::is_empty(VRK::sys::mapPath("/var/tvx/lib")));
-        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query)));
-        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query + ".sig")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + ".sig")));
         EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4))));
         if (!c.swapAt.empty()) {
             EXPECT_EQ(1, swap.done.load()) << "the swap was not made";
@@ -280,7 +283,7 @@ protected:
         if (c.noTrust) fs::rename(work + "/key.pem.off", trusted + "/key.pem");
         lastLog = fs::exists(log) ? readFile(log) : "";
         lastUnpack = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4));
-        lastPackage = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + c.query);
+        lastPackage = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
     }
 
     // The flash step's observer, in the plug-in the host loaded (loaded by
@@ -316,16 +319,20 @@ TEST_F(InstallerFlash, EndToEnd) {
         std::error_code ec;
         fs::remove_all(root, ec);
         fs::remove_all(work, ec);
+        fs::remove(work + ".log", ec);  // the child's log, held to what it must not show
         fs::copy(VRK_SOURCE_DIR "/sim/servers/standard", root, fs::copy_options::recursive);
         fs::create_directories(root + "/var/tvx/lib");
         fs::permissions(root + "/var/tvx", fs::perms::owner_all | fs::perms::group_all);
         fs::permissions(root + "/var/tvx/lib", fs::perms::owner_all | fs::perms::group_all);
         fs::create_directories(work + "/served");
-        const vrktest::ProgramResult r = vrktest::runProgram(
-            {"/proc/self/exe", "--gtest_filter=InstallerFlash.EndToEnd"},
-            {"VRK_WZ_E2E_CHILD=1", "LD_LIBRARY_PATH=" + root + "/var/tvx/lib", "VRK_LOG=file:" + work + ".log"});
+        const vrktest::ProgramResult r =
+            vrktest::runProgram({"/proc/self/exe", "--gtest_filter=InstallerFlash.EndToEnd"},
+                                {"VRK_WZ_E2E_CHILD=1", "LD_LIBRARY_PATH=" + root + "/var/tvx/lib",
+                                 "VRK_LOG=file:" + work + ".log", "VRK_LOG_LEVEL=info"});
         EXPECT_EQ(0, r.status) << r.out;
         EXPECT_EQ(std::string::npos, readFile(work + ".log").find(":pw@")) << "a password reached the log";
+        EXPECT_EQ(std::string::npos, readFile(work + ".log").find("s3cret"))
+            << "a secret of a query reached the log";
         return;
     }
     const std::string ok = libraries + "/ok/flash.so", dep = libraries + "/dep/libwzflashdep.so";
@@ -335,7 +342,7 @@ TEST_F(InstallerFlash, EndToEnd) {
     EXPECT_EQ(expectArgs, lastLog);
 
     Case redirected{"through redirects", good};
-    redirected.uriPath = "redirect/3/pkg";
+    redirected.uriPath = "redirect/5/pkg";
     run(redirected);
     Case credentials{"with credentials", good};
     credentials.uriPath = "auth";
@@ -360,7 +367,7 @@ TEST_F(InstallerFlash, EndToEnd) {
         {"truncated", good, "truncated", "5.1.0", "10", "500", "Failed to download file. Transferred a partial file(200)"},
         {"file redirect", good, "redirect-file", "5.1.0", "10", "500", "Failed to download file."},
         {"ftp redirect", good, "redirect-ftp", "5.1.0", "10", "500", "Failed to download file."},
-        {"11 redirects", good, "redirect/11/pkg", "5.1.0", "10", "500", "Failed to download file."},
+        {"6 redirects", good, "redirect/6/pkg", "5.1.0", "10", "500", "Failed to download file."},
         {"empty release", good, "pkg", "", "10", "7", "Failed to validate installed OS version"},
         {"Linux release", good, "pkg", "6.1.0-18-amd64", "10", "7", "Failed to validate installed OS version"},
         {"release 5", good, "pkg", "5", "10", "7", "Installed OS version not supported by VeltoComponent"},
@@ -429,25 +436,33 @@ TEST_F(InstallerFlash, EndToEnd) {
     https.uriPath = "to-https/" + std::to_string(server->https) + "/pkg";
     https.settings = "caFile=" + server->ca + "\n";
     run(https);
-    Case untrusted{"untrusted https", good};
-    untrusted.uriPath = "to-https/" + std::to_string(server->untrusted) + "/pkg";
-    untrusted.settings = "caFile=" + server->ca + "\n";
-    untrusted.state = "10";
-    untrusted.code = "500";
-    untrusted.text = "Failed to download file.";
-    untrusted.flashes = false;
-    run(untrusted);
+    // Refused on the way to https: a server whose certificate is not
+    // trusted, and a redirect from https back to http.
+    const std::string http = std::to_string(server->http), secure = std::to_string(server->https);
+    for (const auto& [what, path] : std::vector<std::pair<std::string, std::string>>{
+             {"untrusted https", "to-https/" + std::to_string(server->untrusted) + "/pkg"},
+             {"https redirected to http", "to-https/" + secure + "/to-http/" + http + "/pkg"}}) {
+        Case c{what, good};
+        c.uriPath = path;
+        c.settings = "caFile=" + server->ca + "\n";
+        c.state = "10";
+        c.code = "500";
+        c.text = "Failed to download file.";
+        c.flashes = false;
+        run(c);
+    }
 
     Case discovery{"discovery", good};
     discovery.options = {32770, 11};
     run(discovery);
     EXPECT_NE(std::string::npos, lastLog.find("-s\n-d\n" + root + "/var/tvx/VRKWZInstaller/QZXDiscovery_"));
 
-    // Everything after the last "/" names the local file, a query too.
-    Case longName{"a 150-character name", good};
-    longName.query = "?build=" + std::string(150 - 18 - 7, 'n');
-    run(longName);
-    EXPECT_EQ(150u, fs::path(lastPackage).filename().string().size());
+    // A query stays out of the local file's name (the flash library's first
+    // argument), and a secret in it out of the log and the job's properties.
+    Case query{"a query with a secret", good};
+    query.query = "?build=7&token=qu3ry-s3cret";
+    run(query);
+    EXPECT_EQ("component-0001.pkg", fs::path(lastPackage).filename().string());
     EXPECT_EQ(0u, lastLog.find(lastPackage + "\n"));
 
     Case stopped{"stop during a trickle", good};

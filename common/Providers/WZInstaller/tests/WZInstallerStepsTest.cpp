@@ -60,6 +60,7 @@ protected:
         fs::create_directories(root.dir() + "/served");
         fs::create_directories(root.dir() + "/work");
         std::ofstream(root.dir() + "/served/p.pkg") << std::string(100, 'p');
+        std::ofstream(root.dir() + "/served/p.pkg.sig") << std::string(10, 's');
         server.emplace(root.dir() + "/served");
         ASSERT_GT(server->http, 0);
     }
@@ -113,6 +114,43 @@ TEST_F(Transfer, ATrickleIsCutOffAtTheDownloadDeadline) {
     EXPECT_FALSE(log.contains("Operation too slow"));
     EXPECT_GE(took, 1.9);
     EXPECT_FALSE(fs::exists(package));
+}
+
+// Redirects lead to any host over http or https, at most five of them, and
+// never from https back to http: not even a connection's request goes out
+// over http once the transfer has been on https.
+TEST_F(Transfer, RedirectsStayOnHttpAndHttpsNeverLeaveHttpsAndAreFew) {
+    VRK::wz::InstallerSettings settings;
+    settings.caFile = server->ca;
+    const std::string https = std::to_string(server->https), http = std::to_string(server->http);
+    const struct {
+        std::string kind;
+        int code;
+        std::string text;  // the start of it
+        std::string logged;
+    } cases[] = {
+        {"redirect/5/pkg", 0, "OK", ""},
+        {"redirect/6/pkg", 500, "Failed to download file. Number of redirects hit maximum amount(302)", ""},
+        {"to-https/" + https + "/pkg", 0, "OK", ""},
+        {"to-https/" + https + "/redirect/2/pkg", 0, "OK", ""},
+        {"to-https/" + https + "/to-http/" + http + "/pkg", 500, "Failed to download file. ",
+         "a redirect from https to http is refused (http://127.0.0.1:" + http + "/pkg/p.pkg)"},
+        {"redirect-ftp", 500, "Failed to download file. ", ""},
+        {"redirect-file", 500, "Failed to download file. ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        log.clear();
+        download(c.kind, settings);
+        EXPECT_EQ(c.code, code);
+        EXPECT_EQ(0u, text.find(c.text)) << text;
+        EXPECT_EQ(c.code == 0, fs::exists(package));
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << log.dump();
+        }
+        fs::remove(package);
+        fs::remove(package + ".sig");
+    }
 }
 
 // 0 would be no deadline at all: it is refused, and the default stays.

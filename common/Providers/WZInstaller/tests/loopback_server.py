@@ -13,6 +13,7 @@ Paths:
   /redirect/N/REST          N redirects, then /REST
   /redirect-file/REST, /redirect-ftp/REST   a redirect to file:// or ftp://
   /to-https/PORT/REST       a redirect to https://127.0.0.1:PORT/REST
+  /to-http/PORT/REST        a redirect to http://127.0.0.1:PORT/REST
   /trickle/NAME             one byte every 0.2 s
   /stall/NAME               the first byte, then nothing
   /truncated/NAME           a Content-Length 100 bytes longer than the body
@@ -92,13 +93,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_file("/".join(rest), truncated=True)
         elif kind == "redirect":
             n = int(rest[0])
-            self.redirect("/" + "/".join(rest[1:]) if n == 0 else "/redirect/%d/%s" % (n - 1, "/".join(rest[1:])))
+            self.redirect("/" + "/".join(rest[1:]) if n <= 1 else "/redirect/%d/%s" % (n - 1, "/".join(rest[1:])))
         elif kind == "redirect-file":
             self.redirect("file:///etc/hostname")
         elif kind == "redirect-ftp":
             self.redirect("ftp://127.0.0.1/" + "/".join(rest))
         elif kind == "to-https":
             self.redirect("https://127.0.0.1:%s/%s" % (rest[0], "/".join(rest[1:])))
+        elif kind == "to-http":
+            self.redirect("http://127.0.0.1:%s/%s" % (rest[0], "/".join(rest[1:])))
         else:
             self.send_response(404)
             self.send_header("Content-Length", "0")
