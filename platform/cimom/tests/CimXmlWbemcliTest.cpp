@@ -41,15 +41,21 @@ struct Served {
     fs::path root;
     pid_t pid = -1;
     unsigned port = 0;
+    std::string users, log;
 
     // `users`: a users file for --users; `log`: where the host logs (at
     // info level), or nowhere.
     Served(const std::string& server, const std::string& name, const std::string& users = "",
-           const std::string& log = "") {
+           const std::string& log = "")
+        : users(users), log(log) {
         root = fs::temp_directory_path() / ("cimxml-wbemcli-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(root);
         auto init = vrktest::runProgram({kCimhost, "init", root.string(), server});
         if (init.status != 0) throw std::runtime_error("cimhost init failed");
+        start();
+    }
+    // Serves the working copy (again).
+    void start() {
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("no pipe");
         pid = ::fork();
@@ -80,12 +86,16 @@ struct Served {
         if (at == std::string::npos) throw std::runtime_error("cimhost serve did not start: " + line);
         port = static_cast<unsigned>(std::stoul(line.substr(at + 10)));
     }
-    ~Served() {
+    void stop() {
         if (pid > 0) {
             ::kill(pid, SIGTERM);
             int status = 0;
             ::waitpid(pid, &status, 0);
         }
+        pid = -1;
+    }
+    ~Served() {
+        stop();
         fs::remove_all(root);
     }
     std::string url(const std::string& object) const {
