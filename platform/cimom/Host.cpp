@@ -1126,7 +1126,9 @@ CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance
     const bool byPlugin = fromPlugin(parent);
     return routeInstanceChange(
         "createInstance", op, nullptr, parent, principal,
-        [&](HostProvider& provider, const CMPIContext* ctx) { provider.create(ctx, out.get(), op, inst, byPlugin); },
+        [&](HostProvider& provider, const CMPIContext* ctx) {
+            provider.create(ctx, out.get(), op, inst, byPlugin);
+        },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
         });
@@ -1174,7 +1176,7 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
     }
     for (PluginUnit* u : targets) {
         CMPIAssociationMI* mi = u->hostProvider ? nullptr : associationFace(*u);
-        if (!mi && !u->hostProvider) continue;   // this plug-in answers no association request
+        if (!mi && !u->hostProvider) continue;  // this plug-in answers no association request
         CallSpec spec;
         spec.op = opNames[static_cast<int>(which)];
         spec.unit = u;
@@ -1191,7 +1193,8 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
         CallOutcome res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
             if (u->hostProvider)
                 return hostCall([&] {
-                    u->hostProvider->associate(ctx, out.get(), op, which, assocClass, resultClass, role, resultRole);
+                    u->hostProvider->associate(ctx, out.get(), op, which, assocClass, resultClass, role,
+                                               resultRole);
                 });
             switch (which) {
             case AssocOp::Associators:

@@ -27,8 +27,8 @@ public:
                         const std::string& method, const CMPIArgs* in, CMPIArgs* out);
     // Associators, references and their names of the object at `op` (the
     // filters are null when not given); by default there are none.
-    virtual void associate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, AssocOp which,
-                           const char* assocClass, const char* resultClass, const char* role,
+    virtual void associate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                           AssocOp which, const char* assocClass, const char* resultClass, const char* role,
                            const char* resultRole);
 };
 

@@ -136,7 +136,8 @@ void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMP
         r.kind = "filter";
         r.op = "subscribe";
         r.path = pathText(path);
-        r.message = "the subscription's filter is not in the repository; it selects nothing until the filter is made";
+        r.message =
+            "the subscription's filter is not in the repository; it selects nothing until the filter is made";
         host_.recorder.add(std::move(r));
     }
     if (!s.cls.empty()) activate(s, true);

@@ -25,7 +25,8 @@ public:
     // A subscription made (or loaded again) by `principal`: its filter's
     // providers are activated, or, while its filter is not in the
     // repository, once that filter is made.
-    void subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub, const std::string& principal);
+    void subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
+                             const std::string& principal);
     void subscriptionDeleted(const CMPIObjectPath* path, const CMPIContext* ctx);
     void filterCreated(const CMPIObjectPath* path, const CMPIInstance* filter);
     // The principal a context carries, "" for none.

@@ -15,7 +15,8 @@
 namespace vrkcimom {
 
 std::string selectedClass(const std::string& query, const std::string& language) {
-    static const std::regex select(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*$)", std::regex::icase);
+    static const std::regex select(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*$)",
+                                   std::regex::icase);
     std::smatch m;
     if (!sameName(language, "WQL") || !std::regex_match(query, m, select)) return "";
     return m[1];
@@ -23,7 +24,8 @@ std::string selectedClass(const std::string& query, const std::string& language)
 
 bool loopbackHttpDestination(const std::string& destination) {
     static const std::string scheme = "http://";
-    if (destination.size() <= scheme.size() || !sameName(destination.substr(0, scheme.size()), scheme)) return false;
+    if (destination.size() <= scheme.size() || !sameName(destination.substr(0, scheme.size()), scheme))
+        return false;
     // Nothing a parser could take for the end of the host or skip over.
     if (std::any_of(destination.begin(), destination.end(), [](char c) {
             const auto u = static_cast<unsigned char>(c);
@@ -31,8 +33,8 @@ bool loopbackHttpDestination(const std::string& destination) {
         }))
         return false;
     const std::size_t end = destination.find_first_of("/?#", scheme.size());
-    std::string authority = destination.substr(scheme.size(), end == std::string::npos ? std::string::npos
-                                                                                       : end - scheme.size());
+    std::string authority =
+        destination.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size());
     const std::size_t at = authority.find('@');
     if (at != std::string::npos) {
         if (authority.find('@', at + 1) != std::string::npos) return false;
@@ -115,8 +117,10 @@ bool sameValue(const CMPIData& a, const CMPIData& b) {
 // no string.
 std::string requiredText(const CMPIInstance* inst, const std::string& cls, const char* name) {
     std::optional<CMPIData> d = propertyOf(inst, name);
-    if (!d) refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("a new ") + cls + " needs its property " + name);
-    if (!isText(*d)) refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("the property ") + name + " is a string");
+    if (!d)
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("a new ") + cls + " needs its property " + name);
+    if (!isText(*d))
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("the property ") + name + " is a string");
     return textOf(*d);
 }
 
@@ -133,7 +137,8 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
                "the host evaluates only queries of the form SELECT * FROM <class>, with no WHERE clause or "
                "property list");
     std::optional<CMPIData> source = propertyOf(inst, "SourceNamespace");
-    if (source && !isText(*source)) refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the property SourceNamespace is a string");
+    if (source && !isText(*source))
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the property SourceNamespace is a string");
     const std::string sourceNs = source ? textOf(*source) : ns;
     if (!host.knownNamespace(sourceNs) || !host.isA(sourceNs, from, "CIM_Indication"))
         refuse(CMPI_RC_ERR_INVALID_QUERY, from + " is no indication class of the namespace " + sourceNs +
@@ -152,14 +157,14 @@ void checkHandler(const std::string& cls, const CMPIInstance* inst) {
 
 // The object a reference key names: one the repository holds, of the class
 // the key declares; its stored path is the key's value.
-Path referredObject(Host::Impl& host, const Repository& repository, const std::string& ns, const SchemaProperty& key,
-                    const CMPIObjectPath* ref) {
+Path referredObject(Host::Impl& host, const Repository& repository, const std::string& ns,
+                    const SchemaProperty& key, const CMPIObjectPath* ref) {
     Path named = referenceIn(ref, ns);
     std::optional<Instance> found = repository.find(named.get());
     const std::string refClass = key.refClass.empty() ? classNameOf(named.get()) : key.refClass;
     if (!found || !host.isA(ns, classNameOf(named.get()), refClass))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + pathText(named.get()) +
-                                                  " names no " + refClass + " in the repository");
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + pathText(named.get()) + " names no " +
+                                                  refClass + " in the repository");
     return Path::cloneOf(found->get()->ft->getObjectPath(found->get(), nullptr));
 }
 
@@ -170,7 +175,8 @@ void addKey(CMPIObjectPath* op, const std::string& name, const CMPIData& d) {
 
 void setValue(const CMPIInstance* inst, const std::string& name, const CMPIData& d) {
     CMPIStatus st = inst->ft->setProperty(inst, name.c_str(), &d.value, d.type);
-    if (st.rc != CMPI_RC_OK) refuse(CMPI_RC_ERR_INVALID_PARAMETER, "property " + name + ": " + statusText(st));
+    if (st.rc != CMPI_RC_OK)
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "property " + name + ": " + statusText(st));
 }
 
 }  // namespace
@@ -180,7 +186,8 @@ NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const
     const std::string ns = namespaceOf(op);
     const ClassDeclaration decl = host.self->classDeclaration(ns, classNameOf(op), true);
     const CMPIBroker* b = host.broker();
-    NewObject made{Path(b->eft->newObjectPath(b, ns.c_str(), decl.name.c_str(), nullptr)), Instance::cloneOf(inst)};
+    NewObject made{Path(b->eft->newObjectPath(b, ns.c_str(), decl.name.c_str(), nullptr)),
+                   Instance::cloneOf(inst)};
     if (!made.path || !made.instance) refuse(CMPI_RC_ERR_FAILED, "cannot make a new " + decl.name);
 
     // Every key of the path is one the class declares.
@@ -195,20 +202,22 @@ NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const
     }
 
     const std::string systemName = VRK::sys::getHostName();
-    std::vector<Path> referred;   // kept alive while the keys point at them
+    std::vector<Path> referred;  // kept alive while the keys point at them
     for (const SchemaProperty& p : decl.properties) {
         if (!p.key) continue;
         std::optional<CMPIData> inPath = keyOf(op, p.name), inInstance = propertyOf(inst, p.name);
         if (inPath && inInstance && !sameValue(*inPath, *inInstance))
-            refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the key " + p.name + " differs between the path and the instance");
+            refuse(CMPI_RC_ERR_INVALID_PARAMETER,
+                   "the key " + p.name + " differs between the path and the instance");
         std::optional<CMPIData> value = inPath ? inPath : inInstance;
         CMPIData filled{};
         if (!value && ownedByTheObjectManager(p.name)) {
             filled.type = CMPI_chars;
             filled.state = CMPI_goodValue;
-            filled.value.chars = const_cast<char*>(sameName(p.name, "SystemName")              ? systemName.c_str()
-                                                   : sameName(p.name, "SystemCreationClassName") ? "CIM_ComputerSystem"
-                                                                                                 : decl.name.c_str());
+            filled.value.chars =
+                const_cast<char*>(sameName(p.name, "SystemName")                ? systemName.c_str()
+                                  : sameName(p.name, "SystemCreationClassName") ? "CIM_ComputerSystem"
+                                                                                : decl.name.c_str());
             value = filled;
         }
         if (!value) refuse(CMPI_RC_ERR_INVALID_PARAMETER, "a new " + decl.name + " needs its key " + p.name);
@@ -223,7 +232,8 @@ NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const
     }
     made.instance->ft->setObjectPath(made.instance.get(), made.path.get());
 
-    if (host.isA(ns, decl.name, "CIM_IndicationFilter")) checkFilter(host, ns, decl.name, made.instance.get());
+    if (host.isA(ns, decl.name, "CIM_IndicationFilter"))
+        checkFilter(host, ns, decl.name, made.instance.get());
     if (host.isA(ns, decl.name, "CIM_IndicationHandler")) checkHandler(decl.name, made.instance.get());
     return made;
 }

@@ -40,9 +40,12 @@ void Repository::loadKept() {
         Instance inst = objectFromJson(b, obj, file_.path());
         Path op = Path::cloneOf(inst->ft->getObjectPath(inst.get(), nullptr));
         // An object host.json gives as well stays the one it gives.
-        if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return samePath(e.path.get(), op.get()); }))
+        if (std::any_of(entries_.begin(), entries_.end(),
+                        [&](const Entry& e) { return samePath(e.path.get(), op.get()); }))
             continue;
-        std::string principal = obj.contains("principal") && obj["principal"].is_string() ? obj["principal"].get<std::string>() : "";
+        std::string principal = obj.contains("principal") && obj["principal"].is_string()
+                                    ? obj["principal"].get<std::string>()
+                                    : "";
         entries_.push_back(Entry{std::move(op), std::move(inst), true, std::move(principal)});
     }
 }
@@ -54,7 +57,8 @@ void Repository::activateKept() {
         if (keptActivated_) return;
         keptActivated_ = true;
         for (const Entry& e : entries_)
-            if (e.kept && host_.isA(namespaceOf(e.path.get()), classNameOf(e.path.get()), "CIM_IndicationSubscription"))
+            if (e.kept &&
+                host_.isA(namespaceOf(e.path.get()), classNameOf(e.path.get()), "CIM_IndicationSubscription"))
                 subscriptions.push_back(e);
     }
     for (const Entry& e : subscriptions)
@@ -179,8 +183,8 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
         host_.indications->subscriptionDeleted(removed->path.get(), ctx);
 }
 
-void Repository::associate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op, AssocOp which,
-                           const char* assocClass, const char* resultClass, const char* role,
+void Repository::associate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
+                           AssocOp which, const char* assocClass, const char* resultClass, const char* role,
                            const char* resultRole) {
     const bool names = which == AssocOp::AssociatorNames || which == AssocOp::ReferenceNames;
     const bool references = which == AssocOp::References || which == AssocOp::ReferenceNames;
@@ -192,12 +196,15 @@ void Repository::associate(const CMPIContext*, const CMPIResult* rslt, const CMP
         std::lock_guard<std::mutex> lock(mutex_);
         all = entries_;
     }
-    std::vector<Path> given;   // the results so far, each once
+    std::vector<Path> given;  // the results so far, each once
     auto give = [&](const CMPIObjectPath* p, const CMPIInstance* inst) {
-        if (std::any_of(given.begin(), given.end(), [&](const Path& g) { return samePath(g.get(), p); })) return;
+        if (std::any_of(given.begin(), given.end(), [&](const Path& g) { return samePath(g.get(), p); }))
+            return;
         given.push_back(Path::cloneOf(p));
-        if (names) rslt->ft->returnObjectPath(rslt, p);
-        else rslt->ft->returnInstance(rslt, inst);
+        if (names)
+            rslt->ft->returnObjectPath(rslt, p);
+        else
+            rslt->ft->returnInstance(rslt, inst);
     };
     for (const Entry& e : all) {
         const std::string entryNs = namespaceOf(e.path.get()), entryClass = classNameOf(e.path.get());

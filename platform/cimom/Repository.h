@@ -33,8 +33,8 @@ public:
 
     void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) override;
     void get(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
-    void create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, const CMPIInstance* inst,
-                bool byPlugin) override;
+    void create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                const CMPIInstance* inst, bool byPlugin) override;
     void remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
     // A subscription joins its filter and its handler: it is the reference
     // of each, and each is the other's associator.
@@ -46,8 +46,8 @@ private:
     struct Entry {
         Path path;
         Instance instance;
-        bool kept = false;       // a client's, in the repository file
-        std::string principal;   // who made it
+        bool kept = false;      // a client's, in the repository file
+        std::string principal;  // who made it
     };
     // Writes every kept entry to the file; called with mutex_ held.
     void writeKept() const;

@@ -74,7 +74,9 @@ void RepositoryFile::write(const nlohmann::json& objects) const {
     // the file in one step.
     std::string next = path_ + ".XXXXXX";
     const int fd = ::mkostemp(&next[0], O_CLOEXEC);
-    if (fd < 0) throw HostError(CMPI_RC_ERR_FAILED, "cannot keep the repository in " + path_ + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw HostError(CMPI_RC_ERR_FAILED,
+                        "cannot keep the repository in " + path_ + ": " + std::strerror(errno));
     std::string text = "[";
     for (std::size_t i = 0; i < objects.size(); ++i) text += (i ? ",\n " : "\n ") + objects[i].dump();
     text += "\n]\n";
@@ -87,7 +89,8 @@ void RepositoryFile::write(const nlohmann::json& objects) const {
     }
     if (!ok) {
         ::unlink(next.c_str());
-        throw HostError(CMPI_RC_ERR_FAILED, "cannot keep the repository in " + path_ + ": " + std::strerror(err));
+        throw HostError(CMPI_RC_ERR_FAILED,
+                        "cannot keep the repository in " + path_ + ": " + std::strerror(err));
     }
     // The rename itself lasts once the directory is on disk.
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -218,20 +218,27 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ExportListener listener;
     const std::string here = "http://127.0.0.1:" + std::to_string(listener.port) + "/indications";
-    const std::string keys = "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
-    const std::string filter = "root/interop:CIM_IndicationFilter." + keys + "\"CIM_IndicationFilter\",Name=\"kept\"";
+    const std::string keys =
+        "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
+    const std::string filter =
+        "root/interop:CIM_IndicationFilter." + keys + "\"CIM_IndicationFilter\",Name=\"kept\"";
     auto handler = [&](const std::string& name) {
-        return "root/interop:CIM_IndicationHandlerCIMXML." + keys + "\"CIM_IndicationHandlerCIMXML\",Name=\"" + name + "\"";
+        return "root/interop:CIM_IndicationHandlerCIMXML." + keys +
+               "\"CIM_IndicationHandlerCIMXML\",Name=\"" + name + "\"";
     };
     auto subscription = [&](const std::string& h) {
         return json{{"path", "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(filter) +
                                  ",Handler=" + quoteValue(handler(h))},
                     {"properties",
-                     {{"Filter", {{"type", "ref"}, {"value", filter}}}, {"Handler", {{"type", "ref"}, {"value", handler(h)}}}}}};
+                     {{"Filter", {{"type", "ref"}, {"value", filter}}},
+                      {"Handler", {{"type", "ref"}, {"value", handler(h)}}}}}};
     };
     const json kept = json::array(
-        {{{"path", filter}, {"properties", {{"Query", "SELECT * FROM VRKTest_Indication"}, {"QueryLanguage", "WQL"},
-                                            {"SourceNamespace", "root/qzx"}}}},
+        {{{"path", filter},
+          {"properties",
+           {{"Query", "SELECT * FROM VRKTest_Indication"},
+            {"QueryLanguage", "WQL"},
+            {"SourceNamespace", "root/qzx"}}}},
          {{"path", handler("kept-tls")}, {"properties", {{"Destination", "https://127.0.0.1:1/"}}}},
          subscription("kept-tls")});
     const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
@@ -245,13 +252,15 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     serve(config);
     cimxml::IndicationExporter exporter(*host);
     auto create = [&](const std::string& instance) {
-        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
+        Reply r = call("CreateInstance",
+                       intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
                        "root/interop", "alice:wonder land");
         EXPECT_EQ(r.status, 200);
         return parse(r.body);
     };
     EXPECT_EQ(errorCode(*create(filterInstance("f", "SELECT * FROM VRKTest_Indication"))), 0);
-    for (const char* refused : {"https://127.0.0.1:5990/", "http://listener.invalid/", "http://127.0.0.1@192.0.2.1/"}) {
+    for (const char* refused :
+         {"https://127.0.0.1:5990/", "http://listener.invalid/", "http://127.0.0.1@192.0.2.1/"}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(errorCode(*create(handlerInstance("away", refused))), CMPI_RC_ERR_INVALID_PARAMETER);
         EXPECT_EQ(errorCode(*create(subscriptionInstance("f", "away"))), CMPI_RC_ERR_INVALID_PARAMETER);
@@ -272,7 +281,8 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
                                  "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
-    for (int i = 0; i < 500 && exporter.failed() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && exporter.failed() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(exporter.sent(), 1u);
     EXPECT_EQ(exporter.failed(), 1u) << "the kept https:// destination is refused";
     EXPECT_EQ(host->indicationCount(), 1u) << "the indication is still recorded";

@@ -537,7 +537,8 @@ struct ServedForSubscriber {
     // every key in the path, but sends only the properties given.
     vrktest::ProgramResult createFilter(const std::string& name, const std::string& query) const {
         return wbemcli({"ci", url(objectPath("CIM_IndicationFilter", name)),
-                        "Name=\"" + name + "\",Query=\"" + query + "\",QueryLanguage=\"WQL\",SourceNamespace=\"root/qzx\""});
+                        "Name=\"" + name + "\",Query=\"" + query +
+                            "\",QueryLanguage=\"WQL\",SourceNamespace=\"root/qzx\""});
     }
     vrktest::ProgramResult createHandler(const std::string& name, const std::string& destination) const {
         return wbemcli({"ci", url(objectPath("CIM_IndicationHandlerCIMXML", name)),
@@ -553,7 +554,8 @@ struct ServedForSubscriber {
     // is the client's guess, which the host does not get) and as the host
     // makes it.
     static std::string objectPath(const std::string& cls, const std::string& name) {
-        return "root/interop:" + cls + ".SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"guess\"," +
+        return "root/interop:" + cls +
+               ".SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"guess\"," +
                "CreationClassName=\"" + cls + "\",Name=\"" + name + "\"";
     }
     std::string made(const std::string& cls, const std::string& name) const {
@@ -574,14 +576,16 @@ struct ServedForSubscriber {
 // a handler that is not there are refused with their codes.  The filter
 // and the handler lead to their subscription and to each other.
 TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinTheirEnds) {
-    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     ServedForSubscriber s("ci");
     for (const char* name : {"first", "second"}) {
         auto r = s.createFilter(name, "SELECT * FROM CIM_AlertIndication");
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find(s.made("CIM_IndicationFilter", name)), std::string::npos) << r.out;
     }
-    const std::set<std::string> filters = {s.made("CIM_IndicationFilter", "first"), s.made("CIM_IndicationFilter", "second")};
+    const std::set<std::string> filters = {s.made("CIM_IndicationFilter", "first"),
+                                           s.made("CIM_IndicationFilter", "second")};
     EXPECT_EQ(printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationFilter")}).out), filters);
     // Another process on the same working copy finds them in its repository.
     EXPECT_EQ(expectedPaths(cimhost(s.served, {"ein", "root/interop:CIM_IndicationFilter"})), filters);
@@ -591,14 +595,18 @@ TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinThei
         const char* code;
     };
     const Refused refused[] = {
-        {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "third")), "Query=\"SELECT * FROM CIM_AlertIndication\""}, "(4)"},
+        {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "third")),
+          "Query=\"SELECT * FROM CIM_AlertIndication\""},
+         "(4)"},
         {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fourth")),
-          "Name=\"fourth\",Query=\"SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5\",QueryLanguage=\"WQL\""},
+          "Name=\"fourth\",QueryLanguage=\"WQL\","
+          "Query=\"SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5\""},
          "(15)"},
         {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fifth")),
           "Name=\"fifth\",Query=\"SELECT * FROM CIM_AlertIndication\",QueryLanguage=\"DMTF:CQL\""},
          "(14)"},
-        {{"ci", s.url(s.objectPath("CIM_IndicationHandlerCIMXML", "far")), "Name=\"far\",Destination=\"http://192.0.2.1/\""},
+        {{"ci", s.url(s.objectPath("CIM_IndicationHandlerCIMXML", "far")),
+          "Name=\"far\",Destination=\"http://192.0.2.1/\""},
          "(4)"},
     };
     for (const Refused& r : refused) {
@@ -616,28 +624,36 @@ TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinThei
     ASSERT_EQ(subscription.status, 0) << subscription.out;
     const std::string filter = s.url(s.made("CIM_IndicationFilter", "first"));
     const std::string listener = s.url(s.made("CIM_IndicationHandlerCIMXML", "listener"));
-    EXPECT_EQ(printedPaths(s.wbemcli({"rin", listener}).out), printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationSubscription")}).out));
+    EXPECT_EQ(printedPaths(s.wbemcli({"rin", listener}).out),
+              printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationSubscription")}).out));
     EXPECT_EQ(printedPaths(s.wbemcli({"rin", filter}).out).size(), 1u);
-    EXPECT_EQ(printedPaths(s.wbemcli({"ain", filter}).out), (std::set<std::string>{s.made("CIM_IndicationHandlerCIMXML", "listener")}));
-    EXPECT_EQ(printedPaths(s.wbemcli({"-ac", "CIM_IndicationSubscription", "ain", listener}).out), (std::set<std::string>{s.made("CIM_IndicationFilter", "first")}));
-    EXPECT_TRUE(printedPaths(s.wbemcli({"ain", s.url(s.made("CIM_IndicationFilter", "second"))}).out).empty());
+    EXPECT_EQ(printedPaths(s.wbemcli({"ain", filter}).out),
+              (std::set<std::string>{s.made("CIM_IndicationHandlerCIMXML", "listener")}));
+    EXPECT_EQ(printedPaths(s.wbemcli({"-ac", "CIM_IndicationSubscription", "ain", listener}).out),
+              (std::set<std::string>{s.made("CIM_IndicationFilter", "first")}));
+    EXPECT_TRUE(
+        printedPaths(s.wbemcli({"ain", s.url(s.made("CIM_IndicationFilter", "second"))}).out).empty());
 }
 
 // A client's subscription is kept in the working copy: after serve stops
 // and starts again on it, a test event reaches the client's listener.
 TEST(WbemcliSubscriptions, AClientsSubscriptionDeliversAfterServeStartsAgain) {
-    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     cimxmltest::ExportListener listener;
     ServedForSubscriber s("restart");
-    for (const auto& made : {s.createFilter("restart", "SELECT * FROM VRK_BaseServerIndication"),
-                             s.createHandler("restart", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
-                             s.createSubscription("restart", "restart")})
+    for (const auto& made :
+         {s.createFilter("restart", "SELECT * FROM VRK_BaseServerIndication"),
+          s.createHandler("restart", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
+          s.createSubscription("restart", "restart")})
         ASSERT_EQ(made.status, 0) << made.out;
     s.served.stop();
     s.served.start();
     const std::string cs = cimhost(s.served, {"ein", "root/qzx:VRK_ComputerSystem"}).at(0)["path"];
     auto sent = s.wbemcli({"cm", s.url(cs), "SendTestIndication.EventID=101"});
     EXPECT_NE(sent.out.find("SendTestIndication: 0"), std::string::npos) << sent.out;
-    s.wbemcli({"cm", s.url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
-    EXPECT_TRUE(hasTestEvent(listener.waitUntil(hasTestEvent))) << "no ExportIndication of test event 101 arrived";
+    s.wbemcli(
+        {"cm", s.url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
+    EXPECT_TRUE(hasTestEvent(listener.waitUntil(hasTestEvent)))
+        << "no ExportIndication of test event 101 arrived";
 }

@@ -41,7 +41,7 @@ const std::map<std::string, std::string> kGood = {{"Query", "SELECT * FROM CIM_A
 
 struct Variant {
     const char* property;
-    std::optional<std::string> value;   // none: left out
+    std::optional<std::string> value;  // none: left out
     CMPIrc rc;
 };
 
@@ -50,7 +50,7 @@ const Variant kRefused[] = {
     {"Query", "SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5", CMPI_RC_ERR_INVALID_QUERY},
     {"Query", "SELECT Description FROM CIM_AlertIndication", CMPI_RC_ERR_INVALID_QUERY},
     {"Query", "SELECT * FROM NoSuchIndication", CMPI_RC_ERR_INVALID_QUERY},
-    {"Query", "SELECT * FROM VRKTest_Element", CMPI_RC_ERR_INVALID_QUERY},   // a class, but no indication
+    {"Query", "SELECT * FROM VRKTest_Element", CMPI_RC_ERR_INVALID_QUERY},  // a class, but no indication
     {"Query", std::nullopt, CMPI_RC_ERR_INVALID_PARAMETER},
     {"QueryLanguage", "DMTF:CQL", CMPI_RC_ERR_QUERY_LANGUAGE_NOT_SUPPORTED},
     {"QueryLanguage", std::nullopt, CMPI_RC_ERR_INVALID_PARAMETER},
@@ -89,7 +89,9 @@ std::string textOf(const CMPIData& d) {
 
 class InteropRepository : public HostFixture {
 protected:
-    ClassDeclaration declaration(const std::string& cls) const { return host->classDeclaration(kInterop, cls, true); }
+    ClassDeclaration declaration(const std::string& cls) const {
+        return host->classDeclaration(kInterop, cls, true);
+    }
 
     bool servedByTheRepository(const std::string& cls) const {
         const Registration* r = host->registrations().find(kInterop, cls);
@@ -113,7 +115,8 @@ protected:
             if (p.key && p.type == "ref") {
                 const std::string target = servedAt(p.refClass);
                 EXPECT_FALSE(target.empty()) << "nothing to make for " << cls << "." << p.name;
-                Path made = host->createInstance(build(target, wellMade(target, name + "-" + p.name), true).get());
+                Path made =
+                    host->createInstance(build(target, wellMade(target, name + "-" + p.name), true).get());
                 spec.push_back({p.name, Given{pathSpec(made.get())}});
             } else if (p.key) {
                 spec.push_back({p.name, Given{p.name == "CreationClassName"         ? cls
@@ -141,8 +144,10 @@ protected:
         for (const auto& [name, given] : spec) {
             Value v = given.ref ? Value::fromPaths(b, {*given.ref}, false)
                                 : Value::fromTexts(b, CMPI_string, {given.text}, false);
-            if (keysInPath && keys.count(name)) op->ft->addKey(op.get(), name.c_str(), v.value(), v.type());
-            else setProperty(inst.get(), name, v);
+            if (keysInPath && keys.count(name))
+                op->ft->addKey(op.get(), name.c_str(), v.value(), v.type());
+            else
+                setProperty(inst.get(), name, v);
         }
         inst->ft->setObjectPath(inst.get(), op.get());
         return inst;
@@ -156,8 +161,9 @@ protected:
     }
 
     static Spec without(Spec spec, const std::string& property) {
-        spec.erase(std::remove_if(spec.begin(), spec.end(), [&](const auto& e) { return e.first == property; }),
-                   spec.end());
+        spec.erase(
+            std::remove_if(spec.begin(), spec.end(), [&](const auto& e) { return e.first == property; }),
+            spec.end());
         return spec;
     }
     static Spec with(Spec spec, const std::string& property, const Given& value) {
@@ -196,14 +202,30 @@ protected:
 }  // namespace
 
 TEST(InteropDestinations, OnlyHttpOnTheLoopbackIsDeliveredTo) {
-    for (const char* d : {"http://127.0.0.1:5990/", "http://127.1.2.3/x", "http://[::1]:80/", "http://localhost/",
-                          "http://user:pw@127.0.0.1/", "HTTP://127.0.0.1", "http://localhost:65535?x#y"})
+    for (const char* d :
+         {"http://127.0.0.1:5990/", "http://127.1.2.3/x", "http://[::1]:80/", "http://localhost/",
+          "http://user:pw@127.0.0.1/", "HTTP://127.0.0.1", "http://localhost:65535?x#y"})
         EXPECT_TRUE(loopbackHttpDestination(d)) << d;
-    for (const char* d : {"https://127.0.0.1/", "http://192.0.2.1/", "file:///dev/null", "http://127.0.0.1.invalid/",
-                          "http://[::2]/", "127.0.0.1:80", "", "http://", "http://127.0.0.1@192.0.2.1/",
-                          "http://192.0.2.1#@127.0.0.1/", "http://192.0.2.1\\@127.0.0.1/", "http://a@b@127.0.0.1/",
-                          "http://127.0.0.1:99999/", "http://127.0.0.1:/", "http://127.0.0.1 /", "http://0177.0.0.1/",
-                          "http://2130706433/", "http://%31%32%37.0.0.1/", "http://[::1/", "http://[::1]x/",
+    for (const char* d : {"https://127.0.0.1/",
+                          "http://192.0.2.1/",
+                          "file:///dev/null",
+                          "http://127.0.0.1.invalid/",
+                          "http://[::2]/",
+                          "127.0.0.1:80",
+                          "",
+                          "http://",
+                          "http://127.0.0.1@192.0.2.1/",
+                          "http://192.0.2.1#@127.0.0.1/",
+                          "http://192.0.2.1\\@127.0.0.1/",
+                          "http://a@b@127.0.0.1/",
+                          "http://127.0.0.1:99999/",
+                          "http://127.0.0.1:/",
+                          "http://127.0.0.1 /",
+                          "http://0177.0.0.1/",
+                          "http://2130706433/",
+                          "http://%31%32%37.0.0.1/",
+                          "http://[::1/",
+                          "http://[::1]x/",
                           "http://localhost.example/"})
         EXPECT_FALSE(loopbackHttpDestination(d)) << d;
 }
@@ -231,7 +253,8 @@ TEST_F(InteropRepository, EveryClassTakesWhatCanDeliverAndRefusesTheRest) {
 
         const std::size_t before = host->repositoryContents().size();
         made = host->createInstance(build(cls, good, false).get());
-        EXPECT_EQ(rcOf([&] { host->createInstance(build(cls, good, true).get()); }), CMPI_RC_ERR_ALREADY_EXISTS);
+        EXPECT_EQ(rcOf([&] { host->createInstance(build(cls, good, true).get()); }),
+                  CMPI_RC_ERR_ALREADY_EXISTS);
         Instance got = host->getInstance(made.get());
         for (const std::string& key : keyNames(cls)) {
             EXPECT_NE(keyOf(made.get(), key), "(none)") << key;
@@ -278,7 +301,8 @@ TEST_F(InteropRepository, EveryClassTakesWhatCanDeliverAndRefusesTheRest) {
             }
     }
     EXPECT_EQ(served, 3u) << "filters, handlers and subscriptions";
-    EXPECT_EQ(variantsUsed.size(), std::size(kRefused) + std::size(kTaken)) << "every variant reaches a class";
+    EXPECT_EQ(variantsUsed.size(), std::size(kRefused) + std::size(kTaken))
+        << "every variant reaches a class";
 }
 
 // A client's second filter with another name, both given without the keys
@@ -287,8 +311,10 @@ TEST_F(InteropRepository, FiltersWithoutTheObjectManagersKeysAreTwoObjects) {
     Spec filter = {{"Query", Given{"SELECT * FROM CIM_AlertIndication"}},
                    {"QueryLanguage", Given{"WQL"}},
                    {"SourceNamespace", Given{"root/qzx"}}};
-    Path first = host->createInstance(build("CIM_IndicationFilter", with(filter, "Name", Given{"one"}), false).get());
-    Path second = host->createInstance(build("CIM_IndicationFilter", with(filter, "Name", Given{"two"}), false).get());
+    Path first =
+        host->createInstance(build("CIM_IndicationFilter", with(filter, "Name", Given{"one"}), false).get());
+    Path second =
+        host->createInstance(build("CIM_IndicationFilter", with(filter, "Name", Given{"two"}), false).get());
     EXPECT_FALSE(samePath(first.get(), second.get()));
     EXPECT_EQ(host->enumerateInstanceNames(path("root/interop:CIM_IndicationFilter").get()).size(), 2u);
     EXPECT_EQ(keyOf(second.get(), "Name"), "two");
@@ -302,9 +328,11 @@ TEST_F(InteropRepository, SubscriptionsLeadFromEachEndToTheOther) {
     auto make = [&](const std::string& cls, const std::string& name, Spec spec) {
         at[name] = host->createInstance(build(cls, spec, false).get());
     };
-    for (const char* f : {"f1", "f2"}) make("CIM_IndicationFilter", f, with(wellMade("CIM_IndicationFilter", f), "Name", Given{f}));
+    for (const char* f : {"f1", "f2"})
+        make("CIM_IndicationFilter", f, with(wellMade("CIM_IndicationFilter", f), "Name", Given{f}));
     for (const char* h : {"h1", "h2"})
-        make("CIM_IndicationHandlerCIMXML", h, with(wellMade("CIM_IndicationHandlerCIMXML", h), "Name", Given{h}));
+        make("CIM_IndicationHandlerCIMXML", h,
+             with(wellMade("CIM_IndicationHandlerCIMXML", h), "Name", Given{h}));
     for (const auto& [f, h] : {std::pair{"f1", "h1"}, {"f1", "h2"}, {"f2", "h1"}})
         make("CIM_IndicationSubscription", std::string(f) + "-" + h,
              {{"Filter", Given{pathSpec(at[f].get())}}, {"Handler", Given{pathSpec(at[h].get())}}});
@@ -391,8 +419,8 @@ protected:
         CMPIStatus st{CMPI_RC_OK, nullptr};
         VRK::cmpi::Arena arena;
         VRK::cmpi::ArenaScope scope(arena);
-        CMPIObjectPath* op = b->bft->createInstance(b, host->pluginContext("VRKTest"),
-                                                    inst->ft->getObjectPath(inst.get(), nullptr), inst.get(), &st);
+        CMPIObjectPath* op = b->bft->createInstance(
+            b, host->pluginContext("VRKTest"), inst->ft->getObjectPath(inst.get(), nullptr), inst.get(), &st);
         if (st.rc != CMPI_RC_OK) throw HostError(st.rc, VRK::cmpi::statusMessage(st));
         return Path::cloneOf(op);
     }
@@ -405,18 +433,20 @@ protected:
     }
     Path handler(const std::string& name, bool byPlugin) {
         return create("CIM_IndicationHandlerCIMXML",
-                      with(with(wellMade("CIM_IndicationHandlerCIMXML", name), "Name", Given{name}), "Destination",
-                           Given{"file:///dev/null"}),
+                      with(with(wellMade("CIM_IndicationHandlerCIMXML", name), "Name", Given{name}),
+                           "Destination", Given{"file:///dev/null"}),
                       byPlugin);
     }
     Path subscription(const Path& f, const Path& h, bool byPlugin) {
         return create("CIM_IndicationSubscription",
-                      {{"Filter", Given{pathSpec(f.get())}}, {"Handler", Given{pathSpec(h.get())}}}, byPlugin);
+                      {{"Filter", Given{pathSpec(f.get())}}, {"Handler", Given{pathSpec(h.get())}}},
+                      byPlugin);
     }
 
     std::set<std::string> stored() const {
         std::set<std::string> out;
-        for (const Instance& i : host->repositoryContents()) out.insert(pathText(i->ft->getObjectPath(i.get(), nullptr)));
+        for (const Instance& i : host->repositoryContents())
+            out.insert(pathText(i->ft->getObjectPath(i.get(), nullptr)));
         return out;
     }
 
@@ -442,7 +472,8 @@ TEST_F(KeptRepository, AClientsSubscriptionOutlivesTheHostAndDeliversAgain) {
     Path cs = subscription(pf, ch, false);
     ASSERT_EQ(reached().size(), 3u);
     ASSERT_TRUE(fs::exists(file()));
-    EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all),
+              fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(file().parent_path()))
         EXPECT_EQ(e.path().filename(), "root-interop.json") << "a copy left behind";
 
