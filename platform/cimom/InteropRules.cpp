@@ -145,14 +145,13 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
                                               (source ? "" : " (the filter names no SourceNamespace)"));
 }
 
-// A handler's destination is one the host delivers to (or discards at).
-void checkHandler(const std::string& cls, const CMPIInstance* inst) {
+// A handler's destination is one the host delivers to (or, for the
+// suite's own handler, discards at).
+void checkHandler(const std::string& cls, const CMPIInstance* inst, bool byPlugin) {
     const std::string destination = requiredText(inst, cls, "Destination");
-    if (destination != kDiscardDestination && !loopbackHttpDestination(destination))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER,
-               "the host delivers indications only to an http:// URL on the loopback interface (127.0.0.0/8, "
-               "[::1] or localhost), or discards them at " +
-                   std::string(kDiscardDestination));
+    if (!(byPlugin && destination == kDiscardDestination) && !loopbackHttpDestination(destination))
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the host delivers indications only to an http:// URL on the "
+                                              "loopback interface (127.0.0.0/8, [::1] or localhost)");
 }
 
 // The object a reference key names: one the repository holds, of the class
@@ -182,7 +181,7 @@ void setValue(const CMPIInstance* inst, const std::string& name, const CMPIData&
 }  // namespace
 
 NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const CMPIObjectPath* op,
-                           const CMPIInstance* inst) {
+                           const CMPIInstance* inst, bool byPlugin) {
     const std::string ns = namespaceOf(op);
     const ClassDeclaration decl = host.self->classDeclaration(ns, classNameOf(op), true);
     const CMPIBroker* b = host.broker();
@@ -234,7 +233,7 @@ NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const
 
     if (host.isA(ns, decl.name, "CIM_IndicationFilter"))
         checkFilter(host, ns, decl.name, made.instance.get());
-    if (host.isA(ns, decl.name, "CIM_IndicationHandler")) checkHandler(decl.name, made.instance.get());
+    if (host.isA(ns, decl.name, "CIM_IndicationHandler")) checkHandler(decl.name, made.instance.get(), byPlugin);
     return made;
 }
 

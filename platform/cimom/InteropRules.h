@@ -17,7 +17,8 @@ class Repository;
 // evaluates; "" for any other query or language.
 std::string selectedClass(const std::string& query, const std::string& language);
 
-// The destination whose indications are discarded (the suite's own handler).
+// The destination whose indications are discarded: the suite's own
+// handler's, which only the suite's plug-ins may make.
 inline constexpr const char kDiscardDestination[] = "file:///dev/null";
 // Whether indications are sent to `destination`: http:// on 127.0.0.0/8,
 // [::1] or localhost, with no character a URL parser could read two ways.
@@ -32,7 +33,8 @@ Path referenceIn(const CMPIObjectPath* ref, const std::string& ns);
 // the object manager owns (CreationClassName, SystemCreationClassName,
 // SystemName) filled in where they are missing; set in the path and as
 // properties.  Throws HostError with the code a client is answered: 4 for
-// a missing key or a reference or destination the host cannot use, 14 for
+// a missing key or a reference or destination the host cannot use (the
+// discarding one is the suite's: taken only when `byPlugin`), 14 for
 // a query language other than WQL, 15 for a query the host does not
 // evaluate or whose class is no indication class of its source namespace.
 struct NewObject {
@@ -40,6 +42,6 @@ struct NewObject {
     Instance instance;
 };
 NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const CMPIObjectPath* op,
-                           const CMPIInstance* inst);
+                           const CMPIInstance* inst, bool byPlugin);
 
 }  // namespace vrkcimom

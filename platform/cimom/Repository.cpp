@@ -114,7 +114,7 @@ void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CM
                         const CMPIInstance* inst, bool byPlugin) {
     std::string cls = classNameOf(op);
     checkFault("create", cls);
-    NewObject made = checkedNewObject(host_, *this, op, inst);
+    NewObject made = checkedNewObject(host_, *this, op, inst, byPlugin);
     Entry e{std::move(made.path), std::move(made.instance), !byPlugin, IndicationEngine::principalOf(ctx)};
     {
         std::lock_guard<std::mutex> lock(mutex_);

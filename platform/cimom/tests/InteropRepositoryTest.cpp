@@ -63,6 +63,8 @@ const Variant kRefused[] = {
     {"Destination", "http://127.0.0.1@192.0.2.1/", CMPI_RC_ERR_INVALID_PARAMETER},
     {"Destination", "file:///tmp/indications", CMPI_RC_ERR_INVALID_PARAMETER},
     {"Destination", "file://", CMPI_RC_ERR_INVALID_PARAMETER},
+    // The suite's own handler discards; a client's would deliver nothing.
+    {"Destination", "file:///dev/null", CMPI_RC_ERR_INVALID_PARAMETER},
     {"Destination", std::nullopt, CMPI_RC_ERR_INVALID_PARAMETER},
 };
 
@@ -73,7 +75,6 @@ const Variant kTaken[] = {
     {"Destination", "http://[::1]:5990/", CMPI_RC_OK},
     {"Destination", "http://localhost/", CMPI_RC_OK},
     {"Destination", "http://listener:secret@127.3.2.1:80/x?y", CMPI_RC_OK},
-    {"Destination", "file:///dev/null", CMPI_RC_OK},
 };
 
 bool ownedByTheObjectManager(const std::string& key) {
@@ -431,11 +432,11 @@ protected:
                            Given{"SELECT * FROM VRKTest_Indication"}),
                       byPlugin);
     }
+    // A plug-in's discards what it gets, as the suite's own handler does.
     Path handler(const std::string& name, bool byPlugin) {
-        return create("CIM_IndicationHandlerCIMXML",
-                      with(with(wellMade("CIM_IndicationHandlerCIMXML", name), "Name", Given{name}),
-                           "Destination", Given{"file:///dev/null"}),
-                      byPlugin);
+        Spec spec = with(wellMade("CIM_IndicationHandlerCIMXML", name), "Name", Given{name});
+        if (byPlugin) spec = with(spec, "Destination", Given{kDiscardDestination});
+        return create("CIM_IndicationHandlerCIMXML", spec, byPlugin);
     }
     Path subscription(const Path& f, const Path& h, bool byPlugin) {
         return create("CIM_IndicationSubscription",
