@@ -272,6 +272,7 @@ Host::Host(HostConfig config) {
     if (documents) documents->finish();
     vrksim::checkFiles();
     impl_->repository->seed();
+    impl_->repository->loadKept();
 }
 
 Host::~Host() {
@@ -734,6 +735,8 @@ void Host::loadAll() {
 
 bool Host::startSuite() {
     loadAll();
+    // The subscriptions clients made before this start deliver again.
+    impl_->repository->activateKept();
     const Registration* trigger = impl_->registrations.find("interop", "VRK_AutoStartAurentInterop");
     if (!trigger) return false;
     Path op = makePath(broker(), parsePath("interop:VRK_AutoStartAurentInterop"));
@@ -1120,9 +1123,12 @@ CallOutcome Host::Impl::routeInstanceChange(
 
 CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
                                     const std::string& principal, VRK::cmpi::Result& out) {
+    const bool byPlugin = fromPlugin(parent);
     return routeInstanceChange(
         "createInstance", op, nullptr, parent, principal,
-        [&](HostProvider& provider, const CMPIContext* ctx) { provider.create(ctx, out.get(), op, inst); },
+        [&](HostProvider& provider, const CMPIContext* ctx) {
+            provider.create(ctx, out.get(), op, inst, byPlugin);
+        },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->createInstance(mi, ctx, out.get(), op, inst);
         });
@@ -1159,18 +1165,18 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
             return failure(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + cls);
     }
     static const char* const opNames[] = {"associators", "associatorNames", "references", "referenceNames"};
-    // Every plug-in with an association class in the namespace, once per
-    // request: each association answers only for its own ends.
+    // Every plug-in (or host provider) with an association class in the
+    // namespace, once per request: each association answers only for its
+    // own ends.
     std::vector<PluginUnit*> targets;
     for (const Registration& r : registrations.all()) {
         if (!(r.faces & FaceAssociation) || !sameName(r.ns, ns)) continue;
         PluginUnit* u = unitOf.at(&r);
-        if (u->hostProvider) continue;
         if (std::find(targets.begin(), targets.end(), u) == targets.end()) targets.push_back(u);
     }
     for (PluginUnit* u : targets) {
-        CMPIAssociationMI* mi = associationFace(*u);
-        if (!mi) continue;   // this plug-in answers no association request
+        CMPIAssociationMI* mi = u->hostProvider ? nullptr : associationFace(*u);
+        if (!mi && !u->hostProvider) continue;  // this plug-in answers no association request
         CallSpec spec;
         spec.op = opNames[static_cast<int>(which)];
         spec.unit = u;
@@ -1185,6 +1191,11 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
         put("resultRole", resultRole);
         std::size_t before = out.size();
         CallOutcome res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
+            if (u->hostProvider)
+                return hostCall([&] {
+                    u->hostProvider->associate(ctx, out.get(), op, which, assocClass, resultClass, role,
+                                               resultRole);
+                });
             switch (which) {
             case AssocOp::Associators:
                 return mi->ft->associators(mi, ctx, out.get(), op, assocClass, resultClass, role, resultRole, props);

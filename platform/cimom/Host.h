@@ -145,7 +145,9 @@ public:
 
     // ---- the suite ----
     void loadAll();
-    // Loads everything and enumerates the executive's trigger class
+    // Loads everything, activates the subscriptions a client made before
+    // this host started (kept in the server's repository file), and
+    // enumerates the executive's trigger class
     // interop:VRK_AutoStartAurentInterop; false when no executive is registered.
     bool startSuite();
     // enableIndications / disableIndications on one provider's indication face.

@@ -161,7 +161,7 @@ struct Host::Impl {
                                     const CMPIContext* parent, const std::string& principal,
                                     const std::function<void(HostProvider&, const CMPIContext*)>& onHost,
                                     const std::function<CMPIStatus(CMPIInstanceMI*, const CMPIContext*)>& onFace);
-    enum class AssocOp { Associators, AssociatorNames, References, ReferenceNames };
+    using AssocOp = vrkcimom::AssocOp;
     CallOutcome routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,
                                  const char* resultClass, const char* role, const char* resultRole,
                                  const char** props, const CMPIContext* parent, const std::string& principal,

@@ -4,7 +4,8 @@
 
 namespace vrkcimom {
 
-void HostProvider::create(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const CMPIInstance*) {
+void HostProvider::create(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const CMPIInstance*,
+                          bool) {
     throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be created");
 }
 
@@ -19,6 +20,11 @@ void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjec
 void HostProvider::invoke(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const std::string& method,
                           const CMPIArgs*, CMPIArgs*) {
     throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method);
+}
+
+void HostProvider::associate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath*, AssocOp,
+                             const char*, const char*, const char*, const char*) {
+    rslt->ft->returnDone(rslt);
 }
 
 }  // namespace vrkcimom

@@ -1,10 +1,11 @@
 #include "IndicationEngine.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "CimNames.h"
 #include "CimValue.h"
 #include "HostImpl.h"
+#include "InteropRules.h"
 #include "Repository.h"
 
 namespace vrkcimom {
@@ -26,25 +27,17 @@ const CMPIObjectPath* refProperty(const CMPIInstance* inst, const char* name) {
     return d.value.ref;
 }
 
-// "SELECT * FROM <class>" in WQL is the only query the host understands.
-std::string selectedClass(const std::string& query, const std::string& language) {
-    static const std::regex select(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s*$)", std::regex::icase);
-    std::smatch m;
-    if (!sameName(language, "WQL") || !std::regex_match(query, m, select)) return "";
-    return m[1];
-}
+}  // namespace
 
-std::string principalOf(const CMPIContext* ctx) {
+IndicationEngine::IndicationEngine(Host::Impl& host) : host_(host) {}
+
+std::string IndicationEngine::principalOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
     if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
     return d.type == CMPI_string ? str(d.value.string) : (d.type == CMPI_chars && d.value.chars ? d.value.chars : "");
 }
-
-}  // namespace
-
-IndicationEngine::IndicationEngine(Host::Impl& host) : host_(host) {}
 
 CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
     DeliveredIndication d;
@@ -109,32 +102,68 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     return host_.status(CMPI_RC_ERR_FAILED, "the indication could not be handed on: " + error);
 }
 
-void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
-                                           const CMPIContext* ctx) {
-    Subscription s;
-    s.path = Path::cloneOf(path);
-    s.principal = principalOf(ctx);
-    const CMPIObjectPath* handler = refProperty(sub, "Handler");
-    s.handler = handler ? pathText(handler) : "";
-    const CMPIObjectPath* filterRef = refProperty(sub, "Filter");
-    std::optional<Instance> filter = filterRef ? host_.repository->find(filterRef) : std::nullopt;
+void IndicationEngine::take(Subscription& s, const CMPIInstance* filter) {
     Record r;
     r.kind = "filter";
     r.op = "subscribe";
-    r.path = pathText(path);
-    if (filter) {
-        s.query = stringProperty(filter->get(), "Query");
-        s.ns = stringProperty(filter->get(), "SourceNamespace");
-        s.cls = selectedClass(s.query, stringProperty(filter->get(), "QueryLanguage"));
-        r.detail = {{"query", s.query}, {"sourceNamespace", s.ns}, {"class", s.cls}};
-        if (s.cls.empty()) r.message = "query not understood; the subscription selects nothing";
-    } else {
-        r.message = "the subscription's filter is not in the repository; it selects nothing";
-    }
+    r.path = pathText(s.path.get());
+    s.waiting = false;
+    s.query = stringProperty(filter, "Query");
+    s.ns = stringProperty(filter, "SourceNamespace");
+    s.cls = selectedClass(s.query, stringProperty(filter, "QueryLanguage"));
+    r.detail = {{"query", s.query}, {"sourceNamespace", s.ns}, {"class", s.cls}};
+    if (s.cls.empty()) r.message = "query not understood; the subscription selects nothing";
     host_.recorder.add(std::move(r));
+}
+
+void IndicationEngine::subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
+                                           const std::string& principal) {
+    Subscription s;
+    s.path = Path::cloneOf(path);
+    s.principal = principal;
+    const CMPIObjectPath* handler = refProperty(sub, "Handler");
+    s.handler = handler ? pathText(handler) : "";
+    const CMPIObjectPath* filterRef = refProperty(sub, "Filter");
+    if (filterRef) s.filter = referenceIn(filterRef, namespaceOf(path));
+    std::optional<Instance> filter = s.filter ? host_.repository->find(s.filter.get()) : std::nullopt;
+    if (filter) {
+        take(s, filter->get());
+    } else {
+        // (Only a subscription loaded again comes before its filter: one
+        // that uses the filter the executive makes again at each start.)
+        s.waiting = static_cast<bool>(s.filter);
+        Record r;
+        r.kind = "filter";
+        r.op = "subscribe";
+        r.path = pathText(path);
+        r.message =
+            "the subscription's filter is not in the repository; it selects nothing until the filter is made";
+        host_.recorder.add(std::move(r));
+    }
     if (!s.cls.empty()) activate(s, true);
     std::lock_guard<std::mutex> lock(mutex_);
     subscriptions_.push_back(std::move(s));
+}
+
+void IndicationEngine::filterCreated(const CMPIObjectPath* path, const CMPIInstance* filter) {
+    std::vector<Subscription> waiting;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = subscriptions_.begin(); it != subscriptions_.end();) {
+            if (it->waiting && samePath(it->filter.get(), path)) {
+                waiting.push_back(std::move(*it));
+                it = subscriptions_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (Subscription& s : waiting) {
+        take(s, filter);
+        if (!s.cls.empty()) activate(s, true);
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Subscription& s : waiting) subscriptions_.push_back(std::move(s));
 }
 
 void IndicationEngine::subscriptionDeleted(const CMPIObjectPath* path, const CMPIContext*) {

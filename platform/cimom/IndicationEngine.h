@@ -22,8 +22,15 @@ public:
     explicit IndicationEngine(Host::Impl& host);
 
     CMPIStatus deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind);
-    void subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub, const CMPIContext* ctx);
+    // A subscription made (or loaded again) by `principal`: its filter's
+    // providers are activated, or, while its filter is not in the
+    // repository, once that filter is made.
+    void subscriptionCreated(const CMPIObjectPath* path, const CMPIInstance* sub,
+                             const std::string& principal);
     void subscriptionDeleted(const CMPIObjectPath* path, const CMPIContext* ctx);
+    void filterCreated(const CMPIObjectPath* path, const CMPIInstance* filter);
+    // The principal a context carries, "" for none.
+    static std::string principalOf(const CMPIContext* ctx);
     // enableIndications / disableIndications on one provider, outside any subscription.
     void enable(const std::string& provider, bool on);
     // After a reload the providers know no filter any more.
@@ -42,6 +49,8 @@ public:
 private:
     struct Subscription {
         Path path;
+        Path filter;                // the Filter reference
+        bool waiting = false;       // for its filter to be made
         std::string handler;        // text of the Handler reference
         std::string ns;             // SourceNamespace
         std::string cls;            // the class of "SELECT * FROM <class>", "" when unsupported
@@ -50,6 +59,8 @@ private:
         std::vector<PluginUnit*> units;   // providers activated for it
     };
     void activate(Subscription& s, bool on);
+    // Reads the query of `filter` into `s` and records the subscription.
+    void take(Subscription& s, const CMPIInstance* filter);
 
     Host::Impl& host_;
     mutable std::mutex mutex_;

@@ -1,12 +1,12 @@
 #include "IndicationExport.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <memory>
 
 #include "CimValue.h"
 #include "CimXmlWriter.h"
+#include "InteropRules.h"
 #include "Logger.h"
 #include "SystemInfo.h"
 
@@ -15,7 +15,6 @@ namespace vrkcimom::cimxml {
 namespace {
 
 constexpr std::size_t kQueueLimit = 1000;
-const char* const kDiscard = "file:///dev/null";
 
 Logger& log() {
     static Logger l("cimxml");
@@ -47,16 +46,6 @@ std::string shown(const std::string& destination) {
 size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
 
 }  // namespace
-
-bool IndicationExporter::loopbackHttp(const std::string& destination) {
-    Url u;
-    if (!u.url || curl_url_set(u.url.get(), CURLUPART_URL, destination.c_str(), 0) != CURLUE_OK) return false;
-    if (u.part(CURLUPART_SCHEME) != "http") return false;
-    std::string host = u.part(CURLUPART_HOST);
-    if (host == "localhost" || host == "[::1]") return true;
-    in_addr a{};
-    return ::inet_pton(AF_INET, host.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127;
-}
 
 IndicationExporter::IndicationExporter(Host& host) : host_(host) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -125,8 +114,10 @@ void IndicationExporter::exportTo(const std::string& handler, const Pending& p) 
         ++failed_;
         return;
     }
-    if (destination == kDiscard) return;
-    if (!loopbackHttp(destination)) {
+    if (destination == kDiscardDestination) return;
+    // What a handler was made with is checked at its creation; a handler
+    // loaded from a file as it is can still name another destination.
+    if (!loopbackHttpDestination(destination)) {
         std::lock_guard<std::mutex> lock(mutex_);
         ++failed_;
         if (refused_.insert(handler + " " + destination).second)

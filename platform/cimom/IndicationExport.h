@@ -1,10 +1,11 @@
 // Indication delivery over HTTP: every indication a subscription matches
 // whose handler's Destination is an http:// URL on the loopback interface
 // is sent there as a CIM-XML ExportIndication request, from a thread of
-// its own so that no provider waits for a listener.  Other destinations
-// are refused and logged, once per handler and destination; the handler
-// "file:///dev/null" discards quietly, as the suite's own subscription
-// asks.
+// its own so that no provider waits for a listener (InteropRules.h says
+// which destinations those are; a handler's create refuses any other).
+// Another destination, of a handler loaded as it is, is refused and logged
+// once per handler and destination; the handler "file:///dev/null"
+// discards quietly, as the suite's own subscription asks.
 #pragma once
 
 #include <condition_variable>
@@ -29,10 +30,6 @@ public:
 
     std::size_t sent() const;
     std::size_t failed() const;   // refused destinations, listeners that did not take it, a full queue
-
-    // Whether a destination is one this exporter sends to: http:// on
-    // 127.0.0.0/8, [::1] or localhost.
-    static bool loopbackHttp(const std::string& destination);
 
 private:
     struct Pending {

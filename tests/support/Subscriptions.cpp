@@ -23,7 +23,7 @@ void subscribe(vrkcimom::Host& host, const std::string& systemName, const std::s
     host.createInstance(filter.toCMPI());
     const CmpiCpp::CmpiObjectPath handlerPath = named("CIM_IndicationHandlerCIMXML");
     CmpiCpp::CmpiInstance handler = CmpiCpp::makeCmpiInstance(broker, handlerPath);
-    handler.addProperty("Destination", "file:///dev/null");
+    handler.addProperty("Destination", "http://127.0.0.1:9/");
     host.createInstance(handler.toCMPI());
     CmpiCpp::CmpiObjectPath subscriptionPath =
         CmpiCpp::makeCmpiObjectPath(broker, "root/interop", "CIM_IndicationSubscription");

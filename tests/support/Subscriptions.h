@@ -9,7 +9,8 @@
 namespace vrktest {
 
 // A filter on every indication of `indicationClass` in root/qzx, a handler
-// that discards what it gets, and the subscription that joins them, named
+// on the loopback interface (where nothing listens: no test that uses it
+// exports indications), and the subscription that joins them, named
 // on the system `systemName`.  Returns once the host has activated the
 // filter on the providers of that class.
 void subscribe(vrkcimom::Host& host, const std::string& systemName, const std::string& indicationClass);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -209,27 +211,67 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     EXPECT_EQ(client->send("", {}, "", "GET").status, 405);
 }
 
+// A subscription is made only when it can deliver: to an http:// listener
+// on the loopback interface.  One loaded as it is from the server's
+// repository file that names another destination is refused at each
+// delivery (and logged once).
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
-    serve();
-    cimxml::IndicationExporter exporter(*host);
     ExportListener listener;
-    auto create = [&](const std::string& instance) {
-        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
-                       "root/interop");
-        EXPECT_EQ(errorCode(*parse(r.body)), 0) << r.body;
-        return r;
+    const std::string here = "http://127.0.0.1:" + std::to_string(listener.port) + "/indications";
+    const std::string keys =
+        "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
+    const std::string filter =
+        "root/interop:CIM_IndicationFilter." + keys + "\"CIM_IndicationFilter\",Name=\"kept\"";
+    auto handler = [&](const std::string& name) {
+        return "root/interop:CIM_IndicationHandlerCIMXML." + keys +
+               "\"CIM_IndicationHandlerCIMXML\",Name=\"" + name + "\"";
     };
-    create(filterInstance("f", "SELECT * FROM VRKTest_Indication"));
-    const std::map<std::string, std::string> handlers = {
-        {"here", "http://127.0.0.1:" + std::to_string(listener.port) + "/indications"},
-        {"tls", "https://127.0.0.1:" + std::to_string(listener.port) + "/"},
-        {"away", "http://listener.invalid/"}};
-    for (const auto& [name, destination] : handlers) {
-        create(handlerInstance(name, destination));
-        Reply made = create(subscriptionInstance("f", name));
-        EXPECT_TRUE(parse(made.body)->select_node("//IRETURNVALUE/INSTANCENAME[@CLASSNAME='CIM_IndicationSubscription']"));
+    auto subscription = [&](const std::string& h) {
+        return json{{"path", "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(filter) +
+                                 ",Handler=" + quoteValue(handler(h))},
+                    {"properties",
+                     {{"Filter", {{"type", "ref"}, {"value", filter}}},
+                      {"Handler", {{"type", "ref"}, {"value", handler(h)}}}}}};
+    };
+    const json kept = json::array(
+        {{{"path", filter},
+          {"properties",
+           {{"Query", "SELECT * FROM VRKTest_Indication"},
+            {"QueryLanguage", "WQL"},
+            {"SourceNamespace", "root/qzx"}}}},
+         {{"path", handler("kept-tls")}, {"properties", {{"Destination", "https://127.0.0.1:1/"}}}},
+         subscription("kept-tls")});
+    const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
+    std::filesystem::create_directories(server_->root() + "/var/lib/cimhost");
+    std::ofstream(file) << kept.dump();
+    start();
+    host->startSuite();
+
+    cimxml::ServerConfig config;
+    config.usersFile = writeUsersFile("cimxml-subscriber", "alice:" + sha512("wonder land") + "\n");
+    serve(config);
+    cimxml::IndicationExporter exporter(*host);
+    auto create = [&](const std::string& instance) {
+        Reply r = call("CreateInstance",
+                       intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
+                       "root/interop", "alice:wonder land");
+        EXPECT_EQ(r.status, 200);
+        return parse(r.body);
+    };
+    EXPECT_EQ(errorCode(*create(filterInstance("f", "SELECT * FROM VRKTest_Indication"))), 0);
+    for (const char* refused :
+         {"https://127.0.0.1:5990/", "http://listener.invalid/", "http://127.0.0.1@192.0.2.1/"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(errorCode(*create(handlerInstance("away", refused))), CMPI_RC_ERR_INVALID_PARAMETER);
+        EXPECT_EQ(errorCode(*create(subscriptionInstance("f", "away"))), CMPI_RC_ERR_INVALID_PARAMETER);
     }
-    Reply sent = call("Send", callE1("Send", ""), kE1Object);
+    EXPECT_EQ(errorCode(*create(handlerInstance("here", here))), 0);
+    auto made = create(subscriptionInstance("f", "here"));
+    EXPECT_TRUE(made->select_node("//IRETURNVALUE/INSTANCENAME[@CLASSNAME='CIM_IndicationSubscription']"));
+    EXPECT_EQ(host->repositoryContents().size(), 6u) << "the kept three, and f, here and their subscription";
+
+    Reply sent = call("Send", callE1("Send", ""), kE1Object, "alice:wonder land");
+    ASSERT_EQ(sent.status, 200);
     ASSERT_EQ(errorCode(*parse(sent.body)), 0) << sent.body;
     auto got = listener.waitFor(1);
     ASSERT_EQ(got.size(), 1u);
@@ -239,13 +281,9 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
                                  "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
-    for (int i = 0; i < 500 && exporter.failed() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && exporter.failed() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(exporter.sent(), 1u);
-    EXPECT_EQ(exporter.failed(), 2u) << "the https:// and the far destination are refused";
+    EXPECT_EQ(exporter.failed(), 1u) << "the kept https:// destination is refused";
     EXPECT_EQ(host->indicationCount(), 1u) << "the indication is still recorded";
-    for (const char* d : {"http://127.0.0.1:5990/", "http://127.1.2.3/x", "http://[::1]:80/", "http://localhost/"})
-        EXPECT_TRUE(cimxml::IndicationExporter::loopbackHttp(d)) << d;
-    for (const char* d : {"https://127.0.0.1/", "http://192.0.2.1/", "file:///dev/null", "http://127.0.0.1.invalid/",
-                          "http://[::2]/", "127.0.0.1:80", ""})
-        EXPECT_FALSE(cimxml::IndicationExporter::loopbackHttp(d)) << d;
 }

@@ -41,15 +41,21 @@ struct Served {
     fs::path root;
     pid_t pid = -1;
     unsigned port = 0;
+    std::string users, log;
 
     // `users`: a users file for --users; `log`: where the host logs (at
     // info level), or nowhere.
     Served(const std::string& server, const std::string& name, const std::string& users = "",
-           const std::string& log = "") {
+           const std::string& log = "")
+        : users(users), log(log) {
         root = fs::temp_directory_path() / ("cimxml-wbemcli-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(root);
         auto init = vrktest::runProgram({kCimhost, "init", root.string(), server});
         if (init.status != 0) throw std::runtime_error("cimhost init failed");
+        start();
+    }
+    // Serves the working copy (again).
+    void start() {
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("no pipe");
         pid = ::fork();
@@ -80,12 +86,16 @@ struct Served {
         if (at == std::string::npos) throw std::runtime_error("cimhost serve did not start: " + line);
         port = static_cast<unsigned>(std::stoul(line.substr(at + 10)));
     }
-    ~Served() {
+    void stop() {
         if (pid > 0) {
             ::kill(pid, SIGTERM);
             int status = 0;
             ::waitpid(pid, &status, 0);
         }
+        pid = -1;
+    }
+    ~Served() {
+        stop();
         fs::remove_all(root);
     }
     std::string url(const std::string& object) const {
@@ -267,6 +277,25 @@ std::string withLocalReferences(const std::string& path) {
     return typed;
 }
 
+// The indication of test event 101 in an ExportIndication request's body
+// (read into `doc`), or none.
+pugi::xml_node testEvent(const std::string& body, pugi::xml_document& doc) {
+    doc.load_string(body.c_str());
+    pugi::xml_node n = doc.select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                                       "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
+    // Test event 101 is published with the event id text "1".
+    bool is = n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
+              n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
+    return is ? n : pugi::xml_node();
+}
+
+bool hasTestEvent(const std::vector<cimxmltest::ExportListener::Got>& got) {
+    pugi::xml_document doc;
+    for (const auto& one : got)
+        if (testEvent(one.body, doc)) return true;
+    return false;
+}
+
 class Wbemcli : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -417,21 +446,7 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     // The base server's worker sends what was queued.
     run({"wbemcli", "cm", changing->url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
     // The worker's first run sends the start-up event, then the test event.
-    auto testEvent = [](const std::string& body, pugi::xml_document& doc) {
-        doc.load_string(body.c_str());
-        pugi::xml_node n = doc.select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                                           "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
-        // Test event 101 is published with the event id text "1".
-        bool is = n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
-                  n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
-        return is ? n : pugi::xml_node();
-    };
-    auto got = listener.waitUntil([&](const std::vector<cimxmltest::ExportListener::Got>& g) {
-        pugi::xml_document doc;
-        for (const auto& one : g)
-            if (testEvent(one.body, doc)) return true;
-        return false;
-    });
+    auto got = listener.waitUntil(hasTestEvent);
     pugi::xml_document doc;
     pugi::xml_node ind;
     std::string seen;
@@ -486,4 +501,159 @@ TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
     EXPECT_NE(logged.find("refused the credentials"), std::string::npos) << logged;
     for (const char* secret : {"Sesame-7f3", "Sesame-7f4", hash}) EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
     fs::remove_all(dir);
+}
+
+namespace {
+
+// A users file in `dir` that lists `name` with `password`.
+std::string usersFile(const fs::path& dir, const std::string& name, const std::string& password) {
+    fs::create_directories(dir);
+    const std::string path = (dir / "users").string();
+    crypt_data data{};
+    std::ofstream(path) << name << ":" << ::crypt_r(password.c_str(), "$6$subscriber$", &data) << "\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+}
+
+// A served working copy with a users file, and wbemcli's requests to it as
+// that user.
+struct ServedForSubscriber {
+    explicit ServedForSubscriber(const std::string& name)
+        : dir(fs::temp_directory_path() / ("cimxml-subscriber-" + std::to_string(::getpid()) + "-" + name)),
+          served("standard", name, usersFile(dir, "admin", "Sesame-7f3")) {}
+    ~ServedForSubscriber() { fs::remove_all(dir); }
+
+    std::string url(const std::string& object) const {
+        return "http://admin:Sesame-7f3@localhost:" + std::to_string(served.port) + "/" + object;
+    }
+    // `errors`: with what wbemcli says on standard error (the CIM error).
+    vrktest::ProgramResult wbemcli(const std::vector<std::string>& args, bool errors = false) const {
+        std::vector<std::string> argv = {"wbemcli"};
+        if (errors) argv = {"sh", "-c", "exec \"$0\" \"$@\" 2>&1", "wbemcli"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return vrktest::runProgram(argv, {"VRK_LOG=none"});
+    }
+    // wbemcli ci of a filter, a handler or a subscription: wbemcli takes
+    // every key in the path, but sends only the properties given.
+    vrktest::ProgramResult createFilter(const std::string& name, const std::string& query) const {
+        return wbemcli({"ci", url(objectPath("CIM_IndicationFilter", name)),
+                        "Name=\"" + name + "\",Query=\"" + query +
+                            "\",QueryLanguage=\"WQL\",SourceNamespace=\"root/qzx\""});
+    }
+    vrktest::ProgramResult createHandler(const std::string& name, const std::string& destination) const {
+        return wbemcli({"ci", url(objectPath("CIM_IndicationHandlerCIMXML", name)),
+                        "Name=\"" + name + "\",Destination=\"" + destination + "\""});
+    }
+    vrktest::ProgramResult createSubscription(const std::string& filter, const std::string& handler,
+                                              bool errors = false) const {
+        const std::string refs = "Filter=localhost/" + made("CIM_IndicationFilter", filter) +
+                                 ",Handler=localhost/" + made("CIM_IndicationHandlerCIMXML", handler);
+        return wbemcli({"ci", url("root/interop:CIM_IndicationSubscription." + refs), refs}, errors);
+    }
+    // A filter's or handler's path as the client writes it (its SystemName
+    // is the client's guess, which the host does not get) and as the host
+    // makes it.
+    static std::string objectPath(const std::string& cls, const std::string& name) {
+        return "root/interop:" + cls +
+               ".SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"guess\"," +
+               "CreationClassName=\"" + cls + "\",Name=\"" + name + "\"";
+    }
+    std::string made(const std::string& cls, const std::string& name) const {
+        std::string p = objectPath(cls, name);
+        return p.replace(p.find("guess"), 5, hostName);
+    }
+
+    fs::path dir;
+    Served served;
+    std::string hostName = cimhost(served, {"sim", "get", "server.hostname"}).at(0).get<std::string>();
+};
+
+}  // namespace
+
+// Two filters created with wbemcli, which sends none of the keys the
+// object manager owns, are two objects with the keys the host filled in;
+// one without its Name, one the host cannot evaluate and a subscription to
+// a handler that is not there are refused with their codes.  The filter
+// and the handler lead to their subscription and to each other.
+TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinTheirEnds) {
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    ServedForSubscriber s("ci");
+    for (const char* name : {"first", "second"}) {
+        auto r = s.createFilter(name, "SELECT * FROM CIM_AlertIndication");
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(s.made("CIM_IndicationFilter", name)), std::string::npos) << r.out;
+    }
+    const std::set<std::string> filters = {s.made("CIM_IndicationFilter", "first"),
+                                           s.made("CIM_IndicationFilter", "second")};
+    EXPECT_EQ(printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationFilter")}).out), filters);
+    // Another process on the same working copy finds them in its repository.
+    EXPECT_EQ(expectedPaths(cimhost(s.served, {"ein", "root/interop:CIM_IndicationFilter"})), filters);
+
+    struct Refused {
+        std::vector<std::string> args;
+        const char* code;
+    };
+    const Refused refused[] = {
+        {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "third")),
+          "Query=\"SELECT * FROM CIM_AlertIndication\""},
+         "(4)"},
+        {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fourth")),
+          "Name=\"fourth\",QueryLanguage=\"WQL\","
+          "Query=\"SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5\""},
+         "(15)"},
+        {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fifth")),
+          "Name=\"fifth\",Query=\"SELECT * FROM CIM_AlertIndication\",QueryLanguage=\"DMTF:CQL\""},
+         "(14)"},
+        {{"ci", s.url(s.objectPath("CIM_IndicationHandlerCIMXML", "far")),
+          "Name=\"far\",Destination=\"http://192.0.2.1/\""},
+         "(4)"},
+    };
+    for (const Refused& r : refused) {
+        auto got = s.wbemcli(r.args, true);
+        EXPECT_NE(got.status, 0) << got.out;
+        EXPECT_NE(got.out.find(r.code), std::string::npos) << got.out;
+    }
+    auto noHandler = s.createSubscription("first", "far", true);
+    EXPECT_NE(noHandler.out.find("(4)"), std::string::npos) << noHandler.out;
+    EXPECT_EQ(printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationFilter")}).out), filters);
+
+    auto handler = s.createHandler("listener", "http://127.0.0.1:9/");
+    ASSERT_EQ(handler.status, 0) << handler.out;
+    auto subscription = s.createSubscription("first", "listener");
+    ASSERT_EQ(subscription.status, 0) << subscription.out;
+    const std::string filter = s.url(s.made("CIM_IndicationFilter", "first"));
+    const std::string listener = s.url(s.made("CIM_IndicationHandlerCIMXML", "listener"));
+    EXPECT_EQ(printedPaths(s.wbemcli({"rin", listener}).out),
+              printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationSubscription")}).out));
+    EXPECT_EQ(printedPaths(s.wbemcli({"rin", filter}).out).size(), 1u);
+    EXPECT_EQ(printedPaths(s.wbemcli({"ain", filter}).out),
+              (std::set<std::string>{s.made("CIM_IndicationHandlerCIMXML", "listener")}));
+    EXPECT_EQ(printedPaths(s.wbemcli({"-ac", "CIM_IndicationSubscription", "ain", listener}).out),
+              (std::set<std::string>{s.made("CIM_IndicationFilter", "first")}));
+    EXPECT_TRUE(
+        printedPaths(s.wbemcli({"ain", s.url(s.made("CIM_IndicationFilter", "second"))}).out).empty());
+}
+
+// A client's subscription is kept in the working copy: after serve stops
+// and starts again on it, a test event reaches the client's listener.
+TEST(WbemcliSubscriptions, AClientsSubscriptionDeliversAfterServeStartsAgain) {
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    cimxmltest::ExportListener listener;
+    ServedForSubscriber s("restart");
+    for (const auto& made :
+         {s.createFilter("restart", "SELECT * FROM VRK_BaseServerIndication"),
+          s.createHandler("restart", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
+          s.createSubscription("restart", "restart")})
+        ASSERT_EQ(made.status, 0) << made.out;
+    s.served.stop();
+    s.served.start();
+    const std::string cs = cimhost(s.served, {"ein", "root/qzx:VRK_ComputerSystem"}).at(0)["path"];
+    auto sent = s.wbemcli({"cm", s.url(cs), "SendTestIndication.EventID=101"});
+    EXPECT_NE(sent.out.find("SendTestIndication: 0"), std::string::npos) << sent.out;
+    s.wbemcli(
+        {"cm", s.url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
+    EXPECT_TRUE(hasTestEvent(listener.waitUntil(hasTestEvent)))
+        << "no ExportIndication of test event 101 arrived";
 }

@@ -278,7 +278,7 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
     setProperty(filter.get(), "SourceNamespace", Value::fromText(b, "root/qzx"));
     host->createInstance(filter.get());
     Instance handler(VRK::cmpi::newInstance(path(kHandler).get()));
-    setProperty(handler.get(), "Destination", Value::fromText(b, "file:///dev/null"));
+    setProperty(handler.get(), "Destination", Value::fromText(b, "string:http://127.0.0.1:9/"));
     host->createInstance(handler.get());
 
     PathSpec subSpec;

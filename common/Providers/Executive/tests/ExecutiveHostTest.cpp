@@ -411,5 +411,10 @@ TEST_F(ExecutiveSubscriptionTest, AFailedCreationIsLoggedAndTheOthersStillMade) 
     ticks(30);
     EXPECT_TRUE(log_.contains("filter create exception: "));
     EXPECT_TRUE(log_.contains("created auto handler / destination"));
-    EXPECT_TRUE(log_.contains("created auto subscription"));
+    // A subscription whose filter is not there could never deliver: the
+    // host refuses it, and the executive logs that as any failed creation.
+    EXPECT_TRUE(log_.contains("subscription create exception: "));
+    EXPECT_FALSE(log_.contains("created auto subscription"));
+    EXPECT_FALSE(holds(kSuiteSubscription));
+    EXPECT_EQ(destinationOf(handlerPath("vrk")), "file:///dev/null");
 }
