@@ -385,7 +385,7 @@ private:
 
 }  // namespace
 
-void setFlashStepObserver(void (*o)(const char* moment)) { observer = o; }
+void VRKWZInstaller_setFlashStepObserver(void (*o)(const char* moment)) { observer = o; }
 
 void executeFlasher(Logger& logger, const std::string& uri, const std::string& packageFile,
                     const std::string& unpackDir, const std::vector<std::string>& options,
