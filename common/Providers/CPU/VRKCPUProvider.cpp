@@ -177,9 +177,7 @@ unsigned int VRKCPUProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
     // The collection does not change after construction: walking it by
     // index needs no lock.
     if (indicationsEnabled()) {
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            auto* processor = dynamic_cast<VRK_Processor*>(_collection.getManagedInstance(i));
-            if (!processor) continue;
+        for (VRK_Processor* processor : instancesOf<VRK_Processor>(_collection)) {
             unsigned int n = 0;
             processor->record().getProcNumber(n);
             operationalStatus status = OPSTATUS_UNKNOWN;
@@ -196,10 +194,8 @@ unsigned int VRKCPUProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
         if (_heartbeatEnabled) sender.sendIndication(100, 0, "", ctx, nullptr);
     }
 
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        if (auto* collection = dynamic_cast<VRK_ProcessorCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
-    }
+    for (VRK_ProcessorCollection* collection : instancesOf<VRK_ProcessorCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     return 0;
 }
 
