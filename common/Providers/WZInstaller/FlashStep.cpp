@@ -133,10 +133,9 @@ public:
             matchDescription() && selectDirectory() && findFlashLibrary()) {
             stageLibraries();
             callFlashLibrary();
-            _package.remove();
-            _staged.removeAll();
             _logger.info("Finished executing command");
         }
+        // Whatever the outcome, nothing of the package stays.
         _package.remove();
         _staged.removeAll();
         clearLibraryDirectory(_logger);
