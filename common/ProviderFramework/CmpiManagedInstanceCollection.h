@@ -44,7 +44,9 @@ public:
     CmpiManagedInstanceCollection(const CmpiManagedInstanceCollection&) = delete;
     CmpiManagedInstanceCollection& operator=(const CmpiManagedInstanceCollection&) = delete;
 
-    // Appends the instance; the collection owns it from now on.  True.
+    // Appends the instance; the collection owns it from now on.  True (false
+    // for null).  When it throws (no memory for the list), the instance is
+    // not stored and stays the caller's, to delete.
     bool createInstance(CmpiManagedInstance* instance);
     // Deletes the first instance whose getPath() equals `path` (host
     // included).  False, and nothing happens, when none does.
