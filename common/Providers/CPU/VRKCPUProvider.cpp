@@ -69,6 +69,8 @@ void VRKCPUProvider::_cmpiManagedInstanceFactory() {
     const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
     CPUMRADataObject record(_logger);
 
+    // The collection makes the processor library, owns it, and writes it
+    // into `cpus` (its constructor's reference argument): set from here on.
     CPUMRA* cpus = nullptr;
     auto* collection = new VRK_ProcessorCollection(_logger, ns, cpus);
     _collection.createInstance(collection);
