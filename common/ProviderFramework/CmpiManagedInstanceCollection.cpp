@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "AutoMutex.h"
+#include "CmpiMBService.h"
 #include "CmpiManagedInstanceAssociation.h"
 #include "CmpiManagedInstanceMultiAssociation.h"
-#include "CmpiMBService.h"
 #include "CmpiStatus.h"
 #include "LocalPath.h"
 #include "VRKUtil.h"
@@ -363,7 +363,8 @@ int CmpiManagedInstanceCollection::associators(CmpiCpp::CmpiInstanceResult& resu
             _logger.info("%s references path %s, not owned by this provider. Performing Upcall",
                          end.association.str().c_str(), end.path.str().c_str());
             try {
-                CmpiInstance far = CmpiCpp::CmpiMBService(localBroker(), _logger).getInstance(context, end.path);
+                CmpiInstance far =
+                    CmpiCpp::CmpiMBService(localBroker(), _logger).getInstance(context, end.path);
                 result.deliver(far);
                 ++n;
             } catch (const CmpiStatus& status) {

@@ -58,8 +58,8 @@ bool VRKUtil::getInstanceID(const CmpiCpp::CmpiObjectPath& path, std::string& te
 }
 
 CmpiCpp::CmpiArray VRKUtil::stringToUint8Array(const std::string& text) {
-    CmpiCpp::CmpiArray array = CmpiCpp::makeCmpiArray(localBroker(),
-                                                      static_cast<unsigned int>(text.size()), CMPI_uint8);
+    CmpiCpp::CmpiArray array =
+        CmpiCpp::makeCmpiArray(localBroker(), static_cast<unsigned int>(text.size()), CMPI_uint8);
     for (std::size_t i = 0; i < text.size(); ++i)
         array.setElementAt(static_cast<unsigned int>(i), static_cast<unsigned char>(text[i]));
     return array;

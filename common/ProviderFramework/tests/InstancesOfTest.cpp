@@ -60,7 +60,8 @@ TEST(InstancesOf, WalksTheInstancesOfOneClassInListOrderVisibleOrNot) {
     EXPECT_EQ(l.names<FixtureInstance>(), (Names{"a", "m1", "b", "m2"}));
     EXPECT_EQ(l.names<VRK::CmpiManagedInstance>().size(), 5u);
     unsigned int associations = 0;
-    for (VRK::CmpiManagedInstanceAssociation* link : instancesOf<VRK::CmpiManagedInstanceAssociation>(l.collection)) {
+    for (VRK::CmpiManagedInstanceAssociation* link :
+         instancesOf<VRK::CmpiManagedInstanceAssociation>(l.collection)) {
         EXPECT_EQ(nameOf(link->getAssociatedPath(a->getPath())), "b");
         ++associations;
     }

@@ -51,9 +51,11 @@ std::vector<DiskPath> dataExtents(const Disks& current, const std::vector<DiskPa
 
 }  // namespace
 
-void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* controller, KelvoArrayChanges& lists,
+void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* controller,
+                                              KelvoArrayChanges& lists,
                                               std::map<std::string, Disks>& previousMembers,
-                                              const std::vector<StoragePoolEntry>& storagePools, WorkerRun& run) {
+                                              const std::vector<StoragePoolEntry>& storagePools,
+                                              WorkerRun& run) {
     for (std::size_t i = 0; i < lists.volumes.size(); ++i) {
         KelvoArrayLogicalDisk& v = lists.volumes[i];
         const int index = static_cast<int>(i);
@@ -78,11 +80,13 @@ void VRKKelvoArrayProvider::_volumeMembership(int n, KelvoArrayController* contr
         // The set goes when the controller lists no spare for the volume any
         // more, not when a listed spare's drive is missing: a pulled spare
         // is still the volume's spare.
-        if (!found.sets.empty() && v.spareDiskIDs.empty()) run.instancesToRemove.push_back(found.sets.front()->getPath());
+        if (!found.sets.empty() && v.spareDiskIDs.empty())
+            run.instancesToRemove.push_back(found.sets.front()->getPath());
     }
 }
 
-VRKKelvoArrayProvider::VolumeMembers VRKKelvoArrayProvider::_memberChanges(int index, const KelvoArrayLogicalDisk& v,
+VRKKelvoArrayProvider::VolumeMembers VRKKelvoArrayProvider::_memberChanges(int index,
+                                                                           const KelvoArrayLogicalDisk& v,
                                                                            const Disks& previous,
                                                                            KelvoArrayChanges& lists) {
     VolumeMembers m;
@@ -114,7 +118,8 @@ VRKKelvoArrayProvider::VolumeMembers VRKKelvoArrayProvider::_memberChanges(int i
     return m;
 }
 
-VRKKelvoArrayProvider::VolumeInstances VRKKelvoArrayProvider::_volumeInstances(int n, const KelvoArrayLogicalDisk& v,
+VRKKelvoArrayProvider::VolumeInstances VRKKelvoArrayProvider::_volumeInstances(int n,
+                                                                               const KelvoArrayLogicalDisk& v,
                                                                                const VolumeMembers& members,
                                                                                KelvoArrayChanges& lists,
                                                                                WorkerRun& run) {
@@ -126,7 +131,8 @@ VRKKelvoArrayProvider::VolumeInstances VRKKelvoArrayProvider::_volumeInstances(i
     }
     // Extents made in this run (a drive that came back) are among the
     // instances to add, and so is the volume's set or volume when it is new.
-    for (CmpiManagedInstance* mi : run.instancesToAdd) _noteMemberExtent(mi, n, true, members, lists, found, run);
+    for (CmpiManagedInstance* mi : run.instancesToAdd)
+        _noteMemberExtent(mi, n, true, members, lists, found, run);
     if (found.sets.empty() || found.volumes.empty())
         for (CmpiManagedInstance* mi : run.instancesToAdd) _noteVolumeInstance(mi, n, v, found);
     // The volume and set whose associations a leaving extent loses.
@@ -141,8 +147,8 @@ VRKKelvoArrayProvider::VolumeInstances VRKKelvoArrayProvider::_volumeInstances(i
     return found;
 }
 
-void VRKKelvoArrayProvider::_noteVolumeInstance(CmpiManagedInstance* mi, int n, const KelvoArrayLogicalDisk& v,
-                                                VolumeInstances& found) {
+void VRKKelvoArrayProvider::_noteVolumeInstance(CmpiManagedInstance* mi, int n,
+                                                const KelvoArrayLogicalDisk& v, VolumeInstances& found) {
     if (auto* set = ofController<VRK_KAStorageRedundancySet>(mi, n)) {
         if (set->getSerialNumber() == v.getSerialNumber()) {
             _logger.info("found redundancy set to modify ");
@@ -190,18 +196,20 @@ void VRKKelvoArrayProvider::_dataLinks(int index, const std::vector<StoragePoolE
         if (found.volumes.empty())
             _logger.info("no volume instance for logical %d: its new data drive is not associated", index);
         else
-            run.instancesToAdd.push_back(new VRK_KAStorageExtentStorageVolume(_logger, ns, p.extent, found.volumes.front()));
+            run.instancesToAdd.push_back(
+                new VRK_KAStorageExtentStorageVolume(_logger, ns, p.extent, found.volumes.front()));
         // An extent made in this run got its pool link at creation.
         if (found.madeNow.count(p.extent)) continue;
         for (const StoragePoolEntry& entry : storagePools)
             if (entry.arrayID == "1")
-                run.instancesToAdd.push_back(new VRK_KAStoragePoolStorageExtent(_logger, ns, entry.pool, p.extent));
+                run.instancesToAdd.push_back(
+                    new VRK_KAStoragePoolStorageExtent(_logger, ns, entry.pool, p.extent));
     }
 }
 
-void VRKKelvoArrayProvider::_redundancySetLinks(int n, KelvoArrayController* controller, KelvoArrayLogicalDisk& v,
-                                                const VolumeMembers& members, VolumeInstances& found,
-                                                WorkerRun& run) {
+void VRKKelvoArrayProvider::_redundancySetLinks(int n, KelvoArrayController* controller,
+                                                KelvoArrayLogicalDisk& v, const VolumeMembers& members,
+                                                VolumeInstances& found, WorkerRun& run) {
     const std::string ns = kelvoarray::NameSpace;
     // A volume without a set gets one with its first spare.
     bool madeSet = false;
@@ -227,7 +235,8 @@ void VRKKelvoArrayProvider::_redundancySetLinks(int n, KelvoArrayController* con
         if (replaced == -1) continue;
         for (const DiskPath& r : found.memberExtents)
             if (r.driveId == replaced)
-                run.instancesToAdd.push_back(new VRK_KASpareExtentStorageExtent(_logger, ns, q.extent, r.extent));
+                run.instancesToAdd.push_back(
+                    new VRK_KASpareExtentStorageExtent(_logger, ns, q.extent, r.extent));
     }
 }
 
@@ -243,8 +252,8 @@ void VRKKelvoArrayProvider::_activeSpareLinks(const KelvoArrayLogicalDisk& v, co
             for (const DiskPath& r2 : found.memberExtents)
                 if (r2.driveId == replaced) {
                     _logger.info("found spared disk path, create instance");
-                    run.instancesToAdd.push_back(
-                        new VRK_KASpareExtentStorageExtent(_logger, kelvoarray::NameSpace, r1.extent, r2.extent));
+                    run.instancesToAdd.push_back(new VRK_KASpareExtentStorageExtent(
+                        _logger, kelvoarray::NameSpace, r1.extent, r2.extent));
                 }
         }
 }

@@ -461,7 +461,8 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     try {
         pthread_mutex_lock(&_mutex);
         locked = true;
-        for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection)) _controllerTurn(c, ctx, run);
+        for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection))
+            _controllerTurn(c, ctx, run);
         _apply(run);
         _rollUpStatus(ctx);
         pthread_mutex_unlock(&_mutex);

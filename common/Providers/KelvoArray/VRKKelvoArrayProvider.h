@@ -119,13 +119,15 @@ private:
     // drives that joined or left it and the spares that changed;
     struct VolumeMembers;
     VolumeMembers _memberChanges(int i, const KelvoArrayLogicalDisk& v,
-                                 const std::vector<KelvoArrayPhysicalDisk>& previous, KelvoArrayChanges& lists);
+                                 const std::vector<KelvoArrayPhysicalDisk>& previous,
+                                 KelvoArrayChanges& lists);
     // the instances they concern, of the collection and of the run, and the
     // extents that left the volume (noted in the run);
     struct VolumeInstances;
     VolumeInstances _volumeInstances(int n, const KelvoArrayLogicalDisk& v, const VolumeMembers& members,
                                      KelvoArrayChanges& lists, WorkerRun& run);
-    void _noteVolumeInstance(CmpiManagedInstance* mi, int n, const KelvoArrayLogicalDisk& v, VolumeInstances& found);
+    void _noteVolumeInstance(CmpiManagedInstance* mi, int n, const KelvoArrayLogicalDisk& v,
+                             VolumeInstances& found);
     void _noteMemberExtent(CmpiManagedInstance* mi, int n, bool made, const VolumeMembers& members,
                            KelvoArrayChanges& lists, VolumeInstances& found, WorkerRun& run);
     // the links of its new data drives to the volume and the pool;

@@ -42,7 +42,8 @@ std::shared_ptr<JobWork> jobWork();
 // Replaces it; null restores the product's body.  Exported by its C name: a
 // test finds it with dlsym in the plug-in the host loaded (C names are
 // global, hence the plug-in's prefix).
-extern "C" __attribute__((visibility("default"))) void VRKWZInstaller_setJobWork(std::shared_ptr<JobWork> work);
+extern "C" __attribute__((visibility("default"))) void VRKWZInstaller_setJobWork(
+    std::shared_ptr<JobWork> work);
 
 }  // namespace wz
 }  // namespace VRK

@@ -219,7 +219,8 @@ unsigned int VRKWZInstallerProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     _logger.info("Looking for associations to jobs to be removed");
     for (auto* association : instancesOf<CmpiManagedInstanceAssociation>(_collection))
         for (const CmpiCpp::CmpiObjectPath& jobPath : expiredJobs)
-            if (!association->getAssociatedPath(jobPath).empty()) associations.push_back(association->getPath());
+            if (!association->getAssociatedPath(jobPath).empty())
+                associations.push_back(association->getPath());
     _logger.info("Removing %d association instances", static_cast<int>(associations.size()));
     for (const CmpiCpp::CmpiObjectPath& p : associations) _collection.deleteInstance(p);
     _logger.info("Removing %d job instances", static_cast<int>(expiredJobs.size()));

@@ -69,10 +69,10 @@ TEST_F(CPUMRATest, StandardServerHasOneProcessorWithThreeCaches) {
         int (P::*getter)(unsigned&) const;
         unsigned value;
     } numbers[] = {
-        {&P::getProcNumber, 1},      {&P::getUniqueID, 0x0400},     {&P::getFamily, 179},
-        {&P::getModel, 63},          {&P::getStepping, 2},          {&P::getMaxClockSpeed, 4800},
+        {&P::getProcNumber, 1},      {&P::getUniqueID, 0x0400},    {&P::getFamily, 179},
+        {&P::getModel, 63},          {&P::getStepping, 2},         {&P::getMaxClockSpeed, 4800},
         {&P::getExternalClock, 100}, {&P::getUpgradeMethod, 0x2B}, {&P::getCoreCount, 12},
-        {&P::getThreadCount, 24},    {&P::getDataWidth, 64},        {&P::getSocketId, 1},
+        {&P::getThreadCount, 24},    {&P::getDataWidth, 64},       {&P::getSocketId, 1},
         {&P::getBootCoreId, 0},
     };
     for (const auto& row : numbers) EXPECT_EQ(valueOf(p, row.getter), row.value) << &row - numbers;
@@ -89,7 +89,8 @@ TEST_F(CPUMRATest, StandardServerHasOneProcessorWithThreeCaches) {
         {&P::getFamilyDescription, "Xeon"},
         {&P::getStepping, "2"},
         {&P::getSPSFirmwareVersion, "3.1.3.21.0"},
-        {&P::getCpuDescription, "Manufacturer: Intel(R) Family: Xeon 2.5GHz (x86 Family 179 Model 63 Stepping 2)"},
+        {&P::getCpuDescription,
+         "Manufacturer: Intel(R) Family: Xeon 2.5GHz (x86 Family 179 Model 63 Stepping 2)"},
         {&P::getPhysLoc, "11FF01FFFFFFFFFF"},
     };
     for (const auto& row : texts) EXPECT_EQ(valueOf(p, row.getter), row.text) << row.text;
@@ -197,7 +198,8 @@ TEST_F(CPUMRATest, CacheDescriptionNamesOnlyKnownTypes) {
     ASSERT_EQ(cpus.size(), 1u);
     ASSERT_EQ(cpus[0].caches.size(), 3u);
     const char* want[] = {"Level 1 Cache", "Level 2 Cache", "Level 3 Cache"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(valueOf(cpus[0].caches[i], &CPUMRACacheObject::getCacheDescription), want[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(valueOf(cpus[0].caches[i], &CPUMRACacheObject::getCacheDescription), want[i]);
     EXPECT_EQ(valueOf<std::string>(cpus[0].caches[0], &CPUMRACacheObject::getCurrentCacheType), "Other");
     EXPECT_EQ(locationOf(cpus[0]).byte[2], 1);
 }
@@ -290,7 +292,8 @@ TEST_F(CPUMRATest, GetterReturnRules) {
     EXPECT_EQ(valueOf(p, &CPUMRADataObject::get64BitCapable), false);
     CPUMRADataObject copy = p;
     copy.setOperationalStatus(VRK::OPSTATUS_ERROR);
-    EXPECT_EQ(valueOf(p, &CPUMRADataObject::getOperationalStatus), VRK::OPSTATUS_OK);  // copies are independent
+    // Copies are independent.
+    EXPECT_EQ(valueOf(p, &CPUMRADataObject::getOperationalStatus), VRK::OPSTATUS_OK);
     CPUMRA* raw = cpuMRAFactory(logger);
     EXPECT_EQ(raw->commitSet(copy), 0);
     delete raw;

@@ -743,13 +743,15 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
             const VRK::Instances all = instances;
             if (refuseAt < all.size()) {
                 EXPECT_THROW(VRK::handOver(collection, instances), std::bad_alloc);
-                EXPECT_EQ(VRK::Instances(all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()), instances);
+                EXPECT_EQ(VRK::Instances(all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
+                          instances);
             } else {
                 VRK::handOver(collection, instances);
                 EXPECT_TRUE(instances.empty());
             }
             ASSERT_EQ(refuseAt < all.size() ? refuseAt : all.size(), collection.owned.size());
-            for (std::size_t i = 0; i < collection.owned.size(); ++i) EXPECT_EQ(all[i], collection.owned[i].get());
+            for (std::size_t i = 0; i < collection.owned.size(); ++i)
+                EXPECT_EQ(all[i], collection.owned[i].get());
             for (VRK::CmpiManagedInstance* left : instances) delete left;  // as the worker's run does
         }
         EXPECT_EQ(5, deletions);
