@@ -31,10 +31,12 @@
 # also runs under ThreadSanitizer in CI.
 #
 # Each source is compiled once in a build tree (see "one compile per
-# source" below): a test, benchmark or program that names a source of a
-# library, plug-in or test helper library links that code instead, and the
-# SOURCES shared by the tests of a vrk_plugin_tests call are one library.
-# The CTest test BuildCompilesEachSourceOnce fails on a source compiled twice.
+# source" below): a test, benchmark, program or test helper library that
+# needs a source of a library, plug-in or test helper library links that
+# code; naming the source in its own SOURCES fails the configure with the
+# target to link.  The SOURCES shared by the tests of a vrk_plugin_tests
+# call are one library.  The CTest test BuildCompilesEachSourceOnce fails on
+# a source compiled twice.
 # A program of the suite is a vrk_program(<name> SOURCES ... LIBS ...).
 # Libraries, plug-ins and programs declared this way install themselves
 # (cmake --install; the layout is below).
@@ -140,10 +142,13 @@ endmacro()
 # bring, and what a CMakeLists sets on <target> after declaring it.
 # <target> is linked from those objects, and so is a second target declared
 # on the same code (vrk_library ... OBJECTS <library>, vrk_plugin ... OBJECTS
-# <plug-in>).  A test, benchmark or program that names one of those sources
-# in its SOURCES (or adds it with target_sources) links the compiled code
-# instead, at the end of the configure (_vrk_compile_once): the library, or
-# for a plug-in the archive <plug-in>_code of its objects.  The objects are
+# <plug-in>).  A test, benchmark or program that needs one of those sources
+# links the compiled code: the library, or for a plug-in the archive
+# <plug-in>_code of its objects.  Naming the source in its SOURCES (or adding
+# it with target_sources) fails the configure, at its end
+# (_vrk_compile_once), with the target to link: the source would otherwise
+# be the other target's object, compiled with that target's settings and not
+# with the definitions or options the user gives it.  The objects are
 # position-independent, as a shared object needs them.
 function(_vrk_object_library target)
   add_library(${target}_objects OBJECT ${ARGN})
@@ -153,13 +158,17 @@ function(_vrk_object_library target)
   endforeach()
 endfunction()
 
-# _vrk_compiled_by(<linked target> <source>...): a user naming one of the
-# sources links <linked target> instead.
+# _vrk_compiled_by(<linked target> <source>...): a user that needs one of
+# the sources links <linked target>.  The first target declared on a source
+# keeps it (a second compile of it fails BuildCompilesEachSourceOnce).
 function(_vrk_compiled_by linked)
   foreach(_source ${ARGN})
     if(NOT _source MATCHES "\\$<")
       get_filename_component(_path ${_source} ABSOLUTE)
-      set_property(GLOBAL PROPERTY VRK_COMPILED_BY_${_path} ${linked})
+      get_property(_by GLOBAL PROPERTY VRK_COMPILED_BY_${_path})
+      if(NOT _by)
+        set_property(GLOBAL PROPERTY VRK_COMPILED_BY_${_path} ${linked})
+      endif()
     endif()
   endforeach()
 endfunction()
@@ -169,39 +178,37 @@ function(_vrk_source_user target)
   set_property(GLOBAL APPEND PROPERTY VRK_SOURCE_USERS ${target})
 endfunction()
 
-# _vrk_split_compiled(<kept var> <linked var> <base dir> <source>...): the
-# sources no declared target compiles yet, and the targets that compile the
-# others.
-function(_vrk_split_compiled kept_var linked_var dir)
-  set(_kept)
-  set(_linked)
+# _vrk_refuse_compiled(<user> <base dir> <source>...): a configure error for
+# each source of <user> that another target compiles, naming that target.
+function(_vrk_refuse_compiled user dir)
   foreach(_source ${ARGN})
-    set(_by)
-    if(NOT _source MATCHES "\\$<")
-      get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${dir})
-      get_property(_by GLOBAL PROPERTY VRK_COMPILED_BY_${_path})
+    if(_source MATCHES "\\$<")
+      continue()
     endif()
-    if(_by)
-      list(APPEND _linked ${_by})
-    else()
-      list(APPEND _kept ${_source})
+    get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${dir})
+    get_property(_by GLOBAL PROPERTY VRK_COMPILED_BY_${_path})
+    if(_by AND NOT _by STREQUAL user)
+      file(RELATIVE_PATH _shown ${CMAKE_SOURCE_DIR} ${_path})
+      message(SEND_ERROR "${user} names ${_shown}, which ${_by} compiles: "
+                         "drop it from ${user}'s sources and link ${_by} "
+                         "(target_link_libraries(${user} PRIVATE ${_by}))")
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES _linked)
-  set(${kept_var} ${_kept} PARENT_SCOPE)
-  set(${linked_var} ${_linked} PARENT_SCOPE)
 endfunction()
 
+# At the end of the configure, when every target is declared: the sources of
+# each test, benchmark, program and test helper library (whose sources are
+# those of <name>_objects).
 function(_vrk_compile_once)
   get_property(_users GLOBAL PROPERTY VRK_SOURCE_USERS)
   foreach(_user ${_users})
     get_target_property(_dir ${_user} SOURCE_DIR)
     get_target_property(_sources ${_user} SOURCES)
-    _vrk_split_compiled(_kept _linked ${_dir} ${_sources})
-    if(_linked)
-      set_property(TARGET ${_user} PROPERTY SOURCES ${_kept})
-      target_link_libraries(${_user} PRIVATE ${_linked})
+    get_target_property(_name ${_user} VRK_USER_NAME)
+    if(NOT _name)
+      set(_name ${_user})
     endif()
+    _vrk_refuse_compiled(${_name} ${_dir} ${_sources})
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_compile_once)
@@ -215,10 +222,13 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_compile_once)
 # their include directories, definitions and options.
 function(vrk_test_library name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;INCLUDE;FOR" ${ARGN})
-  # A source some library or plug-in already compiles is linked from it.
-  _vrk_split_compiled(_sources _linked ${CMAKE_CURRENT_SOURCE_DIR} ${T_SOURCES})
+  # A source some library or plug-in already compiles is linked from it
+  # (LIBS); naming it fails the configure (_vrk_compile_once).
+  set(_sources ${T_SOURCES})
   if(_sources)
     _vrk_object_library(${name} ${_sources})
+    set_target_properties(${name}_objects PROPERTIES VRK_USER_NAME ${name})
+    _vrk_source_user(${name}_objects)
     add_library(${name} STATIC $<TARGET_OBJECTS:${name}_objects>)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     _vrk_compiled_by(${name} ${_sources})
@@ -240,7 +250,7 @@ function(vrk_test_library name)
     list(APPEND _include ${_dir})
   endforeach()
   target_include_directories(${name} ${_scope} ${_include})
-  target_link_libraries(${name} ${_scope} ${_linked} ${T_LIBS} GTest::gtest Threads::Threads)
+  target_link_libraries(${name} ${_scope} ${T_LIBS} GTest::gtest Threads::Threads)
 endfunction()
 
 # vrk_library(<name> SOURCES ... | OBJECTS <library> [STATIC [STATELESS]] [INCLUDE <dir>]

@@ -1,5 +1,6 @@
 #include "AssociationPatterns.h"
 
+#include "LocalPath.h"
 #include "ThreadSlot.h"
 #include "VRKUtil.h"
 
@@ -31,9 +32,7 @@ TwoEndAssociation::~TwoEndAssociation() {
 
 CmpiCpp::CmpiObjectPath TwoEndAssociation::getPath() {
     if (_logs(AssociationLog::PathAndInstance)) _logger.info("getPath()");
-    CmpiCpp::CmpiObjectPath path =
-        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), _nameSpace, _className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, _className);
     path.addKey(_firstRole, _first.path());
     path.addKey(_secondRole, _second.path());
     return path;
@@ -77,7 +76,7 @@ CmpiCpp::CmpiInstance TwoEndAssociation::getInstance() {
     HandedPath& handed = handedHere();
     const CmpiCpp::CmpiObjectPath* own = handed.owner == this ? handed.path : nullptr;
     handed = HandedPath{};
-    const CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    const CmpiCpp::CmpiBroker broker = localBroker();
     if (Logger::takes(Logger::Level::Info)) {
         CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
         instance.addProperty(_firstRole, _first.path());

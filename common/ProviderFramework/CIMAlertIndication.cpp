@@ -3,6 +3,7 @@
 #include "CmpiArray.h"
 #include "CmpiBroker.h"
 #include "CmpiDateTime.h"
+#include "LocalPath.h"
 #include "SystemInfo.h"
 #include "VRKUtil.h"
 
@@ -25,7 +26,7 @@ CIMAlertIndication::~CIMAlertIndication() = default;
 
 void CIMAlertIndication::addProperties(CmpiCpp::CmpiInstance& instance) {
     logger.info("CIMAlertIndication.addProperties()");
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("Description", description);
     instance.addProperty("EventID", eventID);
     instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(broker, sys::now()));
@@ -41,8 +42,7 @@ void CIMAlertIndication::addProperties(CmpiCpp::CmpiInstance& instance) {
 }
 
 CmpiCpp::CmpiInstance CIMAlertIndication::getInstance() {
-    CmpiCpp::CmpiInstance instance =
-        CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     CIMIndication::addProperties(instance);
     CIMAlertIndication::addProperties(instance);
     return instance;

@@ -4,6 +4,7 @@
 
 #include "CmpiBroker.h"
 #include "CmpiDateTime.h"
+#include "LocalPath.h"
 #include "SystemInfo.h"
 #include "VRKUtil.h"
 
@@ -29,18 +30,11 @@ CIMIndication::CIMIndication(Logger& logger, const std::string& className, const
 
 CIMIndication::~CIMIndication() = default;
 
-CmpiCpp::CmpiObjectPath CIMIndication::getPath() {
-    std::string host = VRKUtil::getHostName();
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path =
-        CmpiCpp::makeCmpiObjectPath(broker, CmpiCpp::CmpiName(nameSpace), CmpiCpp::CmpiName(className));
-    path.setHost(host);
-    return path;
-}
+CmpiCpp::CmpiObjectPath CIMIndication::getPath() { return newLocalPath(nameSpace, className); }
 
 void CIMIndication::addProperties(CmpiCpp::CmpiInstance& instance) {
     logger.info("CIMIndication.addProperties()");
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("IndicationIdentifier", "VRK:" + className + ":" + std::to_string(id));
     instance.addProperty("PerceivedSeverity", static_cast<unsigned short>(perceivedSeverity));
     instance.addProperty("IndicationTime", CmpiCpp::makeCmpiDateTime(broker, sys::now()));

@@ -3,10 +3,11 @@
 #include <exception>
 
 #include "AutoMutex.h"
+#include "CmpiMBService.h"
 #include "CmpiManagedInstanceAssociation.h"
 #include "CmpiManagedInstanceMultiAssociation.h"
-#include "CmpiMBService.h"
 #include "CmpiStatus.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -18,14 +19,12 @@ using CmpiCpp::CmpiStatus;
 
 namespace {
 
-CmpiCpp::CmpiBroker broker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
-
 // The association-class or result-class filter: empty lets everything pass;
 // the class itself passes without asking the object manager.
 bool passesClassFilter(const CmpiObjectPath& path, const CmpiName& filter) {
     if (filter.empty()) return true;
     if (path.getClassName() == filter) return true;
-    return path.classPathIsA(broker(), filter);
+    return path.classPathIsA(localBroker(), filter);
 }
 
 // Runs one request: an exception is logged with the operation's name and
@@ -364,7 +363,8 @@ int CmpiManagedInstanceCollection::associators(CmpiCpp::CmpiInstanceResult& resu
             _logger.info("%s references path %s, not owned by this provider. Performing Upcall",
                          end.association.str().c_str(), end.path.str().c_str());
             try {
-                CmpiInstance far = CmpiCpp::CmpiMBService(broker(), _logger).getInstance(context, end.path);
+                CmpiInstance far =
+                    CmpiCpp::CmpiMBService(localBroker(), _logger).getInstance(context, end.path);
                 result.deliver(far);
                 ++n;
             } catch (const CmpiStatus& status) {

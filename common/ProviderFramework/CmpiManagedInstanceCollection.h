@@ -11,9 +11,10 @@
 // for its whole run and calls the instances' getPath, getInstance,
 // getClassName and getAssociatedPath(s) under it; an exception releases it.
 // size() and getManagedInstance(index) take no lock: a caller that walks by
-// index must make sure no list change (createInstance, deleteInstance,
-// cleanup, clear) runs meanwhile, for instance by holding its provider
-// mutex around both.  Lock order: provider mutex, then collection mutex.
+// index (instancesOf, InstancesOf.h) must make sure no list change
+// (createInstance, deleteInstance, cleanup, clear) runs meanwhile on another
+// thread, for instance by holding its provider mutex around both.  Lock
+// order: provider mutex, then collection mutex.
 //
 // Invisible instances (CmpiManagedInstance::visible() false) are skipped by
 // every query.  The paths of the stored instances are expected to differ
@@ -43,7 +44,9 @@ public:
     CmpiManagedInstanceCollection(const CmpiManagedInstanceCollection&) = delete;
     CmpiManagedInstanceCollection& operator=(const CmpiManagedInstanceCollection&) = delete;
 
-    // Appends the instance; the collection owns it from now on.  True.
+    // Appends the instance; the collection owns it from now on.  True (false
+    // for null).  When it throws (no memory for the list), the instance is
+    // not stored and stays the caller's, to delete.
     bool createInstance(CmpiManagedInstance* instance);
     // Deletes the first instance whose getPath() equals `path` (host
     // included).  False, and nothing happens, when none does.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -19,7 +20,7 @@ CollectionProviderCore::CollectionProviderCore(const CmpiCpp::CmpiBroker& broker
 
 CollectionProviderCore::~CollectionProviderCore() = default;
 
-CmpiCpp::CmpiBroker CollectionProviderCore::getBroker() { return CmpiCpp::CmpiBroker(VRKUtil::getBroker()); }
+CmpiCpp::CmpiBroker CollectionProviderCore::getBroker() { return localBroker(); }
 
 int CollectionProviderCore::unloadOK(const CmpiCpp::CmpiContext&) {
     return CmpiCpp::CmpiProvider::NEVER_UNLOAD;

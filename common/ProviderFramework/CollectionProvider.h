@@ -41,6 +41,7 @@
 #include "CmpiCpp.h"
 #include "CmpiManagedInstanceCollection.h"
 #include "FrameworkNames.h"
+#include "InstancesOf.h"
 #include "Logger.h"
 
 namespace VRK {
@@ -89,6 +90,7 @@ protected:
                           const CmpiCpp::CmpiArgs& inArgs, CmpiCpp::CmpiMethodResult& result);
 
     Logger _logger;
+    // Walked with instancesOf<T>(_collection) (InstancesOf.h).
     CmpiManagedInstanceCollection _collection;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "CmpiBroker.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -26,18 +27,16 @@ int ProfileDB::getRecord(long index, PRPDBRec& record) const {
 CmpiCpp::CmpiObjectPath ProfileDB::getECTPpath(int organization, const std::string& otherOrganization,
                                                const std::string& registeredName,
                                                const std::string& version) const {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
     for (const PRPDBRec& r : _records) {
         if (r.registeredOrganization != organization || r.otherOrganization != otherOrganization ||
             r.registeredName != registeredName)
             continue;
         if (!version.empty() && r.registeredVersion != version) continue;
-        CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, PRPNameSpace, "VRK_RegisteredProfile");
-        path.setHost(VRKUtil::getHostName());
+        CmpiCpp::CmpiObjectPath path = newLocalPath(PRPNameSpace, "VRK_RegisteredProfile");
         path.addKey("InstanceID", "QZX:" + std::to_string(r.profileId));
         return path;
     }
-    return CmpiCpp::makeCmpiObjectPath(broker);
+    return CmpiCpp::makeCmpiObjectPath(localBroker());
 }
 
 CmpiCpp::CmpiObjectPath ProfileDB::getScopedPathToComputerSystem() const {
@@ -45,9 +44,7 @@ CmpiCpp::CmpiObjectPath ProfileDB::getScopedPathToComputerSystem() const {
 }
 
 CmpiCpp::CmpiObjectPath ProfileDB::getScopedPathToFCHBAComputerSystem() const {
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()),
-                                                               ProviderNameSpace, FCHBAComputerSystemClassName);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(ProviderNameSpace, FCHBAComputerSystemClassName);
     path.addKey("CreationClassName", FCHBAComputerSystemClassName);
     Logger logger = _logger;
     path.addKey("Name", VRKUtil::getSystemUUID(logger));

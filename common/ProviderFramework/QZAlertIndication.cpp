@@ -11,6 +11,7 @@
 #include "ComputerSystemMRA.h"
 #include "EnclosureManagerEvent.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -71,8 +72,7 @@ QZAlertIndication::QZAlertIndication(Logger& logger, const std::string& classNam
 QZAlertIndication::~QZAlertIndication() = default;
 
 CmpiCpp::CmpiInstance QZAlertIndication::getInstance() {
-    CmpiCpp::CmpiInstance instance =
-        CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     CIMIndication::addProperties(instance);
     CIMAlertIndication::addProperties(instance);
     QZAlertIndication::addProperties(instance);
@@ -81,7 +81,7 @@ CmpiCpp::CmpiInstance QZAlertIndication::getInstance() {
 
 void QZAlertIndication::addProperties(CmpiCpp::CmpiInstance& instance) {
     logger.info("QZAlertIndication.addProperties()");
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     addEventProperties(instance, broker);
     addSystemProperties(instance, broker);
     addEnclosureProperties(instance);
@@ -171,7 +171,7 @@ void QZAlertIndication::addEnclosureProperties(CmpiCpp::CmpiInstance& instance) 
 void QZAlertIndication::setNetworkIPAddress(const CmpiCpp::CmpiContext& context) {
     _networkAddresses.clear();
     try {
-        CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+        CmpiCpp::CmpiBroker broker = localBroker();
         CmpiCpp::CmpiMBService mb(broker, logger);
         CmpiCpp::CmpiObjectPath path =
             CmpiCpp::makeCmpiObjectPath(broker, "root/qzx", "QZ_IPProtocolEndpoint");

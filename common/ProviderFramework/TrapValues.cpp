@@ -1,5 +1,7 @@
 #include "TrapValues.h"
 
+#include <cassert>
+
 #include "EnterpriseOid.h"
 #include "LocalPath.h"
 #include "VarbindFill.h"
@@ -114,6 +116,9 @@ void TrapValues::addTo(CmpiCpp::CmpiInstance& instance, unsigned int count, cons
         (e._last ? lastEntries : entries).push_back(std::move(text));
     }
     entries.insert(entries.end(), lastEntries.begin(), lastEntries.end());
+    // Each sender sizes its array for its largest trap: one that does not is
+    // a fault of the sender's table, which a release build cuts short.
+    assert(entries.size() <= count && "the trap's IndicationOIDs entries fit the sender's array");
     for (unsigned int i = 0; i < count; ++i) oids.setElementAt(i, i < entries.size() ? entries[i] : rest);
     instance.addProperty("IndicationOIDs", oids);
 }

@@ -95,7 +95,8 @@ public:
     // Adds every value's property, then "IndicationOIDs", a string array of
     // `count` entries: the values' entries, the other entries `rest`.  With
     // no values (no trap) the array holds "-1" in entry 0 and leaves the
-    // others without a value.  Entries beyond `count` are not written.
+    // others without a value.  The values' entries must fit in `count`: a
+    // debug build asserts it, a release build writes the first `count`.
     void addTo(CmpiCpp::CmpiInstance& instance, unsigned int count, const std::string& rest = "-1") const;
 
 private:

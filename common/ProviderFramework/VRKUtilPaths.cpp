@@ -2,6 +2,7 @@
 
 #include "CmpiStatus.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -10,9 +11,7 @@ namespace {
 // A path of one of the suite's classes in "root/qzx" on this host, with its
 // CreationClassName key.
 CmpiCpp::CmpiObjectPath suitePath(const char* className) {
-    CmpiCpp::CmpiObjectPath path =
-        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()), ProviderNameSpace, className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(ProviderNameSpace, className);
     path.addKey("CreationClassName", className);
     return path;
 }
@@ -59,8 +58,8 @@ bool VRKUtil::getInstanceID(const CmpiCpp::CmpiObjectPath& path, std::string& te
 }
 
 CmpiCpp::CmpiArray VRKUtil::stringToUint8Array(const std::string& text) {
-    CmpiCpp::CmpiArray array = CmpiCpp::makeCmpiArray(CmpiCpp::CmpiBroker(getBroker()),
-                                                      static_cast<unsigned int>(text.size()), CMPI_uint8);
+    CmpiCpp::CmpiArray array =
+        CmpiCpp::makeCmpiArray(localBroker(), static_cast<unsigned int>(text.size()), CMPI_uint8);
     for (std::size_t i = 0; i < text.size(); ++i)
         array.setElementAt(static_cast<unsigned int>(i), static_cast<unsigned char>(text[i]));
     return array;

@@ -2,6 +2,7 @@
 #include "CmpiMBService.h"
 #include "CmpiStatus.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -27,7 +28,7 @@ void VRKUtil::postStatus(Logger& logger, const CmpiCpp::CmpiContext& context, co
         return;
     }
     try {
-        CmpiCpp::CmpiBroker broker(getBroker());
+        CmpiCpp::CmpiBroker broker = localBroker();
         CmpiCpp::CmpiObjectPath target = CmpiCpp::makeCmpiObjectPath(broker, ProviderNameSpace, ComputerSystemClassName);
         CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker);
         in.setArg("ClassName", instance.getClassName().str());

@@ -1,5 +1,6 @@
 #include "VRK_AutoStart.h"
 
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -22,15 +23,13 @@ VRK_AutoStart::VRK_AutoStart(Logger& logger, const std::string& nameSpace, const
 VRK_AutoStart::~VRK_AutoStart() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_AutoStart::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, _className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, _className);
     path.addKey("ProviderName", _providerName);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_AutoStart::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("ProviderName", _providerName);
     instance.addProperty("WorkerMethodNameSpace", _nameSpace);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "AssociationPatterns.h"
+#include "InstancesOf.h"
 
 namespace VRK {
 
@@ -25,9 +26,7 @@ void VisibilityChanges::applyToAssociations(CmpiManagedInstanceCollection& colle
         latestOf[_changes[k].element] = k;
         changedClasses.insert(_changes[k].element->getClassName().str());
     }
-    for (unsigned int i = 0; i < collection.size(); ++i) {
-        auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(collection.getManagedInstance(i));
-        if (!association) continue;
+    for (auto* association : instancesOf<CmpiManagedInstanceAssociation>(collection)) {
         auto* twoEnds = dynamic_cast<TwoEndAssociation*>(association);
         if (!twoEnds) {
             for (Change& c : _changes)

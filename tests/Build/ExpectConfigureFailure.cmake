@@ -1,10 +1,12 @@
 # cmake -DCASE=... -DHELPERS=... -DFIXTURE=... -DWORK=... -DGENERATOR=... -P ExpectConfigureFailure.cmake
 # Configures the fixture project for one case; passes when the configure
-# fails and its message names the missing item (or the shared static one).
+# fails and its message names the missing item (or the shared static one, or
+# the target that compiles a source another target names).
 set(_expected_library "VRKAbsentLibrary")
 set(_expected_registration "VRKAbsentPlugin")
 set(_expected_dependency "VRKAbsentTool")
 set(_expected_static "static library VRKStatefulArchive is linked into both")
+set(_expected_compiled "PresentTool names Plugin.cpp, which VRKPresentLibrary compiles")
 set(_expected ${_expected_${CASE}})
 if(NOT _expected)
   message(FATAL_ERROR "unknown case ${CASE}")

@@ -2,6 +2,7 @@
 
 #include "AssociationPatterns.h"
 #include "FrameworkFixture.h"
+#include "LocalPath.h"
 #include "LogCapture.h"
 #include "SystemInfo.h"
 #include "VRKUtil.h"
@@ -240,7 +241,7 @@ TEST(AssociationPatterns, AnEndRulingOutByKeyStillAnswersForItsOwnPath) {
     EXPECT_TRUE(a.getAssociatedPath(fixturePath(NS, "VRK_ComputerSystem", "other")).empty());
     EXPECT_GT(cs.asked, 0);
 
-    const CmpiCpp::CmpiBroker broker(VRK::VRKUtil::getBroker());
+    const CmpiCpp::CmpiBroker broker = VRK::localBroker();
     CmpiCpp::CmpiObjectPath keyless = CmpiCpp::makeCmpiObjectPath(broker, NS, "VRK_ComputerSystem");
     CmpiCpp::CmpiObjectPath byReference = keyless;
     byReference.addKey("Name", os.getPath());

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "CmpiArgs.h"
+#include "LocalPath.h"
 #include "SystemInfo.h"
 #include "VRKUtil.h"
 #include "vrkcmpi/VrkCmpi.h"
@@ -89,9 +90,7 @@ CmpiCpp::CmpiBroker TestBroker::broker() const { return CmpiCpp::CmpiBroker(_imp
 
 CmpiCpp::CmpiObjectPath fixturePath(const std::string& nameSpace, const std::string& className,
                                     const std::string& name, const std::string& host) {
-    CmpiCpp::CmpiObjectPath path =
-        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRK::VRKUtil::getBroker()), nameSpace, className);
-    path.setHost(host);
+    CmpiCpp::CmpiObjectPath path = VRK::newLocalPath(nameSpace, className, host);
     path.addKey("Name", name);
     return path;
 }
@@ -111,8 +110,7 @@ CmpiCpp::CmpiObjectPath FixtureInstance::getPath() {
 
 CmpiCpp::CmpiInstance FixtureInstance::getInstance() {
     if (failGetInstance) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED, "fixture failure");
-    CmpiCpp::CmpiInstance instance =
-        CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRK::VRKUtil::getBroker()), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(VRK::localBroker(), getPath());
     instance.addProperty("Name", name);
     return instance;
 }
@@ -124,15 +122,13 @@ FixtureMultiAssociation::FixtureMultiAssociation(const std::string& nameSpace, c
     : _nameSpace(nameSpace), _className(className), _ends(std::move(ends)) {}
 
 CmpiCpp::CmpiObjectPath FixtureMultiAssociation::getPath() {
-    CmpiCpp::CmpiObjectPath path =
-        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRK::VRKUtil::getBroker()), _nameSpace, _className);
-    path.setHost(VRK::VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = VRK::newLocalPath(_nameSpace, _className);
     for (std::size_t i = 0; i < _ends.size(); ++i) path.addKey("End" + std::to_string(i), _ends[i]);
     return path;
 }
 
 CmpiCpp::CmpiInstance FixtureMultiAssociation::getInstance() {
-    return CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(VRK::VRKUtil::getBroker()), getPath());
+    return CmpiCpp::makeCmpiInstance(VRK::localBroker(), getPath());
 }
 
 CmpiCpp::CmpiName FixtureMultiAssociation::getClassName() { return CmpiCpp::CmpiName(_className); }

@@ -113,8 +113,13 @@ TEST(TrapValues, EntriesThatAreNotTheBindingsOwnOid) {
     EXPECT_EQ(bound[1].type, static_cast<uint32_t>(VARBIND_OCTET_STRING)) << "the order values were added in";
     EXPECT_EQ(bound[5].valueLength, 2u) << "a 16-bit INTEGER";
 
-    // A shorter array keeps the first entries.
+    // A shorter array is a fault of the sender's table: a debug build stops
+    // on it, a release build keeps the first entries.
     CmpiCpp::CmpiInstance narrow = indication();
+#ifdef NDEBUG
     trap.addTo(narrow, 2);
     EXPECT_EQ(oidEntries(narrow), (std::vector<std::string>{E(".0.3046"), ""}));
+#else
+    EXPECT_DEATH(trap.addTo(narrow, 2), "fit the sender's array");
+#endif
 }

@@ -1,8 +1,8 @@
 #include "AddOpStatusInstanceResult.h"
 
 #include "CimArrays.h"
-#include "CimValues.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -17,15 +17,15 @@ void AddOpStatusInstanceResult::deliver(const CmpiCpp::CmpiInstance& instance) {
     }
     CmpiCpp::CmpiInstance withStatus(instance);
     withStatus.addProperty("OperationalStatus",
-                           uint16Array(cim::broker(), std::vector<int>(_status.operationalStatus.begin(),
+                           uint16Array(localBroker(), std::vector<int>(_status.operationalStatus.begin(),
                                                                        _status.operationalStatus.end())));
-    withStatus.addProperty("OperationalStatusClassNames", stringArray(cim::broker(), _status.classNames));
-    withStatus.addProperty("StatusDescriptions", stringArray(cim::broker(), _status.descriptions));
+    withStatus.addProperty("OperationalStatusClassNames", stringArray(localBroker(), _status.classNames));
+    withStatus.addProperty("StatusDescriptions", stringArray(localBroker(), _status.descriptions));
     withStatus.addProperty("HealthState", static_cast<unsigned short>(_status.healthState));
     withStatus.addProperty("Status", _status.status);
     withStatus.addProperty(
         "TimeOfLastStateChange",
-        CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<std::time_t>(_timeOfLastStateChange)));
+        CmpiCpp::makeCmpiDateTime(localBroker(), static_cast<std::time_t>(_timeOfLastStateChange)));
     _result.deliver(withStatus);
 }
 

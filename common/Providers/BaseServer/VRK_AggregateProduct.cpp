@@ -1,6 +1,6 @@
 #include "VRK_AggregateProduct.h"
 
-#include "CimValues.h"
+#include "LocalPath.h"
 #include "ProductKeys.h"
 
 namespace VRK {
@@ -31,13 +31,13 @@ VRK_AggregateProduct::VRK_AggregateProduct(Logger& logger, const std::string& na
 VRK_AggregateProduct::~VRK_AggregateProduct() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_AggregateProduct::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     systemKeys(_system).addKeys(path);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_AggregateProduct::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     systemKeys(_system).addProperties(instance);
     return instance;
 }

@@ -3,10 +3,10 @@
 #include <atomic>
 
 #include "CimArrays.h"
-#include "CimValues.h"
 #include "EnterpriseOid.h"
 #include "FrameworkNames.h"
 #include "IndicationDelivery.h"
+#include "LocalPath.h"
 #include "QZAlertIndication.h"
 #include "TrapPassThrough.h"
 #include "TrapValues.h"
@@ -58,9 +58,9 @@ const char testTrapText[] = "QZ Test Trap";
 void addPostErrors(CmpiCpp::CmpiInstance& instance, const std::vector<unsigned char>& codes,
                    const std::vector<std::string>& messages) {
     const unsigned int n = static_cast<unsigned int>(codes.size());
-    CmpiCpp::CmpiArray names = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_string);
-    CmpiCpp::CmpiArray types = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_uint16);
-    CmpiCpp::CmpiArray values = CmpiCpp::makeCmpiArray(cim::broker(), 2 * n, CMPI_string);
+    CmpiCpp::CmpiArray names = CmpiCpp::makeCmpiArray(localBroker(), 2 * n, CMPI_string);
+    CmpiCpp::CmpiArray types = CmpiCpp::makeCmpiArray(localBroker(), 2 * n, CMPI_uint16);
+    CmpiCpp::CmpiArray values = CmpiCpp::makeCmpiArray(localBroker(), 2 * n, CMPI_string);
     for (unsigned int i = 0; i < n; ++i) {
         names.setElementAt(2 * i, "POST Error Code");
         types.setElementAt(2 * i, static_cast<unsigned short>(3));
@@ -109,7 +109,7 @@ void VRK_BaseServerIndication::send(int eventId, const std::string& alertingElem
     CmpiCpp::CmpiInstance instance = indication.getInstance();
     if (eventId == 202 && !postErrorCodes.empty()) addPostErrors(instance, postErrorCodes, postErrorMessages);
     if (eventId == 4)
-        instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(cim::broker(), osBootTime.load()));
+        instance.addProperty("EventTime", CmpiCpp::makeCmpiDateTime(localBroker(), osBootTime.load()));
 
     Trap trap{};
     const bool trapped = trapOf(eventId, trap);

@@ -1,7 +1,7 @@
 #include "VRK_CPLDElementFirmwareIdentity.h"
 
 #include "CimArrays.h"
-#include "CimValues.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -16,7 +16,7 @@ VRK_CPLDElementFirmwareIdentity::VRK_CPLDElementFirmwareIdentity(Logger& logger,
 CmpiCpp::CmpiInstance VRK_CPLDElementFirmwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = InstanceInstanceAssociation::getInstance();
     instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
-    instance.addProperty("ElementSoftwareStatus", uint16Array(cim::broker(), {2, 6}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {2, 6}));
     return instance;
 }
 

@@ -1,6 +1,6 @@
 #include "VRK_CPLDFirmware.h"
 
-#include "CimValues.h"
+#include "LocalPath.h"
 #include "SoftwareIdentity.h"
 
 namespace VRK {
@@ -32,7 +32,7 @@ std::string VRK_CPLDFirmware::instanceId() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_CPLDFirmware::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId());
     return path;
 }
@@ -45,7 +45,7 @@ CmpiCpp::CmpiInstance VRK_CPLDFirmware::getInstance() {
     const std::string identity = _backplane ? "QV-Backplane Programmable Logic Device:" + number
                                             : "System Programmable Logic Device:" + number;
 
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     SoftwareIdentity firmware;
     firmware.setNames(deviceName);
     firmware.description = device;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "CimArrays.h"
-#include "CimValues.h"
 #include "ComputerSystemLedMRA.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -40,14 +40,14 @@ VRK_ComputerSystem::VRK_ComputerSystem(Logger& logger, const std::string& nameSp
 VRK_ComputerSystem::~VRK_ComputerSystem() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_ComputerSystem::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("CreationClassName", className);
     path.addKey("Name", VRKUtil::getHostName());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     const std::string& host = VRKUtil::getHostName();
     instance.addProperty("CreationClassName", className);
     instance.addProperty("Name", host);
@@ -71,13 +71,13 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
         if ((_data.*owner.getter)(text) == 0) instance.addProperty(owner.property, text);
     }
 
-    instance.addProperty("Roles", stringArray(cim::broker(), {"not set"}));
+    instance.addProperty("Roles", stringArray(localBroker(), {"not set"}));
     instance.addProperty("EnabledState", static_cast<unsigned short>(5));
     instance.addProperty("RequestedState", static_cast<unsigned short>(12));
     instance.addProperty("Status", "OK");
     instance.addProperty("Description", host);
     instance.addProperty("Caption", host);
-    instance.addProperty("TimeOfLastStateChange", CmpiCpp::makeCmpiDateTime(cim::broker(), 0ULL, true));
+    instance.addProperty("TimeOfLastStateChange", CmpiCpp::makeCmpiDateTime(localBroker(), 0ULL, true));
 
     bool canReset = false;
     if (_data.canSystemBeReset(canReset) == 0)
@@ -89,14 +89,14 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
         std::string partition;
         if (_data.getPartitionNumber(partition) != 0) partition = "None";
         instance.addProperty("PartitionNumber", partition);
-        instance.addProperty("Dedicated", uint16Array(cim::broker(), {2, 32569, 32572}));
+        instance.addProperty("Dedicated", uint16Array(localBroker(), {2, 32569, 32572}));
     } else {
-        instance.addProperty("Dedicated", uint16Array(cim::broker(), {0}));
+        instance.addProperty("Dedicated", uint16Array(localBroker(), {0}));
     }
 
     instance.addProperty(
         "IdentifyingDescriptions",
-        stringArray(cim::broker(), {"CIM:GUID", "CIM:MAC", "CIM:Model:SerialNumber", "CIM:Tag",
+        stringArray(localBroker(), {"CIM:GUID", "CIM:MAC", "CIM:Model:SerialNumber", "CIM:Tag",
                                     "CIM:CorrelatableID", "QZX:ProductID", "QZX:VRKTarget"}));
     std::string uuid, mac, product, serial, correlatable, productId;
     const bool uuidRead = _data.getSystemUUID(uuid) == 0;
@@ -109,7 +109,7 @@ CmpiCpp::CmpiInstance VRK_ComputerSystem::getInstance() {
     if (_data.getSystemCorrelatableId(correlatable) != 0) correlatable.clear();
     if (_data.getSystemProductID(productId) != 0) productId.clear();
     instance.addProperty("OtherIdentifyingInfo",
-                         stringArray(cim::broker(), {uuid, mac, product + ":" + serial, "1", correlatable,
+                         stringArray(localBroker(), {uuid, mac, product + ":" + serial, "1", correlatable,
                                                      productId, "x86-vmwarehost"}));
     if (productRead) instance.addProperty("Model", product);
     if (serialRead) instance.addProperty("SerialNumber", serial);

@@ -1,8 +1,8 @@
 #include "VRK_ComputerSystemChassis.h"
 
 #include "CimArrays.h"
-#include "CimValues.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -41,14 +41,14 @@ std::string VRK_ComputerSystemChassis::tag() {
 }
 
 CmpiCpp::CmpiObjectPath VRK_ComputerSystemChassis::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("CreationClassName", className);
     path.addKey("Tag", tag());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_ComputerSystemChassis::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     if (partitionable())
         addBladeProperties(instance, tag());
     else
@@ -97,8 +97,8 @@ void VRK_ComputerSystemChassis::addSystemProperties(CmpiCpp::CmpiInstance& insta
     instance.addProperty("Description", packageText);
     instance.addProperty("ElementName", product);
     instance.addProperty("Name", product);
-    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
-    instance.addProperty("StatusDescriptions", stringArray(cim::broker(), {"System is Functional"}));
+    instance.addProperty("OperationalStatus", uint16Array(localBroker(), {2}));
+    instance.addProperty("StatusDescriptions", stringArray(localBroker(), {"System is Functional"}));
     instance.addProperty("Status", "OK");
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("Tag", "1");
@@ -109,8 +109,8 @@ void VRK_ComputerSystemChassis::addSystemProperties(CmpiCpp::CmpiInstance& insta
     instance.addProperty("ProductID", productId);
     instance.addProperty("SerialNumber", serial);
     if (!virtualSerial.empty())
-        instance.addProperty("VirtualSerialNumber", stringArray(cim::broker(), {virtualSerial}));
-    if (!virtualUuid.empty()) instance.addProperty("VirtualUUID", stringArray(cim::broker(), {virtualUuid}));
+        instance.addProperty("VirtualSerialNumber", stringArray(localBroker(), {virtualSerial}));
+    if (!virtualUuid.empty()) instance.addProperty("VirtualUUID", stringArray(localBroker(), {virtualUuid}));
     instance.addProperty("TPMModule", static_cast<unsigned short>(tpm));
     instance.addProperty("Version", version);
     instance.addProperty("PoweredOn", true);

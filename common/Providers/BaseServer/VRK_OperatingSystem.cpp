@@ -4,8 +4,8 @@
 
 #include "CimArrays.h"
 #include "CimOSType.h"
-#include "CimValues.h"
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -25,7 +25,7 @@ VRK_OperatingSystem::VRK_OperatingSystem(Logger& logger, const std::string& name
 VRK_OperatingSystem::~VRK_OperatingSystem() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_OperatingSystem::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     std::string name("undefined");
     _data.getHostOSName(name);
     path.addKey("CreationClassName", className);
@@ -36,7 +36,7 @@ CmpiCpp::CmpiObjectPath VRK_OperatingSystem::getPath() {
 }
 
 CmpiCpp::CmpiInstance VRK_OperatingSystem::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     instance.addProperty("CSName", VRKUtil::getHostName());
     instance.addProperty("CreationClassName", className);
     std::string name;
@@ -51,9 +51,9 @@ CmpiCpp::CmpiInstance VRK_OperatingSystem::getInstance() {
     instance.addProperty("Status", "OK");
     instance.addProperty("HealthState", static_cast<unsigned short>(5));
     instance.addProperty("PrimaryStatus", static_cast<unsigned short>(1));
-    instance.addProperty("OperationalStatus", uint16Array(cim::broker(), {2}));
+    instance.addProperty("OperationalStatus", uint16Array(localBroker(), {2}));
     instance.addProperty("StatusDescriptions",
-                         stringArray(cim::broker(), {"Operating System is operating properly"}));
+                         stringArray(localBroker(), {"Operating System is operating properly"}));
     std::string text;
     if (_data.getHostOSDescription(text) == 0) instance.addProperty("Description", text);
     if (_data.getHostOSVersion(text) == 0) instance.addProperty("Version", text);
@@ -61,9 +61,9 @@ CmpiCpp::CmpiInstance VRK_OperatingSystem::getInstance() {
     long bootTime = 0;
     if (_data.getLastBootUpTime(bootTime) == 0)
         instance.addProperty("LastBootUpTime",
-                             CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(bootTime)));
+                             CmpiCpp::makeCmpiDateTime(localBroker(), static_cast<time_t>(bootTime)));
     if (_data.getOtherTypeDescription(text) == 0) instance.addProperty("OtherTypeDescription", text);
-    instance.addProperty("LocalDateTime", CmpiCpp::makeCurrentDateTime(cim::broker()));
+    instance.addProperty("LocalDateTime", CmpiCpp::makeCurrentDateTime(localBroker()));
     return instance;
 }
 

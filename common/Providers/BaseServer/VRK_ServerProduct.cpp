@@ -1,6 +1,6 @@
 #include "VRK_ServerProduct.h"
 
-#include "CimValues.h"
+#include "LocalPath.h"
 #include "ProductKeys.h"
 
 namespace VRK {
@@ -52,13 +52,13 @@ VRK_ServerProduct::VRK_ServerProduct(Logger& logger, const std::string& nameSpac
 VRK_ServerProduct::~VRK_ServerProduct() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_ServerProduct::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     bladeKeys(_blade, _identifyingSuffix).addKeys(path);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_ServerProduct::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     bladeKeys(_blade, _identifyingSuffix).addProperties(instance);
     return instance;
 }

@@ -1,7 +1,7 @@
 #include "VRK_SystemElementFirmwareIdentity.h"
 
 #include "CimArrays.h"
-#include "CimValues.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -19,7 +19,7 @@ CmpiCpp::CmpiInstance VRK_SystemElementFirmwareIdentity::getInstance() {
     bool active = true;
     const bool read = _data.getSFWActive(active) == 0;
     instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
-    instance.addProperty("ElementSoftwareStatus", uint16Array(cim::broker(), {6, read && !active ? 4 : 2}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {6, read && !active ? 4 : 2}));
     return instance;
 }
 

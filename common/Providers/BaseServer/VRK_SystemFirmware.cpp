@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CimArrays.h"
-#include "CimValues.h"
+#include "LocalPath.h"
 #include "SoftwareIdentity.h"
 
 namespace VRK {
@@ -23,7 +23,7 @@ VRK_SystemFirmware::VRK_SystemFirmware(Logger& logger, const std::string& nameSp
 VRK_SystemFirmware::~VRK_SystemFirmware() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_SystemFirmware::path() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", "QZX:" + className + ":" + std::to_string(_imageNumber));
     return path;
 }
@@ -35,7 +35,7 @@ CmpiCpp::CmpiObjectPath VRK_SystemFirmware::getPath() {
 
 CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
     _logger.info("getInstance()");
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     SoftwareIdentity firmware;
     firmware.manufacturer = "QZE";
     firmware.isEntity = true;
@@ -61,7 +61,7 @@ CmpiCpp::CmpiInstance VRK_SystemFirmware::getInstance() {
     long released = 0;
     if (_data.getSFWReleaseDate(released) == 0 && released >= 0)
         instance.addProperty("ReleaseDate",
-                             CmpiCpp::makeCmpiDateTime(cim::broker(), static_cast<time_t>(released)));
+                             CmpiCpp::makeCmpiDateTime(localBroker(), static_cast<time_t>(released)));
     return instance;
 }
 
@@ -72,16 +72,16 @@ void VRK_SystemFirmware::addClassification(CmpiCpp::CmpiInstance& instance) {
     int indicator = 0;
     const bool read = _data.getSFWBootIndicator(indicator) == 0;
     if (!read || indicator == 1) {
-        instance.addProperty("Classifications", uint16Array(cim::broker(), {11}));
-        instance.addProperty("ClassificationDescriptions", stringArray(cim::broker(), {"System Firmware"}));
+        instance.addProperty("Classifications", uint16Array(localBroker(), {11}));
+        instance.addProperty("ClassificationDescriptions", stringArray(localBroker(), {"System Firmware"}));
     } else if (indicator == 2) {
-        instance.addProperty("Classifications", uint16Array(cim::broker(), {10}));
+        instance.addProperty("Classifications", uint16Array(localBroker(), {10}));
         instance.addProperty("ClassificationDescriptions",
-                             stringArray(cim::broker(), {"Unified Extensible Firmware Interface(UEFI)"}));
+                             stringArray(localBroker(), {"Unified Extensible Firmware Interface(UEFI)"}));
     } else {
-        instance.addProperty("Classifications", CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_uint16));
+        instance.addProperty("Classifications", CmpiCpp::makeCmpiArray(localBroker(), 1, CMPI_uint16));
         instance.addProperty("ClassificationDescriptions",
-                             CmpiCpp::makeCmpiArray(cim::broker(), 1, CMPI_string));
+                             CmpiCpp::makeCmpiArray(localBroker(), 1, CMPI_string));
     }
 }
 

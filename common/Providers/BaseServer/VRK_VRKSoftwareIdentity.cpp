@@ -2,7 +2,7 @@
 
 #include "CimArrays.h"
 #include "CimOSType.h"
-#include "CimValues.h"
+#include "LocalPath.h"
 #include "SoftwareIdentity.h"
 #include "SuiteVersion.h"
 
@@ -32,13 +32,13 @@ VRK_VRKSoftwareIdentity::VRK_VRKSoftwareIdentity(Logger& logger, const std::stri
 VRK_VRKSoftwareIdentity::~VRK_VRKSoftwareIdentity() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_VRKSoftwareIdentity::getPath() {
-    CmpiCpp::CmpiObjectPath path = cim::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_VRKSoftwareIdentity::getInstance() {
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(cim::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     SoftwareIdentity suite;
     suite.name = suite.elementName = suiteName;
     suite.caption = suiteCaption;
@@ -52,7 +52,7 @@ CmpiCpp::CmpiInstance VRK_VRKSoftwareIdentity::getInstance() {
     suite.statusDescription = "VRK is installed properly";
     suite.setFamily("qz-vrk", "System Management");
     addSoftwareIdentity(instance, suite);
-    instance.addProperty("TargetOSTypes", uint16Array(cim::broker(), {cimOSType(_data)}));
+    instance.addProperty("TargetOSTypes", uint16Array(localBroker(), {cimOSType(_data)}));
     return instance;
 }
 

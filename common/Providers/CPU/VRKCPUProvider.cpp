@@ -69,6 +69,8 @@ void VRKCPUProvider::_cmpiManagedInstanceFactory() {
     const CmpiCpp::CmpiObjectPath computerSystem = VRKUtil::getComputerSystemPath();
     CPUMRADataObject record(_logger);
 
+    // The collection makes the processor library, owns it, and writes it
+    // into `cpus` (its constructor's reference argument): set from here on.
     CPUMRA* cpus = nullptr;
     auto* collection = new VRK_ProcessorCollection(_logger, ns, cpus);
     _collection.createInstance(collection);
@@ -177,9 +179,7 @@ unsigned int VRKCPUProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
     // The collection does not change after construction: walking it by
     // index needs no lock.
     if (indicationsEnabled()) {
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            auto* processor = dynamic_cast<VRK_Processor*>(_collection.getManagedInstance(i));
-            if (!processor) continue;
+        for (VRK_Processor* processor : instancesOf<VRK_Processor>(_collection)) {
             unsigned int n = 0;
             processor->record().getProcNumber(n);
             operationalStatus status = OPSTATUS_UNKNOWN;
@@ -196,10 +196,8 @@ unsigned int VRKCPUProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
         if (_heartbeatEnabled) sender.sendIndication(100, 0, "", ctx, nullptr);
     }
 
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        if (auto* collection = dynamic_cast<VRK_ProcessorCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
-    }
+    for (VRK_ProcessorCollection* collection : instancesOf<VRK_ProcessorCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     return 0;
 }
 

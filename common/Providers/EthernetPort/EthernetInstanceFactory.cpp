@@ -177,8 +177,8 @@ void VRKEthernetPortProvider::_buildCollection(const CmpiCpp::CmpiObjectPath& sy
                                VRK_EthernetMemberOfCollection::rom);
     }
     collection->updateStatusFilter(&_collection, _dataStore);
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        collection->manageDynamic(_collection.getManagedInstance(i), false);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
+        collection->manageDynamic(instance, false);
 }
 
 }  // namespace VRK

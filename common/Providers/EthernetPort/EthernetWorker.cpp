@@ -28,9 +28,8 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
     {
         AutoMutex lock(&_mutex);
         const bool ready = indicationsEnabled();
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            auto* collection = dynamic_cast<VRK_EthernetCollection*>(_collection.getManagedInstance(i));
-            if (!collection || !ready || !collection->policyChanged()) continue;
+        for (VRK_EthernetCollection* collection : instancesOf<VRK_EthernetCollection>(_collection)) {
+            if (!ready || !collection->policyChanged()) continue;
             collection->clearPolicyChanged();
             EthernetEvent e;
             e.logger = _logger;
@@ -61,9 +60,8 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
                 events.push_back(e);
             }
         }
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* collection = dynamic_cast<VRK_EthernetCollection*>(_collection.getManagedInstance(i)))
-                statuses.push_back(collection->getInstance());
+        for (VRK_EthernetCollection* collection : instancesOf<VRK_EthernetCollection>(_collection))
+            statuses.push_back(collection->getInstance());
     }
     for (EthernetEvent& e : events) {
         e.logger.info("Creating EthernetIndication object");
@@ -81,8 +79,7 @@ void VRKEthernetPortProvider::_processIndications(std::vector<EthernetEvent>& ev
     _logger.info("_processIndications");
     const bool ready = indicationsEnabled();
     VRK_EthernetCollection* collection = nullptr;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
         if (auto* port = dynamic_cast<VRK_EthernetPort*>(instance)) {
             bool visible = port->visible();
             port->manageDynamic(visible, ready, true, events);

@@ -194,8 +194,8 @@ void VRKEthernetPortProvider::modifyInstance(const CmpiCpp::CmpiContext& context
 
 void VRKEthernetPortProvider::_recompute(VRK_EthernetCollection* collection, bool policyChange) {
     collection->resetStatus();
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        collection->manageDynamic(_collection.getManagedInstance(i), policyChange);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
+        collection->manageDynamic(instance, policyChange);
 }
 
 unsigned int VRKEthernetPortProvider::performWork(const CmpiCpp::CmpiContext& context) {

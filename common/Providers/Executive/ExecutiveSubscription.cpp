@@ -2,6 +2,7 @@
 // created once per executive thread.  When the subscription cannot be made,
 // the objects of an earlier run (handler "vrk" with the bare destination
 // "file://") are deleted and the three are made again.
+#include "LocalPath.h"
 #include "VRKExecutiveProvider.h"
 #include "VRKUtil.h"
 
@@ -126,7 +127,7 @@ std::vector<CmpiCpp::CmpiInstance> enumerate(CmpiCpp::CmpiMBService& service,
 void VRKExecutiveProvider::_autoSubscribe(const CmpiCpp::CmpiContext& context) {
     _logger.info("autoIndication Subscribe");
     _logger.info("auto subscribing to indications");
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiMBService service(broker, _logger);
     SuiteObjects objects(broker);
     if (createSuiteObjects(service, context, objects, _logger)) return;

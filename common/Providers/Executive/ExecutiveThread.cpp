@@ -3,6 +3,7 @@
 
 #include "AttachedThreads.h"
 #include "ExecutiveBroker.h"
+#include "LocalPath.h"
 #include "SystemInfo.h"
 #include "VRKExecutiveProvider.h"
 #include "VRKUtil.h"
@@ -52,12 +53,10 @@ void VRKExecutiveProvider::autoSubscribe() { _autoSubscribe(*_threadContext); }
 void VRKExecutiveProvider::checkHostName() { _checkHostName(); }
 
 bool VRKExecutiveProvider::_findWorkers(const CmpiCpp::CmpiContext& context) {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiMBService service(broker, _logger);
     try {
-        CmpiCpp::CmpiObjectPath path =
-            CmpiCpp::makeCmpiObjectPath(broker, autoStartNameSpace, autoStartClass);
-        path.setHost(VRKUtil::getHostName());
+        CmpiCpp::CmpiObjectPath path = newLocalPath(autoStartNameSpace, autoStartClass);
         uint64_t before = microsecondsNow();
         CmpiCpp::CmpiEnumeration found = service.enumInstances(context, path, nullptr);
         uint64_t after = microsecondsNow();
@@ -133,7 +132,7 @@ void VRKExecutiveProvider::_performWork(std::size_t index) {
         std::lock_guard<std::mutex> lock(_statusMutex);
         w = _workers[index];
     }
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiMBService service(broker, _logger);
     const char* name = w.providerName.c_str();
     const char* ns = w.nameSpace.c_str();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "LocalPath.h"
 #include "VRKExecutiveProvider.h"
 #include "VRKUtil.h"
 
@@ -33,15 +34,13 @@ VRK_ExecutiveStatus::VRK_ExecutiveStatus(Logger& logger, const std::string& name
 VRK_ExecutiveStatus::~VRK_ExecutiveStatus() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_ExecutiveStatus::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", className);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_ExecutiveStatus::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     // One consistent reading, also while discovery appends workers.
     ExecutiveStatusSnapshot s = _provider.getStatus();

@@ -17,10 +17,8 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
     AutoMutex lock(&_mutex);
     VRK_FCHBAFCPortIndication sender(_logger, plugin::nameSpace);
 
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* collection =
-            dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(i));
-        if (!collection || !indicationsEnabled() || !collection->policyChanged()) continue;
+    for (auto* collection : instancesOf<VRK_FCHBAGroupSystemSpecificCollection>(_collection)) {
+        if (!indicationsEnabled() || !collection->policyChanged()) continue;
         collection->clearPolicyChanged();
         _logger.info("Creating FCIndication object");
         _logger.info("Done creating FCIndication object");
@@ -33,8 +31,7 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
     if (indicationsEnabled()) {
         _logger.info("_readyToSendIndications is true");
         VRK_FCHBAGroupSystemSpecificCollection* collection = nullptr;
-        for (unsigned int j = 0; j < _collection.size(); ++j) {
-            CmpiManagedInstance* instance = _collection.getManagedInstance(j);
+        for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
             if (auto* port = dynamic_cast<VRK_FCHBAFCPort*>(instance)) {
                 _logger.info("Calling FCHBAFCPort ManageDynamic");
                 port->manageDynamic(true, context);
@@ -49,10 +46,8 @@ unsigned int VRKFCHBAProvider::_backgroundWorker(const CmpiCpp::CmpiContext& con
         }
     }
 
-    for (unsigned int k = 0; k < _collection.size(); ++k)
-        if (auto* collection =
-                dynamic_cast<VRK_FCHBAGroupSystemSpecificCollection*>(_collection.getManagedInstance(k)))
-            VRKUtil::postStatus(_logger, context, collection->getInstance());
+    for (auto* collection : instancesOf<VRK_FCHBAGroupSystemSpecificCollection>(_collection))
+        VRKUtil::postStatus(_logger, context, collection->getInstance());
     return 0;
 }
 

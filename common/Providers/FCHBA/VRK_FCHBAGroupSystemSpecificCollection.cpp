@@ -1,6 +1,7 @@
 #include "VRK_FCHBAGroupSystemSpecificCollection.h"
 
 #include "CimArrays.h"
+#include "InstancesOf.h"
 #include "LocalPath.h"
 #include "VRK_FCHBAFCPort.h"
 
@@ -64,7 +65,8 @@ void VRK_FCHBAGroupSystemSpecificCollection::recompute(CmpiManagedInstanceCollec
     const bool first = _firstState;
     const operationalStatus before = _status;
     resetStatus();
-    for (unsigned int i = 0; i < instances.size(); ++i) manageDynamic(instances.getManagedInstance(i), policyChange);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(instances))
+        manageDynamic(instance, policyChange);
     // Each fold starts from OK, so only its result tells a change: a
     // status that stays stopped is no news at every pass.
     if (!first && _status != before) _logger.info("send FCHBA collection state change indication");
@@ -79,9 +81,7 @@ void VRK_FCHBAGroupSystemSpecificCollection::updateStatusFilter(CmpiManagedInsta
     }
     if (!_firstState) return;
     _logger.info("firstState is True");
-    for (unsigned int i = 0; i < instances.size(); ++i) {
-        auto* port = dynamic_cast<VRK_FCHBAFCPort*>(instances.getManagedInstance(i));
-        if (!port) continue;
+    for (VRK_FCHBAFCPort* port : instancesOf<VRK_FCHBAFCPort>(instances)) {
         _logger.info("updateStatusFilter: fcPort found in collection...");
         const std::string key = port->getPath().str();
         if (store->exists(key)) port->setIncluded(store->fetchBool(key));

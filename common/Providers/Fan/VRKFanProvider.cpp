@@ -177,8 +177,7 @@ unsigned int VRKFanProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
     VRK_FanCollection* collection = nullptr;
     // The collection's list does not change after construction: walking it
     // by index needs no lock.
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
         bool visible = instance->visible();
         bool element = true;
         if (auto* fan = dynamic_cast<VRK_Fan*>(instance))
@@ -201,8 +200,8 @@ unsigned int VRKFanProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
     }
     changes.applyToAssociations(_collection);
     if (collection) {
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            collection->manageDynamic(_collection.getManagedInstance(i));
+        for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
+            collection->manageDynamic(instance);
         collection->publishStatus();
     }
     changes.clear();
@@ -212,9 +211,8 @@ unsigned int VRKFanProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) 
         _logger.info("Done creating FanIndication object");
         sender.sendIndication(100, 0, 0, true, "", ctx);
     }
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* c = dynamic_cast<VRK_FanCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, c->getInstance());
+    for (VRK_FanCollection* c : instancesOf<VRK_FanCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, c->getInstance());
     return 0;
 }
 

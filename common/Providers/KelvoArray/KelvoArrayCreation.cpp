@@ -73,10 +73,7 @@ const char poolArray[] = "1";
 int size(const std::vector<DiskPath>& list) { return static_cast<int>(list.size()); }
 }  // namespace
 
-void VRKKelvoArrayProvider::_insert(Instances& instances) {
-    for (CmpiManagedInstance* instance : instances) _collection.createInstance(instance);
-    instances.clear();
-}
+void VRKKelvoArrayProvider::_insert(Instances& instances) { handOver(_collection, instances); }
 
 void VRKKelvoArrayProvider::_createAllEnclosureInstances(
     int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem, VRK_KAPhysicalPackage* package,

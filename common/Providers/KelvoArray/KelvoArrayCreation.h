@@ -5,6 +5,7 @@
 // of instances to add) owns the instances.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ struct StoragePoolEntry {
 };
 
 using Instances = std::vector<CmpiManagedInstance*>;
+
+// Hands the instances to `collection` in order (its createInstance), each
+// leaving `instances` as the collection takes it: when createInstance throws,
+// `instances` holds exactly those the collection does not own, the refused
+// one first, for the caller to delete.  Empty on return.
+template <class Collection>
+void handOver(Collection& collection, Instances& instances) {
+    std::size_t taken = 0;
+    try {
+        for (; taken < instances.size(); ++taken) collection.createInstance(instances[taken]);
+    } catch (...) {
+        instances.erase(instances.begin(), instances.begin() + static_cast<std::ptrdiff_t>(taken));
+        throw;
+    }
+    instances.clear();
+}
 
 // Stores on the controller the snapshot its change detection starts from:
 // each drive's paths, each volume's members, the drive, volume and

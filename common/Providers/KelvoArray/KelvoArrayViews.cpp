@@ -38,14 +38,11 @@ void VRKKelvoArrayProvider::_updateViewClassInstances() {
     // The worker is the only writer of the collection, so the walk by index
     // meets no other change; requests see the extent views before or after.
     std::vector<QZVC_KAController*> rescan;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* view = dynamic_cast<QZVC_KAController*>(_collection.getManagedInstance(i));
-        if (view && view->needsRescan()) rescan.push_back(view);
-    }
+    for (QZVC_KAController* view : instancesOf<QZVC_KAController>(_collection))
+        if (view->needsRescan()) rescan.push_back(view);
     if (rescan.empty()) return;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* extent = dynamic_cast<QZVC_KAStorageExtent*>(_collection.getManagedInstance(i));
-        if (!extent || !extent->visible()) continue;
+    for (QZVC_KAStorageExtent* extent : instancesOf<QZVC_KAStorageExtent>(_collection)) {
+        if (!extent->visible()) continue;
         for (QZVC_KAController* view : rescan)
             if (extent->isOnController(view->getControllerNumber())) extent->setVisible(false);
     }

@@ -64,17 +64,14 @@ void VRKKelvoArrayProvider::_rollUpStatus(const CmpiCpp::CmpiContext& ctx) {
     _logger.info("starting array system manage dynamic");
     const bool enabled = indicationsEnabled();
     std::vector<VRK_KAArraySystem*> arraySystems;
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* system = as<VRK_KAArraySystem>(_collection.getManagedInstance(i))) {
-            system->manageDynamic(enabled, ctx);
-            arraySystems.push_back(system);
-        }
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection = as<VRK_KAStorageSpecificCollection>(_collection.getManagedInstance(i)))
-            collection->manageDynamic(enabled, ctx, arraySystems);
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* set = as<VRK_KAStorageRedundancySet>(_collection.getManagedInstance(i)))
-            set->manageDynamic(enabled, ctx);
+    for (VRK_KAArraySystem* system : instancesOf<VRK_KAArraySystem>(_collection)) {
+        system->manageDynamic(enabled, ctx);
+        arraySystems.push_back(system);
+    }
+    for (auto* collection : instancesOf<VRK_KAStorageSpecificCollection>(_collection))
+        collection->manageDynamic(enabled, ctx, arraySystems);
+    for (VRK_KAStorageRedundancySet* set : instancesOf<VRK_KAStorageRedundancySet>(_collection))
+        set->manageDynamic(enabled, ctx);
 }
 
 namespace {
@@ -100,11 +97,11 @@ bool objectsCameOrWent(const KelvoArrayChanges& lists) {
 
 std::vector<StoragePoolEntry> VRKKelvoArrayProvider::_storagePoolsOf(int n) {
     std::vector<StoragePoolEntry> storagePools;
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* pool = ofController<VRK_KAStoragePool>(_collection.getManagedInstance(i), n)) {
-            _logger.info("found storage pool");
-            storagePools.push_back({pool->getArrayID(), pool});
-        }
+    for (VRK_KAStoragePool* pool : instancesOf<VRK_KAStoragePool>(_collection)) {
+        if (pool->getControllerNumber() != n) continue;
+        _logger.info("found storage pool");
+        storagePools.push_back({pool->getArrayID(), pool});
+    }
     return storagePools;
 }
 
@@ -319,8 +316,7 @@ void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const Cmpi
     // drives; the removals are restricted to this controller.
     ControllerInstances own;
     const bool scan = objectsCameOrWent(lists);
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+    for (CmpiManagedInstance* mi : instancesOf<CmpiManagedInstance>(_collection)) {
         _noteOwnInstance(mi, n, scan, own);
         if (!scan) continue;
         _noteCurrentCage(mi, n, lists, run);
@@ -352,9 +348,9 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
         // (1 for a drive that had one path), so that no two ports of the
         // drive share a key however many paths it gains.
         int pathIndex = 1;
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* t = ofController<VRK_KATSASPort>(_collection.getManagedInstance(i), n))
-                if (physicalDiskMatches(x, t)) pathIndex = std::max(pathIndex, t->getPathIndex() + 1);
+        for (VRK_KATSASPort* t : instancesOf<VRK_KATSASPort>(_collection))
+            if (t->getControllerNumber() == n && physicalDiskMatches(x, t))
+                pathIndex = std::max(pathIndex, t->getPathIndex() + 1);
         KelvoArrayPhysicalPath& p = added.front();
         auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
         auto* endpoint =
@@ -371,8 +367,8 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
         VRK_KAISASSCSIProtocolEndpoint* initiator = nullptr;
         VRK_KAStorageExtent* extent = nullptr;
         VRK_KADiskDrive* drive = nullptr;
-        for (unsigned int i = 0; i < _collection.size() && !(initiator && extent && drive); ++i) {
-            CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+        for (CmpiManagedInstance* mi : instancesOf<CmpiManagedInstance>(_collection)) {
+            if (initiator && extent && drive) break;
             if (!initiator)
                 if (auto* e = ofController<VRK_KAISASSCSIProtocolEndpoint>(mi, n))
                     if (e->getPortName() == p.getPort()) {
@@ -406,8 +402,7 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
 void VRKKelvoArrayProvider::_apply(WorkerRun& run) {
     Paths associations;
     if (!run.instancesToRemove.empty())
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            CmpiManagedInstance* mi = _collection.getManagedInstance(i);
+        for (CmpiManagedInstance* mi : instancesOf<CmpiManagedInstance>(_collection)) {
             if (auto* link = as<CmpiManagedInstanceAssociation>(mi)) {
                 for (const CmpiCpp::CmpiObjectPath& r : run.instancesToRemove)
                     if (!link->getAssociatedPath(r).empty()) associations.push_back(link->getPath());
@@ -422,22 +417,19 @@ void VRKKelvoArrayProvider::_apply(WorkerRun& run) {
         }
     // Spare extents that stopped standing in lose their link to the extent
     // they replaced; extents that left a volume lose their links to it.
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* mi = _collection.getManagedInstance(i);
-        auto* link = as<CmpiManagedInstanceAssociation>(mi);
-        if (!link) continue;
-        if (as<VRK_KASpareExtentStorageExtent>(mi))
+    for (auto* link : instancesOf<CmpiManagedInstanceAssociation>(_collection)) {
+        if (as<VRK_KASpareExtentStorageExtent>(link))
             for (const DiskPath& entry : run.passiveSpares)
                 if (!link->getAssociatedPath(entry.extent->getPath()).empty()) associations.push_back(link->getPath());
         for (const WorkerRun::LeftExtent& gone : run.leftDataExtents) {
             const CmpiCpp::CmpiObjectPath far = link->getAssociatedPath(gone.extent);
             if (far.empty()) continue;
-            if ((as<VRK_KAStorageExtentStorageVolume>(mi) && far == gone.volume) ||
-                (as<VRK_KAStorageRedundancySetStorageExtent>(mi) && far == gone.redundancySet) ||
-                (as<VRK_KAStoragePoolStorageExtent>(mi) && !gone.stillData))
+            if ((as<VRK_KAStorageExtentStorageVolume>(link) && far == gone.volume) ||
+                (as<VRK_KAStorageRedundancySetStorageExtent>(link) && far == gone.redundancySet) ||
+                (as<VRK_KAStoragePoolStorageExtent>(link) && !gone.stillData))
                 associations.push_back(link->getPath());
         }
-        if (as<VRK_KASpareExtentStorageRedundancySet>(mi))
+        if (as<VRK_KASpareExtentStorageRedundancySet>(link))
             for (const WorkerRun::LeftExtent& gone : run.leftSpareExtents)
                 if (link->getAssociatedPath(gone.extent) == gone.redundancySet && !gone.redundancySet.empty())
                     associations.push_back(link->getPath());
@@ -469,17 +461,16 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     try {
         pthread_mutex_lock(&_mutex);
         locked = true;
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* c = as<VRK_KAArrayController>(_collection.getManagedInstance(i))) _controllerTurn(c, ctx, run);
+        for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection))
+            _controllerTurn(c, ctx, run);
         _apply(run);
         _rollUpStatus(ctx);
         pthread_mutex_unlock(&_mutex);
         locked = false;
         _updateViewClassInstances();
         // The worker is the only writer of the collection.
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* collection = as<VRK_KAStorageSpecificCollection>(_collection.getManagedInstance(i)))
-                VRKUtil::postStatus(_logger, ctx, collection->getInstance());
+        for (auto* collection : instancesOf<VRK_KAStorageSpecificCollection>(_collection))
+            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     } catch (...) {
         _logger.info("caught exception in manageDynamic");
         for (CmpiManagedInstance* instance : run.instancesToAdd) delete instance;

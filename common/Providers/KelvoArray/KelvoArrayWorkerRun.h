@@ -1,9 +1,12 @@
 // What one run of the array-controller worker collects before it changes
 // the collection: the drive cage paths of the run, the paths of the
-// instances to remove, the instances to add (owned until inserted), and
-// the extents that left a volume or stopped standing in for a drive.
+// instances to remove, the instances to add (owned until inserted: each
+// leaves the list as the collection takes it, so a run that fails deletes
+// what is left), and the extents that left a volume or stopped standing in
+// for a drive.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -12,6 +15,9 @@
 #include "VRKKelvoArrayProvider.h"
 
 namespace VRK {
+
+class VRK_KAStorageRedundancySet;
+class VRK_KAStorageVolume;
 
 struct VRKKelvoArrayProvider::WorkerRun {
     // An extent that left a volume, with the volume's and its redundancy
@@ -37,6 +43,29 @@ struct VRKKelvoArrayProvider::ControllerInstances {
     VRK_KASCSIProtocolController* protocolController = nullptr;
     std::vector<VRK_KAISASSCSIProtocolEndpoint*> initiatorEndpoints;
     std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
+};
+
+// A current volume's member drives before and after this run's change
+// detection, and what changed: the drives that joined or left it (a drive
+// whose role changed does both), and the spares that started (active) or
+// stopped (passive) standing in for a drive.
+struct VRKKelvoArrayProvider::VolumeMembers {
+    std::vector<KelvoArrayPhysicalDisk> previous, current, joined, left, activeSpares, passiveSpares;
+    bool unchanged() const {
+        return joined.empty() && left.empty() && activeSpares.empty() && passiveSpares.empty();
+    }
+};
+
+// The instances a volume's membership change concerns: its redundancy sets
+// and volume instances, the extents of its current members (with their
+// drive ids), those of the drives that joined as data or spare drives, and
+// the extents made in this run (a drive that came back), which got their
+// pool link at creation.
+struct VRKKelvoArrayProvider::VolumeInstances {
+    std::vector<VRK_KAStorageRedundancySet*> sets;
+    std::vector<VRK_KAStorageVolume*> volumes;
+    std::vector<DiskPath> memberExtents, newData, newSpares;
+    std::set<const VRK_KAStorageExtent*> madeNow;
 };
 
 namespace kelvoarray {

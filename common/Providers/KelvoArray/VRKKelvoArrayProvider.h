@@ -115,6 +115,32 @@ private:
     void _volumeMembership(int n, KelvoArrayController* controller, KelvoArrayChanges& lists,
                            std::map<std::string, std::vector<KelvoArrayPhysicalDisk>>& previousMembers,
                            const std::vector<StoragePoolEntry>& storagePools, WorkerRun& run);
+    // Its steps for one volume (index `i` of the change detection's): the
+    // drives that joined or left it and the spares that changed;
+    struct VolumeMembers;
+    VolumeMembers _memberChanges(int i, const KelvoArrayLogicalDisk& v,
+                                 const std::vector<KelvoArrayPhysicalDisk>& previous,
+                                 KelvoArrayChanges& lists);
+    // the instances they concern, of the collection and of the run, and the
+    // extents that left the volume (noted in the run);
+    struct VolumeInstances;
+    VolumeInstances _volumeInstances(int n, const KelvoArrayLogicalDisk& v, const VolumeMembers& members,
+                                     KelvoArrayChanges& lists, WorkerRun& run);
+    void _noteVolumeInstance(CmpiManagedInstance* mi, int n, const KelvoArrayLogicalDisk& v,
+                             VolumeInstances& found);
+    void _noteMemberExtent(CmpiManagedInstance* mi, int n, bool made, const VolumeMembers& members,
+                           KelvoArrayChanges& lists, VolumeInstances& found, WorkerRun& run);
+    // the links of its new data drives to the volume and the pool;
+    void _dataLinks(int i, const std::vector<StoragePoolEntry>& storagePools, const VolumeInstances& found,
+                    WorkerRun& run);
+    // its redundancy set (made with its first spare), the set's links to the
+    // data drives and the new spares, and a new spare's to the drive it
+    // replaced;
+    void _redundancySetLinks(int n, KelvoArrayController* controller, KelvoArrayLogicalDisk& v,
+                             const VolumeMembers& members, VolumeInstances& found, WorkerRun& run);
+    // a spare's link to the drive it started to stand in for.
+    void _activeSpareLinks(const KelvoArrayLogicalDisk& v, const VolumeMembers& members,
+                           const VolumeInstances& found, WorkerRun& run);
     // The associations of removed instances, then the instances, go; the
     // new instances are inserted last.
     void _apply(WorkerRun& run);

@@ -196,8 +196,7 @@ unsigned int VRKMPLiteProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ct
     AutoMutex lock(_workerMutex);
     _logger.info("::_backgroundWorker");
     const bool enabled = indicationsEnabled();
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
         if (auto* collection = dynamic_cast<VRK_MPCollection*>(instance)) {
             collection->refresh(_collection, false);
             VRKUtil::postStatus(_logger, ctx, collection->getInstance());

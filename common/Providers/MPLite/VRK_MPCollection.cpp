@@ -2,7 +2,8 @@
 
 #include "AutoMutex.h"
 #include "CimArrays.h"
-#include "MPCim.h"
+#include "InstancesOf.h"
+#include "LocalPath.h"
 #include "VRK_ManagementProcessor.h"
 
 namespace VRK {
@@ -30,7 +31,7 @@ VRK_MPCollection::~VRK_MPCollection() {
 
 CmpiCpp::CmpiObjectPath VRK_MPCollection::getPath() {
     _logger.info("getPath()");
-    CmpiCpp::CmpiObjectPath path = mp::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", "QZX:" + className + ":1");
     return path;
 }
@@ -39,7 +40,7 @@ CmpiCpp::CmpiName VRK_MPCollection::getClassName() { return CmpiCpp::CmpiName(cl
 
 CmpiCpp::CmpiInstance VRK_MPCollection::getInstance() {
     _logger.info("getInstance()");
-    const CmpiCpp::CmpiBroker broker = mp::broker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     int status = 0;
     std::string text;
@@ -83,9 +84,9 @@ void VRK_MPCollection::refresh(CmpiManagedInstanceCollection& instances, bool ch
     std::string text = "OK";
     // The instances are fixed once the provider is built: no list change
     // runs while this walks them.
-    for (unsigned int i = 0; i < instances.size(); ++i) {
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(instances)) {
         _logger.info("manageDynamic()...");
-        auto* mp = dynamic_cast<VRK_ManagementProcessor*>(instances.getManagedInstance(i));
+        auto* mp = dynamic_cast<VRK_ManagementProcessor*>(instance);
         if (!mp) continue;
         _logger.info(" >>> initial collection status is %d,  this mp->_included is %d", status,
                      mp->included() ? 1 : 0);
@@ -110,9 +111,7 @@ void VRK_MPCollection::refresh(CmpiManagedInstanceCollection& instances, bool ch
 void VRK_MPCollection::updateStatusFilter(CmpiManagedInstanceCollection& instances, DataStore* store) {
     _logger.info("updateStatusFilter Start");
     _logger.info("firstState is True");
-    for (unsigned int i = 0; i < instances.size(); ++i) {
-        auto* mp = dynamic_cast<VRK_ManagementProcessor*>(instances.getManagedInstance(i));
-        if (!mp) continue;
+    for (VRK_ManagementProcessor* mp : instancesOf<VRK_ManagementProcessor>(instances)) {
         _logger.info("updateStatusFilter: ManagementProcessor found in collection...");
         if (!mp->visible()) {
             _logger.info("updateStatusFilter: ManagementProcessor IS NOT visible...");

@@ -1,7 +1,8 @@
 #include "VRK_MPConsolidatedStatusView.h"
 
 #include "CimArrays.h"
-#include "MPCim.h"
+#include "InstancesOf.h"
+#include "LocalPath.h"
 #include "VRK_MPCollection.h"
 #include "VRK_MPIndication.h"
 #include "VRK_ManagementProcessor.h"
@@ -33,8 +34,7 @@ VRK_MPConsolidatedStatusView::VRK_MPConsolidatedStatusView(Logger& logger, const
     _logger.appendLogSource(className);
     _logger.info("cxtor()");
     _instanceId = "QZX:" + className + ":1";
-    for (unsigned int i = 0; i < instances.size(); ++i) {
-        CmpiManagedInstance* instance = instances.getManagedInstance(i);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(instances)) {
         if (auto* mp = dynamic_cast<VRK_ManagementProcessor*>(instance)) _members.push_back(mp);
         if (auto* collection = dynamic_cast<VRK_MPCollection*>(instance)) _collection = collection;
     }
@@ -43,7 +43,7 @@ VRK_MPConsolidatedStatusView::VRK_MPConsolidatedStatusView(Logger& logger, const
 VRK_MPConsolidatedStatusView::~VRK_MPConsolidatedStatusView() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_MPConsolidatedStatusView::getPath() {
-    CmpiCpp::CmpiObjectPath path = mp::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", _instanceId);
     return path;
 }
@@ -51,7 +51,7 @@ CmpiCpp::CmpiObjectPath VRK_MPConsolidatedStatusView::getPath() {
 CmpiCpp::CmpiName VRK_MPConsolidatedStatusView::getClassName() { return CmpiCpp::CmpiName(className); }
 
 CmpiCpp::CmpiInstance VRK_MPConsolidatedStatusView::getInstance() {
-    const CmpiCpp::CmpiBroker broker = mp::broker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     int groupStatus = 0;
     std::string text;

@@ -1,7 +1,7 @@
 #include "VRK_MPElementFirmwareIdentity.h"
 
 #include "CimArrays.h"
-#include "MPCim.h"
+#include "LocalPath.h"
 
 namespace VRK {
 
@@ -16,7 +16,7 @@ VRK_MPElementFirmwareIdentity::VRK_MPElementFirmwareIdentity(Logger& logger, con
 CmpiCpp::CmpiInstance VRK_MPElementFirmwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = PathPathAssociation::getInstance();
     instance.addProperty("UpgradeCondition", static_cast<unsigned short>(3));
-    instance.addProperty("ElementSoftwareStatus", uint16Array(mp::broker(), {6, 2}));
+    instance.addProperty("ElementSoftwareStatus", uint16Array(localBroker(), {6, 2}));
     return instance;
 }
 

@@ -1,6 +1,6 @@
 #include "VRK_MPFirmware.h"
 
-#include "MPCim.h"
+#include "LocalPath.h"
 #include "SoftwareIdentity.h"
 
 namespace VRK {
@@ -22,7 +22,7 @@ VRK_MPFirmware::~VRK_MPFirmware() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_MPFirmware::getPath() {
     _logger.info("getPath()");
-    CmpiCpp::CmpiObjectPath path = mp::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", "QZX:" + className + ":" + _index);
     return path;
 }
@@ -33,7 +33,7 @@ CmpiCpp::CmpiName VRK_MPFirmware::getClassName() { return CmpiCpp::CmpiName(clas
 // never refresh its record at the same time.
 CmpiCpp::CmpiInstance VRK_MPFirmware::getInstance() {
     _logger.info("getInstance()");
-    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(mp::broker(), getPath());
+    CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(localBroker(), getPath());
     std::string product, family;
     _data.getMPProductName(product);
     _data.getMPFirmwareFamily(family);
@@ -60,7 +60,7 @@ CmpiCpp::CmpiInstance VRK_MPFirmware::getInstance() {
     long date = 0;
     if (answered && _data.getMPDate(date) == 0)
         instance.addProperty("ReleaseDate",
-                             CmpiCpp::makeCmpiDateTime(mp::broker(), static_cast<time_t>(date)));
+                             CmpiCpp::makeCmpiDateTime(localBroker(), static_cast<time_t>(date)));
     return instance;
 }
 

@@ -4,7 +4,7 @@
 
 #include "CimArrays.h"
 #include "FrameworkNames.h"
-#include "MPCim.h"
+#include "LocalPath.h"
 #include "MPStatusRule.h"
 
 namespace VRK {
@@ -28,7 +28,7 @@ std::string VRK_ManagementController::_deviceId() const { return "QZX:" + classN
 
 CmpiCpp::CmpiObjectPath VRK_ManagementController::getPath() {
     _logger.info("getPath()");
-    CmpiCpp::CmpiObjectPath path = mp::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("CreationClassName", className);
     path.addKey("SystemCreationClassName", ComputerSystemClassName);
     path.addKey("SystemName", VRKUtil::getHostName());
@@ -42,7 +42,7 @@ CmpiCpp::CmpiName VRK_ManagementController::getClassName() { return CmpiCpp::Cmp
 // controller's record never overlap.
 CmpiCpp::CmpiInstance VRK_ManagementController::getInstance() {
     _logger.info("getInstance()");
-    const CmpiCpp::CmpiBroker broker = mp::broker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     uint32_t enabled = 3;
     if (_data.getMPEnabled(enabled) != 0) enabled = 3;

@@ -4,8 +4,8 @@
 
 #include "AutoMutex.h"
 #include "CimArrays.h"
+#include "LocalPath.h"
 #include "LogRedaction.h"
-#include "MPCim.h"
 #include "MPStatusRule.h"
 #include "VRK_MPIndication.h"
 
@@ -48,7 +48,7 @@ VRK_ManagementProcessor::~VRK_ManagementProcessor() {
 }
 
 CmpiCpp::CmpiObjectPath VRK_ManagementProcessor::_path() {
-    CmpiCpp::CmpiObjectPath path = mp::newPath(_nameSpace, className);
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("CreationClassName", className);
     path.addKey("Name", "QZX:" + className + ":" + _index);
     return path;
@@ -82,7 +82,7 @@ void VRK_ManagementProcessor::getOpStatus(int& status, std::string& text) {
 
 CmpiCpp::CmpiInstance VRK_ManagementProcessor::getInstance() {
     _logger.info("getInstance()");
-    const CmpiCpp::CmpiBroker broker = mp::broker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     AutoMutex lock(_mutex);
     uint32_t controllerType = 0;
@@ -135,7 +135,7 @@ CmpiCpp::CmpiInstance VRK_ManagementProcessor::getInstance() {
 
 // The identity and address properties, each only when the record has it.
 void VRK_ManagementProcessor::_addAddresses(CmpiCpp::CmpiInstance& instance) {
-    const CmpiCpp::CmpiBroker broker = mp::broker();
+    const CmpiCpp::CmpiBroker broker = localBroker();
     uint32_t number = 0;
     uint16_t small = 0;
     std::string text;

@@ -137,19 +137,17 @@ unsigned int VRKMemoryProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ct
             sender.sendIndication(100, "", "", ctx, nullptr);
         }
     }
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        if (auto* collection = dynamic_cast<VRK_MemoryCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
-    }
+    for (VRK_MemoryCollection* collection : instancesOf<VRK_MemoryCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     return 0;
 }
 
 std::set<std::string> VRKMemoryProvider::_sentPaths() {
     std::set<std::string> sent;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
         bool* eventSent = nullptr;
-        failedElement(_collection.getManagedInstance(i), eventSent);
-        if (eventSent && *eventSent) sent.insert(_collection.getManagedInstance(i)->getPath().str());
+        failedElement(instance, eventSent);
+        if (eventSent && *eventSent) sent.insert(instance->getPath().str());
     }
     return sent;
 }

@@ -215,9 +215,7 @@ void VRKPowerSupplyProvider::_firmwareFactory(const CmpiCpp::CmpiObjectPath& com
 }
 
 VRK_PowerCollection* VRKPowerSupplyProvider::_firstCollection() const {
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection = dynamic_cast<VRK_PowerCollection*>(_collection.getManagedInstance(i)))
-            return collection;
+    for (VRK_PowerCollection* collection : instancesOf<VRK_PowerCollection>(_collection)) return collection;
     return nullptr;
 }
 
@@ -273,8 +271,7 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     bool policyChanged = false;
     // The collection's list does not change after construction: walking it
     // by index needs no lock.
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection)) {
         bool visible = instance->visible();
         bool element = true;
         if (auto* supply = dynamic_cast<VRK_PowerSupply*>(instance))
@@ -308,9 +305,8 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
         changedAt[changed[k].element] = k;
         changedClasses.insert(changed[k].element->getClassName().str());
     }
-    for (unsigned int i = 0; i < _collection.size() && !changed.empty(); ++i) {
-        auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(_collection.getManagedInstance(i));
-        if (!association) continue;
+    for (auto* association : instancesOf<CmpiManagedInstanceAssociation>(_collection)) {
+        if (changed.empty()) break;
         auto* twoEnds = dynamic_cast<TwoEndAssociation*>(association);
         if (!twoEnds) {
             for (Changed& c : changed)
@@ -341,9 +337,8 @@ unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContex
         if (collection && policyChanged)
             sender.sendIndication(201, 0, collection->getPath().str(), ctx, nullptr);
     }
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* c = dynamic_cast<VRK_PowerCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, c->getInstance());
+    for (VRK_PowerCollection* c : instancesOf<VRK_PowerCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, c->getInstance());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "VRK_PowerCollection.h"
 
 #include "CimArrays.h"
+#include "InstancesOf.h"
 #include "LocalPath.h"
 #include "PowerSupplyMRA.h"
 #include "VRK_PowerRedundancySet.h"
@@ -142,8 +143,8 @@ int VRK_PowerCollection::foldStep(int running, CmpiManagedInstance* instance, bo
 
 void VRK_PowerCollection::fold(CmpiManagedInstanceCollection& collection, bool policyChanged) {
     int running = Well;
-    for (unsigned int i = 0; i < collection.size(); ++i)
-        running = foldStep(running, collection.getManagedInstance(i), policyChanged);
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(collection))
+        running = foldStep(running, instance, policyChanged);
     _status = running;
 }
 
@@ -153,9 +154,7 @@ void VRK_PowerCollection::updateStatusFilter(CmpiManagedInstanceCollection& coll
     _logger.info("firstState is True");
     // Every supply, visible or not: a supply absent at start keeps its
     // stored flag when it is inserted later.
-    for (unsigned int i = 0; i < collection.size(); ++i) {
-        auto* supply = dynamic_cast<VRK_PowerSupply*>(collection.getManagedInstance(i));
-        if (!supply) continue;
+    for (VRK_PowerSupply* supply : instancesOf<VRK_PowerSupply>(collection)) {
         _logger.info("updateStatusFilter: powerSupply found in collection...");
         const std::string key = supply->getPath().str();
         if (store.exists(key)) supply->setIncluded(store.fetchBool(key));

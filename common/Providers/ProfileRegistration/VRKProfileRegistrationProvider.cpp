@@ -5,6 +5,7 @@
 #include <new>
 
 #include "ComputerSystemMRA.h"
+#include "LocalPath.h"
 #include "ProfileDB.h"
 #include "ProfileDC.h"
 #include "VRKUtil.h"
@@ -148,16 +149,14 @@ unsigned int VRKProfileRegistrationProvider::_backgroundWorker(const CmpiCpp::Cm
     // Concurrent calls wait here, so the classes are probed and listed once.
     std::lock_guard<std::mutex> lock(_probeMutex);
     if (_collectionsProbed) return 0;
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* dc = dynamic_cast<VRK_SIDataCollection*>(_collection.getManagedInstance(i)))
-            _probe(context, *dc);
+    for (VRK_SIDataCollection* dc : instancesOf<VRK_SIDataCollection>(_collection)) _probe(context, *dc);
     _collectionsProbed = true;
     return 0;
 }
 
 void VRKProfileRegistrationProvider::_probe(const CmpiCpp::CmpiContext& context,
                                             VRK_SIDataCollection& collection) {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiMBService service(broker, _logger);
     const PRPDCRec rec = collection.record();
     _logger.info("Implement Profile %d", rec.collectionId);

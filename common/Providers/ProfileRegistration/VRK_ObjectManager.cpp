@@ -1,6 +1,7 @@
 #include "VRK_ObjectManager.h"
 
 #include "FrameworkNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -20,16 +21,14 @@ VRK_ObjectManager::VRK_ObjectManager(Logger& logger, const std::string& nameSpac
 VRK_ObjectManager::~VRK_ObjectManager() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_ObjectManager::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("CreationClassName", className);
     path.addKey("Name", managerName);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_ObjectManager::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("CreationClassName", className);
     instance.addProperty("Name", managerName);

@@ -1,6 +1,7 @@
 #include "VRK_RegisteredProfile.h"
 
 #include "CimArrays.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -31,15 +32,13 @@ std::string VRK_RegisteredProfile::caption() const {
 }
 
 CmpiCpp::CmpiObjectPath VRK_RegisteredProfile::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_RegisteredProfile::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     const std::string text = caption();
     if (_record.registeredOrganization == 1)

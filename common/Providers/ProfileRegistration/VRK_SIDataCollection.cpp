@@ -1,6 +1,7 @@
 #include "VRK_SIDataCollection.h"
 
 #include "CimArrays.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -38,16 +39,14 @@ void VRK_SIDataCollection::setImplemented(const std::vector<std::string>& names,
 }
 
 CmpiCpp::CmpiObjectPath VRK_SIDataCollection::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);
     path.addKey("InstanceID", instanceId());
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_SIDataCollection::getInstance() {
     _logger.info("VRK_SIDataCollection::getInstance getInstance()");
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     PRPDCRec rec = record();
     const std::string caption = rec.collectionName + " Profile";

@@ -89,11 +89,10 @@ void BaseRecordLogProvider::_cmpiManagedInstanceFactory() {
     _collection.createInstance(log);
     CmpiCpp::CmpiObjectPath logPath = log->getPath();
     _collection.createInstance(makeUseOfLog(_logger, logPath));
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        CmpiManagedInstance* instance = _collection.getManagedInstance(i);
+    // The links appended here are walked too, and are no log entries.
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
         if (isLogEntry(instance))
             _collection.createInstance(makeLogManagesRecord(_logger, logPath, instance->getPath()));
-    }
 }
 
 void BaseRecordLogProvider::_backgroundWorker() {
@@ -171,9 +170,8 @@ unsigned int BaseRecordLogProvider::_entryMethod(const CmpiCpp::CmpiContext& con
     _logger.info(" invokeMethod for VRK_RKLRecordLogEntry  - Perform Entry ops");
     fillIfEmpty(context);
     bool found = false;
-    for (unsigned int i = 0; i < _collection.size() && !found; ++i)
-        found = isLogEntry(_collection.getManagedInstance(i)) &&
-                _collection.getManagedInstance(i)->getPath() == path;
+    for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
+        if ((found = isLogEntry(instance) && instance->getPath() == path)) break;
     if (!found || !repair) {
         _logger.info(" Error: Method [%s] not found for VRKRKLRecordLog ", method.c_str());
         return 1;

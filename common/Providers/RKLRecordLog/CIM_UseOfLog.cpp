@@ -1,5 +1,6 @@
 #include "CIM_UseOfLog.h"
 
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -12,16 +13,14 @@ CIM_UseOfLog::CIM_UseOfLog(Logger& logger, const std::string& nameSpace, const s
 }
 
 CmpiCpp::CmpiObjectPath CIM_UseOfLog::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, _className);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, _className);
     path.addKey("Antecedent", _logPath);
     path.addKey("Dependent", VRKUtil::getComputerSystemPath());
     return path;
 }
 
 CmpiCpp::CmpiInstance CIM_UseOfLog::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     instance.addProperty("Antecedent", _logPath);
     instance.addProperty("Dependent", VRKUtil::getComputerSystemPath());
@@ -34,7 +33,7 @@ CmpiCpp::CmpiObjectPath CIM_UseOfLog::getAssociatedPath(const CmpiCpp::CmpiObjec
     CmpiCpp::CmpiObjectPath system = VRKUtil::getComputerSystemPath();
     if (source == _logPath) return system;
     if (source == system) return _logPath;
-    return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(VRKUtil::getBroker()));
+    return CmpiCpp::makeCmpiObjectPath(localBroker());
 }
 
 }  // namespace VRK

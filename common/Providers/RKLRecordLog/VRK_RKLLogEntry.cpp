@@ -1,5 +1,6 @@
 #include "VRK_RKLLogEntry.h"
 
+#include "LocalPath.h"
 #include "RKLNames.h"
 #include "VRKUtil.h"
 
@@ -24,16 +25,14 @@ VRK_RKLLogEntry::VRK_RKLLogEntry(Logger& logger, const std::string& nameSpace, R
 VRK_RKLLogEntry::~VRK_RKLLogEntry() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_RKLLogEntry::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, rkl::entryClassName);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, rkl::entryClassName);
     std::string id;
     if (_entry->getRecordID(id) == 0) path.addKey("InstanceID", rkl::entryIdPrefix + id);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_RKLLogEntry::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     std::string id, raw, description;
     int created = 0, updated = 0, severity = 0, count = 0;

@@ -1,6 +1,7 @@
 #include "VRK_RKLRecordLog.h"
 
 #include "CimArrays.h"
+#include "LocalPath.h"
 #include "RKLNames.h"
 #include "VRKUtil.h"
 
@@ -21,15 +22,13 @@ VRK_RKLRecordLog::VRK_RKLRecordLog(Logger& logger, const std::string& nameSpace,
 VRK_RKLRecordLog::~VRK_RKLRecordLog() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiObjectPath VRK_RKLRecordLog::getPath() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
-    CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, _nameSpace, rkl::logClassName);
-    path.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, rkl::logClassName);
     path.addKey("InstanceID", rkl::logInstanceId);
     return path;
 }
 
 CmpiCpp::CmpiInstance VRK_RKLRecordLog::getInstance() {
-    CmpiCpp::CmpiBroker broker(VRKUtil::getBroker());
+    CmpiCpp::CmpiBroker broker = localBroker();
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     unsigned short status = 2;
     const char* text = "RKL log has no critical or degraded events";

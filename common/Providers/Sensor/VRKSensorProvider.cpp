@@ -88,18 +88,14 @@ int VRKSensorProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
     // The collection's list does not change after construction: walking it
     // by index needs no lock.
     std::vector<operationalStatus> statuses;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        if (auto* sensor = dynamic_cast<VRK_NumericSensor*>(_collection.getManagedInstance(i))) {
-            sensor->manageDynamic(enabled, ctx);
-            statuses.push_back(sensorStateToOperationalStatus(sensor->getSensorState()));
-        }
+    for (VRK_NumericSensor* sensor : instancesOf<VRK_NumericSensor>(_collection)) {
+        sensor->manageDynamic(enabled, ctx);
+        statuses.push_back(sensorStateToOperationalStatus(sensor->getSensorState()));
     }
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection = dynamic_cast<VRK_SensorCollection*>(_collection.getManagedInstance(i)))
-            collection->manageDynamic(statuses);
-    for (unsigned int i = 0; i < _collection.size(); ++i)
-        if (auto* collection = dynamic_cast<VRK_SensorCollection*>(_collection.getManagedInstance(i)))
-            VRKUtil::postStatus(_logger, ctx, collection->getInstance());
+    for (VRK_SensorCollection* collection : instancesOf<VRK_SensorCollection>(_collection))
+        collection->manageDynamic(statuses);
+    for (VRK_SensorCollection* collection : instancesOf<VRK_SensorCollection>(_collection))
+        VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     return 0;
 }
 

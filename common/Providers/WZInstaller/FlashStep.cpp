@@ -134,10 +134,9 @@ public:
             matchDescription() && selectDirectory() && findFlashLibrary()) {
             stageLibraries();
             callFlashLibrary();
-            _package.remove();
-            _staged.removeAll();
             _logger.info("Finished executing command");
         }
+        // Whatever the outcome, nothing of the package stays.
         _package.remove();
         _staged.removeAll();
         clearLibraryDirectory(_logger);
@@ -386,7 +385,7 @@ private:
 
 }  // namespace
 
-void setFlashStepObserver(void (*o)(const char* moment)) { observer = o; }
+void VRKWZInstaller_setFlashStepObserver(void (*o)(const char* moment)) { observer = o; }
 
 void executeFlasher(Logger& logger, const std::string& uri, const std::string& packageFile,
                     const std::string& unpackDir, const std::vector<std::string>& options,

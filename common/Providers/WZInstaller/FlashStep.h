@@ -29,9 +29,11 @@ void executeFlasher(Logger& logger, const std::string& uri, const std::string& p
 
 // For tests: called on the job thread as a flash step passes each of its
 // moments after the signature check ("verified", "unpacked", "staged": just
-// before the flash library is loaded); null for none.  Exported: a test
-// finds it in the plug-in the host loaded.
-__attribute__((visibility("default"))) void setFlashStepObserver(void (*observer)(const char* moment));
+// before the flash library is loaded); null for none.  Exported by its C
+// name: a test finds it with dlsym in the plug-in the host loaded (C names
+// are global, hence the plug-in's prefix).
+extern "C" __attribute__((visibility("default"))) void VRKWZInstaller_setFlashStepObserver(
+    void (*observer)(const char* moment));
 
 }  // namespace wz
 }  // namespace VRK

@@ -35,7 +35,7 @@ std::shared_ptr<JobWork> jobWork() {
     return current();
 }
 
-void setJobWork(std::shared_ptr<JobWork> work) {
+void VRKWZInstaller_setJobWork(std::shared_ptr<JobWork> work) {
     std::lock_guard<std::mutex> lock(workMutex);
     current() = work ? std::move(work) : std::make_shared<ProductJobWork>();
 }

@@ -39,9 +39,11 @@ public:
 
 // The body in force (shared by every job; a job keeps the one it started with).
 std::shared_ptr<JobWork> jobWork();
-// Replaces it; null restores the product's body.  Exported: a test finds it
-// in the plug-in the host loaded.
-__attribute__((visibility("default"))) void setJobWork(std::shared_ptr<JobWork> work);
+// Replaces it; null restores the product's body.  Exported by its C name: a
+// test finds it with dlsym in the plug-in the host loaded (C names are
+// global, hence the plug-in's prefix).
+extern "C" __attribute__((visibility("default"))) void VRKWZInstaller_setJobWork(
+    std::shared_ptr<JobWork> work);
 
 }  // namespace wz
 }  // namespace VRK

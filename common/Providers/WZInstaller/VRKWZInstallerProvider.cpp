@@ -93,9 +93,8 @@ void VRKWZInstallerProvider::_checkCallerPermission(const CmpiCpp::CmpiContext& 
     CmpiCpp::CmpiData answer;
     try {
         const CmpiCpp::CmpiBroker broker = localBroker();
-        CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(broker, "root/cimv2", "VMware_UserAuthorizationService");
+        CmpiCpp::CmpiObjectPath path = newLocalPath("root/cimv2", "VMware_UserAuthorizationService");
         path.addKey("Name", "VMware:UserAuthorizationService");
-        path.setHost(VRKUtil::getHostName());
         CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker);
         CmpiCpp::CmpiArgs out = CmpiCpp::makeCmpiArgs(broker);
         in.setArg("User", user);
@@ -210,9 +209,7 @@ unsigned int VRKWZInstallerProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     std::vector<CmpiCpp::CmpiObjectPath> expiredJobs, associations;
     _logger.info("Looking for expired jobs to be removed");
     bool active = false;
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* job = dynamic_cast<VRK_WZInstallerConcreteJob*>(_collection.getManagedInstance(i));
-        if (!job) continue;
+    for (VRK_WZInstallerConcreteJob* job : instancesOf<VRK_WZInstallerConcreteJob>(_collection)) {
         bool expired = false;
         job->manageDynamic(context, expired);
         if (expired) expiredJobs.push_back(job->getPath());
@@ -220,12 +217,10 @@ unsigned int VRKWZInstallerProvider::_backgroundWorker(const CmpiCpp::CmpiContex
     }
     _jobActive = active;
     _logger.info("Looking for associations to jobs to be removed");
-    for (unsigned int i = 0; i < _collection.size(); ++i) {
-        auto* association = dynamic_cast<CmpiManagedInstanceAssociation*>(_collection.getManagedInstance(i));
-        if (!association) continue;
+    for (auto* association : instancesOf<CmpiManagedInstanceAssociation>(_collection))
         for (const CmpiCpp::CmpiObjectPath& jobPath : expiredJobs)
-            if (!association->getAssociatedPath(jobPath).empty()) associations.push_back(association->getPath());
-    }
+            if (!association->getAssociatedPath(jobPath).empty())
+                associations.push_back(association->getPath());
     _logger.info("Removing %d association instances", static_cast<int>(associations.size()));
     for (const CmpiCpp::CmpiObjectPath& p : associations) _collection.deleteInstance(p);
     _logger.info("Removing %d job instances", static_cast<int>(expiredJobs.size()));

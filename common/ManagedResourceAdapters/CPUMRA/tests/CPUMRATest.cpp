@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "CPUMRAFixtures.h"
 #include "LogCapture.h"
@@ -18,9 +19,19 @@ protected:
     Logger logger{"test"};
 };
 
+// What a getter writes when it answers 0; nothing when it answers anything
+// else, so a getter that fails matches no expected value (T names the
+// overload where a getter has several).
+template <class T, class Object, class Class>
+std::optional<T> valueOf(const Object& object, int (Class::*getter)(T&) const) {
+    T value{};
+    if ((object.*getter)(value) != 0) return std::nullopt;
+    return value;
+}
+
 physloc_t locationOf(const CPUMRADataObject& r) {
     physloc_t l;
-    r.getPhysLoc(l);
+    EXPECT_EQ(r.getPhysLoc(l), 0);
     return l;
 }
 
@@ -30,32 +41,19 @@ struct CacheFacts {
     std::uint8_t byte0;
 };
 
-CacheFacts factsOf(const CPUMRACacheObject& c) {
-    CacheFacts f{};
-    c.getCacheDescription(f.description);
-    c.getCacheLevel(f.level);
-    c.getBlockNum(f.blocks);
-    c.getCurrentCacheType(f.type);
-    c.getAssociativity(f.associativity);
-    c.getWritePolicy(f.writePolicy);
-    c.getStatus(f.status);
-    physloc_t l;
-    c.getPhysLoc(l);
-    f.byte0 = l.byte[0];
-    return f;
-}
-
 void expectCache(const CPUMRACacheObject& c, const CacheFacts& want) {
-    const CacheFacts got = factsOf(c);
+    using Cache = CPUMRACacheObject;
     SCOPED_TRACE(want.description);
-    EXPECT_EQ(got.description, want.description);
-    EXPECT_EQ(got.level, want.level);
-    EXPECT_EQ(got.blocks, want.blocks);
-    EXPECT_EQ(got.type, want.type);
-    EXPECT_EQ(got.associativity, want.associativity);
-    EXPECT_EQ(got.writePolicy, want.writePolicy);
-    EXPECT_EQ(got.status, want.status);
-    EXPECT_EQ(got.byte0, want.byte0);
+    EXPECT_EQ(valueOf(c, &Cache::getCacheDescription), want.description);
+    EXPECT_EQ(valueOf(c, &Cache::getCacheLevel), want.level);
+    EXPECT_EQ(valueOf(c, &Cache::getBlockNum), want.blocks);
+    EXPECT_EQ(valueOf<unsigned>(c, &Cache::getCurrentCacheType), want.type);
+    EXPECT_EQ(valueOf(c, &Cache::getAssociativity), want.associativity);
+    EXPECT_EQ(valueOf(c, &Cache::getWritePolicy), want.writePolicy);
+    EXPECT_EQ(valueOf(c, &Cache::getStatus), want.status);
+    const std::optional<physloc_t> location = valueOf<physloc_t>(c, &Cache::getPhysLoc);
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->byte[0], want.byte0);
 }
 
 }  // namespace
@@ -66,62 +64,43 @@ TEST_F(CPUMRATest, StandardServerHasOneProcessorWithThreeCaches) {
     const auto cpus = records(logger);
     ASSERT_EQ(cpus.size(), 1u);
     const CPUMRADataObject& p = cpus[0];
+    using P = CPUMRADataObject;
+    const struct {
+        int (P::*getter)(unsigned&) const;
+        unsigned value;
+    } numbers[] = {
+        {&P::getProcNumber, 1},      {&P::getUniqueID, 0x0400},    {&P::getFamily, 179},
+        {&P::getModel, 63},          {&P::getStepping, 2},         {&P::getMaxClockSpeed, 4800},
+        {&P::getExternalClock, 100}, {&P::getUpgradeMethod, 0x2B}, {&P::getCoreCount, 12},
+        {&P::getThreadCount, 24},    {&P::getDataWidth, 64},       {&P::getSocketId, 1},
+        {&P::getBootCoreId, 0},
+    };
+    for (const auto& row : numbers) EXPECT_EQ(valueOf(p, row.getter), row.value) << &row - numbers;
     unsigned n = 0;
-    EXPECT_EQ(p.getProcNumber(n), 0);
-    EXPECT_EQ(n, 1u);
-    p.getUniqueID(n);
-    EXPECT_EQ(n, 0x0400u);
-    p.getFamily(n);
-    EXPECT_EQ(n, 179u);
-    p.getModel(n);
-    EXPECT_EQ(n, 63u);
-    p.getStepping(n);
-    EXPECT_EQ(n, 2u);
-    p.getMaxClockSpeed(n);
-    EXPECT_EQ(n, 4800u);
-    p.getExternalClock(n);
-    EXPECT_EQ(n, 100u);
-    p.getUpgradeMethod(n);
-    EXPECT_EQ(n, 0x2Bu);
-    EXPECT_EQ(p.getCoreCount(n), 0);
-    EXPECT_EQ(n, 12u);
-    EXPECT_EQ(p.getThreadCount(n), 0);
-    EXPECT_EQ(n, 24u);
-    p.getDataWidth(n);
-    EXPECT_EQ(n, 64u);
-    EXPECT_EQ(p.getSocketId(n), 0);
-    EXPECT_EQ(n, 1u);
     EXPECT_EQ(p.getSlotId(n), 1);  // no slot on a rack server
-    EXPECT_EQ(p.getBootCoreId(n), 0);
-    EXPECT_EQ(n, 0u);
-    bool flag = false;
-    p.getBootstrap(flag);
-    EXPECT_TRUE(flag);
-    p.get64BitCapable(flag);
-    EXPECT_TRUE(flag);
-    VRK::operationalStatus status = VRK::OPSTATUS_UNKNOWN;
-    p.getOperationalStatus(status);
-    EXPECT_EQ(status, VRK::OPSTATUS_OK);
-    std::string text;
-    p.getRole(text);
-    EXPECT_EQ(text, "Central Processor");
-    p.getFamilyDescription(text);
-    EXPECT_EQ(text, "Xeon");
-    p.getStepping(text);
-    EXPECT_EQ(text, "2");
-    EXPECT_EQ(p.getSPSFirmwareVersion(text), 0);
-    EXPECT_EQ(text, "3.1.3.21.0");
-    p.getCpuDescription(text);
-    EXPECT_EQ(text, "Manufacturer: Intel(R) Family: Xeon 2.5GHz (x86 Family 179 Model 63 Stepping 2)");
-    p.getPhysLoc(text);
-    EXPECT_EQ(text, "11FF01FFFFFFFFFF");
+    EXPECT_EQ(valueOf(p, &P::getBootstrap), true);
+    EXPECT_EQ(valueOf(p, &P::get64BitCapable), true);
+    EXPECT_EQ(valueOf(p, &P::getOperationalStatus), VRK::OPSTATUS_OK);
+    const struct {
+        int (P::*getter)(std::string&) const;
+        const char* text;
+    } texts[] = {
+        {&P::getRole, "Central Processor"},
+        {&P::getFamilyDescription, "Xeon"},
+        {&P::getStepping, "2"},
+        {&P::getSPSFirmwareVersion, "3.1.3.21.0"},
+        {&P::getCpuDescription,
+         "Manufacturer: Intel(R) Family: Xeon 2.5GHz (x86 Family 179 Model 63 Stepping 2)"},
+        {&P::getPhysLoc, "11FF01FFFFFFFFFF"},
+    };
+    for (const auto& row : texts) EXPECT_EQ(valueOf(p, row.getter), row.text) << row.text;
 
     ASSERT_EQ(p.caches.size(), 3u);
     expectCache(p.caches[0], {"Level 1 Data Cache", 1, 1179648, 3, 6, 2, 1, 0x25});
     expectCache(p.caches[1], {"Level 2 Unified Cache", 2, 4718592, 4, 6, 2, 1, 0x20});
     expectCache(p.caches[2], {"Level 3 Unified Cache", 3, 33554432, 4, 0, 2, 1, 0x20});
     physloc_t l;
-    p.caches[0].getPhysLoc(l);
+    EXPECT_EQ(p.caches[0].getPhysLoc(l), 0);
     EXPECT_EQ(l.byte[2], 1);  // "Processor 1 Internal L1 Cache"
 
     for (const char* line : {"Productfamily is  RackServer", "processor # 2", "cpuinfo # 2",
@@ -144,25 +123,17 @@ TEST_F(CPUMRATest, PartitionableServerLocationsComeFromDesignationsAndOemRecords
         EXPECT_EQ(l.byte[4], want[i][2]);
         EXPECT_EQ(l.byte[3], want[i][3]);
         EXPECT_EQ(l.byte[2], want[i][4]);
-        unsigned n = 0;
-        cpus[i].getProcNumber(n);
-        EXPECT_EQ(n, static_cast<unsigned>(i + 1));
-        cpus[i].getCoreCount(n);
-        EXPECT_EQ(n, 24u);
-        cpus[i].getThreadCount(n);
-        EXPECT_EQ(n, 48u);
-        bool bootstrap = true;
-        cpus[i].getBootstrap(bootstrap);
-        EXPECT_EQ(bootstrap, i == 0);
-        std::string version;
-        cpus[i].getSPSFirmwareVersion(version);
-        EXPECT_EQ(version, "4.0.2.5");
+        EXPECT_EQ(valueOf(cpus[i], &CPUMRADataObject::getProcNumber), static_cast<unsigned>(i + 1));
+        EXPECT_EQ(valueOf(cpus[i], &CPUMRADataObject::getCoreCount), 24u);
+        EXPECT_EQ(valueOf(cpus[i], &CPUMRADataObject::getThreadCount), 48u);
+        EXPECT_EQ(valueOf(cpus[i], &CPUMRADataObject::getBootstrap), i == 0);
+        EXPECT_EQ(valueOf(cpus[i], &CPUMRADataObject::getSPSFirmwareVersion), "4.0.2.5");
         ASSERT_EQ(cpus[i].caches.size(), 3u);
         expectCache(cpus[i].caches[1], {"Level 2 Unified Cache", 2, 6400u * 1024, 4, 6, 2, 1, 0x20});
         expectCache(cpus[i].caches[2], {"Level 3 Unified Cache", 3, 163840u * 1024, 4, 0, 2, 1, 0x20});
         // Cache locations keep byte 6 unset.
         physloc_t c;
-        cpus[i].caches[0].getPhysLoc(c);
+        EXPECT_EQ(cpus[i].caches[0].getPhysLoc(c), 0);
         EXPECT_EQ(c.byte[6], 0xFF);
         EXPECT_EQ(c.byte[4], want[i][2]);
     }
@@ -185,11 +156,8 @@ TEST_F(CPUMRATest, OnlyPopulatedSocketsAndCachesWithASize) {
                         cache(0x0703, "Processor 2 Internal L3 Cache", 3, 0)});
     const auto cpus = records(logger);
     ASSERT_EQ(cpus.size(), 1u);
-    unsigned n = 0;
-    cpus[0].getProcNumber(n);
-    EXPECT_EQ(n, 1u);
-    cpus[0].getUniqueID(n);
-    EXPECT_EQ(n, 0x0401u);
+    EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getProcNumber), 1u);
+    EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getUniqueID), 0x0401u);
     ASSERT_EQ(cpus[0].caches.size(), 2u);
     // 16 units of 64 KB; an instruction cache of level 1; 12-way is beyond the table.
     expectCache(cpus[0].caches[0], {"Level 1 Instruction Cache", 1, 1048576, 2, 0, 3, 1, 0x22});
@@ -230,10 +198,9 @@ TEST_F(CPUMRATest, CacheDescriptionNamesOnlyKnownTypes) {
     ASSERT_EQ(cpus.size(), 1u);
     ASSERT_EQ(cpus[0].caches.size(), 3u);
     const char* want[] = {"Level 1 Cache", "Level 2 Cache", "Level 3 Cache"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(factsOf(cpus[0].caches[i]).description, want[i]);
-    std::string text;
-    cpus[0].caches[0].getCurrentCacheType(text);
-    EXPECT_EQ(text, "Other");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(valueOf(cpus[0].caches[i], &CPUMRACacheObject::getCacheDescription), want[i]);
+    EXPECT_EQ(valueOf<std::string>(cpus[0].caches[0], &CPUMRACacheObject::getCurrentCacheType), "Other");
     EXPECT_EQ(locationOf(cpus[0]).byte[2], 1);
 }
 
@@ -278,9 +245,7 @@ TEST_F(CPUMRATest, ProcessorStatusGivesOperationalStatus) {
         writeTable(server, {processor(cpu)});
         const auto cpus = records(logger);
         ASSERT_EQ(cpus.size(), 1u);
-        unsigned cpuStatus = 9;
-        cpus[0].getCpuStatus(cpuStatus);
-        EXPECT_EQ(cpuStatus, c.cpuStatus);
+        EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getCpuStatus), c.cpuStatus);
         VRK::operationalStatus status = VRK::OPSTATUS_OTHER;
         EXPECT_EQ(cpus[0].getOperationalStatus(status), 0);
         EXPECT_EQ(status, c.status);
@@ -312,10 +277,8 @@ TEST_F(CPUMRATest, GetterReturnRules) {
     EXPECT_EQ(p.getExternalClock(n), 1);
     EXPECT_EQ(p.getBootCoreId(n), 1);
     EXPECT_EQ(n, 255u);
-    p.getDataWidth(n);
-    EXPECT_EQ(n, 32u);
-    p.getAddressWidth(n);
-    EXPECT_EQ(n, 32u);
+    EXPECT_EQ(valueOf(p, &CPUMRADataObject::getDataWidth), 32u);
+    EXPECT_EQ(valueOf(p, &CPUMRADataObject::getAddressWidth), 32u);
     n = 7;
     EXPECT_EQ(p.getLoadPercentage(n), 1);
     EXPECT_EQ(n, 7u);
@@ -326,14 +289,11 @@ TEST_F(CPUMRATest, GetterReturnRules) {
     EXPECT_EQ(p.getScratchRAMSerialNumber(text), 1);
     EXPECT_EQ(p.getScratchRAMPartNumber(text), 1);
     EXPECT_EQ(text, "kept");
-    bool capable = true;
-    p.get64BitCapable(capable);
-    EXPECT_FALSE(capable);
+    EXPECT_EQ(valueOf(p, &CPUMRADataObject::get64BitCapable), false);
     CPUMRADataObject copy = p;
     copy.setOperationalStatus(VRK::OPSTATUS_ERROR);
-    VRK::operationalStatus status;
-    p.getOperationalStatus(status);
-    EXPECT_EQ(status, VRK::OPSTATUS_OK);  // copies are independent
+    // Copies are independent.
+    EXPECT_EQ(valueOf(p, &CPUMRADataObject::getOperationalStatus), VRK::OPSTATUS_OK);
     CPUMRA* raw = cpuMRAFactory(logger);
     EXPECT_EQ(raw->commitSet(copy), 0);
     delete raw;
@@ -344,12 +304,8 @@ TEST_F(CPUMRATest, ProcessorWithoutOemRecordIsNoBootstrap) {
     writeTable(server, {processor(Cpu())});
     const auto cpus = records(logger);
     ASSERT_EQ(cpus.size(), 1u);
-    bool bootstrap = true;
-    cpus[0].getBootstrap(bootstrap);
-    EXPECT_FALSE(bootstrap);
-    unsigned id = 9;
-    EXPECT_EQ(cpus[0].getBootCoreId(id), 0);
-    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getBootstrap), false);
+    EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getBootCoreId), 0u);
 }
 
 TEST_F(CPUMRATest, DescriptionTexts) {
@@ -374,9 +330,7 @@ TEST_F(CPUMRATest, DescriptionTexts) {
         writeTable(server, {processor(cpu)});
         const auto cpus = records(logger);
         ASSERT_EQ(cpus.size(), 1u);
-        std::string text;
-        EXPECT_EQ(cpus[0].getCpuDescription(text), 0);
-        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getCpuDescription), c.text);
     }
 }
 
@@ -399,7 +353,7 @@ TEST_F(CPUMRATest, PartitionableDesignationsAndOemOverrides) {
     EXPECT_EQ(l.byte[2], 3);
     EXPECT_EQ(l.byte[3], 0xFF);
     physloc_t c;
-    cpus[0].caches[0].getPhysLoc(c);
+    EXPECT_EQ(cpus[0].caches[0].getPhysLoc(c), 0);
     EXPECT_EQ(c.byte[7], 1);
     EXPECT_EQ(c.byte[6], 0xFF);
     EXPECT_EQ(c.byte[4], 2);
@@ -418,9 +372,7 @@ TEST_F(CPUMRATest, PartitionableDesignationsAndOemOverrides) {
     l = locationOf(cpus[0]);
     EXPECT_EQ(l.byte[3], 7);
     EXPECT_EQ(l.byte[2], 9);
-    unsigned n;
-    EXPECT_EQ(cpus[0].getSlotId(n), 0);
-    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(valueOf(cpus[0], &CPUMRADataObject::getSlotId), 7u);
 }
 
 TEST_F(CPUMRATest, RackServerIgnoresOemSlotAndReadsProcNumber) {
@@ -444,11 +396,7 @@ TEST_F(CPUMRATest, LastPlatformServicesVersionWins) {
                         versionIndicator(0xD801, "0x34", 8), versionIndicator(0xD802, "v2.1b", 9)});
     const auto cpus = records(logger);
     ASSERT_EQ(cpus.size(), 2u);
-    for (const auto& p : cpus) {
-        std::string version;
-        EXPECT_EQ(p.getSPSFirmwareVersion(version), 0);
-        EXPECT_EQ(version, "v2.1b");
-    }
+    for (const auto& p : cpus) EXPECT_EQ(valueOf(p, &CPUMRADataObject::getSPSFirmwareVersion), "v2.1b");
 }
 
 TEST_F(CPUMRATest, UnreadableTableGivesNoRecord) {
@@ -469,10 +417,8 @@ TEST_F(CPUMRATest, CursorIsResetByGetFirstData) {
     ASSERT_EQ(cpus->getFirstData(false, record), 0);
     ASSERT_EQ(cpus->getNextData(false, record), 0);
     ASSERT_EQ(cpus->getFirstData(true, record), 0);
-    unsigned n = 0;
     ASSERT_EQ(cpus->getNextData(false, record), 0);
-    record.getProcNumber(n);
-    EXPECT_EQ(n, 2u);
+    EXPECT_EQ(valueOf(record, &CPUMRADataObject::getProcNumber), 2u);
     ASSERT_EQ(cpus->getNextData(false, record), 0);
     EXPECT_EQ(cpus->getNextData(false, record), 2);
 }

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "ArraySim.h"
 #include "InternalKelvoArrayControllerMRA.h"
@@ -696,4 +699,61 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
             << path;
     }
     EXPECT_EQ(1u, paths);
+}
+
+namespace {
+
+// An instance that counts its deletions.
+class CountedInstance : public VRK::CmpiManagedInstance {
+public:
+    explicit CountedInstance(int& deletions) : _deletions(deletions) {}
+    ~CountedInstance() override { ++_deletions; }
+    CmpiCpp::CmpiObjectPath getPath() override { return CmpiCpp::CmpiObjectPath(); }
+    CmpiCpp::CmpiInstance getInstance() override { return CmpiCpp::CmpiInstance(); }
+    CmpiCpp::CmpiName getClassName() override { return CmpiCpp::CmpiName("VRK_Counted"); }
+
+private:
+    int& _deletions;
+};
+
+// A collection that owns what it takes and cannot take its k-th instance.
+struct RefusingCollection {
+    std::size_t refuseAt;
+    std::vector<std::unique_ptr<VRK::CmpiManagedInstance>> owned;
+    bool createInstance(VRK::CmpiManagedInstance* instance) {
+        if (owned.size() == refuseAt) throw std::bad_alloc();
+        owned.emplace_back(instance);
+        return true;
+    }
+};
+
+}  // namespace
+
+// The worker's run keeps what the collection has not taken, and deletes it
+// when the run fails: an insert that fails midway leaves the list with the
+// instances the collection does not own, so each is deleted once.
+TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotTake) {
+    for (const std::size_t refuseAt : {std::size_t{0}, std::size_t{2}, std::size_t{4}, std::size_t{5}}) {
+        SCOPED_TRACE(refuseAt);
+        int deletions = 0;
+        {
+            RefusingCollection collection{refuseAt, {}};
+            VRK::Instances instances;
+            for (int i = 0; i < 5; ++i) instances.push_back(new CountedInstance(deletions));
+            const VRK::Instances all = instances;
+            if (refuseAt < all.size()) {
+                EXPECT_THROW(VRK::handOver(collection, instances), std::bad_alloc);
+                EXPECT_EQ(VRK::Instances(all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
+                          instances);
+            } else {
+                VRK::handOver(collection, instances);
+                EXPECT_TRUE(instances.empty());
+            }
+            ASSERT_EQ(refuseAt < all.size() ? refuseAt : all.size(), collection.owned.size());
+            for (std::size_t i = 0; i < collection.owned.size(); ++i)
+                EXPECT_EQ(all[i], collection.owned[i].get());
+            for (VRK::CmpiManagedInstance* left : instances) delete left;  // as the worker's run does
+        }
+        EXPECT_EQ(5, deletions);
+    }
 }

@@ -17,6 +17,7 @@
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
 #include "KelvoArrayTestSupport.h"
+#include "LocalPath.h"
 #include "LogCapture.h"
 #include "PluginSession.h"
 #include "SimState.h"
@@ -948,7 +949,7 @@ std::size_t exactLines(const LogCapture& log, const std::string& text) {
 }
 
 CmpiCpp::CmpiArgs durationArgs(unsigned int seconds) {
-    CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(CmpiCpp::CmpiBroker(VRK::VRKUtil::getBroker()));
+    CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(VRK::localBroker());
     in.setArg("Duration", seconds);
     return in;
 }

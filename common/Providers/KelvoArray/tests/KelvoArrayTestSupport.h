@@ -29,8 +29,8 @@ public:
     // The paths of every instance whose path names `text`, sorted.
     std::vector<std::string> naming(const std::string& text) {
         std::vector<std::string> found;
-        for (unsigned int i = 0; i < _collection.size(); ++i) {
-            const std::string path = _collection.getManagedInstance(i)->getPath().str();
+        for (VRK::CmpiManagedInstance* instance : VRK::instancesOf<VRK::CmpiManagedInstance>(_collection)) {
+            const std::string path = instance->getPath().str();
             if (path.find(text) != std::string::npos) found.push_back(path);
         }
         std::sort(found.begin(), found.end());
@@ -42,8 +42,7 @@ public:
     template <class T>
     std::vector<T*> instancesOf() {
         std::vector<T*> found;
-        for (unsigned int i = 0; i < _collection.size(); ++i)
-            if (auto* typed = dynamic_cast<T*>(_collection.getManagedInstance(i))) found.push_back(typed);
+        for (T* typed : VRK::instancesOf<T>(_collection)) found.push_back(typed);
         return found;
     }
     // The data-layer controller of controller number n, or null.

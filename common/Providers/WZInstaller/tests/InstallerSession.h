@@ -118,7 +118,7 @@ protected:
         enumerate("VRK_WZInstallationService");  // loads the plug-in
         void* plugin = ::dlopen(VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so", RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(nullptr, plugin);
-        _setJobWork = reinterpret_cast<SetJobWork>(::dlsym(plugin, "_ZN3VRK2wz10setJobWorkESt10shared_ptrINS0_7JobWorkEE"));
+        _setJobWork = reinterpret_cast<SetJobWork>(::dlsym(plugin, "VRKWZInstaller_setJobWork"));
         ::dlclose(plugin);
         ASSERT_NE(nullptr, _setJobWork);
         useWork(std::make_shared<ScriptedWork>());
@@ -234,7 +234,8 @@ protected:
         return s.str();
     }
 
-    using SetJobWork = void (*)(std::shared_ptr<VRK::wz::JobWork>);
+    // The seam's own type: a changed signature fails the test's build.
+    using SetJobWork = decltype(&VRK::wz::VRKWZInstaller_setJobWork);
     SetJobWork _setJobWork = nullptr;
     vrktest::FastClock clock;
     std::shared_ptr<ScriptedWork> work;

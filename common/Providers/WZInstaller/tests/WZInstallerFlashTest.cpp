@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "CmpiCpp.h"
+#include "FlashStep.h"
 #include "Host.h"
 #include "LoopbackServer.h"
 #include "RunProgram.h"
@@ -294,8 +295,7 @@ protected:
         host->enumerateInstanceNames(p.toCMPI());
         void* plugin = ::dlopen(VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so", RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(nullptr, plugin);
-        setObserver = reinterpret_cast<void (*)(void (*)(const char*))>(
-            ::dlsym(plugin, "_ZN3VRK2wz20setFlashStepObserverEPFvPKcE"));
+        setObserver = reinterpret_cast<SetObserver>(::dlsym(plugin, "VRKWZInstaller_setFlashStepObserver"));
         ::dlclose(plugin);
         ASSERT_NE(nullptr, setObserver);
         setObserver(&swapAtMoment);
@@ -303,7 +303,9 @@ protected:
 
     std::string key, otherKey, trusted, lastLog, lastUnpack, lastPackage, planted;
     unsigned int jobs = 0;
-    void (*setObserver)(void (*)(const char*)) = nullptr;
+    // The seam's own type: a changed signature fails the test's build.
+    using SetObserver = decltype(&VRK::wz::VRKWZInstaller_setFlashStepObserver);
+    SetObserver setObserver = nullptr;
     std::optional<wztest::LoopbackServer> server;
     std::optional<vrkcimom::Host> host;
 };
