@@ -33,8 +33,7 @@ VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& brok
     pthread_mutex_init(&_mutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     try {
-        const int rc = VRKEVFilters::init();
-        _evFiltersOpen = rc == 0;
+        const int rc = _evFilters.emplace().result();
         if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
         _logger.info("calling makeDataStore...");
         _dataStore = makeDataStore(plugin::providerName);
@@ -59,8 +58,7 @@ void VRKEthernetPortProvider::_release() {
     _dataStore = nullptr;
     delete _ethMRA;
     _ethMRA = nullptr;
-    if (_evFiltersOpen) VRKEVFilters::close();
-    _evFiltersOpen = false;
+    _evFilters.reset();
     pthread_mutex_destroy(&_mutex);
 }
 

@@ -15,6 +15,7 @@
 #include <pthread.h>
 
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "EthernetAdapterDataObject.h"
 #include "EthernetMRA.h"
 #include "Logger.h"
+#include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -81,7 +83,8 @@ private:
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     bool _heartBeatEnabled = false;
-    bool _evFiltersOpen = false;
+    // The event-filter handle's reference, taken when the provider is made.
+    std::optional<EVFiltersGuard> _evFilters;
     EthernetMRA* _ethMRA = nullptr;
     pthread_mutex_t _mutex;
     std::mutex _passMutex;

@@ -27,7 +27,7 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
         if (!_dataStore) _logger.error("unable to open datastore");
 
         _logger.info("Getting EV");
-        _evFiltersOpen = VRKEVFilters::init() == 0;
+        _evFilters.emplace();
         readInclusionFilter(VRKEVFilters::getFcEVFilter, _evFilter, _logger);
     } catch (...) {
         _release();
@@ -58,8 +58,7 @@ void VRKFCHBAProvider::_release() {
     _evFilter.clear();
     delete _dataStore;
     _dataStore = nullptr;
-    if (_evFiltersOpen) VRKEVFilters::close();
-    _evFiltersOpen = false;
+    _evFilters.reset();
     pthread_mutex_destroy(&_mutex);
 }
 

@@ -10,6 +10,7 @@
 
 #include <pthread.h>
 
+#include <optional>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -17,6 +18,7 @@
 #include "DataStore.h"
 #include "FcHbaAdapter.h"
 #include "Logger.h"
+#include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -67,11 +69,12 @@ private:
     // The location service's references, given back after the adapters and
     // the data store, also when the constructor fails.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
+    // The event-filter handle's reference, taken when the filter is read.
+    std::optional<EVFiltersGuard> _evFilters;
     DataStore* _dataStore = nullptr;
     std::vector<bool> _evFilter;
     std::vector<FcHbaAdapter*> _adapters;
     bool _heartBeatEnabled = false;
-    bool _evFiltersOpen = false;
     pthread_mutex_t _mutex;
 };
 

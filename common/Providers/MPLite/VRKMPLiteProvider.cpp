@@ -36,15 +36,14 @@ VRKMPLiteProvider::VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     pthread_mutex_init(&_mutex, nullptr);
     pthread_mutex_init(&_workerMutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
-    const int rc = VRKEVFilters::init();
+    const int rc = _evFilters.emplace().result();
     if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
-    _evFilterOpen = rc == 0;
     try {
         _cmpiManagedInstanceFactory();
     } catch (...) {
         // No provider object results: undo what the constructor did.
         _collection.clear();
-        if (_evFilterOpen) VRKEVFilters::close();
+        _evFilters.reset();
         pthread_mutex_destroy(&_workerMutex);
         pthread_mutex_destroy(&_mutex);
         throw;
@@ -58,7 +57,7 @@ VRKMPLiteProvider::~VRKMPLiteProvider() {
     delete _dataStore;
     delete _mpMRA;
     _evFilter.clear();
-    if (_evFilterOpen) VRKEVFilters::close();
+    _evFilters.reset();
     pthread_mutex_destroy(&_workerMutex);
     pthread_mutex_destroy(&_mutex);
 }

@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <optional>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -16,6 +17,7 @@
 #include "DataStore.h"
 #include "Logger.h"
 #include "MPMRA.h"
+#include "VRKEVFilters.h"
 
 namespace VRK {
 
@@ -56,8 +58,8 @@ private:
     // besides the executive).
     pthread_mutex_t _workerMutex;
     MPMRA* _mpMRA = nullptr;
-    // Whether init() took a reference on the event-filter handle.
-    bool _evFilterOpen = false;
+    // The event-filter handle's reference, taken when the provider is made.
+    std::optional<EVFiltersGuard> _evFilters;
 };
 
 }  // namespace VRK

@@ -56,9 +56,8 @@ VRKPowerSupplyProvider::VRKPowerSupplyProvider(const CmpiCpp::CmpiBroker& broker
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    const int rc = VRKEVFilters::init();
+    const int rc = _evFilters.emplace().result();
     if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
-    _evFilterOpen = rc == 0;
     try {
         _powerSupplyMRA = powerSupplyMRAFactory(_logger);
         _powerSupplySubsystemMRA = powerSupplySubsystemMRAFactory(_logger);
@@ -88,8 +87,7 @@ void VRKPowerSupplyProvider::_release() {
     _powerSupplySubsystemMRA = nullptr;
     delete _powerSupplyRedundancyMRA;
     _powerSupplyRedundancyMRA = nullptr;
-    if (_evFilterOpen) VRKEVFilters::close();
-    _evFilterOpen = false;
+    _evFilters.reset();
 }
 
 void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "DataStore.h"
 #include "Logger.h"
 #include "PowerSupplyMRA.h"
+#include "VRKEVFilters.h"
 
 namespace VRK {
 
@@ -55,8 +57,8 @@ private:
     PowerSupplySubsystemMRA* _powerSupplySubsystemMRA = nullptr;
     PowerSupplyRedundancyMRA* _powerSupplyRedundancyMRA = nullptr;
     std::string _productName;
-    // Whether init() took a reference on the event-filter handle.
-    bool _evFilterOpen = false;
+    // The event-filter handle's reference, taken when the provider is made.
+    std::optional<EVFiltersGuard> _evFilters;
     // Serialises worker passes and modifications.
     std::mutex _mutex;
 };
