@@ -176,7 +176,7 @@ void VRKEthernetPortProvider::_buildCollection(const CmpiCpp::CmpiObjectPath& sy
             reconcileInclusion(port->getPath().str(), static_cast<int>(j), _logger, *_dataStore, _evFilter,
                                VRK_EthernetMemberOfCollection::rom);
     }
-    collection->updateStatusFilter(&_collection, _dataStore);
+    collection->updateStatusFilter(&_collection, _dataStore.get());
     for (unsigned int i = 0; i < _collection.size(); ++i)
         collection->manageDynamic(_collection.getManagedInstance(i), false);
 }

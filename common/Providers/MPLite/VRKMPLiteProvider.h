@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,17 +50,21 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
     VRK_MPCollection* _findCollection(const CmpiCpp::CmpiObjectPath& path);
 
-    DataStore* _dataStore = nullptr;
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: they use the data library), the data store, the data library,
+    // the filter, the event-filter handle's reference.
+    std::optional<EVFiltersGuard> _evFilters;
     std::vector<bool> _evFilter;
+    std::unique_ptr<MPMRA> _mpMRA;
+    std::unique_ptr<DataStore> _dataStore;
     bool _heartBeatEnabled = false;
     // Serialises modifications (and with them the ROM flags and the store).
-    pthread_mutex_t _mutex;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
     // Serialises whole worker runs ("PerformWork" may come from a client
     // besides the executive).
-    pthread_mutex_t _workerMutex;
-    MPMRA* _mpMRA = nullptr;
-    // The event-filter handle's reference, taken when the provider is made.
-    std::optional<EVFiltersGuard> _evFilters;
+    pthread_mutex_t _workerMutex = PTHREAD_MUTEX_INITIALIZER;
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK
