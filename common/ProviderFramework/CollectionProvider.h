@@ -97,6 +97,23 @@ private:
     std::mutex _fillMutex;
 };
 
+// A provider member that deletes the collection's instances when it goes.
+// The collection belongs to the provider's base, so without this guard the
+// instances go last, after every member of the provider.  Where they must
+// go before some members (a data library they point into), the guard is
+// declared after those members: the instances then go before them, also
+// when the constructor fails after the instance factory has made some.
+class InstancesGuard {
+public:
+    explicit InstancesGuard(CmpiManagedInstanceCollection& collection) : _collection(collection) {}
+    ~InstancesGuard() { _collection.clear(); }
+    InstancesGuard(const InstancesGuard&) = delete;
+    InstancesGuard& operator=(const InstancesGuard&) = delete;
+
+private:
+    CmpiManagedInstanceCollection& _collection;
+};
+
 template <class Base>
 class InstanceFace : public Base, public CmpiCpp::CmpiInstanceProvider {
 public:

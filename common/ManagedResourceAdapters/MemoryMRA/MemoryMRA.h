@@ -4,8 +4,8 @@
 // than x86, the SPD decoders and the redundancy-mode texts.
 //
 // The memory provider loads the interface once (memoryMRA_LoadMRI, in its
-// constructor) and unloads it once (memoryMRA_UnloadMRI, in its destructor);
-// in between it builds data adapters (MemoryBoardSlotMRA,
+// constructor) and unloads it once (memoryMRA_UnloadMRI, when it goes),
+// through a MemoryMRIGuard; in between it builds data adapters (MemoryBoardSlotMRA,
 // MemoryRedundancySetMRA, MemoryOsMemoryMRA) under its own mutex.
 #pragma once
 
@@ -27,6 +27,18 @@ extern std::vector<unsigned int> gMemBoard; // board keys of the partitionable p
 // 0, or 255 when no resilient-memory object was made.
 int memoryMRA_LoadMRI();
 void memoryMRA_UnloadMRI();
+
+// The interface loaded for the life of the object: memoryMRA_LoadMRI when
+// it is made, memoryMRA_UnloadMRI when it goes, also when an exception
+// leaves the scope (a failed start then leaves no resilient-memory object
+// and no event thread behind).
+class MemoryMRIGuard {
+public:
+    MemoryMRIGuard() { memoryMRA_LoadMRI(); }
+    ~MemoryMRIGuard() { memoryMRA_UnloadMRI(); }
+    MemoryMRIGuard(const MemoryMRIGuard&) = delete;
+    MemoryMRIGuard& operator=(const MemoryMRIGuard&) = delete;
+};
 unsigned char gMem_UseProcessorNumbers();
 // Whether a memory event was counted since the last question; false
 // without a resilient-memory object.

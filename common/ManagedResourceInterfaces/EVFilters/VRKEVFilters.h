@@ -20,7 +20,8 @@ namespace VRK {
 class VRKEVFilters {
 public:
     // One reference on the shared handle, opened on first use; 0, or 1 when
-    // it cannot be opened (no reference is then kept).
+    // it cannot be opened (no reference is then kept).  Users hold their
+    // reference with an EVFiltersGuard.
     static int init();
     // Drops one reference, closing the handle at zero; 0.
     static int close();
@@ -38,6 +39,29 @@ public:
     // bytes) into buffer, which must hold 255 bytes.  0 also when the
     // variable does not exist; 2 no BMC; 3 another read error.
     static int get_iQRV_EV(unsigned char* buffer);
+};
+
+// One user's reference on the shared handle, held for the life of the
+// object: init() when it is made, close() when it goes, also when an
+// exception leaves the scope.  Only a reference init() took is given back:
+// when the handle cannot be opened none is taken, and a close() then would
+// drop the reference of a user who opened the handle meanwhile (users start
+// on several threads) and could close the handle under that user.
+class EVFiltersGuard {
+public:
+    EVFiltersGuard() : _result(VRKEVFilters::init()) {}
+    ~EVFiltersGuard() {
+        if (_result == 0) VRKEVFilters::close();
+    }
+    EVFiltersGuard(const EVFiltersGuard&) = delete;
+    EVFiltersGuard& operator=(const EVFiltersGuard&) = delete;
+
+    // init()'s answer: 0, or 1 when the handle could not be opened.
+    int result() const { return _result; }
+    bool ready() const { return _result == 0; }
+
+private:
+    const int _result;
 };
 
 }  // namespace VRK

@@ -100,7 +100,10 @@ void ResMemory::InitializeMemory() {
     _eventsProcessed = 0;
     _store->initComplete = 0;
     if (managementProcessor) {
-        if (VRK::VRKEVFilters::init() != 0) _logger.info("InitializeMemory():  Failed VRKEVFilters::init()");
+        // Gives back its reference when the block is left, and none when
+        // init() took none.
+        const VRK::EVFiltersGuard filters;
+        if (!filters.ready()) _logger.info("InitializeMemory():  Failed VRKEVFilters::init()");
         unsigned char buffer[256] = {};
         if (VRK::VRKEVFilters::get_iQRV_EV(buffer) == 0) {
             _logger.info("InitializeMemory():  BMC_EV_get() for ZKHIQRV EV Successful!");
@@ -112,7 +115,6 @@ void ResMemory::InitializeMemory() {
             else
                 std::memcpy(&_store->features[1], &buffer[1], 7);
         }
-        VRK::VRKEVFilters::close();
     }
     if (GetMemoryConfig() == 1) {
         GetMemoryStatus();

@@ -71,8 +71,8 @@ void VRKBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiCpp::CmpiConte
         csData.setHostOSCaption(_hostOSCaption);
     }
 
-    delete _computerSystemMRA;
-    _computerSystemMRA = computerSystemMRAFactory(_logger);
+    _computerSystemMRA.reset();
+    _computerSystemMRA.reset(computerSystemMRAFactory(_logger));
     if (!_computerSystemMRA) {
         _logger.error("failed to create _computerSystemMRA from factory!");
     } else if (_computerSystemMRA->getFirstData(false, csData) != 0) {
@@ -106,7 +106,7 @@ void VRKBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiCpp::CmpiConte
 void VRKBaseServerProvider::_createComputerSystemObjects(const ComputerSystemMRADataObject& data) {
     const std::string& ns = plugin::nameSpace;
     ComputerSystemMRADataObject csData(data);
-    auto* computerSystem = new VRK_ComputerSystem(_logger, ns, csData, _computerSystemMRA);
+    auto* computerSystem = new VRK_ComputerSystem(_logger, ns, csData, _computerSystemMRA.get());
     _collection.createInstance(computerSystem);
     auto* operatingSystem = new VRK_OperatingSystem(_logger, ns, csData);
     _collection.createInstance(operatingSystem);

@@ -31,7 +31,6 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
 
 VRKBaseServerProvider::~VRKBaseServerProvider() {
     _logger.info("dxtor()");
-    delete _computerSystemMRA;
     pthread_mutex_destroy(&_workerMutex);
     pthread_mutex_destroy(&_statusMutex);
     pthread_mutex_destroy(&_testEventMutex);

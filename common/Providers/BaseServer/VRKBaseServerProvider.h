@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,6 @@ private:
     pthread_mutex_t _statusMutex;
     std::string _hostOSCaption;
     std::string _lastBootUpTime;
-    ComputerSystemMRA* _computerSystemMRA = nullptr;
     std::string _systemProductName;
     std::vector<std::string> _cpldVersions;
     bool _cpldFlag = false;
@@ -85,8 +85,11 @@ private:
     // executive.
     pthread_mutex_t _workerMutex;
     // BMC access for the physical-location helper, without the PCI
-    // interface.
+    // interface.  Given back after the data library; the instances go after
+    // both, with the collection.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
+    // Made by the instance factory, replaced by a new fill.
+    std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;
 };
 
 }  // namespace VRK

@@ -53,12 +53,7 @@ VRKCPUProvider::VRKCPUProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    try {
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        _collection.clear();
-        throw;
-    }
+    _cmpiManagedInstanceFactory();
 }
 
 VRKCPUProvider::~VRKCPUProvider() { _logger.info("dxtor()"); }

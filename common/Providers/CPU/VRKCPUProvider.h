@@ -33,7 +33,9 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
-    // The physical-location service's BMC reference.
+    // The physical-location service's BMC reference.  The instances, the
+    // processor collection with the data library among them, go after it,
+    // with the collection, also when the constructor fails.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // Serialises whole worker runs ("PerformWork" may also come from a
     // client), so a status event is never sent twice.

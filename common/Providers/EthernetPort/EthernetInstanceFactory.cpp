@@ -176,7 +176,7 @@ void VRKEthernetPortProvider::_buildCollection(const CmpiCpp::CmpiObjectPath& sy
             reconcileInclusion(port->getPath().str(), static_cast<int>(j), _logger, *_dataStore, _evFilter,
                                VRK_EthernetMemberOfCollection::rom);
     }
-    collection->updateStatusFilter(&_collection, _dataStore);
+    collection->updateStatusFilter(&_collection, _dataStore.get());
     for (CmpiManagedInstance* instance : instancesOf<CmpiManagedInstance>(_collection))
         collection->manageDynamic(instance, false);
 }

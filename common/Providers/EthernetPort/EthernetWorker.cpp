@@ -41,8 +41,7 @@ unsigned int VRKEthernetPortProvider::_backgroundWorker(const CmpiCpp::CmpiConte
         if (_ethMRA) {
             if (_ethMRA->forceReload()) {
                 _collection.clear();
-                delete _ethMRA;
-                _ethMRA = nullptr;
+                _ethMRA.reset();
                 _lazyStart(context);
             } else {
                 _ethMRA->updateAll();

@@ -30,37 +30,18 @@ uint16_t smallNumber(const CmpiCpp::CmpiData& value) {
 VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : CollectionProvider(broker, logger) {
     _logger.info("cxtor()");
-    pthread_mutex_init(&_mutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
-    try {
-        const int rc = VRKEVFilters::init();
-        _evFiltersOpen = rc == 0;
-        if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
-        _logger.info("calling makeDataStore...");
-        _dataStore = makeDataStore(plugin::providerName);
-        _logger.info("Getting EV");
-        readInclusionFilter(VRKEVFilters::getEthEVFilter, _evFilter, _logger);
-    } catch (...) {
-        _release();
-        throw;
-    }
+    const int rc = _evFilters.emplace().result();
+    if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
+    _logger.info("calling makeDataStore...");
+    _dataStore.reset(makeDataStore(plugin::providerName));
+    _logger.info("Getting EV");
+    readInclusionFilter(VRKEVFilters::getEthEVFilter, _evFilter, _logger);
+    _physloc.emplace(VRKPhysloc::PHYSLOC_ALL);
 }
 
 VRKEthernetPortProvider::~VRKEthernetPortProvider() {
     _logger.info("dxtor() unloading provider");
-    // The instances go before the data library they were read from.
-    _collection.clear();
-    _release();
-}
-
-void VRKEthernetPortProvider::_release() {
-    _evFilter.clear();
-    delete _dataStore;
-    _dataStore = nullptr;
-    delete _ethMRA;
-    _ethMRA = nullptr;
-    if (_evFiltersOpen) VRKEVFilters::close();
-    _evFiltersOpen = false;
     pthread_mutex_destroy(&_mutex);
 }
 
@@ -88,17 +69,15 @@ void VRKEthernetPortProvider::_lazyStart(const CmpiCpp::CmpiContext& context) {
     _logger.info("Upcalls not yet Done; Collection does not exist: Invoking Upcall routine...");
     _doUpcalls_for_ipData(context, _logger);
     _doUpcalls_for_pciData(context, _logger);
-    delete _ethMRA;
-    _ethMRA = nullptr;
-    _ethMRA = ethernetMRAFactory(_logger);
+    _ethMRA.reset();
+    _ethMRA.reset(ethernetMRAFactory(_logger));
     try {
         _cmpiManagedInstanceFactory();
     } catch (...) {
         // Nothing half-made stays: the next request starts again.
         _logger.error("the instance factory failed; the provider is not started");
         _collection.clear();
-        delete _ethMRA;
-        _ethMRA = nullptr;
+        _ethMRA.reset();
         throw;
     }
 }
@@ -187,7 +166,7 @@ void VRKEthernetPortProvider::modifyInstance(const CmpiCpp::CmpiContext& context
     modifyMembership<VRK_EthernetMemberOfCollection, VRK_EthernetCollection>(
         _collection, _logger, memberClass, path, instance,
         [&](VRK_EthernetMemberOfCollection& member) {
-            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+            return member.modifyInstance(instance, properties, _dataStore.get(), _evFilter);
         },
         [&](VRK_EthernetCollection& collection) { _recompute(&collection, true); });
 }

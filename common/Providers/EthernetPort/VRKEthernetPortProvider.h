@@ -14,7 +14,9 @@
 
 #include <pthread.h>
 
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "EthernetAdapterDataObject.h"
 #include "EthernetMRA.h"
 #include "Logger.h"
+#include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -73,17 +76,20 @@ private:
     void _recompute(VRK_EthernetCollection* collection, bool policyChange);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     void _processIndications(std::vector<EthernetEvent>& events);
-    void _release();
 
-    // The location service's references, given back after the instances
-    // and the data library.
-    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
-    DataStore* _dataStore = nullptr;
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: they read the data library's records), the filter, the data
+    // store, the data library, the location service's references, the
+    // event-filter handle's reference.
+    std::optional<EVFiltersGuard> _evFilters;
+    std::optional<PhyslocGuard> _physloc;
+    // Null until the first start; replaced by every start.
+    std::unique_ptr<EthernetMRA> _ethMRA;
+    std::unique_ptr<DataStore> _dataStore;
     std::vector<bool> _evFilter;
     bool _heartBeatEnabled = false;
-    bool _evFiltersOpen = false;
-    EthernetMRA* _ethMRA = nullptr;
-    pthread_mutex_t _mutex;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
     std::mutex _passMutex;
 
     // The factory's numbers and lists during one run.
@@ -94,6 +100,8 @@ private:
     std::vector<VRK_EthernetPort*> _ports;
     std::vector<std::string> _linkedPciDevices;
     std::vector<std::pair<std::string, int>> _locations;  // path text, adapter number
+
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK

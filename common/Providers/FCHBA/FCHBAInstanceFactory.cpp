@@ -113,7 +113,7 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
         for (unsigned int k = 0; k < a->ports.size(); ++k)
             ports.push_back(_buildPortInstances(a, k, number, system, controller, group->second, collection));
 
-        _adapters.push_back(adapter.release());
+        _adapters.push_back(std::move(adapter));
         ++number;
         adapter.reset(reader.getNextData(a, status));
         if (status != FC_HBA_ADAPTER_OK)
@@ -129,7 +129,7 @@ void VRKFCHBAProvider::_cmpiManagedInstanceFactory() {
                                VRK_FCHBAFCPortGroupSystemSpecific::rom);
     }
     if (collection) {
-        collection->updateStatusFilter(_collection, _dataStore);
+        collection->updateStatusFilter(_collection, _dataStore.get());
         collection->recompute(_collection, false);
     }
 }

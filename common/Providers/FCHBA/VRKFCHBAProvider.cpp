@@ -18,48 +18,26 @@ const char memberClass[] = "VRK_FCHBAFCPortGroupSystemSpecific";
 
 VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : CollectionProvider(broker, logger) {
-    pthread_mutex_init(&_mutex, nullptr);
     _logger.info("cxtor() loading provider");
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
-    try {
-        _logger.info("calling makeDataStore...");
-        _dataStore = makeDataStore(plugin::providerName);
-        if (!_dataStore) _logger.error("unable to open datastore");
+    _logger.info("calling makeDataStore...");
+    _dataStore.reset(makeDataStore(plugin::providerName));
+    if (!_dataStore) _logger.error("unable to open datastore");
 
-        _logger.info("Getting EV");
-        _evFiltersOpen = VRKEVFilters::init() == 0;
-        readInclusionFilter(VRKEVFilters::getFcEVFilter, _evFilter, _logger);
-    } catch (...) {
-        _release();
-        throw;
-    }
+    _logger.info("Getting EV");
+    _evFilters.emplace();
+    readInclusionFilter(VRKEVFilters::getFcEVFilter, _evFilter, _logger);
+    _physloc.emplace(VRKPhysloc::PHYSLOC_ALL);
     try {
         _cmpiManagedInstanceFactory();
     } catch (const std::exception& e) {
         _logger.error(":_cmpiManagedInstanceFactory() has raised exception: %s", e.what());
-        _release();
         throw std::exception();
-    } catch (...) {
-        _release();
-        throw;
     }
 }
 
 VRKFCHBAProvider::~VRKFCHBAProvider() {
     _logger.info("dxtor() unloading provider");
-    _release();
-}
-
-void VRKFCHBAProvider::_release() {
-    // The adapters go before the instances that read them; the data library
-    // releases the HBA library with the last one.
-    for (FcHbaAdapter* adapter : _adapters) delete adapter;
-    _adapters.clear();
-    _evFilter.clear();
-    delete _dataStore;
-    _dataStore = nullptr;
-    if (_evFiltersOpen) VRKEVFilters::close();
-    _evFiltersOpen = false;
     pthread_mutex_destroy(&_mutex);
 }
 
@@ -80,7 +58,7 @@ void VRKFCHBAProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp
     modifyMembership<VRK_FCHBAFCPortGroupSystemSpecific, VRK_FCHBAGroupSystemSpecificCollection>(
         _collection, _logger, memberClass, path, instance,
         [&](VRK_FCHBAFCPortGroupSystemSpecific& member) {
-            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+            return member.modifyInstance(instance, properties, _dataStore.get(), _evFilter);
         },
         [&](VRK_FCHBAGroupSystemSpecificCollection& collection) { collection.recompute(_collection, true); });
 }

@@ -10,6 +10,8 @@
 
 #include <pthread.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -17,6 +19,7 @@
 #include "DataStore.h"
 #include "FcHbaAdapter.h"
 #include "Logger.h"
+#include "VRKEVFilters.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -61,18 +64,19 @@ private:
                                          VRK_FCHBALogicalPortGroup* group,
                                          VRK_FCHBAGroupSystemSpecificCollection* collection);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
-    // Releases what the constructor took (also when it fails).
-    void _release();
 
-    // The location service's references, given back after the adapters and
-    // the data store, also when the constructor fails.
-    PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
-    DataStore* _dataStore = nullptr;
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the adapters first (the data library releases
+    // the HBA library with the last one), the filter, the data store, the
+    // location service's references, the event-filter handle's reference;
+    // the instances go after them all, with the collection.
+    std::optional<EVFiltersGuard> _evFilters;
+    std::optional<PhyslocGuard> _physloc;
+    std::unique_ptr<DataStore> _dataStore;
     std::vector<bool> _evFilter;
-    std::vector<FcHbaAdapter*> _adapters;
+    std::vector<std::unique_ptr<FcHbaAdapter>> _adapters;
     bool _heartBeatEnabled = false;
-    bool _evFiltersOpen = false;
-    pthread_mutex_t _mutex;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
 };
 
 }  // namespace VRK

@@ -44,31 +44,12 @@ VRKFanProvider::VRKFanProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    try {
-        _fanMRA = fanMRAFactory(_logger);
-        _fanRedundancyMRA = fanRedundancyMRAFactory(_logger);
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        _release();
-        _collection.clear();
-        throw;
-    }
+    _fanMRA.reset(fanMRAFactory(_logger));
+    _fanRedundancyMRA.reset(fanRedundancyMRAFactory(_logger));
+    _cmpiManagedInstanceFactory();
 }
 
-VRKFanProvider::~VRKFanProvider() {
-    _logger.info("dxtor() unloading provider");
-    // The data library's lists go first; the elements, which keep copies of
-    // their records, after them.
-    _release();
-    _collection.clear();
-}
-
-void VRKFanProvider::_release() {
-    delete _fanMRA;
-    _fanMRA = nullptr;
-    delete _fanRedundancyMRA;
-    _fanRedundancyMRA = nullptr;
-}
+VRKFanProvider::~VRKFanProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKFanProvider::_cmpiManagedInstanceFactory() {
     const std::string& ns = plugin::nameSpace;

@@ -9,6 +9,7 @@
 // up and posts it to the base server.
 #pragma once
 
+#include <memory>
 #include <mutex>
 
 #include "CollectionProvider.h"
@@ -32,11 +33,14 @@ protected:
 private:
     void _cmpiManagedInstanceFactory();
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
-    void _release();
 
     bool _heartbeatEnabled = false;
-    FanMRA* _fanMRA = nullptr;
-    FanRedundancyMRA* _fanRedundancyMRA = nullptr;
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the data library's two lists (the fans', then
+    // the sets'), then the elements, which keep copies of their records.
+    InstancesGuard _instancesGuard{_collection};
+    std::unique_ptr<FanRedundancyMRA> _fanRedundancyMRA;
+    std::unique_ptr<FanMRA> _fanMRA;
     // One worker pass at a time (the executive's and a client's call).
     std::mutex _workerMutex;
 };

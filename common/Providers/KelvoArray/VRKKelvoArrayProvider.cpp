@@ -37,35 +37,20 @@ unsigned int identify(CmpiManagedInstanceCollection& collection, const CmpiCpp::
 
 VRKKelvoArrayProvider::VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : CollectionProvider(broker, logger) {
-    pthread_mutex_init(&_mutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    try {
-        _controllerMRA = internalKelvoArrayControllerMRAFactory(_logger);
-        if (!_controllerMRA)
-            throw CmpiCpp::CmpiStatus(100, "the array-controller data layer could not be made");
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        _collection.clear();
-        _release();
-        throw;
-    }
+    _controllerMRA.reset(internalKelvoArrayControllerMRAFactory(_logger));
+    if (!_controllerMRA) throw CmpiCpp::CmpiStatus(100, "the array-controller data layer could not be made");
+    _cmpiManagedInstanceFactory();
 }
 
 VRKKelvoArrayProvider::~VRKKelvoArrayProvider() {
     _logger.info("dxtor() unloading provider");
-    _release();
+    pthread_mutex_destroy(&_mutex);
 }
 
 void VRKKelvoArrayProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
     if (_controllerMRA) _controllerMRA->stopMonitor();
-}
-
-void VRKKelvoArrayProvider::_release() {
-    // Deleting the data layer stops its threads before its controllers go.
-    delete _controllerMRA;
-    _controllerMRA = nullptr;
-    pthread_mutex_destroy(&_mutex);
 }
 
 void VRKKelvoArrayProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,

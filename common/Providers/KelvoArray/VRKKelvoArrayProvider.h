@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,13 +152,15 @@ private:
                                         const CmpiCpp::CmpiArgs& inArgs);
     void _createViewClassInstances(int controllerNumber, KelvoArrayController* controller);
     void _updateViewClassInstances();
-    void _release();
 
     bool _heartBeatEnabled = false;
-    // Held until the data layer is gone.
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the data layer (deleting it stops its threads
+    // before its controllers go), the location service's references; the
+    // instances go after them all, with the collection.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
-    InternalKelvoArrayControllerMRA* _controllerMRA = nullptr;
-    pthread_mutex_t _mutex;
+    std::unique_ptr<InternalKelvoArrayControllerMRA> _controllerMRA;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
 };
 
 }  // namespace VRK

@@ -33,32 +33,14 @@ const char memberClass[] = "VRK_MPMemberOfCollection";
 VRKMPLiteProvider::VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : CollectionProvider(broker, logger) {
     _logger.info("cxtor()");
-    pthread_mutex_init(&_mutex, nullptr);
-    pthread_mutex_init(&_workerMutex, nullptr);
     _heartBeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
-    const int rc = VRKEVFilters::init();
+    const int rc = _evFilters.emplace().result();
     if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
-    _evFilterOpen = rc == 0;
-    try {
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        // No provider object results: undo what the constructor did.
-        _collection.clear();
-        if (_evFilterOpen) VRKEVFilters::close();
-        pthread_mutex_destroy(&_workerMutex);
-        pthread_mutex_destroy(&_mutex);
-        throw;
-    }
+    _cmpiManagedInstanceFactory();
 }
 
 VRKMPLiteProvider::~VRKMPLiteProvider() {
     _logger.info("dxtor()");
-    // The instances point at the data library: they go first.
-    _collection.clear();
-    delete _dataStore;
-    delete _mpMRA;
-    _evFilter.clear();
-    if (_evFilterOpen) VRKEVFilters::close();
     pthread_mutex_destroy(&_workerMutex);
     pthread_mutex_destroy(&_mutex);
 }
@@ -67,7 +49,7 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");
     const std::string& ns = plugin::nameSpace;
     MPMRADataObject data(_logger);
-    _mpMRA = mpMRAFactory(_logger);
+    _mpMRA.reset(mpMRAFactory(_logger));
     if (!_mpMRA) {
         _logger.error("failed to create MPMRA from factory!");
         return;
@@ -80,10 +62,10 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
         int rc = _mpMRA->getFirstData(&data);
         while (rc == 0) {
             const std::string index = std::to_string(record);
-            auto* mp = new VRK_ManagementProcessor(_logger, ns, data, index, _mpMRA);
+            auto* mp = new VRK_ManagementProcessor(_logger, ns, data, index, _mpMRA.get());
             _collection.createInstance(mp);
             processors.push_back(mp);
-            auto* controller = new VRK_ManagementController(_logger, ns, data, index, _mpMRA);
+            auto* controller = new VRK_ManagementController(_logger, ns, data, index, _mpMRA.get());
             _collection.createInstance(controller);
             _collection.createInstance(
                 new VRK_MPControllerMP(_logger, ns, mp->getPath(), controller->getPath()));
@@ -100,7 +82,7 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
                 worst = status;
                 worstText = text;
             }
-            auto* firmware = new VRK_MPFirmware(_logger, ns, data, index, _mpMRA);
+            auto* firmware = new VRK_MPFirmware(_logger, ns, data, index, _mpMRA.get());
             _collection.createInstance(firmware);
             _collection.createInstance(
                 new VRK_MPElementFirmwareIdentity(_logger, ns, firmware->getPath(), mp->getPath()));
@@ -118,7 +100,7 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
             new VRK_MPHostedCollection(_logger, ns, computerSystem, collection->getPath()));
 
         _logger.info("calling makeDataStore for MPLiteProvider...");
-        _dataStore = makeDataStore(plugin::providerName);
+        _dataStore.reset(makeDataStore(plugin::providerName));
         _logger.info("Getting EV");
         readInclusionFilter(VRKEVFilters::getMPEVFilter, _evFilter, _logger);
 
@@ -134,14 +116,10 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
         _collection.createInstance(
             new VRK_MPScopedConsolidatedStatusView(_logger, ns, computerSystem, view->getPath()));
 
-        collection->updateStatusFilter(_collection, _dataStore);
+        collection->updateStatusFilter(_collection, _dataStore.get());
     } catch (...) {
+        // The constructor fails: the members give back what it took.
         _logger.error("_cmpiManagedInstanceFactory failure!");
-        _collection.clear();
-        delete _dataStore;
-        _dataStore = nullptr;
-        delete _mpMRA;
-        _mpMRA = nullptr;
         throw;
     }
 }
@@ -175,7 +153,7 @@ void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCp
     modifyMembership<VRK_MPMemberOfCollection, VRK_MPCollection>(
         _collection, _logger, memberClass, path, instance,
         [&](VRK_MPMemberOfCollection& member) {
-            return member.modifyInstance(instance, properties, _dataStore, _evFilter);
+            return member.modifyInstance(instance, properties, _dataStore.get(), _evFilter);
         },
         [&](VRK_MPCollection& collection) { collection.refresh(_collection, true); });
 }

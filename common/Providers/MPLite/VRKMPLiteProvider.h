@@ -9,6 +9,8 @@
 
 #include <pthread.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "CmpiCpp.h"
@@ -16,6 +18,7 @@
 #include "DataStore.h"
 #include "Logger.h"
 #include "MPMRA.h"
+#include "VRKEVFilters.h"
 
 namespace VRK {
 
@@ -47,17 +50,21 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
     VRK_MPCollection* _findCollection(const CmpiCpp::CmpiObjectPath& path);
 
-    DataStore* _dataStore = nullptr;
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: they use the data library), the data store, the data library,
+    // the filter, the event-filter handle's reference.
+    std::optional<EVFiltersGuard> _evFilters;
     std::vector<bool> _evFilter;
+    std::unique_ptr<MPMRA> _mpMRA;
+    std::unique_ptr<DataStore> _dataStore;
     bool _heartBeatEnabled = false;
     // Serialises modifications (and with them the ROM flags and the store).
-    pthread_mutex_t _mutex;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
     // Serialises whole worker runs ("PerformWork" may come from a client
     // besides the executive).
-    pthread_mutex_t _workerMutex;
-    MPMRA* _mpMRA = nullptr;
-    // Whether init() took a reference on the event-filter handle.
-    bool _evFilterOpen = false;
+    pthread_mutex_t _workerMutex = PTHREAD_MUTEX_INITIALIZER;
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK

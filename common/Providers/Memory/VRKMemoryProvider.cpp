@@ -51,18 +51,12 @@ VRKMemoryProvider::VRKMemoryProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    memoryMRA_LoadMRI();
+    _memoryInterface.emplace();
     _cmpiManagedInstanceFactory();
     _eventSentAt.assign(_collection.size(), false);
 }
 
-VRKMemoryProvider::~VRKMemoryProvider() {
-    _logger.info("dxtor() unloading provider");
-    // The instances (the collection's own data adapters among them) go
-    // before the library they were built from.
-    _collection.clear();
-    memoryMRA_UnloadMRI();
-}
+VRKMemoryProvider::~VRKMemoryProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKMemoryProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
     if (gResMemMRI) gResMemMRI->StopEventThread();

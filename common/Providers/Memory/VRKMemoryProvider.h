@@ -11,12 +11,14 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CollectionProvider.h"
 #include "Logger.h"
+#include "MemoryMRA.h"
 #include "VRKPhysloc.h"
 
 namespace VRK {
@@ -49,9 +51,12 @@ private:
     int _checkMemoryEvents(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
-    // The physical-location service's BMC reference, given back after the
-    // instances and the data library.
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: the collection's data adapters among them), the memory data
+    // library's interface, the physical-location service's BMC reference.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
+    std::optional<MemoryMRIGuard> _memoryInterface;
     // The provider mutex: requests, and the worker while it rebuilds.
     std::mutex _mutex;
     // One worker run at a time ("PerformWork" may also come from a client).
@@ -61,6 +66,7 @@ private:
     std::vector<bool> _eventSentAt;
     // The redundancy status of the last redundancy event (2 at start).
     unsigned short _lastRedundancyStatus = 2;
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK

@@ -12,32 +12,13 @@ VRKPCIProvider::VRKPCIProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    try {
-        _pciDevMRA = pciDeviceMRAFactory(_logger);
-        _pciSlotMRA = pciSlotMRAFactory(_logger);
-        pci::fillPCICollection(_logger, plugin::nameSpace, _collection, _pciDevMRA, _pciSlotMRA,
-                               VRKPhysloc::isKorrowind());
-    } catch (...) {
-        // The instances hold the adapters' data objects: they go first.
-        _collection.clear();
-        _release();
-        throw;
-    }
+    _pciDevMRA.reset(pciDeviceMRAFactory(_logger));
+    _pciSlotMRA.reset(pciSlotMRAFactory(_logger));
+    pci::fillPCICollection(_logger, plugin::nameSpace, _collection, _pciDevMRA.get(), _pciSlotMRA.get(),
+                           VRKPhysloc::isKorrowind());
 }
 
-VRKPCIProvider::~VRKPCIProvider() {
-    _logger.info("dxtor() unloading provider");
-    // The instances hold the adapters' data objects: they go first.
-    _collection.clear();
-    _release();
-}
-
-void VRKPCIProvider::_release() {
-    delete _pciDevMRA;
-    _pciDevMRA = nullptr;
-    delete _pciSlotMRA;
-    _pciSlotMRA = nullptr;
-}
+VRKPCIProvider::~VRKPCIProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKPCIProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
                                        const CmpiCpp::CmpiName&, const CmpiCpp::CmpiArgs&,

@@ -7,6 +7,8 @@
 // indication is ever delivered.
 #pragma once
 
+#include <memory>
+
 #include "CollectionProvider.h"
 #include "Logger.h"
 #include "PCIDeviceMRA.h"
@@ -29,13 +31,16 @@ protected:
 
 private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
-    void _release();
 
     bool _heartbeatEnabled = false;
-    // Held until the adapters and the instances are gone.
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: they hold the adapters' data objects), the device adapter, the
+    // slot adapter, the location service's references.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
-    PCIDeviceMRA* _pciDevMRA = nullptr;
-    PCISlotMRA* _pciSlotMRA = nullptr;
+    std::unique_ptr<PCISlotMRA> _pciSlotMRA;
+    std::unique_ptr<PCIDeviceMRA> _pciDevMRA;
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK

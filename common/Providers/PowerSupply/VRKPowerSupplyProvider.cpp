@@ -56,41 +56,15 @@ VRKPowerSupplyProvider::VRKPowerSupplyProvider(const CmpiCpp::CmpiBroker& broker
     : CollectionProvider(broker, logger) {
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
-    const int rc = VRKEVFilters::init();
+    const int rc = _evFilters.emplace().result();
     if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
-    _evFilterOpen = rc == 0;
-    try {
-        _powerSupplyMRA = powerSupplyMRAFactory(_logger);
-        _powerSupplySubsystemMRA = powerSupplySubsystemMRAFactory(_logger);
-        _powerSupplyRedundancyMRA = powerSupplyRedundancyMRAFactory(_logger);
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        _release();
-        _collection.clear();
-        throw;
-    }
+    _powerSupplyMRA.reset(powerSupplyMRAFactory(_logger));
+    _powerSupplySubsystemMRA.reset(powerSupplySubsystemMRAFactory(_logger));
+    _powerSupplyRedundancyMRA.reset(powerSupplyRedundancyMRAFactory(_logger));
+    _cmpiManagedInstanceFactory();
 }
 
-VRKPowerSupplyProvider::~VRKPowerSupplyProvider() {
-    _logger.info("dxtor() unloading provider");
-    // The data store, the lists and the filter handle go first; the
-    // instances, which hold copies of the lists' records, after them.
-    _release();
-    _collection.clear();
-}
-
-void VRKPowerSupplyProvider::_release() {
-    _psEVFilter.clear();
-    _dataStore.reset();
-    delete _powerSupplyMRA;
-    _powerSupplyMRA = nullptr;
-    delete _powerSupplySubsystemMRA;
-    _powerSupplySubsystemMRA = nullptr;
-    delete _powerSupplyRedundancyMRA;
-    _powerSupplyRedundancyMRA = nullptr;
-    if (_evFilterOpen) VRKEVFilters::close();
-    _evFilterOpen = false;
-}
+VRKPowerSupplyProvider::~VRKPowerSupplyProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKPowerSupplyProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "DataStore.h"
 #include "Logger.h"
 #include "PowerSupplyMRA.h"
+#include "VRKEVFilters.h"
 
 namespace VRK {
 
@@ -46,17 +48,20 @@ private:
     void _firmwareFactory(const CmpiCpp::CmpiObjectPath& computerSystem);
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
     VRK_PowerCollection* _firstCollection() const;
-    void _release();
 
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the filter, the data store, the data library's
+    // three lists (the supplies', the subsystem's, the groups'), the
+    // event-filter handle's reference; the instances, which hold copies of
+    // the lists' records, go after them all, with the collection.
+    std::optional<EVFiltersGuard> _evFilters;
+    std::unique_ptr<PowerSupplyRedundancyMRA> _powerSupplyRedundancyMRA;
+    std::unique_ptr<PowerSupplySubsystemMRA> _powerSupplySubsystemMRA;
+    std::unique_ptr<PowerSupplyMRA> _powerSupplyMRA;
     std::unique_ptr<DataStore> _dataStore;
     std::vector<bool> _psEVFilter;
     bool _heartbeatEnabled = false;
-    PowerSupplyMRA* _powerSupplyMRA = nullptr;
-    PowerSupplySubsystemMRA* _powerSupplySubsystemMRA = nullptr;
-    PowerSupplyRedundancyMRA* _powerSupplyRedundancyMRA = nullptr;
     std::string _productName;
-    // Whether init() took a reference on the event-filter handle.
-    bool _evFilterOpen = false;
     // Serialises worker passes and modifications.
     std::mutex _mutex;
 };

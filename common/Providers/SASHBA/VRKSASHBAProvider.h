@@ -71,9 +71,6 @@ private:
     // that names it (a drive's links are also its logical drive's and its
     // box's), so nothing is hidden twice or read once deleted.
     void _retire(std::vector<CmpiManagedInstance*>& tracked);
-    // Releases the instances, holders and records (also when the
-    // constructor fails).
-    void _release();
 
     // Constructs one object with the provider's logger and namespace, hands
     // it to the collection at once and, when given, records it in `tracked`.
@@ -81,12 +78,34 @@ private:
     template <class T, class... Args>
     T* _add(std::vector<CmpiManagedInstance*>* tracked, Args&&... args);
 
-    // Held until the instances and the records are gone.
+    // The data library's records, freed with the adapters' handles
+    // (FreeSasList) when the root goes.
+    struct Records : SasData {
+        Records() : SasData{} {}
+        ~Records();
+        Records(const Records&) = delete;
+        Records& operator=(const Records&) = delete;
+        using SasData::operator=;
+    };
+    // The adapters' holders in list order, deleted with the list.
+    struct Holders : std::vector<SASHBA*> {
+        Holders() = default;
+        ~Holders();
+        Holders(const Holders&) = delete;
+        Holders& operator=(const Holders&) = delete;
+    };
+
+    // What the provider holds goes in the reverse of this order, also when
+    // the constructor fails: the instances first (_instancesGuard, declared
+    // last: they read the records), the holders, the records with the
+    // adapters' handles, the location service's references.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
-    SasData _root{};
-    std::vector<SASHBA*> _hbas;
+    Records _root;
+    Holders _hbas;
+    // Held by the collection.
     VRK_SASStorageSpecificCollection* _storageCollection = nullptr;
-    pthread_mutex_t _mutex;
+    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
+    InstancesGuard _instancesGuard{_collection};
 };
 
 }  // namespace VRK

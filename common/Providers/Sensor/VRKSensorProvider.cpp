@@ -19,20 +19,10 @@ VRKSensorProvider::VRKSensorProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
     _sensorMRA.reset(SensorMRAFactory(_logger));
-    try {
-        _cmpiManagedInstanceFactory();
-    } catch (...) {
-        _collection.clear();
-        throw;
-    }
+    _cmpiManagedInstanceFactory();
 }
 
-VRKSensorProvider::~VRKSensorProvider() {
-    _logger.info("dxtor()");
-    // The sensors keep their data objects after the list object is gone.
-    _sensorMRA.reset();
-    _collection.clear();
-}
+VRKSensorProvider::~VRKSensorProvider() { _logger.info("dxtor()"); }
 
 void VRKSensorProvider::_cmpiManagedInstanceFactory() {
     const std::string& ns = plugin::nameSpace;

@@ -33,6 +33,9 @@ private:
     int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
 
     bool _heartbeatEnabled = false;
+    // Goes before the instances, which go with the collection (the sensors
+    // keep their data objects after the list object is gone), also when the
+    // constructor fails.
     std::unique_ptr<SensorMRA> _sensorMRA;
     // One worker pass at a time (the executive's and a client's call).
     std::mutex _workerMutex;

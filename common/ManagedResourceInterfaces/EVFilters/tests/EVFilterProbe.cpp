@@ -12,12 +12,14 @@ int main(int argc, char** argv) {
     VRK::sys::setRoot(argv[1]);
     std::string kind = argv[2];
     std::vector<bool> flags;
-    VRK::VRKEVFilters::init();
-    int rc = kind == "mp"    ? VRK::VRKEVFilters::getMPEVFilter(&flags)
+    int rc = 0;
+    {
+        const VRK::EVFiltersGuard guard;
+        rc = kind == "mp"    ? VRK::VRKEVFilters::getMPEVFilter(&flags)
              : kind == "ps"  ? VRK::VRKEVFilters::getPSEVFilter(&flags)
              : kind == "eth" ? VRK::VRKEVFilters::getEthEVFilter(&flags)
                              : VRK::VRKEVFilters::getFcEVFilter(&flags);
-    VRK::VRKEVFilters::close();
+    }
     std::string bits;
     for (bool b : flags) bits += b ? '1' : '0';
     std::printf("%d %s\n", rc, bits.c_str());

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "Hex.h"
 #include "SimState.h"
@@ -167,6 +169,43 @@ TEST_F(EVFiltersTest, SharedHandleOpensOnceAndClosesWithTheLastReference) {
     EXPECT_EQ(vrksim::balance("bmc.handle"), 0);
     VRKEVFilters::close();  // already at 0: left alone
     EXPECT_EQ(vrksim::callCount("BMC_close"), 1u);
+}
+
+TEST_F(EVFiltersTest, AGuardHoldsItsReferenceForItsScope) {
+    {
+        const VRK::EVFiltersGuard guard;
+        EXPECT_TRUE(guard.ready());
+        EXPECT_EQ(vrksim::balance("bmc.handle"), 1);
+    }
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 0);
+    try {
+        const VRK::EVFiltersGuard guard;
+        throw std::runtime_error("a failed start");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 0) << "given back when an exception leaves the scope";
+}
+
+// Users start on several threads: one whose init failed (no BMC yet) ends
+// after another has opened the handle.  It took no reference, so it gives
+// none back, and the handle stays open under the other user.
+TEST_F(EVFiltersTest, AFailedGuardLeavesAnotherUsersHandleOpen) {
+    vrksim::set("bmc.reachable", false);
+    auto failed = std::make_unique<VRK::EVFiltersGuard>();
+    EXPECT_FALSE(failed->ready());
+    EXPECT_EQ(failed->result(), 1);
+    vrksim::set("bmc.reachable", true);
+    const VRK::EVFiltersGuard other;
+    ASSERT_TRUE(other.ready());
+    failed.reset();
+    EXPECT_EQ(vrksim::balance("bmc.handle"), 1);
+    EXPECT_EQ(vrksim::callCount("BMC_close"), 0u);
+    // The other user's handle serves its reads, also while the BMC cannot
+    // be reached for a new one.
+    vrksim::set("bmc.reachable", false);
+    std::vector<bool> flags;
+    EXPECT_EQ(VRKEVFilters::getPSEVFilter(&flags), 0);
+    EXPECT_EQ(flags.size(), 16u);
 }
 
 TEST_F(EVFiltersTest, IqrvFeatureBytes) {

@@ -15,7 +15,7 @@ TEST(EVFiltersThreads, ConcurrentReadersWritersAndReferences) {
     for (int t = 0; t < 6; ++t) {
         threads.emplace_back([t] {
             for (int i = 0; i < 40; ++i) {
-                VRK::VRKEVFilters::init();
+                const VRK::EVFiltersGuard guard;
                 std::vector<bool> flags;
                 if (t % 2) {
                     EXPECT_EQ(VRK::VRKEVFilters::setPSEVFilter(std::vector<bool>(16, (i % 2) != 0)), 0);
@@ -23,7 +23,6 @@ TEST(EVFiltersThreads, ConcurrentReadersWritersAndReferences) {
                     EXPECT_EQ(VRK::VRKEVFilters::getPSEVFilter(&flags), 0);
                     EXPECT_EQ(flags.size(), 16u);
                 }
-                VRK::VRKEVFilters::close();
             }
         });
     }

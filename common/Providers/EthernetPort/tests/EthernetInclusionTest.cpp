@@ -4,13 +4,16 @@
 // modifications that are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include "EthernetSession.h"
+#include "FailedStart.h"
 #include "HostFailure.h"
 #include "LogCapture.h"
+#include "SystemPaths.h"
 
 using namespace ethtest;
 
@@ -187,6 +190,19 @@ TEST(EthernetInclusion, PortsPastTheRomFilterAreStoredAsIncluded) {
     EXPECT_EQ("0", stored.at(portKey(s, 256)));
     EXPECT_EQ("1", stored.at(portKey(s, 257)));
     EXPECT_EQ("1", stored.at(portKey(s, 300)));
+}
+
+// The store is opened after the event-filter reference was taken: a start
+// without it gives the reference back, and the next request, with the
+// store back, starts the provider.
+TEST(EthernetInclusion, AStartWithoutItsStoreGivesBackWhatItTook) {
+    EthernetSession s("standard");
+    const std::string file = VRK::sys::mapPath("/etc/cim/VRKEthernetPort.txt");
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    vrktest::expectAFailedStartGivesBackWhatItTook([&] { s.names("VRK_EthernetPort"); }, {});
+    std::filesystem::remove(file);
+    EXPECT_FALSE(s.names("VRK_EthernetPort").empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "DataStoreTxt.h"
+#include "FailedStart.h"
 #include "LogCapture.h"
 #include "MPLiteSession.h"
 #include "SimState.h"
@@ -206,12 +207,14 @@ TEST_F(MPLiteInclusion, KeyWithABlankRoundTrips) {
 namespace {
 
 // Without a data store no provider results; the next request tries again.
+// The store is opened after the instances, the data library and the
+// event-filter reference were made: the failed start gives them back.
 TEST(MPLiteStore, UnopenableStoreFailsTheStartAndIsRetried) {
     MPLiteSession s("standard");
     const std::filesystem::path dir = VRK::sys::mapPath("/etc/cim");
     std::filesystem::remove_all(dir);
     s.start();
-    EXPECT_EQ(failureCode([&] { s.enumerate("VRK_ManagementProcessor"); }), CMPI_RC_ERROR_SYSTEM);
+    vrktest::expectAFailedStartGivesBackWhatItTook([&] { s.enumerate("VRK_ManagementProcessor"); }, {});
     std::filesystem::create_directories(dir);
     EXPECT_EQ(s.enumerate("VRK_ManagementProcessor").size(), 1u);
     EXPECT_EQ(s.storeText(), storeKey + " 1\r\n");

@@ -6,13 +6,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "DataStore.h"
 #include "DataStoreTxt.h"
+#include "FailedStart.h"
 #include "LogCapture.h"
 #include "PowerSession.h"
 #include "SimState.h"
+#include "SystemPaths.h"
 #include "vorbmc.h"
 
 using namespace powertest;
@@ -261,4 +264,17 @@ TEST(PowerInclusion, RefusedRequestsChangeNothing) {
     EXPECT_EQ(included(s, 1), (Strings{"true", "true"}));
     EXPECT_EQ(stored(s, 1), "true");
     EXPECT_EQ(s.romFlags(), "ffff");
+}
+
+// The store is opened after the data library's lists, the instances and
+// the event-filter reference were made: a start without it gives them
+// back, and the next request, with the store back, starts the provider.
+TEST(PowerInclusion, AStartWithoutItsStoreGivesBackWhatItTook) {
+    PowerSession s;
+    const std::string file = VRK::sys::mapPath("/etc/cim/VRKPowerSupply.txt");
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    vrktest::expectAFailedStartGivesBackWhatItTook([&] { s.names("VRK_PowerSupply"); }, {"power.list"});
+    std::filesystem::remove(file);
+    EXPECT_FALSE(s.names("VRK_PowerSupply").empty());
 }
