@@ -5,7 +5,8 @@
 // credentials.  With a users file, a request whose credentials are missing
 // or wrong is answered 401 and reaches no provider.  Without one, no
 // credentials can be checked: a request that brings some is answered 401,
-// and one without runs as kAnonymousPrincipal, which is granted nothing.
+// and one without runs as kAnonymousPrincipal, which is granted nothing and
+// may only read (every change and every method answers 2, access denied).
 #pragma once
 
 #include <atomic>
