@@ -177,6 +177,10 @@ TEST(CimXmlCredentials, AuthorizationHeadersAreReadWhole) {
 
 TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
     const std::string hash = sha512("x");
+    // The hash's form with other rounds (only a check of a password hashes).
+    auto rounds = [&](const std::string& n) {
+        return "$6$rounds=" + n + "$salt$" + hash.substr(hash.rfind('$') + 1);
+    };
     struct Case {
         std::string text;
         const char* message;
@@ -187,6 +191,16 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
         {"alice:" + hash.substr(0, hash.size() - 1), "not in crypt(3) SHA-512 form"},
         {"alice:" + hash + "\nalice:" + hash, "alice is listed twice"},
         {std::string(kAnonymousPrincipal) + ":" + hash, "the principal of requests without credentials"},
+        // Lines that cannot be meant, each named by its number.
+        {"# users\n alice:" + hash, "users:2: the name begins with a blank"},
+        {"\talice:" + hash, "users:1: the name begins with a blank"},
+        {"alice :" + hash, "users:1: a blank before the colon"},
+        {"\xEF\xBB\xBF" "alice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
+        {"\xEF\xBB\xBF# users\nalice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
+        {"al\x1b[2Jice:" + hash, "users:1: the line holds a control character"},
+        {"alice\x7f:" + hash, "users:1: the line holds a control character"},
+        {"alice:" + rounds("1000001"), "users:1: the hash of alice takes more than 1000000 rounds"},
+        {"alice:" + rounds("99999999999999999999"), "takes more than 1000000 rounds"},
     };
     for (const Case& c : cases) {
         try {
@@ -197,7 +211,8 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
             EXPECT_EQ(std::string(e.what()).find(hash), std::string::npos) << "the hash is shown";
         }
     }
-    auto users = cimxml::UsersFile::parse("\n# x\n  \nalice:" + hash + "\r\n", "users");
+    EXPECT_EQ(cimxml::UsersFile::parse("carol:" + rounds("1000000"), "users").size(), 1u);
+    auto users = cimxml::UsersFile::parse("\n# x\n  \n\t# indented\nalice:" + hash + "\r\n", "users");
     EXPECT_EQ(users.size(), 1u);
     EXPECT_TRUE(users.check("alice", "x"));
     EXPECT_FALSE(users.check("alice", "y"));
