@@ -46,6 +46,7 @@ struct Exchange {
     std::string body;
     bool tooLarge = false;
     bool answered = false;   // refused before its body arrived
+    bool carried = false;    // carried out (a CIM operation's answer, not a refusal)
     std::string principal;
 };
 
@@ -247,7 +248,8 @@ struct Server::Impl {
         return !it->second.refused;
     }
 
-    // A request of `c` has ended; `answered` when its answer went out whole.
+    // A request of `c` has ended; `answered` when it was carried out and
+    // its answer went out whole.
     void completed(MHD_Connection* c, bool answered) {
         std::lock_guard<std::mutex> lock(connectionsMutex);
         auto it = connections.find(c);
@@ -477,6 +479,7 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         return queue(c, a, false);
     }
     s.moved(c, Phase::Answering);
+    x->carried = true;
     Answer a;
     try {
         a = s.carry(c, *x);
@@ -496,9 +499,11 @@ void* onRequestLine(void* cls, const char*, MHD_Connection* c) {
 }
 
 void onCompleted(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminationCode code) {
-    delete static_cast<Exchange*>(*state);
+    auto* x = static_cast<Exchange*>(*state);
+    const bool served = x && x->carried && code == MHD_REQUEST_TERMINATED_COMPLETED_OK;
+    delete x;
     *state = nullptr;
-    static_cast<Server::Impl*>(cls)->completed(c, code == MHD_REQUEST_TERMINATED_COMPLETED_OK);
+    static_cast<Server::Impl*>(cls)->completed(c, served);
 }
 
 void onConnection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
