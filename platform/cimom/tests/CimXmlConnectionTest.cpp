@@ -290,6 +290,13 @@ TEST_F(CimXml, AFloodOfNewConnectionsCutsNoRequestOfAKeptAliveClient) {
     cimxml::ServerConfig config;
     config.connections = 16;
     serve(config);
+    // A client whose first request has been answered (until then it is as
+    // new as any connection of the flood).
+    Socket kept(connectTo(AF_INET, server->port()));
+    ASSERT_GE(kept.fd, 0);
+    const std::string request = rawRequest("");
+    ASSERT_TRUE(sendAll(kept.fd, request));
+    ASSERT_EQ(statusOf(readAnswer(kept.fd, 5s)), 200);
     std::atomic<bool> stop{false};
     std::atomic<int> opened{0};
     std::thread flood([&] {
@@ -302,9 +309,6 @@ TEST_F(CimXml, AFloodOfNewConnectionsCutsNoRequestOfAKeptAliveClient) {
             std::this_thread::sleep_for(5ms);
         }
     });
-    Socket kept(connectTo(AF_INET, server->port()));
-    ASSERT_GE(kept.fd, 0);
-    const std::string request = rawRequest("");
     // Requests one after another while the flood opens thousands.
     int answered = 0;
     bool cut = false;
