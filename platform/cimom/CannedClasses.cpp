@@ -4,6 +4,7 @@
 #include "CimValue.h"
 #include "HostImpl.h"
 #include "SystemInfo.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 namespace {
@@ -72,7 +73,7 @@ void CannedClasses::get(const CMPIContext*, const CMPIResult* rslt, const CMPIOb
             return;
         }
     }
-    throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
 }
 
 void CannedClasses::invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
@@ -92,7 +93,7 @@ void CannedClasses::invoke(const CMPIContext* ctx, const CMPIResult* rslt, const
                 rslt->ft->returnDone(rslt);
                 return;
             }
-    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method + " on " + cls);
+    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + shownText(method) + " on " + cls);
 }
 
 void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
@@ -103,7 +104,7 @@ void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* r
         const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
         if (samePath(p, op)) found = true;
     }
-    if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData user = in ? in->ft->getArg(in, "User", &st) : CMPIData{};
     if (!in || st.rc != CMPI_RC_OK || (user.type != CMPI_string && user.type != CMPI_chars) ||

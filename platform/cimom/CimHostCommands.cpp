@@ -47,7 +47,7 @@ std::pair<std::string, std::string> classArg(const std::string& text, bool class
     std::size_t colon = text.find(':');
     std::string ns = text.substr(0, colon), cls = colon == std::string::npos ? "" : text.substr(colon + 1);
     if (ns.empty() || (cls.empty() && !classOptional))
-        throw CommandError("bad class \"" + text + "\": expected NAMESPACE:CLASS", 2);
+        throw CommandError("bad class \"" + shownText(text) + "\": expected NAMESPACE:CLASS", 2);
     return {ns, cls};
 }
 
@@ -212,7 +212,8 @@ struct CimHostSession::Impl {
                 message = unknownClassText(*host, target->ns, target->cls, target->ns + ":" + target->cls);
             else if (e.rc() == CMPI_RC_ERR_NOT_FOUND && (c.verb == "gi" || c.verb == "mi") &&
                      e.message().find("no instance ") == std::string::npos)
-                message = (e.message().empty() ? "" : e.message() + "; ") + "no instance " + formatPath(*target);
+                message = (e.message().empty() ? "" : e.message() + "; ") + "no instance " +
+                          shownText(formatPath(*target));
             if (!message.empty()) return HostError(e.rc(), message).what();
         } catch (const std::exception&) {
             // the host's own message then
@@ -287,11 +288,11 @@ struct CimHostSession::Impl {
                 v = Value::fromText(h.broker(), text, type);
             } catch (const HostError& e) {
                 if (!param) throw;
-                throw HostError(e.rc(), "argument " + name + " of " + method + " takes " + memberType(*param) + ": " +
-                                            e.message());
+                throw HostError(e.rc(), "argument " + shownText(name) + " of " + method + " takes " +
+                                            memberType(*param) + ": " + e.message());
             }
             if (declared && !param)
-                differences += "; " + method + " declares no argument " + name;
+                differences += "; " + method + " declares no argument " + shownText(name);
             else if (param && typeFromName(param->type) && v.type() != *typeFromName(param->type))
                 differences += "; " + name + " is given as " + typeName(v.type()) + ", " + method + " takes " +
                                memberType(*param);
@@ -406,8 +407,8 @@ struct CimHostSession::Impl {
         try {
             vrksim::set(change.key, vrksim::parseValue(change.value));
         } catch (const std::exception& e) {
-            throw CommandError("run: cannot set " + change.key + " at second " + std::to_string(change.second) +
-                               ": " + e.what());
+            throw CommandError("run: cannot set " + shownText(change.key) + " at second " +
+                               std::to_string(change.second) + ": " + e.what());
         }
         std::lock_guard<std::mutex> lock(printMutex);
         if (options.json)
@@ -528,7 +529,14 @@ struct CimHostSession::Impl {
         const std::size_t failed = h.failedDeliveries() - failedBefore;
         // Faults the suite met and could not mend (each was logged as an error).
         const std::size_t faults = VRK::sys::faultsReported() - faultsBefore;
-        if (!options.json)
+        if (options.json)
+            answers() << jsonText(json{{"summary",
+                                        {{"indications", h.indicationCount()},
+                                         {"traps", traps},
+                                         {"seconds", seconds},
+                                         {"simulated", simulated}}}})
+                      << "\n";
+        else
             answers() << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
                       << (simulated ? " simulated" : "") << " seconds\n";
         host.reset();   // a later verb of a script starts the suite afresh
@@ -542,27 +550,35 @@ struct CimHostSession::Impl {
     // What the longest part of a key that names a value holds, for the
     // message about a key that names none.
     static std::string whatIsThere(const std::string& key) {
-        if (key.compare(0, 7, "server.") == 0) return " (sim/server.conf has no setting " + key.substr(7) + ")";
-        for (std::size_t dot = key.rfind('.'); dot != std::string::npos && dot > 0; dot = key.rfind('.', dot - 1)) {
-            const std::string prefix = key.substr(0, dot);
-            auto v = vrksim::get(prefix, true);
-            if (!v) continue;
-            if (v->is_array())
-                return " (" + prefix + " holds " + std::to_string(v->size()) + " elements" +
-                       (v->empty() ? "" : ", 0 to " + std::to_string(v->size() - 1)) + ")";
-            if (!v->is_object()) return " (" + prefix + " is a single value)";
-            std::string names;
-            std::size_t listed = 0;
-            for (const auto& [name, member] : v->items()) {
-                if (++listed > 12) {
-                    names += ", ...";
-                    break;
-                }
-                names += (names.empty() ? "" : ", ") + name;
-            }
-            return " (" + prefix + " has the members: " + (names.empty() ? "none" : names) + ")";
+        if (key.compare(0, 7, "server.") == 0)
+            return " (sim/server.conf has no setting " + shownText(key.substr(7)) + ")";
+        // A part holds the parts after it: the parts are looked up from the
+        // first, up to the first that names nothing.
+        std::optional<json> found;
+        std::string prefix;
+        for (std::size_t dot = key.find('.'); dot != std::string::npos && dot > 0;
+             dot = key.find('.', dot + 1)) {
+            auto v = vrksim::get(key.substr(0, dot), true);
+            if (!v) break;
+            found = std::move(v);
+            prefix = key.substr(0, dot);
         }
-        return "";
+        if (!found) return "";
+        const json& v = *found;
+        if (v.is_array())
+            return " (" + shownText(prefix) + " holds " + std::to_string(v.size()) + " elements" +
+                   (v.empty() ? "" : ", 0 to " + std::to_string(v.size() - 1)) + ")";
+        if (!v.is_object()) return " (" + shownText(prefix) + " is a single value)";
+        std::string names;
+        std::size_t listed = 0;
+        for (const auto& [name, member] : v.items()) {
+            if (++listed > 12) {
+                names += ", ...";
+                break;
+            }
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        return " (" + shownText(prefix) + " has the members: " + (names.empty() ? "none" : names) + ")";
     }
 
     void sim(const Command& c, std::ostream& out) {
@@ -572,10 +588,10 @@ struct CimHostSession::Impl {
                 const std::string iface = key.substr(0, key.find('.'));
                 // An absent document reads as empty: it holds no value at all.
                 if (iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
-                    throw CommandError("sim get: no value at " + key + ": the server has no sim/" + iface +
-                                       ".json");
+                    throw CommandError("sim get: no value at " + shownText(key) + ": the server has no sim/" +
+                                       shownText(iface) + ".json");
                 auto v = vrksim::get(key, true);
-                if (!v) throw CommandError("sim get: no value at " + key + whatIsThere(key));
+                if (!v) throw CommandError("sim get: no value at " + shownText(key) + whatIsThere(key));
                 out << (options.json ? jsonText(*v) : (v->is_string() ? v->get<std::string>() : jsonText(*v))) << "\n";
             } else {
                 vrksim::set(c.args[1], vrksim::parseValue(c.args[2]));

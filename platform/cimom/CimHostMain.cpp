@@ -20,6 +20,7 @@
 #include "ScriptRunner.h"
 #include "SimState.h"
 #include "SystemPaths.h"
+#include "Utf8Text.h"
 #include "WorkingCopy.h"
 
 using namespace vrkcimom;
@@ -71,14 +72,14 @@ int main(int argc, char** argv) {
             temporary = std::make_unique<TemporaryServer>();
             root = temporary->root();
         } else if (::access((root + "/sim").c_str(), F_OK) != 0) {
-            std::cerr << "cimhost: " << root << " is not a simulated server (no sim/ directory); "
-                      << "make one with: cimhost init " << root << "\n";
+            std::cerr << "cimhost: " << shownText(root) << " is not a simulated server (no sim/ directory); "
+                      << "make one with: cimhost init " << shownText(root) << "\n";
             return 2;
         } else if (const std::string server = vrksim::builtinServerOf(root); !server.empty()) {
             // Every working copy starts from it: it stays as shipped.
-            std::cerr << "cimhost: " << root << " is the built-in server \"" << server
-                      << "\", which is never changed; make a working copy to use with: cimhost init DIR " << server
-                      << "\n";
+            std::cerr << "cimhost: " << shownText(root) << " is the built-in server \"" << server
+                      << "\", which is never changed; make a working copy to use with: cimhost init DIR "
+                      << server << "\n";
             return 2;
         }
     } catch (const std::exception& e) {

@@ -295,6 +295,9 @@ namespace {
 
 [[noreturn]] void badValue(const std::string& why) { throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, why); }
 
+// A given text in quotes, as a message shows it.
+std::string quoted(const std::string& text) { return "\"" + shownText(text) + "\""; }
+
 // The shape of a type name: lower-case letters and digits, a letter first,
 // "[]" allowed at the end.
 bool looksLikeTypeName(const std::string& text) {
@@ -316,13 +319,13 @@ T checkedInteger(const std::string& text, const std::string& typeName) {
         long long v = std::strtoll(text.c_str(), &end, 0);
         if (errno || *end || v < static_cast<long long>(std::numeric_limits<T>::min()) ||
             v > static_cast<long long>(std::numeric_limits<T>::max()))
-            badValue("\"" + text + "\" is not a " + typeName + " value");
+            badValue(quoted(text) + " is not a " + typeName + " value");
         return static_cast<T>(v);
     }
-    if (text[0] == '-') badValue("\"" + text + "\" is not a " + typeName + " value");
+    if (text[0] == '-') badValue(quoted(text) + " is not a " + typeName + " value");
     unsigned long long v = std::strtoull(text.c_str(), &end, 0);
     if (errno || *end || v > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
-        badValue("\"" + text + "\" is not a " + typeName + " value");
+        badValue(quoted(text) + " is not a " + typeName + " value");
     return static_cast<T>(v);
 }
 
@@ -334,7 +337,8 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
     case CMPI_boolean:
         if (sameName(text, "true")) out.boolean = 1;
         else if (sameName(text, "false")) out.boolean = 0;
-        else badValue("\"" + text + "\" is not a boolean value (true or false)");
+        else
+            badValue(quoted(text) + " is not a boolean value (true or false)");
         return;
     case CMPI_char16: out.char16 = checkedInteger<CMPIUint16>(text, typeText); return;
     case CMPI_uint8: out.uint8 = checkedInteger<CMPIUint8>(text, typeText); return;
@@ -358,7 +362,7 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
             out.real64 = std::strtod(text.c_str(), &end);
             finite = std::isfinite(out.real64);
         }
-        if (text.empty() || *end || !finite) badValue("\"" + text + "\" is not a " + typeText + " value");
+        if (text.empty() || *end || !finite) badValue(quoted(text) + " is not a " + typeText + " value");
         return;
     }
     case CMPI_string:
@@ -366,7 +370,7 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
     case CMPI_dateTime: {
         CMPIStatus rc{CMPI_RC_OK, nullptr};
         out.dateTime = broker->eft->newDateTimeFromChars(broker, text.c_str(), &rc);
-        if (rc.rc != CMPI_RC_OK || !out.dateTime) badValue("\"" + text + "\" is not a CIM datetime");
+        if (rc.rc != CMPI_RC_OK || !out.dateTime) badValue(quoted(text) + " is not a CIM datetime");
         return;
     }
     case CMPI_ref: {
@@ -433,7 +437,7 @@ std::vector<std::optional<std::string>> splitArrayText(const std::string& text) 
         if (i < inner.size() && inner[i] == '"') {
             quoted = true;
             for (++i;; ++i) {
-                if (i >= inner.size()) badValue("unterminated quote in array " + text);
+                if (i >= inner.size()) badValue("unterminated quote in array " + shownText(text));
                 if (inner[i] == '"') break;
                 if (inner[i] == '\\' && i + 1 < inner.size()) ++i;
                 item += inner[i];
@@ -447,7 +451,7 @@ std::vector<std::optional<std::string>> splitArrayText(const std::string& text) 
         if (!quoted && item == "NULL") out.emplace_back(std::nullopt);
         else out.emplace_back(item);
         if (i >= inner.size()) break;
-        if (inner[i] != ',') badValue("expected , in array " + text);
+        if (inner[i] != ',') badValue("expected , in array " + shownText(text));
         ++i;
     }
     return out;
@@ -518,7 +522,7 @@ Value Value::fromJson(const CMPIBroker* broker, const json& v, std::optional<CMP
     std::optional<CMPIType> type = declared;
     if (v.is_object() && v.contains("type")) {
         type = typeFromName(v["type"].get<std::string>());
-        if (!type) badValue("unknown type \"" + v["type"].get<std::string>() + "\"");
+        if (!type) badValue("unknown type " + quoted(v["type"].get<std::string>()));
         if (v.value("array", false)) *type |= CMPI_ARRAY;
         data = v.contains("value") ? v["value"] : json();
     }
@@ -561,8 +565,8 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
         } else if (!declared && looksLikeTypeName(prefix) && text.compare(colon + 1, 2, "//") != 0) {
             // "foo:1" is a mistyped type rather than text; text of that
             // shape is written "string:foo:1".
-            badValue("unknown type \"" + prefix + "\" in \"" + text + "\" (write string:" + text +
-                     " for text)");
+            badValue("unknown type " + quoted(prefix) + " in " + quoted(text) +
+                     " (write string:" + shownText(text) + " for text)");
         }
     }
     // "[...]" is an array when the type says so, was given explicitly, or

@@ -123,6 +123,29 @@ bool isLoopbackName(const std::string& host) {
            sameName(host, "localhost.localdomain");
 }
 
+// The intrinsic methods that only read.  A request without credentials
+// (kAnonymousPrincipal) may make these alone: every other intrinsic method,
+// served or not, and every extrinsic one, the read-only ones included, needs
+// a principal that a users file names.
+bool onlyReads(const Request& r) {
+    static const char* const reads[] = {"GetInstance",
+                                        "EnumerateInstances",
+                                        "EnumerateInstanceNames",
+                                        "GetClass",
+                                        "EnumerateClasses",
+                                        "EnumerateClassNames",
+                                        "Associators",
+                                        "AssociatorNames",
+                                        "References",
+                                        "ReferenceNames",
+                                        "GetProperty",
+                                        "GetQualifier",
+                                        "EnumerateQualifiers",
+                                        "ExecQuery"};
+    return r.intrinsic && std::any_of(std::begin(reads), std::end(reads),
+                                      [&](const char* m) { return sameName(m, r.method); });
+}
+
 void ownReferences(PathSpec& spec, const std::string& hostName) {
     for (KeySpec& k : spec.keys) {
         if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
@@ -140,6 +163,11 @@ public:
 
     std::string run() {
         try {
+            if (options_.principal == kAnonymousPrincipal && !onlyReads(r_))
+                throw CimError(CMPI_RC_ERR_ACCESS_DENIED,
+                               r_.method +
+                                   ": a request without credentials may only read; changes and methods "
+                                   "need a user of the server's users file (cimhost serve --users)");
             if (r_.error) throw *r_.error;
             return r_.intrinsic ? intrinsic() : extrinsic();
         } catch (const CimError& e) {

@@ -14,7 +14,9 @@ class Host;
 namespace vrkcimom::cimxml {
 
 // `principal`: the request's user ("" for the host's default); `hostName`:
-// the host named in the paths of the answer.
+// the host named in the paths of the answer.  A request of
+// kAnonymousPrincipal only reads: any other call answers
+// CIM_ERR_ACCESS_DENIED and reaches no provider.
 std::string carryOut(Host& host, const Request& request, const std::string& principal, const std::string& hostName);
 
 }  // namespace vrkcimom::cimxml

@@ -2,9 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Utf8Text.h"
 
@@ -26,6 +29,58 @@ bool forbidden(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c
 void checkText(std::string_view text, const char* where) {
     for (unsigned char c : text)
         if (forbidden(c)) notWellFormed(std::string("a control character in ") + where);
+}
+
+// A character XML allows (its Char production): no NUL, no other control
+// character but tab, line feed and carriage return, no surrogate, nothing
+// past U+10FFFF.
+bool xmlChar(unsigned long c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Every character reference (&#N; or &#xH;) outside CDATA sections,
+// comments and processing instructions names a character XML allows: the
+// parser would make a NUL of &#0;, which ends the text there (a key with
+// junk after it would name the instance before it), and invalid UTF-8 of
+// &#x110000;.
+void checkCharacterReferences(std::string_view body) {
+    static const std::pair<std::string_view, std::string_view> skipped[] = {
+        {"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
+    for (std::size_t i = body.find_first_of("&<"); i != std::string_view::npos;
+         i = body.find_first_of("&<", i)) {
+        if (body[i] == '<') {
+            std::size_t next = i + 1;
+            for (const auto& [open, close] : skipped)
+                if (body.compare(i, open.size(), open) == 0) {
+                    std::size_t end = body.find(close, i + open.size());
+                    next = end == std::string_view::npos ? body.size() : end + close.size();
+                    break;
+                }
+            i = next;
+            continue;
+        }
+        if (body.compare(i, 2, "&#") != 0) {
+            ++i;
+            continue;
+        }
+        std::size_t p = i + 2;
+        const bool hex = p < body.size() && body[p] == 'x';
+        if (hex) ++p;
+        const std::size_t first = p;
+        unsigned long code = 0;
+        for (; p < body.size(); ++p) {
+            const auto c = static_cast<unsigned char>(body[p]);
+            int digit = std::isdigit(c) ? c - '0' : hex && std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : -1;
+            if (digit < 0) break;
+            code = std::min<unsigned long>(code * (hex ? 16 : 10) + static_cast<unsigned>(digit), 0x110000);
+        }
+        if (p == first || p >= body.size() || body[p] != ';' || !xmlChar(code))
+            notWellFormed("the character reference " +
+                          std::string(body.substr(i, std::min<std::size_t>(p - i, 16))) +
+                          "... names no character XML allows");
+        i = p + 1;
+    }
 }
 
 // Major and minor of "M.N"; false when the text is not of that form.
@@ -153,7 +208,12 @@ public:
         if (!isName(n.name(), "INSTANCENAME")) notValid(std::string("expected INSTANCENAME, not ") + n.name());
         PathSpec out;
         out.cls = nameAttr(n, "CLASSNAME");
-        for (xml_node b : elements(n)) {
+        // No class has nearly so many keys; many more would cost every
+        // later step that looks a key up.
+        const std::vector<xml_node> bindings = elements(n);
+        if (bindings.size() > limits_.keys)
+            notValid("INSTANCENAME holds more than " + std::to_string(limits_.keys) + " key bindings");
+        for (xml_node b : bindings) {
             if (!isName(b.name(), "KEYBINDING"))
                 notValid("INSTANCENAME holds " + std::string(b.name()) + "; only named keys (KEYBINDING) are taken");
             count();
@@ -228,7 +288,11 @@ public:
         if (!isName(n.name(), "INSTANCE")) notValid(std::string("expected INSTANCE, not ") + n.name());
         auto out = std::make_shared<WireInstance>();
         out->className = nameAttr(n, "CLASSNAME");
-        for (xml_node p : elements(n)) {
+        // As for key bindings: every property set looks up those before it.
+        const std::vector<xml_node> properties = elements(n);
+        if (properties.size() > limits_.properties)
+            notValid("INSTANCE holds more than " + std::to_string(limits_.properties) + " properties");
+        for (xml_node p : properties) {
             const char* e = p.name();
             if (isName(e, "QUALIFIER")) continue;
             count();
@@ -422,6 +486,7 @@ Request decodeRequest(std::string_view body, const Limits& limits) {
     if (utf8Text(std::string(body)) != body) notWellFormed("the body is not UTF-8");
     for (unsigned char c : body)
         if (forbidden(c) || c == 0) notWellFormed("the body holds a control character");
+    checkCharacterReferences(body);
     pugi::xml_document doc;
     // Character data made only of blanks is kept where it is an element's
     // only content (a string value of spaces); no DOCTYPE is read, so no

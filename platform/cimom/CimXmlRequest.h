@@ -23,6 +23,8 @@ struct Limits {
     std::size_t depth = 64;                    // nested elements
     std::size_t parameters = 256;              // parameters of one call
     std::size_t values = 100000;               // values, keys and properties in one request
+    std::size_t keys = 32;                     // key bindings of one instance name
+    std::size_t properties = 1024;             // properties of one instance
 };
 
 class ProtocolError : public std::runtime_error {

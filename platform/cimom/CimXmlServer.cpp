@@ -46,6 +46,7 @@ struct Exchange {
     std::string body;
     bool tooLarge = false;
     bool answered = false;   // refused before its body arrived
+    bool carried = false;    // carried out (a CIM operation's answer, not a refusal)
     std::string principal;
 };
 
@@ -145,9 +146,24 @@ struct Tracked {
     int fd = -1;
     unsigned listener = 0;
     Phase phase = Phase::Idle;
-    Clock::time_point since;
-    bool closing = false;   // shut down, not yet gone
+    Clock::time_point accepted;
+    Clock::time_point since;  // of the phase
+    bool served = false;      // a request of it has been answered
+    bool refused = false;     // no room was made for it: its request gets 503
+    bool closing = false;     // shut down, not yet gone
 };
+
+// Which connection makes way for a new one, first: one that never had a
+// request answered and is not being answered (the oldest first), then one
+// kept alive between requests (the longest idle first).  A request on its
+// way in after an answer, or being answered, is never cut.
+enum class Way { First, Then, Never };
+
+Way makesWay(const Tracked& t) {
+    if (!t.served && (t.phase == Phase::Idle || t.phase == Phase::Receiving)) return Way::First;
+    if (t.served && t.phase == Phase::Idle) return Way::Then;
+    return Way::Never;
+}
 
 }  // namespace
 
@@ -187,6 +203,29 @@ struct Server::Impl {
         log.info("closed a connection: %s", why);
     }
 
+    // Room for connection `c` among those of its address: true when they
+    // are within the limit, or another has made way.  Under connectionsMutex.
+    bool makeRoom(MHD_Connection* c, const Tracked& t) {
+        unsigned open = 0;
+        Tracked* way = nullptr;
+        for (auto& [other, o] : connections) {
+            if (o.listener != t.listener || o.closing) continue;
+            ++open;
+            const Way w = makesWay(o);
+            if (other == c || w == Way::Never) continue;
+            if (!way || w < makesWay(*way) ||
+                (w == makesWay(*way) &&
+                 (w == Way::First ? o.accepted < way->accepted : o.since < way->since)))
+                way = &o;
+        }
+        if (open <= config.connections) return true;
+        if (!way) return false;
+        shutDown(*way, makesWay(*way) == Way::First
+                           ? "one that had no request answered, to make room for a new one"
+                           : "the longest idle one, to make room for a new one");
+        return true;
+    }
+
     void started(unsigned listener, MHD_Connection* c) {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(c, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (!info) return;
@@ -194,17 +233,30 @@ struct Server::Impl {
         Tracked& t = connections[c];
         t.fd = info->connect_fd;
         t.listener = listener;
-        t.since = Clock::now();
-        // Room for this one: the oldest connection of the address that is
-        // not being answered makes way.
-        unsigned open = 0;
-        Tracked* oldest = nullptr;
-        for (auto& [other, o] : connections) {
-            if (o.listener != listener || o.closing) continue;
-            ++open;
-            if (other != c && o.phase != Phase::Answering && (!oldest || o.since < oldest->since)) oldest = &o;
-        }
-        if (open > config.connections && oldest) shutDown(*oldest, "the oldest idle one, to make room for a new one");
+        t.accepted = t.since = Clock::now();
+        t.refused = !makeRoom(c, t);
+    }
+
+    // Whether the request that connection `c` begins may be carried out:
+    // false when no room was made for it at its start and none can be now
+    // (every other connection is being answered).
+    bool admitted(MHD_Connection* c) {
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        auto it = connections.find(c);
+        if (it == connections.end() || !it->second.refused) return true;
+        it->second.refused = !makeRoom(c, it->second);
+        return !it->second.refused;
+    }
+
+    // A request of `c` has ended; `answered` when it was carried out and
+    // its answer went out whole.
+    void completed(MHD_Connection* c, bool answered) {
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        auto it = connections.find(c);
+        if (it == connections.end()) return;
+        it->second.phase = Phase::Idle;
+        it->second.since = Clock::now();
+        it->second.served = it->second.served || answered;
     }
 
     void moved(MHD_Connection* c, Phase p) {
@@ -364,6 +416,7 @@ MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
     }
     if (!a.cimError.empty()) MHD_add_response_header(r, "CIMError", a.cimError.c_str());
     if (a.status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(r, "Allow", "POST");
+    if (a.status == MHD_HTTP_SERVICE_UNAVAILABLE) MHD_add_response_header(r, "Retry-After", "1");
     MHD_Result rc = challenge ? MHD_queue_basic_auth_fail_response(c, kRealm, r) : MHD_queue_response(c, a.status, r);
     MHD_destroy_response(r);
     return rc;
@@ -384,6 +437,12 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
     if (!x) {
         x = new Exchange;
         *state = x;
+        if (!s.admitted(c)) {
+            s.log.warn("answered 503: every other connection is being answered");
+            Answer a = refuse(MHD_HTTP_SERVICE_UNAVAILABLE, "");
+            a.cim = false;
+            return answerAtOnce(s, c, *x, a, false);
+        }
         if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0) {
             // M-POST (the extension framework) is not spoken; other methods are no CIM operation.
             Answer a = refuse(std::strcmp(method, "M-POST") == 0 ? MHD_HTTP_NOT_IMPLEMENTED : MHD_HTTP_METHOD_NOT_ALLOWED, "");
@@ -420,6 +479,7 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         return queue(c, a, false);
     }
     s.moved(c, Phase::Answering);
+    x->carried = true;
     Answer a;
     try {
         a = s.carry(c, *x);
@@ -438,10 +498,12 @@ void* onRequestLine(void* cls, const char*, MHD_Connection* c) {
     return nullptr;
 }
 
-void onCompleted(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminationCode) {
-    delete static_cast<Exchange*>(*state);
+void onCompleted(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminationCode code) {
+    auto* x = static_cast<Exchange*>(*state);
+    const bool served = x && x->carried && code == MHD_REQUEST_TERMINATED_COMPLETED_OK;
+    delete x;
     *state = nullptr;
-    static_cast<Server::Impl*>(cls)->moved(c, Phase::Idle);
+    static_cast<Server::Impl*>(cls)->completed(c, served);
 }
 
 void onConnection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
@@ -480,7 +542,7 @@ Server::Server(Host& host, ServerConfig config) : impl_(new Impl(host, std::move
     // The daemon's own limit stays above the server's, so the server's
     // room-making always gets to run.  Its activity timeout only ends an
     // answer that the client has stopped reading (a new client's room is
-    // made by closing the oldest connection, whatever it is doing).
+    // made by closing a connection that is not being answered).
     const unsigned limit = s.config.connections + 64;
     const unsigned stalled = 30;
     for (int fd : {v4, v6}) {

@@ -5,7 +5,8 @@
 // credentials.  With a users file, a request whose credentials are missing
 // or wrong is answered 401 and reaches no provider.  Without one, no
 // credentials can be checked: a request that brings some is answered 401,
-// and one without runs as kAnonymousPrincipal, which is granted nothing.
+// and one without runs as kAnonymousPrincipal, which is granted nothing and
+// may only read (every change and every method answers 2, access denied).
 #pragma once
 
 #include <atomic>
@@ -33,9 +34,12 @@ struct ServerConfig {
     // first line; otherwise it is closed.
     std::chrono::milliseconds idle{5000};
     std::chrono::milliseconds request{10000};
-    // Connections open at once on each address: a new one past it closes
-    // the oldest one that is not being answered, so a client that opens
-    // many and sends nothing cannot keep others out.
+    // Connections open at once on each address.  A new one past it closes
+    // one that never had a request answered (the oldest), else one kept
+    // alive between requests (the longest idle), so a client that opens
+    // many and sends nothing cannot keep others out and a client's request
+    // is never cut; when every other one is sending a request after an
+    // answer or being answered, the new one's request is answered 503.
     unsigned connections = 200;
 };
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CommandLine.h"
+#include "Utf8Text.h"
 #include "WorkingCopy.h"
 
 namespace vrkcimom {
@@ -298,7 +299,8 @@ std::string helpText(const std::string& topic) {
     if (topic.empty()) return generalText();
     if (topic == "paths") return kPathsText;
     auto it = verbHelp().find(topic);
-    if (it == verbHelp().end()) throw UsageError("no help on \"" + topic + "\" (cimhost help lists the verbs)");
+    if (it == verbHelp().end())
+        throw UsageError("no help on \"" + shownText(topic) + "\" (cimhost help lists the verbs)");
     std::string body = it->second.body;
     const std::string marker = "@FIRST_POLLS@";
     if (auto at = body.find(marker); at != std::string::npos) body.replace(at, marker.size(), firstPollLines());

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "CimNames.h"
+#include "Utf8Text.h"
+
 namespace vrkcimom {
 namespace {
 
@@ -59,6 +62,24 @@ unsigned jobCount(const std::string& s) {
     return static_cast<unsigned>(std::stoul(s));
 }
 
+// The NAME=VALUE words of mi or cm from `first` on: each of that form and
+// each name given once (names compare without regard to case, as CIM
+// names do); a request would otherwise carry one value of two, or be
+// refused by the object manager.
+void checkAssignments(const Command& c, std::size_t first, const char* form, const char* what,
+                      const std::string& prefix) {
+    std::set<std::string> names;
+    for (std::size_t i = first; i < c.args.size(); ++i) {
+        const std::string& a = c.args[i];
+        const std::size_t eq = a.find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw UsageError(prefix + "expected " + form + ", got \"" + shownText(a) + "\"");
+        if (!names.insert(lowerName(a.substr(0, eq))).second)
+            throw UsageError(prefix + c.verb + ": " + what + " " + shownText(a.substr(0, eq)) +
+                             " is given twice");
+    }
+}
+
 const VerbSpec* findVerb(const std::string& verb) {
     for (const VerbSpec& v : verbs())
         if (verb == v.verb) return &v;
@@ -88,7 +109,7 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
     std::string prefix = where.empty() ? "" : where + ": ";
     if (words.empty()) throw UsageError(prefix + "no verb given");
     const VerbSpec* spec = findVerb(words[0]);
-    if (!spec) throw UsageError(prefix + "unknown verb \"" + words[0] + "\"");
+    if (!spec) throw UsageError(prefix + "unknown verb \"" + shownText(words[0]) + "\"");
     // VERB --help asks for the help on the verb, whatever else is given.
     for (std::size_t i = 1; i < words.size(); ++i)
         if (words[i] == "--help" || words[i] == "-h") return Command{"help", {words[0]}, {}, where};
@@ -99,8 +120,8 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
         const std::string& w = words[i];
         if (w.size() > 2 && w.compare(0, 2, "--") == 0) {
             if (!spec->options.count(w))
-                throw UsageError(prefix + "option " + w + " does not apply to " + c.verb + " (usage: " +
-                                 spec->usage + ")");
+                throw UsageError(prefix + "option " + shownText(w) + " does not apply to " + c.verb +
+                                 " (usage: " + spec->usage + ")");
             if (i + 1 >= words.size()) throw UsageError(prefix + "option " + w + " needs a value");
             c.options[w] = words[++i];
         } else {
@@ -127,9 +148,10 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
             std::size_t colon = a.find(':'), eq = a.find('=');
             if (colon == std::string::npos || eq == std::string::npos || eq < colon + 2 ||
                 !wholeSeconds(a.substr(0, colon)))
-                throw UsageError(prefix + "expected SECOND:KEY=VALUE, got \"" + a + "\"");
+                throw UsageError(prefix + "expected SECOND:KEY=VALUE, got \"" + shownText(a) + "\"");
             if (a.find_first_of("\r\n") != std::string::npos)
-                throw UsageError(prefix + "run: the value of \"" + a.substr(0, eq) + "\" holds a line break");
+                throw UsageError(prefix + "run: the value of \"" + shownText(a.substr(0, eq)) +
+                                 "\" holds a line break");
         }
     }
     // serve takes the server's root among its own options, as a server's
@@ -141,14 +163,8 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
         if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos || std::stoul(p) > 65535)
             throw UsageError(prefix + "--port needs a port number (0 for a free one)");
     }
-    if (c.verb == "mi")
-        for (std::size_t i = 1; i < c.args.size(); ++i)
-            if (c.args[i].find('=') == std::string::npos || c.args[i][0] == '=')
-                throw UsageError(prefix + "expected NAME=VALUE, got \"" + c.args[i] + "\"");
-    if (c.verb == "cm")
-        for (std::size_t i = 2; i < c.args.size(); ++i)
-            if (c.args[i].find('=') == std::string::npos || c.args[i][0] == '=')
-                throw UsageError(prefix + "expected ARG=VALUE, got \"" + c.args[i] + "\"");
+    if (c.verb == "mi") checkAssignments(c, 1, "NAME=VALUE", "property", prefix);
+    if (c.verb == "cm") checkAssignments(c, 2, "ARG=VALUE", "argument", prefix);
     return c;
 }
 
@@ -175,7 +191,8 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
         else if (a == "--principal") inv.global.principal = value(a);
         else if (a == "--registrations") inv.global.registrations.push_back(value(a));
         else if (a == "--jobs") inv.global.jobs = jobCount(value(a));
-        else if (a.compare(0, 2, "--") == 0) throw UsageError("unknown option " + a);
+        else if (a.compare(0, 2, "--") == 0)
+            throw UsageError("unknown option " + shownText(a));
         else break;
     }
     std::vector<std::string> rest(argv.begin() + static_cast<std::ptrdiff_t>(i), argv.end());

@@ -19,6 +19,7 @@
 #include "Repository.h"
 #include "SecretText.h"
 #include "SimState.h"
+#include "Utf8Text.h"
 
 namespace fs = std::filesystem;
 
@@ -296,20 +297,23 @@ bool Host::classIsA(const std::string& ns, const std::string& cls, const std::st
 }
 
 ClassDeclaration Host::classDeclaration(const std::string& ns, const std::string& cls, bool inherited) const {
-    if (!impl_->knownNamespace(ns)) throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    if (!impl_->knownNamespace(ns))
+        throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + shownText(ns));
     std::shared_lock<std::shared_mutex> lock(impl_->schemaMutex);
     auto d = impl_->schema.declaration(ns, cls, inherited);
-    if (!d) throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + cls);
+    if (!d) throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + shownText(ns + ":" + cls));
     return *d;
 }
 
 std::vector<std::string> Host::classNames(const std::string& ns, const std::string& parent, bool deep) const {
-    if (!impl_->knownNamespace(ns)) throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    if (!impl_->knownNamespace(ns))
+        throw HostError(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + shownText(ns));
     std::shared_lock<std::shared_mutex> lock(impl_->schemaMutex);
     std::string start = parent;
     if (!parent.empty()) {
         auto spelt = impl_->schema.spelling(ns, parent);
-        if (!spelt) throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + parent);
+        if (!spelt)
+            throw HostError(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + shownText(ns + ":" + parent));
         start = *spelt;
     }
     // Breadth first: each level's classes in schema order, a class before
@@ -847,7 +851,7 @@ Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
     PropertyList props(o);
     throwIfFailed(impl_->routeGet(op, props.get(), nullptr, o.principal, r));
     auto all = r.instances();
-    if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
     return Instance::cloneOf(all.front());
 }
 
@@ -1011,7 +1015,8 @@ CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, con
                                        const CMPIContext* parent, const std::string& principal,
                                        VRK::cmpi::Result& out) {
     std::string ns = namespaceOf(op), cls = classNameOf(op);
-    if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    if (!knownNamespace(ns))
+        return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + shownText(ns));
     // Every registered class at or below the requested one, each provider
     // asked with the path of the class it is registered for.
     std::vector<const Registration*> targets = enumerationTargetsOf(ns, cls);
@@ -1050,7 +1055,7 @@ namespace {
 const Registration* exactTarget(Host::Impl& h, const CMPIObjectPath* op, unsigned face, CallOutcome& why) {
     std::string ns = namespaceOf(op), cls = classNameOf(op);
     if (!h.knownNamespace(ns)) {
-        why = failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+        why = failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + shownText(ns));
         return nullptr;
     }
     const Registration* r = h.registrations.find(ns, cls);
@@ -1091,7 +1096,8 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
             return mi->ft->getInstance(mi, ctx, out.get(), op, props);
         }, [&] { return out.size() - before; });
     }
-    if (res.ok() && out.instances().empty()) return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op));
+    if (res.ok() && out.instances().empty())
+        return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
     return res;
 }
 
@@ -1158,11 +1164,12 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
                                          const char** props, const CMPIContext* parent,
                                          const std::string& principal, VRK::cmpi::Result& out) {
     std::string ns = namespaceOf(op), cls = classNameOf(op);
-    if (!knownNamespace(ns)) return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + ns);
+    if (!knownNamespace(ns))
+        return failure(CMPI_RC_ERR_INVALID_NAMESPACE, "unknown namespace " + shownText(ns));
     {
         std::shared_lock<std::shared_mutex> lock(schemaMutex);
         if (!schema.has(ns, cls) && !registrations.find(ns, cls))
-            return failure(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + ns + ":" + cls);
+            return failure(CMPI_RC_ERR_INVALID_CLASS, "unknown class " + shownText(ns + ":" + cls));
     }
     static const char* const opNames[] = {"associators", "associatorNames", "references", "referenceNames"};
     // Every plug-in (or host provider) with an association class in the

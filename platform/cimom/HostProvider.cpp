@@ -1,6 +1,7 @@
 #include "HostProvider.h"
 
 #include "CmpiHandles.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -19,7 +20,7 @@ void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjec
 
 void HostProvider::invoke(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const std::string& method,
                           const CMPIArgs*, CMPIArgs*) {
-    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + method);
+    throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + shownText(method));
 }
 
 void HostProvider::associate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath*, AssocOp,

@@ -6,6 +6,7 @@
 
 #include "CimNames.h"
 #include "Host.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 namespace {
@@ -42,6 +43,8 @@ std::vector<std::string> nearestNames(const std::string& typed, const std::vecto
     const std::size_t limit = std::max<std::size_t>(3, t.size() / 3);
     std::vector<std::tuple<std::size_t, std::size_t, std::string>> near;   // distance, length, name
     for (const std::string& c : candidates) {
+        // Every letter beyond the candidate's length is one to remove.
+        if (t.size() > c.size() + limit) continue;
         const std::string l = lower(c);
         std::size_t d = distance(t, l);
         if (t.size() >= 3 && l.find(t) != std::string::npos) d = std::min<std::size_t>(d, 2);
@@ -90,7 +93,7 @@ std::string unknownClassText(const Host& host, const std::string& ns, const std:
         else if (sameName(r.cls, cls)) near.push_back(r.ns + ":" + r.cls);
     }
     for (const std::string& n : nearestNames(cls, here)) near.push_back(ns + ":" + n);
-    const std::string text = "unknown class " + shown;
+    const std::string text = "unknown class " + shownText(shown);
     if (near.empty()) return text + " (cimhost classes lists the registered classes)";
     return text + " (nearest registered: " + joinedNames(near) + ")";
 }

@@ -2,6 +2,7 @@
 
 #include "TextBuffer.h"
 #include "ThreadSlot.h"
+#include "Utf8Text.h"
 
 #include <cctype>
 #include <cmath>
@@ -36,16 +37,6 @@ void appendEscaped(Out& out, char c) {
     out += hex[u & 0xf];
 }
 
-// The text with control bytes written as \xNN, for messages.
-std::string visibleText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (isControl(c)) appendEscaped(out, c);
-        else out += c;
-    }
-    return out;
-}
-
 class Parser {
 public:
     explicit Parser(const std::string& text) : s_(text) {}
@@ -58,7 +49,8 @@ public:
             if (slash == std::string::npos || slash == 2) fail("expected //HOST/NAMESPACE:CLASS");
             p.host = s_.substr(2, slash - 2);
             for (char c : p.host)
-                if (!isNameChar(c) && c != '-' && c != '.') fail("bad character in host \"" + p.host + "\"");
+                if (!isNameChar(c) && c != '-' && c != '.')
+                    fail("bad character in host \"" + shownText(p.host) + "\"");
             start = slash + 1;
         }
         std::size_t colon = s_.find(':', start);
@@ -68,11 +60,12 @@ public:
         p.ns = s_.substr(start, colon - start);
         if (p.ns.empty()) fail("the namespace is empty");
         for (char c : p.ns)
-            if (!isNameChar(c) && c != '/') fail("bad character in namespace \"" + p.ns + "\"");
+            if (!isNameChar(c) && c != '/') fail("bad character in namespace \"" + shownText(p.ns) + "\"");
         pos_ = colon + 1;
         p.cls = name("class");
         if (pos_ == s_.size()) return p;
-        if (s_[pos_] != '.') fail("unexpected \"" + s_.substr(pos_) + "\" after the class name");
+        if (s_[pos_] != '.')
+            fail("unexpected \"" + shownText(std::string_view(s_).substr(pos_)) + "\" after the class name");
         ++pos_;
         for (;;) {
             KeySpec k;
@@ -92,7 +85,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& why) const {
-        throw PathError("bad path \"" + visibleText(s_) + "\": " + why);
+        throw PathError("bad path \"" + shownText(s_) + "\": " + why);
     }
 
     std::string name(const char* what) {
@@ -158,7 +151,8 @@ private:
             k.kind = i ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
             return;
         }
-        if (!isReal(v)) fail("unquoted value \"" + v + "\" of key " + k.name + " is not a number or boolean");
+        if (!isReal(v))
+            fail("unquoted value \"" + shownText(v) + "\" of key " + k.name + " is not a number or boolean");
         k.kind = KeySpec::Kind::Real;
     }
 

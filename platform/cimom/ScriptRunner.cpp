@@ -17,6 +17,7 @@
 
 #include "AnswerStream.h"
 #include "OutputSpool.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -278,12 +279,13 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
     } else {
         const bool found = ::stat(file.c_str(), &st) == 0;
         if (found && S_ISDIR(st.st_mode)) {
-            std::cerr << "cimhost: cannot read script " << file << ": it is a directory\n";
+            std::cerr << "cimhost: cannot read script " << shownText(file) << ": it is a directory\n";
             return 2;
         }
         f.open(file);
         if (!f) {
-            std::cerr << "cimhost: cannot read script " << file << ": " << std::strerror(errno) << "\n";
+            std::cerr << "cimhost: cannot read script " << shownText(file) << ": " << std::strerror(errno)
+                      << "\n";
             return 2;
         }
         in = &f;
@@ -334,7 +336,7 @@ int runScript(CimHostSession& session, const std::string& file, unsigned jobs) {
     }
     if (int rc = settle(true)) return rc;
     if (in->bad()) {
-        std::cerr << "cimhost: cannot read script " << file << "\n";
+        std::cerr << "cimhost: cannot read script " << shownText(file) << "\n";
         return 2;
     }
     return 0;

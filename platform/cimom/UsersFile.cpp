@@ -40,6 +40,12 @@ unsigned long roundsOf(const std::string& hash) {
     return std::strtoul(hash.c_str() + tag.size(), nullptr, 10);
 }
 
+// The most rounds a hash may take: an unknown name's password is hashed as
+// the costliest listed one, so more would let every wrong name cost minutes.
+constexpr unsigned long kMaxRounds = 1000000;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 // `password` hashed with `setting` (a hash or a "$6$salt$" setting) into
 // `out`; false when crypt refuses it.
 bool hashWith(const std::string& password, const std::string& setting, std::string& out) {
@@ -108,16 +114,30 @@ UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {
         ++number;
         const std::string where = origin + ":" + std::to_string(number);
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // What an editor may add unseen makes a line that cannot be meant:
+        // refused, never taken for a name of other bytes.
+        if (line.find("\xEF\xBB\xBF") != std::string::npos)
+            throw ConfigError(where + ": the line holds a UTF-8 byte-order mark (save the file without one)");
         std::size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
         std::size_t colon = line.find(':');
         if (colon == std::string::npos || colon == 0)
             throw ConfigError(where + ": expected \"name:hash\"");
+        if (isBlank(line[0])) throw ConfigError(where + ": the name begins with a blank");
+        if (isBlank(line[colon - 1])) throw ConfigError(where + ": a blank before the colon");
+        if (std::any_of(line.begin(), line.end(), [](char c) {
+                auto u = static_cast<unsigned char>(c);
+                return u < 0x20 || u == 0x7F;
+            }))
+            throw ConfigError(where + ": the line holds a control character");
         std::string name = line.substr(0, colon), hash = line.substr(colon + 1);
         if (name == kAnonymousPrincipal)
             throw ConfigError(where + ": " + name + " is the principal of requests without credentials");
         // The hash is not shown: a message may be logged.
         if (!isSha512Hash(hash)) throw ConfigError(where + ": the hash of " + name + " is not in crypt(3) SHA-512 form ($6$...)");
+        if (roundsOf(hash) > kMaxRounds)
+            throw ConfigError(where + ": the hash of " + name + " takes more than " +
+                              std::to_string(kMaxRounds) + " rounds");
         if (!out.hashes_.emplace(name, hash).second) throw ConfigError(where + ": " + name + " is listed twice");
         if (out.dummy_.empty() || roundsOf(hash) > roundsOf(out.dummy_)) out.dummy_ = hash;
     }

@@ -19,8 +19,10 @@ public:
     // one line saying why it is refused, or (from parse) naming the file
     // and line of a line it cannot use.
     static UsersFile load(const std::string& path);
-    // Throws ConfigError for a line that is not "name:hash" with a SHA-512
-    // hash, or a name given twice.
+    // Throws ConfigError, naming the line, for a line that is not
+    // "name:hash" with a SHA-512 hash of at most 1,000,000 rounds, a name
+    // given twice, and a line that cannot be meant: a name that begins or
+    // ends with a blank, a UTF-8 byte-order mark, a control character.
     static UsersFile parse(const std::string& text, const std::string& origin);
 
     // An unknown name costs the same hashing as a known one, so the time

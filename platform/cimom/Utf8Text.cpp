@@ -1,5 +1,7 @@
 #include "Utf8Text.h"
 
+#include <algorithm>
+
 namespace vrkcimom {
 namespace {
 
@@ -7,7 +9,7 @@ const char kReplacement[] = "\xEF\xBF\xBD";
 
 // Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are
 // none (overlong forms, surrogates and values past U+10FFFF included).
-std::size_t sequenceAt(const std::string& s, std::size_t i) {
+std::size_t sequenceAt(std::string_view s, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b = byte(i);
     if (b < 0x80) return 1;
@@ -51,6 +53,28 @@ std::string utf8Text(const std::string& text) {
             i += n;
         }
     }
+    return out;
+}
+
+std::string shownText(std::string_view text, std::size_t limit) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t n = sequenceAt(text, i);
+        if (i + std::max<std::size_t>(n, 1) > limit) break;
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (n == 0 || b < 0x20 || b == 0x7f) {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 0xf];
+            ++i;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BuiltinServers.h"
+#include "Utf8Text.h"
 
 namespace fs = std::filesystem;
 
@@ -38,26 +39,30 @@ void makeWorkingCopy(const std::string& dir, const std::string& server) {
     // The server name picks a directory below the built-in servers; it may
     // not climb out of it.
     if (server.empty() || server.find('/') != std::string::npos || server == "." || server == "..")
-        throw std::runtime_error("bad server name \"" + server + "\"");
+        throw std::runtime_error("bad server name \"" + shownText(server) + "\"");
     fs::path source = fs::path(builtinServersDir()) / server;
     std::error_code ec;
     if (!fs::is_directory(source, ec)) {
         std::string names;
         for (const std::string& n : builtinServers()) names += (names.empty() ? "" : ", ") + n;
-        throw std::runtime_error("no built-in server \"" + server + "\" (the built-in servers: " + names + ")");
+        throw std::runtime_error("no built-in server \"" + shownText(server) +
+                                 "\" (the built-in servers: " + names + ")");
     }
     // A copy there would be taken for a built-in server, and never written.
     if (vrksim::amongBuiltinServers(dir))
-        throw std::runtime_error(dir + " lies among the built-in servers; make the working copy elsewhere");
+        throw std::runtime_error(shownText(dir) +
+                                 " lies among the built-in servers; make the working copy elsewhere");
     fs::path target(dir);
     if (fs::exists(target, ec)) {
         if (!fs::is_directory(target, ec) || !fs::is_empty(target, ec))
-            throw std::runtime_error(dir + " exists and is not an empty directory");
+            throw std::runtime_error(shownText(dir) + " exists and is not an empty directory");
     } else if (!fs::create_directories(target, ec) || ec) {
-        throw std::runtime_error("cannot create " + dir + ": " + ec.message());
+        throw std::runtime_error("cannot create " + shownText(dir) + ": " + ec.message());
     }
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) throw std::runtime_error("cannot copy " + source.string() + " to " + dir + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot copy " + source.string() + " to " + shownText(dir) + ": " +
+                                 ec.message());
 }
 
 TemporaryServer::TemporaryServer(const std::string& server) {

@@ -14,10 +14,11 @@
 // Unattached makes the same up-call from a thread that never attached;
 // Deadlock holds the plug-in's container mutex across CountContainers'
 // up-call (hangs unless the host hands the up-call off);
-// Principal returns the context's CMPIPrincipal as out-argument; Fail fails
-// with code 1.  What the host calls is noted in libvrksim's call records
-// ("testplugin.<what>"); a fault set on "testplugin.cleanup" is what each
-// face's clean-up answers (its rc).
+// Principal returns the context's CMPIPrincipal as out-argument (a get
+// records it as "testplugin.getInstance"); Fail fails with code 1.  What
+// the host calls is noted in libvrksim's call records ("testplugin.<what>");
+// a fault set on "testplugin.cleanup" is what each face's clean-up answers
+// (its rc).
 #include <cmpift.h>
 #include <cmpimacs.h>
 
@@ -254,8 +255,11 @@ CMPIStatus enumInstances(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* 
     return ok();
 }
 
-CMPIStatus getInstance(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
-                       const char**) {
+CMPIStatus getInstance(CMPIInstanceMI*, const CMPIContext* ctx, const CMPIResult* rslt,
+                       const CMPIObjectPath* op, const char**) {
+    CMPIData who = ctx->ft->getEntry(ctx, CMPIPrincipal, nullptr);
+    const char* chars = who.type == CMPI_chars && who.value.chars ? who.value.chars : "";
+    vrksim::record("testplugin.getInstance", who.type == CMPI_string ? text(who.value.string) : chars);
     for (const Object& o : objectsOf(className(op)))
         if (matches(o, op)) {
             rslt->ft->returnInstance(rslt, instanceOf(o));

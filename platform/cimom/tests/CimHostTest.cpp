@@ -1,6 +1,7 @@
 // cimhost as a person and a script use it: a separate process per run.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "CommandHelp.h"
 #include "CommandLine.h"
 #include "PathText.h"
+#include "Utf8Text.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -69,6 +71,32 @@ protected:
         cmd += " > " + quote((dir_ / "out").string()) + " 2> " + quote((dir_ / "err").string());
         int status = std::system(cmd.c_str());
         return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+    }
+
+    // Runs cimhost with the test plug-in's registrations and `args` as they
+    // are, without a shell, so one argument may be as long as the system
+    // takes (a shell's command line holds them all in one).
+    Outcome direct(const std::vector<std::string>& args, const std::string& input = "") {
+        const std::string program = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+        const std::string registrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest";
+        std::vector<const char*> argv = {program.c_str(), "--registrations", registrations.c_str()};
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        std::ofstream(dir_ / "stdin") << input;
+        const std::string in = (dir_ / "stdin").string(), out = (dir_ / "out").string(),
+                          err = (dir_ / "err").string();
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(::open(in.c_str(), O_RDONLY), 0);
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::execv(program.c_str(), const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"),
+                       slurp(dir_ / "err")};
     }
 
     std::vector<json> lines(const std::string& text) {
@@ -174,6 +202,11 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
         {{"sim", "set", "server.hostname", "a\nhostname=other"}, "", 2, "the value holds a line break"},
         {{"sim", "set", "testplugin.count", "3\r"}, "", 2, "the value holds a line break"},
         {{"cm", kElement1, "Echo", "Text=foo:1"}, "", 1, "unknown type \"foo\" in \"foo:1\""},
+        // Over CIM-XML a parameter given twice is refused with 4: here at once.
+        {{"cm", kElement1, "Echo", "Text=a", "text=b"}, "", 2, "cm: argument text is given twice"},
+        {{"--script", "-"}, "cm '" + std::string(kElement1) + "' Echo Text=a Text=a\n", 2,
+         "stdin:1: cm: argument Text is given twice"},
+        {{"mi", kElement1, "Number=1", "Number=2"}, "", 2, "mi: property Number is given twice"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args, c.input);
@@ -866,8 +899,16 @@ TEST_F(CimHost, TrapsShowTheirBindings) {
         hostName = hostName || (b["type"] == "octet-string" && b["value"] == "vrk-sim-standard");
     EXPECT_TRUE(hostName) << t;
 
+    // The JSON ends with the summary the text ends with.
+    const std::vector<nlohmann::json> all = lines(json.out);
+    const auto indications = std::count_if(all.begin(), all.end(),
+                                           [](const nlohmann::json& l) { return l.contains("indication"); });
+    EXPECT_EQ(all.back(), (nlohmann::json{{"summary", {{"indications", indications}, {"traps", traps.size()},
+                                                        {"seconds", 31}, {"simulated", true}}}}));
+
     Outcome text = suite({"run", "--simulated-seconds", "31"});
     ASSERT_EQ(text.rc, 0) << text.err;
+    EXPECT_NE(text.out.find(" traps in 31 simulated seconds\n"), std::string::npos) << text.out;
     const std::string header = "trap " + std::to_string(t["specific"].get<unsigned>()) + " at second ";
     const std::size_t at = text.out.find(header);
     ASSERT_NE(at, std::string::npos) << text.out;
@@ -909,5 +950,60 @@ TEST_F(CimHost, WhatPlugInsPrintStaysOutOfTheAnswers) {
         std::size_t parsed = 0;
         for (const nlohmann::json& p : lines(json.out)) parsed += p.contains("path") && p.contains("keys");
         EXPECT_EQ(parsed, n);
+    }
+}
+
+// What a person gave comes back in a message as text (control bytes and
+// bytes of no valid UTF-8 written \xNN, so nothing reaches the terminal but
+// text) and cut, however long it was; the message still says what is wrong.
+TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
+    const std::string junk = "\x1b]0;owned\x07\xff\xc3" + std::string(120 * 1024, 'A');
+    const std::string letters(120 * 1024, 'A');
+    const std::string element = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        const char* says;
+    } cases[] = {
+        {{"help", junk}, "", "no help on \"\\x1b]0;owned\\x07\\xff\\xc3AAA"},
+        {{junk}, "", "unknown verb"},
+        {{"--" + junk}, "", "unknown option"},
+        {{"ei", "root/qzx:VRKTest_Element", "--x" + junk}, "", "does not apply to ei"},
+        {{"mi", kElement1, junk}, "", "expected NAME=VALUE"},
+        {{"cm", kElement1, "Echo", junk}, "", "expected ARG=VALUE"},
+        {{"cm", kElement1, "Echo", "Text=uint8:" + junk}, "", "is not a uint8 value"},
+        {{"cm", kElement1, "Fail", "X" + junk + "=1"}, "", "Fail declares no argument X"},
+        {{"cm", kElement1, "Echo", "Text=" + std::string(120 * 1024, 'x') + ":1"}, "", "for text)"},
+        {{"run", junk}, "", "expected SECOND:KEY=VALUE"},
+        {{"gi", "root/qzx:" + junk}, "", "bad path"},
+        {{"gi", "root/qzx:VRKTest_Element.Name=" + junk}, "", "is not a number or boolean"},
+        {{"gi", element + "\"\xff" + letters + "\""}, "", "no instance root/qzx:VRKTest_Element"},
+        {{"ei", "root/qzx:" + letters}, "", "(cimhost classes lists the registered classes)"},
+        {{"ain", kElement1, "--assoc-class", letters}, "", "--assoc-class: unknown class"},
+        {{"gc", junk}, "", "expected NAMESPACE:CLASS"},
+        {{"ecn", "root/" + letters}, "", "(namespaces: "},
+        {{"sim", "get", "host." + letters}, "", "no value at host.AAA"},
+        {{"sim", "get", "host." + junk}, "", "control character"},
+        {{"sim", "set", junk, "1"}, "", "control character"},
+        {{"--root", junk, "classes"}, "", "is not a simulated server"},
+        {{"init", (dir_ / "copy").string() + junk}, "", "cannot create"},
+        {{"--script", "-"}, junk + "\n", "stdin:1: unknown verb"},
+        {{"--script", "-"},
+         "cm '" + std::string(kElement1) + "' Echo " + junk + "\n",
+         "stdin:1: expected ARG=VALUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const auto start = std::chrono::steady_clock::now();
+        Outcome r = direct(c.args, c.input);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_NE(r.rc, 0);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 2000);
+        EXPECT_LT(r.err.size(), 2000u) << r.err.substr(0, 2000);
+        EXPECT_EQ(vrkcimom::utf8Text(r.err), r.err) << "invalid UTF-8 in " << r.err.substr(0, 2000);
+        auto control = [](char ch) {
+            return (static_cast<unsigned char>(ch) < 0x20 && ch != '\n') || ch == 0x7f;
+        };
+        EXPECT_EQ(std::count_if(r.err.begin(), r.err.end(), control), 0) << r.err.substr(0, 2000);
     }
 }

@@ -1,7 +1,8 @@
 // Who a CIM-XML request runs as, and what it may do: the principal of a
-// request without credentials, credentials that cannot be checked, the
-// users file and how it is read, the component installer's caller check
-// over HTTP, and "PostStatus", which only the suite's plug-ins may call.
+// request without credentials and the reads it is kept to, credentials
+// that cannot be checked, the users file and how it is read, the component
+// installer's caller check over HTTP, and "PostStatus", which only the
+// suite's plug-ins may call.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "BasicCredentials.h"
 #include "CimXmlFixture.h"
+#include "ExportListener.h"
 #include "UsersFile.h"
 
 using namespace vrkcimom;
@@ -92,13 +94,17 @@ protected:
 
 }  // namespace
 
-TEST_F(CimXml, WithoutAUsersFileARequestRunsAsNobodyAndCredentialsAreRefused) {
+TEST_F(CimXml, WithoutAUsersFileARequestReadsAsNobodyAndCredentialsAreRefused) {
     serve();
-    // No credentials: the anonymous principal, not the host's default (root).
-    Reply anonymous = call("Principal", callE1("Principal", ""), kE1Object);
-    ASSERT_EQ(anonymous.status, 200) << anonymous.body;
-    EXPECT_EQ(principalOf(anonymous), kAnonymousPrincipal);
-    EXPECT_NE(principalOf(anonymous), host->defaultPrincipal());
+    // No credentials: a read runs as the anonymous principal, not the host's default (root).
+    vrksim::clearCalls();
+    Reply read = call("GetInstance", getE1());
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(errorCode(*parse(read.body)), 0) << read.body;
+    auto gets = vrksim::calls("testplugin.getInstance");
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].args, kAnonymousPrincipal);
+    EXPECT_NE(gets[0].args, host->defaultPrincipal());
 
     // A claimed name, with any password, cannot be checked: 401, and no
     // provider is reached.
@@ -171,6 +177,10 @@ TEST(CimXmlCredentials, AuthorizationHeadersAreReadWhole) {
 
 TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
     const std::string hash = sha512("x");
+    // The hash's form with other rounds (only a check of a password hashes).
+    auto rounds = [&](const std::string& n) {
+        return "$6$rounds=" + n + "$salt$" + hash.substr(hash.rfind('$') + 1);
+    };
     struct Case {
         std::string text;
         const char* message;
@@ -181,6 +191,16 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
         {"alice:" + hash.substr(0, hash.size() - 1), "not in crypt(3) SHA-512 form"},
         {"alice:" + hash + "\nalice:" + hash, "alice is listed twice"},
         {std::string(kAnonymousPrincipal) + ":" + hash, "the principal of requests without credentials"},
+        // Lines that cannot be meant, each named by its number.
+        {"# users\n alice:" + hash, "users:2: the name begins with a blank"},
+        {"\talice:" + hash, "users:1: the name begins with a blank"},
+        {"alice :" + hash, "users:1: a blank before the colon"},
+        {"\xEF\xBB\xBF" "alice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
+        {"\xEF\xBB\xBF# users\nalice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
+        {"al\x1b[2Jice:" + hash, "users:1: the line holds a control character"},
+        {"alice\x7f:" + hash, "users:1: the line holds a control character"},
+        {"alice:" + rounds("1000001"), "users:1: the hash of alice takes more than 1000000 rounds"},
+        {"alice:" + rounds("99999999999999999999"), "takes more than 1000000 rounds"},
     };
     for (const Case& c : cases) {
         try {
@@ -191,7 +211,8 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
             EXPECT_EQ(std::string(e.what()).find(hash), std::string::npos) << "the hash is shown";
         }
     }
-    auto users = cimxml::UsersFile::parse("\n# x\n  \nalice:" + hash + "\r\n", "users");
+    EXPECT_EQ(cimxml::UsersFile::parse("carol:" + rounds("1000000"), "users").size(), 1u);
+    auto users = cimxml::UsersFile::parse("\n# x\n  \n\t# indented\nalice:" + hash + "\r\n", "users");
     EXPECT_EQ(users.size(), 1u);
     EXPECT_TRUE(users.check("alice", "x"));
     EXPECT_FALSE(users.check("alice", "y"));
@@ -276,9 +297,8 @@ TEST_F(CimXmlSuite, FirmwareInstallsPassTheCallerCheckOnlyForAGrantedUserWithIts
 
     serve();
     EXPECT_EQ(install(""), CMPI_RC_ERR_ACCESS_DENIED) << "an anonymous install";
-    auto asked = host->recorder().byOp("CheckPermissions");
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].detail["User"], kAnonymousPrincipal);
+    EXPECT_EQ(host->recorder().byOp("CheckPermissions").size(), 0u)
+        << "an anonymous call reached the installer";
     EXPECT_EQ(install("root:guessed"), -401) << "a claimed name";
     EXPECT_EQ(prepared(), 0u) << "a refused install prepared the job threads' context";
 
@@ -290,6 +310,9 @@ TEST_F(CimXmlSuite, FirmwareInstallsPassTheCallerCheckOnlyForAGrantedUserWithIts
     EXPECT_EQ(install(""), -401);
     EXPECT_EQ(install("root:guessed"), -401);
     EXPECT_EQ(install("guest:look"), CMPI_RC_ERR_ACCESS_DENIED);
+    auto asked = host->recorder().byOp("CheckPermissions");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].detail["User"], "guest");
     EXPECT_EQ(prepared(), 0u);
     EXPECT_EQ(install("root:fl4sh-it"), CMPI_RC_ERR_INVALID_PARAMETER);
     EXPECT_EQ(prepared(), 1u);
@@ -330,4 +353,72 @@ TEST_F(CimXmlSuite, OnlyThePluginsMayPostTheirStatusToTheBaseServer) {
     ASSERT_TRUE(r.returnValue);
     EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
     EXPECT_EQ(healthState(), "20");
+}
+
+// Without a users file a request only reads: every intrinsic change and
+// every method, a read-only one too, answers 2 and reaches no provider.
+// Another local user once cleared the management log this way.
+TEST_F(CimXmlSuite, WithoutAUsersFileNoRequestChangesAnything) {
+    serve();
+    auto entries = [&] {
+        return host->enumerateInstanceNames(path("root/qzx:VRK_RKLLogEntry").get()).size();
+    };
+    ASSERT_EQ(entries(), 5u);
+    const std::string log = onlyInstanceName("VRK_RKLRecordLog");
+    const std::string system = onlyInstanceName("VRK_ComputerSystem");
+    const std::string element = instanceName("VRKTest_Element", kE1);
+    const std::string autoStart =
+        instanceName("VRK_AutoStartBaseServer", {{"ProviderName", "VRKBaseServer"}});
+    const std::string filter = filterInstance("mine", "SELECT * FROM VRKTest_Indication");
+    const std::string number =
+        "<VALUE.NAMEDINSTANCE>" + element +
+        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
+        "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
+    const auto requestsBefore = host->recorder().count([](const Record& r) { return r.kind == "request"; });
+    const struct {
+        const char* cls;   // "" for an intrinsic call
+        std::string target, method, params;
+        const char* ns;
+    } cases[] = {
+        {"VRK_RKLRecordLog", log, "ClearLog", "", "root/qzx"},
+        {"VRK_RKLRecordLog", log, "RepairAll", "", "root/qzx"},
+        {"VRK_RKLLogEntry", "<CLASSNAME NAME=\"VRK_RKLLogEntry\"/>", "Repair", "", "root/qzx"},
+        {"VRK_ComputerSystem", system, "SendTestIndication",
+         "<PARAMVALUE NAME=\"EventID\" PARAMTYPE=\"uint32\"><VALUE>101</VALUE></PARAMVALUE>", "root/qzx"},
+        {"VRK_AutoStartBaseServer", autoStart, "PerformWork", "", "root/qzx"},
+        {"VRK_WZInstallerConcreteJob", "<CLASSNAME NAME=\"VRK_WZInstallerConcreteJob\"/>",
+         "GetDetailedStatus", "", "root/qzx"},
+        {"VRKTest_Element", element, "Echo", "", "root/qzx"},
+        {"VRKTest_Element", element, "NoSuchMethod", "", "root/qzx"},
+        {"", "", "CreateInstance", param("NewInstance", filter), "root/interop"},
+        {"", "", "ModifyInstance", param("ModifiedInstance", number), "root/qzx"},
+        {"", "", "DeleteInstance", param("InstanceName", element), "root/qzx"},
+        {"", "", "SetProperty",
+         param("InstanceName", element) + param("PropertyName", "<VALUE>Number</VALUE>"), "root/qzx"},
+        {"", "", "DeleteClass", param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>"), "root/qzx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        if (*c.cls) {
+            EXPECT_EQ(invoke(c.cls, c.target, c.method, c.params), CMPI_RC_ERR_ACCESS_DENIED);
+        } else {
+            Reply r = call(c.method, intrinsic(c.method, c.ns, c.params), c.ns, "");
+            ASSERT_EQ(r.status, 200);
+            EXPECT_EQ(errorCode(*parse(r.body)), CMPI_RC_ERR_ACCESS_DENIED) << r.body;
+            EXPECT_NE(r.body.find("may only read"), std::string::npos) << r.body;
+        }
+    }
+    EXPECT_EQ(host->recorder().count([](const Record& r) { return r.kind == "request"; }), requestsBefore)
+        << "a refused request reached a provider";
+    EXPECT_EQ(entries(), 5u) << "an anonymous request cleared the log";
+    EXPECT_EQ(host->repositoryContents().size(), 0u);
+
+    // Reads still answer; and a user of a users file makes the change.
+    const std::string entryClass = param("ClassName", "<CLASSNAME NAME=\"VRK_RKLLogEntry\"/>");
+    Reply names = call("EnumerateInstanceNames", intrinsic("EnumerateInstanceNames", "root/qzx", entryClass),
+                       "root/qzx", "");
+    EXPECT_EQ(parse(names.body)->select_nodes("//IRETURNVALUE/INSTANCENAME").size(), 5u) << names.body;
+    serveForOperator();
+    EXPECT_EQ(invoke("VRK_RKLRecordLog", log, "ClearLog", "", kOperator), 0);
+    EXPECT_EQ(entries(), 0u);
 }

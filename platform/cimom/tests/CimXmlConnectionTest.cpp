@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "CimXmlFixture.h"
@@ -59,11 +60,13 @@ bool sendAll(int fd, const std::string& data) {
     return true;
 }
 
-// What the server sends until it closes the connection or `limit` passes.
-std::string readUntilClosed(int fd, std::chrono::milliseconds limit) {
+// What the server sends until what came is `enough`, it closes the
+// connection, or `limit` passes.
+std::string readUntil(int fd, std::chrono::milliseconds limit,
+                      const std::function<bool(const std::string&)>& enough) {
     std::string out;
     const auto end = Clock::now() + limit;
-    for (;;) {
+    while (!enough(out)) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) break;
         pollfd p{fd, POLLIN, 0};
@@ -74,6 +77,20 @@ std::string readUntilClosed(int fd, std::chrono::milliseconds limit) {
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
+}
+
+std::string readUntilClosed(int fd, std::chrono::milliseconds limit) {
+    return readUntil(fd, limit, [](const std::string&) { return false; });
+}
+
+// One answer of a kept-alive connection, whole (its Content-Length).
+std::string readAnswer(int fd, std::chrono::milliseconds limit) {
+    return readUntil(fd, limit, [](const std::string& got) {
+        const std::size_t head = got.find("\r\n\r\n");
+        if (head == std::string::npos) return false;
+        const std::size_t at = got.find("Content-Length: ");
+        return got.size() >= head + 4 + (at < head ? std::stoul(got.substr(at + 16)) : 0);
+    });
 }
 
 // Whether the server has closed the connection within `limit` (it reads
@@ -264,4 +281,85 @@ TEST_F(CimXml, DeadlinesAreNotMovedByProgressAndSpareARequestBeingAnswered) {
     Socket s(connectTo(AF_INET, server->port()));
     ASSERT_TRUE(sendAll(s.fd, rawRequest("Connection: close\r\n")));
     EXPECT_EQ(statusOf(readUntilClosed(s.fd, 5s)), 200);
+}
+
+// A flood of new connections makes the ones that never had a request
+// answered give way, never a client's kept-alive connection: none of its
+// requests is cut, whether it is idle, sending or being answered.
+TEST_F(CimXml, AFloodOfNewConnectionsCutsNoRequestOfAKeptAliveClient) {
+    cimxml::ServerConfig config;
+    config.connections = 16;
+    serve(config);
+    // A client whose first request has been answered (until then it is as
+    // new as any connection of the flood).
+    Socket kept(connectTo(AF_INET, server->port()));
+    ASSERT_GE(kept.fd, 0);
+    const std::string request = rawRequest("");
+    ASSERT_TRUE(sendAll(kept.fd, request));
+    ASSERT_EQ(statusOf(readAnswer(kept.fd, 5s)), 200);
+    std::atomic<bool> stop{false};
+    std::atomic<int> opened{0};
+    std::thread flood([&] {
+        while (!stop) {
+            std::vector<Socket> burst;
+            for (int i = 0; i < 48 && !stop; ++i) {
+                burst.emplace_back(connectTo(AF_INET, server->port()));
+                ++opened;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    // Requests one after another while the flood opens thousands.
+    int answered = 0;
+    bool cut = false;
+    const auto end = Clock::now() + 20s;
+    while ((answered < 300 || opened < 3000) && Clock::now() < end) {
+        if (!sendAll(kept.fd, request) || statusOf(readAnswer(kept.fd, 5s)) != 200) {
+            cut = true;
+            break;
+        }
+        ++answered;
+    }
+    stop = true;
+    flood.join();
+    EXPECT_FALSE(cut) << "the kept-alive connection was cut after " << answered << " answers, "
+                      << opened.load() << " connections of the flood";
+    EXPECT_GE(opened.load(), 3000);
+}
+
+// With every other connection being answered, none can make way: a new
+// connection's request is answered 503 at once, and served again once an
+// answer has gone out.
+TEST_F(CimXml, WhenEveryConnectionIsBeingAnsweredANewOneGets503) {
+    cimxml::ServerConfig config;
+    config.connections = 2;
+    serve(config);
+    vrksim::setFault("host.dispatch.delay[root/qzx:VRKTest_Element]",
+                     vrksim::Fault{vrksim::Fault::Mode::Always, 0, -1, 0, nlohmann::json{{"delayMs", 1500}}});
+    // Each is being answered before the next connects, so the next is
+    // taken by a server thread that is free.
+    std::vector<Socket> busy;
+    for (std::size_t i = 0; i < 2; ++i) {
+        busy.emplace_back(connectTo(AF_INET, server->port()));
+        ASSERT_TRUE(sendAll(busy.back().fd, rawRequest("Connection: close\r\n")));
+        const auto limit = Clock::now() + 3s;
+        while (host->recorder().byOp("getInstance").size() < i + 1 && Clock::now() < limit)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(host->recorder().byOp("getInstance").size(), i + 1);
+    }
+    {
+        Socket late(connectTo(AF_INET, server->port()));
+        ASSERT_GE(late.fd, 0);
+        const auto start = Clock::now();
+        ASSERT_TRUE(sendAll(late.fd, rawRequest("")));
+        std::string answer = readUntilClosed(late.fd, 3s);
+        EXPECT_EQ(statusOf(answer), 503) << answer.substr(0, 200);
+        EXPECT_NE(answer.find("Retry-After: 1\r\n"), std::string::npos) << answer.substr(0, 200);
+        EXPECT_LT(Clock::now() - start, 900ms) << "the new connection waited for an answer of another";
+    }
+    for (Socket& b : busy) EXPECT_EQ(statusOf(readUntilClosed(b.fd, 5s)), 200);
+    vrksim::clearFaults();
+    Socket after(connectTo(AF_INET, server->port()));
+    ASSERT_TRUE(sendAll(after.fd, rawRequest("Connection: close\r\n")));
+    EXPECT_EQ(statusOf(readUntilClosed(after.fd, 5s)), 200);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CimXmlClient.h"
@@ -44,13 +45,28 @@ inline std::string writeUsersFile(const std::string& name, const std::string& te
     return path;
 }
 
+// The user of the users file `serveForOperator` gives the server, as the
+// client's credentials.
+inline const std::string kOperator = "operator:s3rve-m3";
+
 class CimXml : public vrkcimom::HostFixture {
 protected:
+    // Without a users file of its own the server answers reads only.
     void serve(vrkcimom::cimxml::ServerConfig c = {}) {
         server.reset();
         c.port = 0;
         server = std::make_unique<vrkcimom::cimxml::Server>(*host, c);
         client = std::make_unique<Client>(server->port());
+        credentials.clear();
+    }
+    // With a users file that lists kOperator, whose credentials call()
+    // then sends unless told otherwise.
+    void serveForOperator(vrkcimom::cimxml::ServerConfig c = {}) {
+        const std::string name = kOperator.substr(0, kOperator.find(':'));
+        const std::string password = kOperator.substr(name.size() + 1);
+        c.usersFile = writeUsersFile("cimxml-operator", name + ":" + sha512(password) + "\n");
+        serve(c);
+        credentials = kOperator;
     }
     void TearDown() override {
         client.reset();
@@ -58,13 +74,15 @@ protected:
         HostFixture::TearDown();
     }
 
+    // `user`: "user:password", "" for none; the server's operator when not given.
     Reply call(const std::string& method, const std::string& body, const std::string& object = "root/qzx",
-               const std::string& user = "") {
-        return client->send(body, operationHeaders(method, object), user);
+               const std::optional<std::string>& user = std::nullopt) {
+        return client->send(body, operationHeaders(method, object), user.value_or(credentials));
     }
 
     std::unique_ptr<vrkcimom::cimxml::Server> server;
     std::unique_ptr<Client> client;
+    std::string credentials;   // what call() sends by default
 };
 
 }  // namespace cimxmltest

@@ -28,7 +28,7 @@ std::string propertyList(const std::vector<std::string>& names) {
 }  // namespace
 
 TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
-    serve();
+    serveForOperator();
     Reply names = call("EnumerateInstanceNames",
                        intrinsic("EnumerateInstanceNames", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
     ASSERT_EQ(names.status, 200) << names.body;
@@ -125,7 +125,7 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
 TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     cimxml::ServerConfig config;
     config.limits.bodyBytes = 256 * 1024;
-    serve(config);
+    serveForOperator(config);
     std::string nested = "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\">";
     for (int i = 0; i < 10000; ++i) nested += "<VALUE>";
     for (int i = 0; i < 10000; ++i) nested += "</VALUE>";
@@ -139,6 +139,13 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
                                                 "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
                                                 "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
                                                 "</VALUE.NAMEDINSTANCE>"));
+    auto withName = [](const std::string& name) {
+        const std::map<std::string, std::string> keys = {{"CreationClassName", "VRKTest_Element"},
+                                                         {"Name", name}};
+        return intrinsic("GetInstance", "root/qzx",
+                         param("InstanceName", instanceName("VRKTest_Element", keys)));
+    };
+    const std::vector<std::string> getting = operationHeaders("GetInstance", "root/qzx");
     std::string manyParams;
     for (int i = 0; i < 300; ++i)
         manyParams += "<PARAMVALUE NAME=\"P" + std::to_string(i) + "\" PARAMTYPE=\"uint8\"><VALUE>1</VALUE></PARAMVALUE>";
@@ -173,6 +180,20 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
         {"a body over the limit", std::string(257 * 1024, ' '), operationHeaders("GetInstance", "root/qzx"), 413, "", 0},
         {"more parameters than a call may have", callE1("Echo", manyParams), operationHeaders("Echo", kE1Object), 400,
          "request-not-valid", 0},
+        // A character XML does not allow, even as a reference: &#0; would
+        // end the text there, and name e1 by a key with junk after it.
+        {"a NUL by reference", withName("e1&#0;junk"), getting, 400, "request-not-well-formed", 0},
+        {"a NUL in hexadecimal", withName("e1&#x0000;"), getting, 400, "request-not-well-formed", 0},
+        {"a reference past U+10FFFF", withName("e1&#x110000;"), getting, 400, "request-not-well-formed", 0},
+        {"a reference of many digits", withName("e1&#99999999999999999999999;"), getting, 400,
+         "request-not-well-formed", 0},
+        {"a reference to a surrogate", withName("e1&#xD800;"), getting, 400, "request-not-well-formed", 0},
+        {"a reference to U+FFFE", withName("e1&#65534;"), getting, 400, "request-not-well-formed", 0},
+        {"a reference to ESC", withName("e1&#27;"), getting, 400, "request-not-well-formed", 0},
+        {"a reference in an attribute",
+         intrinsic("GetInstance", "root/qzx",
+                   param("InstanceName", "<INSTANCENAME CLASSNAME=\"VRKTest_Element&#0;\"/>")),
+         getting, 400, "request-not-well-formed", 0},
         {"an unknown intrinsic method",
          intrinsic("FrobnicateInstances", "root/qzx", ""), operationHeaders("FrobnicateInstances", "root/qzx"), 200, "", 7},
         {"a path with a missing key", keyless, operationHeaders("GetInstance", "root/qzx"), 200, "", 6},
@@ -192,7 +213,7 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reply r = client->send(c.body, c.headers);
+        Reply r = client->send(c.body, c.headers, credentials);
         EXPECT_EQ(r.status, c.status) << r.body;
         EXPECT_EQ(r.header("ciMerror"), "") << "header names are kept in lower case";
         EXPECT_EQ(r.header("cimerror"), c.cimError);
@@ -202,13 +223,72 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
             EXPECT_STRNE(doc->select_node("//ERROR").node().attribute("DESCRIPTION").value(), "");
         }
         // The server keeps answering, on a new connection as on this one.
-        Reply after = client->send(good, operationHeaders("GetInstance", "root/qzx"));
+        Reply after = client->send(good, operationHeaders("GetInstance", "root/qzx"), credentials);
         ASSERT_EQ(after.status, 200);
         auto doc = parse(after.body);
         EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']/VALUE").node().text().get(), "1")
             << "a refused request changed the instance";
     }
-    EXPECT_EQ(client->send("", {}, "", "GET").status, 405);
+    EXPECT_EQ(client->send("", {}, credentials, "GET").status, 405);
+
+    // References to characters XML allows are the characters; inside a
+    // CDATA section the text is as it stands.
+    auto doc = parse(client->send(withName("&#x65;&#49;"), getting, credentials).body);
+    EXPECT_EQ(errorCode(*doc), 0);
+    EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Name']/VALUE").node().text().get(), "e1");
+    const std::string text = "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>&#233;&#x1F600;"
+                             "<![CDATA[&#0;]]></VALUE></PARAMVALUE>";
+    Reply echo = client->send(callE1("Echo", text), operationHeaders("Echo", kE1Object), credentials);
+    EXPECT_STREQ(parse(echo.body)->select_node("//PARAMVALUE[@NAME='Text']/VALUE").node().text().get(),
+                 "\xC3\xA9\xF0\x9F\x98\x80&#0;")
+        << echo.body;
+}
+
+// An instance name holds at most a few key bindings, an instance at most a
+// thousand properties: 40,000 are refused at once (each one looked up
+// those before it), and cost the other clients nothing.
+TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
+    serveForOperator();
+    auto nameOf = [](std::size_t keys) {
+        std::map<std::string, std::string> bindings = {{"CreationClassName", "VRKTest_Element"},
+                                                       {"Name", "e1"}};
+        for (std::size_t i = bindings.size(); i < keys; ++i) bindings["K" + std::to_string(i)] = "v";
+        return instanceName("VRKTest_Element", bindings);
+    };
+    auto modified = [&](std::size_t properties) {
+        std::string out = "<VALUE.NAMEDINSTANCE>" + nameOf(2) + "<INSTANCE CLASSNAME=\"VRKTest_Element\">";
+        for (std::size_t i = 0; i < properties; ++i)
+            out += "<PROPERTY NAME=\"P" + std::to_string(i) +
+                   "\" TYPE=\"uint32\"><VALUE>1</VALUE></PROPERTY>";
+        return intrinsic("ModifyInstance", "root/qzx",
+                         param("ModifiedInstance", out + "</INSTANCE></VALUE.NAMEDINSTANCE>") +
+                             param("PropertyList", "<VALUE.ARRAY><VALUE>P0</VALUE></VALUE.ARRAY>"));
+    };
+    const struct {
+        const char* what;
+        std::string method, body;
+    } cases[] = {
+        {"40,000 key bindings", "GetInstance",
+         intrinsic("GetInstance", "root/qzx", param("InstanceName", nameOf(40000)))},
+        {"40,000 properties", "ModifyInstance", modified(40000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        Reply r = call(c.method, c.body);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(r.status, 400);
+        EXPECT_EQ(r.header("cimerror"), "request-not-valid");
+    }
+    // At the limits the request is read (the test plug-in looks at its own
+    // keys, and refuses properties it does not have).
+    const std::string atLimit = param("InstanceName", nameOf(cimxml::Limits{}.keys));
+    Reply keys = call("GetInstance", intrinsic("GetInstance", "root/qzx", atLimit));
+    ASSERT_EQ(keys.status, 200);
+    EXPECT_EQ(errorCode(*parse(keys.body)), 0) << keys.body;
+    Reply properties = call("ModifyInstance", modified(cimxml::Limits{}.properties));
+    EXPECT_EQ(properties.status, 200);
+    EXPECT_EQ(errorCode(*parse(call("GetInstance", getE1()).body)), 0);
 }
 
 // A subscription is made only when it can deliver: to an http:// listener

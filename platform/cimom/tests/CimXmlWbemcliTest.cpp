@@ -1,7 +1,8 @@
 // `cimhost serve` asked by Debian's wbemcli: on working copies of both
 // reference servers (the suite's plug-ins without the executive, so nothing
 // changes between two requests), what wbemcli prints agrees with what
-// `cimhost --json` prints for the same request on the same root.
+// `cimhost --json` prints for the same request on the same root.  The
+// servers that are changed take a users file; the others answer reads only.
 #include <crypt.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -98,10 +99,27 @@ struct Served {
         stop();
         fs::remove_all(root);
     }
-    std::string url(const std::string& object) const {
-        return "http://localhost:" + std::to_string(port) + "/" + object;
+    // `credentials`: "user:password" the URL carries, "" for none.
+    std::string url(const std::string& object, const std::string& credentials = "") const {
+        const std::string user = credentials.empty() ? "" : credentials + "@";
+        return "http://" + user + "localhost:" + std::to_string(port) + "/" + object;
     }
 };
+
+// The user of the users file of the servers that are changed: without one
+// a server answers reads only.
+const std::string kOperator = "operator:Ch4nge-it";
+
+// A users file listing kOperator, for the test's own eyes only.
+std::string operatorUsersFile() {
+    const fs::path file = fs::temp_directory_path() / ("cimxml-wbemcli-users-" + std::to_string(::getpid()));
+    crypt_data data{};
+    const std::string name = kOperator.substr(0, kOperator.find(':'));
+    const std::string password = kOperator.substr(name.size() + 1);
+    std::ofstream(file) << name << ":" << ::crypt_r(password.c_str(), "$6$wbemcliop$", &data) << "\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    return file.string();
+}
 
 std::string run(const std::vector<std::string>& argv) {
     auto r = vrktest::runProgram(argv, {"VRK_LOG=none"});
@@ -302,8 +320,9 @@ protected:
         if (!vrktest::haveProgram("wbemcli")) return;
         standard = new Served("standard", "standard");
         partitionable = new Served("partitionable", "partitionable");
-        changing = new Served("standard", "changing");
-        changingPartitionable = new Served("partitionable", "changing-partitionable");
+        users = operatorUsersFile();
+        changing = new Served("standard", "changing", users);
+        changingPartitionable = new Served("partitionable", "changing-partitionable", users);
     }
     static void TearDownTestSuite() {
         delete standard;
@@ -311,6 +330,7 @@ protected:
         delete changing;
         delete changingPartitionable;
         standard = partitionable = changing = changingPartitionable = nullptr;
+        if (!users.empty()) fs::remove(users);
     }
     void SetUp() override {
         if (!standard) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
@@ -324,8 +344,10 @@ protected:
     static Served* partitionable;
     static Served* changing;
     static Served* changingPartitionable;
+    static std::string users;
 };
 
+std::string Wbemcli::users;
 Served* Wbemcli::standard = nullptr;
 Served* Wbemcli::partitionable = nullptr;
 Served* Wbemcli::changing = nullptr;
@@ -405,27 +427,62 @@ TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
     for (Served* s : {changing, changingPartitionable}) {
         SCOPED_TRACE(s->root.string());
         std::string cs = computerSystem(*s);
-        // The plug-ins' status post is no client's to make: a client that
-        // could post would set the server's health.
-        auto refused = vrktest::runProgram({"wbemcli", "cm", s->url(cs), "PostStatus.ClassName=VRK_PowerCollection,Status=6"},
-                                           {"VRK_LOG=none"});
+        // The plug-ins' status post is no client's to make, whoever it is: a
+        // client that could post would set the server's health.
+        auto refused = vrktest::runProgram(
+            {"wbemcli", "cm", s->url(cs, kOperator), "PostStatus.ClassName=VRK_PowerCollection,Status=6"},
+            {"VRK_LOG=none"});
         EXPECT_NE(refused.status, 0) << refused.out;
         EXPECT_EQ(refused.out.find("PostStatus: 0"), std::string::npos) << refused.out;
-        auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs)}));
+        auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs, kOperator)}));
         ASSERT_EQ(after.size(), 1u);
         EXPECT_EQ(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
 
         // The management processor's "Included" flag, kept in its data store.
         json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
         std::string typed = withLocalReferences(member["path"]);
-        run({"wbemcli", "mi", s->url(typed), "Included=false"});
+        run({"wbemcli", "mi", s->url(typed, kOperator), "Included=false"});
         std::ifstream store(s->root / "etc/cim/VRKMPLite.txt");
         std::string stored((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
         EXPECT_NE(stored.find("Name=\"QZX:VRK_ManagementProcessor:1\" 0"), std::string::npos) << stored;
         json got = cimhost(*s, {"gi", member["path"]}).at(0);
         EXPECT_EQ(got["properties"]["Included"]["value"], false);
-        EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})), expected({got}).begin()->second);
+        EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed, kOperator)})),
+                  expected({got}).begin()->second);
     }
+}
+
+// A server without a users file answers any local user's reads and nothing
+// else: another user once cleared the management log of 5 entries, and
+// could change the "Included" flags.
+TEST_F(Wbemcli, WithoutAUsersFileAnotherLocalUserChangesNothing) {
+    Served& s = *standard;
+    const std::string log = cimhost(s, {"ein", "root/qzx:VRK_RKLRecordLog"}).at(0)["path"];
+    auto entries = [&] {
+        return printedPaths(run({"wbemcli", "ein", s.url("root/qzx:VRK_RKLLogEntry")})).size();
+    };
+    ASSERT_EQ(entries(), 5u);
+    json member = cimhost(s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
+    ASSERT_EQ(cimhost(s, {"gi", member["path"]}).at(0)["properties"]["Included"]["value"], true);
+    // Run as another user where the test may become one.
+    std::vector<std::string> as;
+    if (::geteuid() == 0 && vrktest::haveProgram("setpriv"))
+        as = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    auto anonymous = [&](std::vector<std::string> argv) {
+        argv.insert(argv.begin(), as.begin(), as.end());
+        return vrktest::runProgram(argv, {"VRK_LOG=none"});
+    };
+    for (const char* method : {"ClearLog", "RepairAll"}) {
+        SCOPED_TRACE(method);
+        auto r = anonymous({"wbemcli", "cm", s.url(log), method});
+        EXPECT_NE(r.status, 0) << r.out;
+        EXPECT_EQ(r.out.find(std::string(method) + ": 0"), std::string::npos) << r.out;
+    }
+    auto modified =
+        anonymous({"wbemcli", "mi", s.url(withLocalReferences(member["path"])), "Included=false"});
+    EXPECT_NE(modified.status, 0) << modified.out;
+    EXPECT_EQ(entries(), 5u) << "the log was cleared";
+    EXPECT_EQ(cimhost(s, {"gi", member["path"]}).at(0)["properties"]["Included"]["value"], true);
 }
 
 TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
@@ -437,14 +494,15 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
           cimxmltest::subscriptionInstance("wbemcli-test", "wbemcli-test")}) {
         auto r = client.send(cimxmltest::intrinsic("CreateInstance", "root/interop",
                                                    cimxmltest::param("NewInstance", instance)),
-                             cimxmltest::operationHeaders("CreateInstance", "root/interop"));
+                             cimxmltest::operationHeaders("CreateInstance", "root/interop"), kOperator);
         ASSERT_EQ(cimxmltest::errorCode(*cimxmltest::parse(r.body)), 0) << r.body;
     }
     std::string cs = computerSystem(*changing);
-    std::string sent = run({"wbemcli", "cm", changing->url(cs), "SendTestIndication.EventID=101"});
+    std::string sent = run({"wbemcli", "cm", changing->url(cs, kOperator), "SendTestIndication.EventID=101"});
     EXPECT_NE(sent.find("SendTestIndication: 0"), std::string::npos) << sent;
     // The base server's worker sends what was queued.
-    run({"wbemcli", "cm", changing->url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
+    const std::string autoStart = "root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\"";
+    run({"wbemcli", "cm", changing->url(autoStart, kOperator), "PerformWork"});
     // The worker's first run sends the start-up event, then the test event.
     auto got = listener.waitUntil(hasTestEvent);
     pugi::xml_document doc;

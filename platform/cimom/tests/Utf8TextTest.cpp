@@ -27,6 +27,28 @@ TEST(Utf8Text, InvalidBytesBecomeTheReplacementCharacter) {
     for (const auto& c : cases) EXPECT_EQ(utf8Text(c.in), c.out) << c.in;
 }
 
+// What a message shows of a given text: text only, and a cut that keeps
+// whole characters and tells the size.
+TEST(Utf8Text, ShownTextIsEscapedAndCut) {
+    using vrkcimom::shownText;
+    const struct {
+        std::string in;
+        std::size_t limit;
+        std::string out;
+    } cases[] = {
+        {"plain caf\xC3\xA9", 200, "plain caf\xC3\xA9"},
+        {"\x1b[31m\x07\x7f\t", 200, "\\x1b[31m\\x07\\x7f\\x09"},
+        {std::string("a\0b", 3), 200, "a\\x00b"},
+        {"Mk\xFF\xC3(\xED\xA0\x80", 200, "Mk\\xff\\xc3(\\xed\\xa0\\x80"},
+        {"back\\slash \"quote\"", 200, "back\\slash \"quote\""},
+        {"abcdef", 6, "abcdef"},
+        {"abcdefg", 6, "abcdef... (7 bytes)"},
+        {"abcde\xC3\xA9", 6, "abcde... (7 bytes)"},   // a character is not split
+        {std::string(120 * 1024, 'A'), 200, std::string(200, 'A') + "... (122880 bytes)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownText(c.in, c.limit), c.out) << c.in;
+}
+
 TEST(Utf8Text, JsonTextNeverFailsOnBadBytes) {
     nlohmann::json doc = {{"Model", "Mk\xFF" "7"}, {"List", {"ok", "\xC3"}}};
     EXPECT_EQ(jsonText(doc), "{\"List\":[\"ok\",\"\xEF\xBF\xBD\"],\"Model\":\"Mk\xEF\xBF\xBD" "7\"}");
