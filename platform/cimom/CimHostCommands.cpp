@@ -599,12 +599,15 @@ struct CimHostSession::Impl {
             return;
         }
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
-        if (v == "ei") {
-            theHost().eachInstance(pathArg(c.args[0]).get(), instanceWriter(out), request());
-            return;
-        }
-        if (v == "ein") {
-            theHost().eachInstanceName(pathArg(c.args[0]).get(), pathWriter(out), request());
+        if (v == "ei" || v == "ein") {
+            Path op = pathArg(c.args[0]);
+            const std::size_t n = v == "ei" ? theHost().eachInstance(op.get(), instanceWriter(out), request())
+                                            : theHost().eachInstanceName(op.get(), pathWriter(out), request());
+            // An empty answer, told apart from one of a class nothing serves.
+            const std::string ns = namespaceOf(op.get()), cls = classNameOf(op.get());
+            if (n == 0 && !theHost().servesInstances(ns, cls))
+                std::cerr << "cimhost: " << v << ": no provider serves " << ns << ":" << cls
+                          << " or a class below it\n";
             return;
         }
         if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});

@@ -44,7 +44,9 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "NAMESPACE:CLASS; cimhost classes lists the registered classes.\n"
           "  cimhost ei root/qzx:VRK_Fan\n"
           "The state shown is what each plug-in holds: without a run, a plug-in has\n"
-          "not polled its hardware yet (see cimhost help run).\n",
+          "not polled its hardware yet (see cimhost help run).  A class no provider\n"
+          "serves (an indication class) has no instances: nothing is printed, and\n"
+          "a line on standard error says so.\n",
           false}},
         {"ein",
          {"enumerate the paths of the instances of a class and its subclasses",

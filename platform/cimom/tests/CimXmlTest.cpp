@@ -120,6 +120,32 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     EXPECT_EQ(errorCode(*unknown), 5);
 }
 
+// A class the schema holds and no provider serves (an indication class,
+// and the parents only indication classes are below) has no instances;
+// only a class the schema does not hold is unknown.
+TEST_F(CimXml, AClassNoProviderServesIsEnumeratedEmpty) {
+    serve();
+    for (const char* cls : {"VRKTest_Indication", "CIM_AlertIndication", "CIM_Indication"})
+        for (const char* method : {"EnumerateInstances", "EnumerateInstanceNames"}) {
+            SCOPED_TRACE(std::string(method) + " " + cls);
+            auto doc = parse(call(method, intrinsic(method, "root/qzx",
+                                                    param("ClassName", "<CLASSNAME NAME=\"" + std::string(cls) + "\"/>")))
+                                 .body);
+            EXPECT_EQ(errorCode(*doc), 0);
+            pugi::xml_node answer = doc->select_node("//IMETHODRESPONSE/IRETURNVALUE").node();
+            EXPECT_TRUE(answer);
+            EXPECT_FALSE(answer.first_child());
+        }
+    auto get = parse(call("GetInstance", intrinsic("GetInstance", "root/qzx",
+                                                   param("InstanceName", instanceName("VRKTest_Indication", {{"Name", "x"}}))))
+                         .body);
+    EXPECT_EQ(errorCode(*get), 6);
+    auto unknown = parse(call("EnumerateInstanceNames", intrinsic("EnumerateInstanceNames", "root/qzx",
+                                                                  param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>")))
+                             .body);
+    EXPECT_EQ(errorCode(*unknown), 5);
+}
+
 TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     cimxml::ServerConfig config;
     config.limits.bodyBytes = 256 * 1024;
