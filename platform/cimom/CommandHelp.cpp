@@ -106,8 +106,10 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           false}},
         {"gc",
          {"a class with its properties and methods",
-          "Prints the class as the host's schema declares it: superclass, keys,\n"
-          "properties and methods with their types.\n"
+          "Prints the class as the host's schema declares it: whether it is an\n"
+          "association or an indication class ([Association], [Indication]),\n"
+          "superclass, keys, properties and methods with their types (\"out\" marks\n"
+          "a parameter the method hands back).\n"
           "  cimhost gc root/qzx:VRK_ComputerSystem\n",
           false}},
         {"ecn",

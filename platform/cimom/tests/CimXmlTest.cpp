@@ -88,10 +88,11 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
 
 TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     serve();
-    auto getClass = [&](const std::string& cls, bool localOnly) {
+    auto getClass = [&](const std::string& cls, bool localOnly, bool qualifiers = true) {
         return parse(call("GetClass", intrinsic("GetClass", "root/qzx",
                                                 param("ClassName", "<CLASSNAME NAME=\"" + cls + "\"/>") +
                                                     param("LocalOnly", localOnly ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
+                                                    param("IncludeQualifiers", qualifiers ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
                                                     param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")))
                          .body);
     };
@@ -108,6 +109,32 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     EXPECT_EQ(getClass("VRKTest_SpecialElement", true)->select_nodes("//CLASS/*").size(), 0u);
     EXPECT_TRUE(getClass("VRKTest_Contains", true)
                     ->select_node("//PROPERTY.REFERENCE[@NAME='GroupComponent'][@REFERENCECLASS='VRKTest_Container']"));
+
+    // An association and an indication class say so first, as their
+    // parent does; a subclass has the qualifier also when only its own
+    // members are asked for.  A parameter the method hands back is marked
+    // as no input.
+    const char kAssociation[] = "QUALIFIER[@NAME='Association'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    const char kIndication[] = "QUALIFIER[@NAME='Indication'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    for (bool localOnly : {true, false}) {
+        auto contains = getClass("VRKTest_Contains", localOnly);
+        pugi::xml_node c = contains->select_node("//CLASS").node();
+        EXPECT_STREQ(c.first_child().name(), "QUALIFIER");
+        EXPECT_STREQ(c.select_node(kAssociation).node().attribute("PROPAGATED").value(), "true");
+        auto indication = getClass("VRKTest_Indication", localOnly);
+        EXPECT_STREQ(indication->select_node("//CLASS").node().select_node(kIndication).node().attribute("PROPAGATED").value(),
+                     "true");
+    }
+    auto component = getClass("CIM_Component", true);
+    pugi::xml_node parent = component->select_node("//CLASS").node();
+    EXPECT_TRUE(parent.select_node(kAssociation));
+    EXPECT_FALSE(parent.select_node(kAssociation).node().attribute("PROPAGATED"));
+    EXPECT_FALSE(special->select_node("//CLASS/QUALIFIER"));
+    pugi::xml_node out = special->select_node("//METHOD[@NAME='Principal']/PARAMETER[@NAME='Principal'][@TYPE='string']").node();
+    EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='In'][@TYPE='boolean'][VALUE='FALSE']"));
+    EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='Out'][@TYPE='boolean'][VALUE='TRUE']"));
+    EXPECT_FALSE(special->select_node("//PARAMETER[@NAME='Text']/QUALIFIER"));
+    EXPECT_FALSE(getClass("VRKTest_Contains", false, false)->select_node("//QUALIFIER"));
 
     auto names = parse(call("EnumerateClassNames", intrinsic("EnumerateClassNames", "root/qzx",
                                                               param("ClassName", "<CLASSNAME NAME=\"CIM_Indication\"/>") +
