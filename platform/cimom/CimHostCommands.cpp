@@ -58,20 +58,31 @@ std::string memberType(const SchemaProperty& p) {
 }
 
 json classToJson(const ClassDeclaration& c) {
-    json props = json::object(), methods = json::object();
+    json props = json::object(), methods = json::object(), qualifiers = json::object();
     for (const SchemaProperty& p : c.properties)
         props[p.name] = {{"type", memberType(p)}, {"key", p.key}, {"origin", p.origin}};
     for (const SchemaMethod& m : c.methods) {
-        json params = json::object();
-        for (const SchemaProperty& p : m.params) params[p.name] = memberType(p);
-        methods[m.name] = {{"type", m.type}, {"parameters", params}, {"origin", m.origin}};
+        json params = json::object(), out = json::array();
+        for (const SchemaProperty& p : m.params) {
+            params[p.name] = memberType(p);
+            if (p.out) out.push_back(p.name);
+        }
+        methods[m.name] = {{"type", m.type}, {"parameters", params}, {"out", out}, {"origin", m.origin}};
     }
+    for (const SchemaQualifier& q : c.qualifiers)
+        qualifiers[q.name] = {{"type", "boolean"}, {"value", true}, {"origin", q.origin}};
     return {{"namespace", c.ns}, {"class", c.name}, {"superclass", c.super.empty() ? json() : json(c.super)},
-            {"properties", props}, {"methods", methods}};
+            {"qualifiers", qualifiers}, {"properties", props}, {"methods", methods}};
 }
 
+// A parameter as a signature shows it: "out" before one the method hands back.
+std::string parameterText(const SchemaProperty& p) { return (p.out ? "out " : "") + memberType(p) + " " + p.name; }
+
 std::string classToMof(const ClassDeclaration& c) {
-    std::string out = "class " + c.name + (c.super.empty() ? "" : " : " + c.super) + " {\n";
+    std::string qualifiers;
+    for (const SchemaQualifier& q : c.qualifiers) qualifiers += (qualifiers.empty() ? "" : ", ") + q.name;
+    std::string out = qualifiers.empty() ? "" : "[" + qualifiers + "]\n";
+    out += "class " + c.name + (c.super.empty() ? "" : " : " + c.super) + " {\n";
     for (const SchemaProperty& p : c.properties) {
         bool array = p.type.size() > 2 && p.type.compare(p.type.size() - 2, 2, "[]") == 0;
         std::string base = array ? p.type.substr(0, p.type.size() - 2) : p.type;
@@ -80,8 +91,7 @@ std::string classToMof(const ClassDeclaration& c) {
     }
     for (const SchemaMethod& m : c.methods) {
         out += "    " + m.type + " " + m.name + "(";
-        for (std::size_t i = 0; i < m.params.size(); ++i)
-            out += (i ? ", " : "") + memberType(m.params[i]) + " " + m.params[i].name;
+        for (std::size_t i = 0; i < m.params.size(); ++i) out += (i ? ", " : "") + parameterText(m.params[i]);
         out += ");\n";
     }
     return out + "};\n";
@@ -260,7 +270,7 @@ struct CimHostSession::Impl {
 
     static std::string signature(const SchemaMethod& m) {
         std::string out;
-        for (const SchemaProperty& p : m.params) out += (out.empty() ? "" : ", ") + memberType(p) + " " + p.name;
+        for (const SchemaProperty& p : m.params) out += (out.empty() ? "" : ", ") + parameterText(p);
         return m.name + "(" + out + ")";
     }
 
@@ -615,12 +625,15 @@ struct CimHostSession::Impl {
             return;
         }
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
-        if (v == "ei") {
-            theHost().eachInstance(pathArg(c.args[0]).get(), instanceWriter(out), request());
-            return;
-        }
-        if (v == "ein") {
-            theHost().eachInstanceName(pathArg(c.args[0]).get(), pathWriter(out), request());
+        if (v == "ei" || v == "ein") {
+            Path op = pathArg(c.args[0]);
+            const std::size_t n = v == "ei" ? theHost().eachInstance(op.get(), instanceWriter(out), request())
+                                            : theHost().eachInstanceName(op.get(), pathWriter(out), request());
+            // An empty answer, told apart from one of a class nothing serves.
+            const std::string ns = namespaceOf(op.get()), cls = classNameOf(op.get());
+            if (n == 0 && !theHost().servesInstances(ns, cls))
+                std::cerr << "cimhost: " << v << ": no provider serves " << ns << ":" << cls
+                          << " or a class below it\n";
             return;
         }
         if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});

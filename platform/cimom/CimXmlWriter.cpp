@@ -308,6 +308,19 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
         out_ += '"';
     }
     out_ += '>';
+    // The qualifiers of DSP0004 are not to be overridden; one a class has
+    // from a class above it is marked as propagated.
+    auto qualifier = [&](const char* name, bool value, bool propagated) {
+        out_ += "<QUALIFIER NAME=\"";
+        out_ += name;
+        out_ += "\" TYPE=\"boolean\"";
+        if (propagated) out_ += " PROPAGATED=\"true\"";
+        out_ += " OVERRIDABLE=\"false\"><VALUE>";
+        out_ += value ? "TRUE" : "FALSE";
+        out_ += "</VALUE></QUALIFIER>";
+    };
+    if (qualifiers)
+        for (const SchemaQualifier& q : c.qualifiers) qualifier(q.name.c_str(), true, !sameName(q.origin, c.name));
     auto head = [&](const char* element, const std::string& name, const std::string& type, const std::string& refClass,
                     const std::string& origin) {
         out_ += '<';
@@ -342,8 +355,7 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
         std::string base = shape(p.type, array, ref);
         const char* element = ref ? "PROPERTY.REFERENCE" : array ? "PROPERTY.ARRAY" : "PROPERTY";
         head(element, p.name, ref ? "" : base, ref ? p.refClass : "", p.origin);
-        if (qualifiers && p.key)
-            out_ += "<QUALIFIER NAME=\"Key\" TYPE=\"boolean\" OVERRIDABLE=\"false\"><VALUE>TRUE</VALUE></QUALIFIER>";
+        if (qualifiers && p.key) qualifier("Key", true, false);
         close(element);
     }
     for (const SchemaMethod& m : c.methods) {
@@ -364,8 +376,14 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
                 appendEscaped(out_, p.refClass, true);
                 out_ += '"';
             }
+            out_ += '>';
+            // A parameter the method hands back is no input of it.
+            if (qualifiers && p.out) {
+                qualifier("In", false, false);
+                qualifier("Out", true, false);
+            }
             // Written with an end tag: some clients read no empty-element tag here.
-            out_ += "></";
+            out_ += "</";
             out_ += element;
             out_ += '>';
         }

@@ -45,7 +45,9 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "NAMESPACE:CLASS; cimhost classes lists the registered classes.\n"
           "  cimhost ei root/qzx:VRK_Fan\n"
           "The state shown is what each plug-in holds: without a run, a plug-in has\n"
-          "not polled its hardware yet (see cimhost help run).\n",
+          "not polled its hardware yet (see cimhost help run).  A class no provider\n"
+          "serves (an indication class) has no instances: nothing is printed, and\n"
+          "a line on standard error says so.\n",
           false}},
         {"ein",
          {"enumerate the paths of the instances of a class and its subclasses",
@@ -105,8 +107,10 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           false}},
         {"gc",
          {"a class with its properties and methods",
-          "Prints the class as the host's schema declares it: superclass, keys,\n"
-          "properties and methods with their types.\n"
+          "Prints the class as the host's schema declares it: whether it is an\n"
+          "association or an indication class ([Association], [Indication]),\n"
+          "superclass, keys, properties and methods with their types (\"out\" marks\n"
+          "a parameter the method hands back).\n"
           "  cimhost gc root/qzx:VRK_ComputerSystem\n",
           false}},
         {"ecn",

@@ -781,18 +781,34 @@ Host::PathSink collect(std::vector<Path>& out) {
 
 }  // namespace
 
+bool Host::Impl::servedByNobody(const CMPIObjectPath* op, bool deep) {
+    const std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (!knownNamespace(ns)) return false;
+    {
+        std::shared_lock<std::shared_mutex> lock(schemaMutex);
+        if (!schema.has(ns, cls)) return false;
+    }
+    if (deep) return enumerationTargetsOf(ns, cls).empty();
+    const Registration* r = registrations.find(ns, cls);
+    return !r || !(r->faces & FaceInstance);
+}
+
 std::size_t Host::eachInstance(const CMPIObjectPath* op, const InstanceSink& each, const RequestOptions& o) {
     std::size_t n = 0;
     VRK::cmpi::Result r(instanceSink(each, n));
     PropertyList props(o);
-    throwIfFailed(impl_->routeEnumerate(op, false, props.get(), nullptr, o.principal, r));
+    const CallOutcome res = impl_->routeEnumerate(op, false, props.get(), nullptr, o.principal, r);
+    if (res.rc == CMPI_RC_ERR_INVALID_CLASS && impl_->servedByNobody(op, true)) return 0;
+    throwIfFailed(res);
     return n;
 }
 
 std::size_t Host::eachInstanceName(const CMPIObjectPath* op, const PathSink& each, const RequestOptions& o) {
     std::size_t n = 0;
     VRK::cmpi::Result r(pathSink(each, n));
-    throwIfFailed(impl_->routeEnumerate(op, true, nullptr, nullptr, o.principal, r));
+    const CallOutcome res = impl_->routeEnumerate(op, true, nullptr, nullptr, o.principal, r);
+    if (res.rc == CMPI_RC_ERR_INVALID_CLASS && impl_->servedByNobody(op, true)) return 0;
+    throwIfFailed(res);
     return n;
 }
 
@@ -849,7 +865,12 @@ std::vector<Path> Host::enumerateInstanceNames(const CMPIObjectPath* op, const R
 Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
     VRK::cmpi::Result r;
     PropertyList props(o);
-    throwIfFailed(impl_->routeGet(op, props.get(), nullptr, o.principal, r));
+    const CallOutcome res = impl_->routeGet(op, props.get(), nullptr, o.principal, r);
+    if ((res.rc == CMPI_RC_ERR_INVALID_CLASS || res.rc == CMPI_RC_ERR_NOT_SUPPORTED) &&
+        impl_->servedByNobody(op, false))
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op) + ": no provider serves " +
+                                                   namespaceOf(op) + ":" + classNameOf(op));
+    throwIfFailed(res);
     auto all = r.instances();
     if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
     return Instance::cloneOf(all.front());
@@ -979,6 +1000,10 @@ std::string Host::firstProviderOf(const std::string& ns, const std::string& cls,
     if (!r) return "";
     PluginUnit* u = impl_->unitOf.at(r);
     return u->hostProvider ? "" : u->key;
+}
+
+bool Host::servesInstances(const std::string& ns, const std::string& cls) {
+    return !impl_->enumerationTargetsOf(ns, cls).empty();
 }
 
 // ---- routing ------------------------------------------------------------------

@@ -142,6 +142,10 @@ public:
     // asks, else the class's own; "" when the host serves the class itself
     // or nothing is registered for it.  A script runner groups requests by it.
     std::string firstProviderOf(const std::string& ns, const std::string& cls, bool deep);
+    // Whether a provider (a plug-in or the host) serves instances of the
+    // class or of a class below it; a client's enumeration of a class the
+    // schema holds and none serves finds no instance.
+    bool servesInstances(const std::string& ns, const std::string& cls);
 
     // ---- the suite ----
     void loadAll();

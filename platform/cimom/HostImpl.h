@@ -77,6 +77,10 @@ struct Host::Impl {
     std::unordered_map<std::string, std::vector<const Registration*>> enumerationTargets;
     std::shared_mutex enumerationTargetsMutex;   // shared by the look-ups of concurrent requests
     std::vector<const Registration*> enumerationTargetsOf(const std::string& ns, const std::string& cls);
+    // Whether the schema holds the class of `op` and no provider serves its
+    // instances (at or below it, for a `deep` enumeration): a client then
+    // finds none, where an up-call is told the class is unknown.
+    bool servedByNobody(const CMPIObjectPath* op, bool deep);
     std::vector<std::unique_ptr<PluginUnit>> units;          // registration order
     std::map<std::string, PluginUnit*> unitByKey;
     std::map<const Registration*, PluginUnit*> unitOf;

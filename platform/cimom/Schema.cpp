@@ -14,6 +14,9 @@ namespace {
 
 bool isMemberWord(std::string_view w) { return w == "key" || w == "property" || w == "method"; }
 
+// The qualifiers a qualifier line may give, as GetClass spells them.
+const char* const kQualifiers[] = {"Association", "Indication"};
+
 bool isArrayType(std::string_view type) {
     return type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
 }
@@ -70,6 +73,15 @@ SchemaProperty parseTypedName(std::string_view text, const ConfigLine& line) {
     return typedName(t.substr(0, blank), trimmed(t.substr(blank + 1)), line);
 }
 
+// A parameter: "TYPE NAME", or "out TYPE NAME" for one the method hands back.
+SchemaProperty parseParameter(std::string_view text, const ConfigLine& line) {
+    std::string_view t = trimmed(text);
+    const bool out = t.substr(0, 4) == "out ";
+    SchemaProperty p = parseTypedName(out ? t.substr(4) : t, line);
+    p.out = out;
+    return p;
+}
+
 // The words of a line from the `first`, one blank apart.
 std::string wordsFrom(const std::vector<std::string_view>& words, std::size_t first) {
     std::string out;
@@ -81,7 +93,8 @@ std::string wordsFrom(const std::vector<std::string_view>& words, std::size_t fi
 }
 
 bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
-    return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key;
+    return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key &&
+           a.out == b.out;
 }
 
 bool sameNameView(std::string_view a, std::string_view b) { return a.size() == b.size() && compareNames(a, b) == 0; }
@@ -93,6 +106,11 @@ bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
 
 }  // namespace
 
+bool ClassDeclaration::has(std::string_view qualifier) const {
+    return std::any_of(qualifiers.begin(), qualifiers.end(),
+                       [&](const SchemaQualifier& q) { return sameNameView(q.name, qualifier); });
+}
+
 bool Schema::knowsType(std::string_view type) {
     if (isArrayType(type)) type.remove_suffix(2);
     return type == "ref" || isScalarType(type);
@@ -102,13 +120,13 @@ void Schema::parse(const std::string& text, const std::string& origin) {
     MembersEntry* last = nullptr;
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string_view>& words = line.words;
-        if (words.size() >= 5 && isMemberWord(words[2])) {
+        if ((words.size() >= 5 && isMemberWord(words[2])) || (words.size() == 4 && words[2] == "qualifier")) {
             addMember(line, last);
             return;
         }
         if (words.size() != 3)
             throw ConfigError(line.where() + ": expected \"namespace class superclass\" or \"namespace class "
-                                             "key|property|method ...\"");
+                                             "key|property|method|qualifier ...\"");
         addClass(words[0], words[1], words[2] == "-" ? std::string_view() : words[2], line);
     });
 }
@@ -124,6 +142,17 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     }
     Members& m = last->second;
     if (m.origin.empty()) m.origin = line.where();
+    if (words[2] == "qualifier") {
+        auto known = std::find_if(std::begin(kQualifiers), std::end(kQualifiers),
+                                  [&](const char* q) { return sameNameView(q, words[3]); });
+        if (known == std::end(kQualifiers))
+            throw ConfigError(line.where() + ": unknown qualifier \"" + std::string(words[3]) +
+                              "\" (Association or Indication)");
+        if (std::none_of(m.qualifiers.begin(), m.qualifiers.end(),
+                         [&](const std::string& q) { return q == *known; }))
+            m.qualifiers.emplace_back(*known);
+        return;
+    }
     if (words[2] != "method") {
         // "TYPE NAME" is two words; more make a NAME with a blank, refused.
         SchemaProperty p = words.size() == 5 ? typedName(words[3], words[4], line)
@@ -151,7 +180,7 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     std::string_view inner = trimmed(rest.substr(open + 1, close - open - 1));
     while (!inner.empty()) {
         std::size_t comma = inner.find(',');
-        method.params.push_back(parseTypedName(inner.substr(0, comma), line));
+        method.params.push_back(parseParameter(inner.substr(0, comma), line));
         inner = comma == std::string_view::npos ? std::string_view() : trimmed(inner.substr(comma + 1));
         if (comma != std::string_view::npos && inner.empty())
             throw ConfigError(line.where() + ": a parameter is missing after \",\"");
@@ -339,11 +368,13 @@ std::optional<ClassDeclaration> Schema::declaration(const std::string& ns, const
                                                     bool inherited) const {
     const Entry* self = findEntry(ns, cls);
     if (!self) return std::nullopt;
-    ClassDeclaration out{self->ns, self->cls, self->super, {}, {}};
+    ClassDeclaration out{self->ns, self->cls, self->super, {}, {}, {}};
     // The chain from the class up to its root; members are taken from the
     // root down, so a class's own declaration replaces an inherited one.
+    // The qualifiers hold for every class below the one that declares them,
+    // so they come from the whole chain either way.
     std::vector<const Entry*> chain{self};
-    while (inherited && !chain.back()->super.empty() && chain.size() <= entries_.size()) {
+    while (!chain.back()->super.empty() && chain.size() <= entries_.size()) {
         const Entry* up = findEntry(ns, chain.back()->super);
         if (!up) break;
         chain.push_back(up);
@@ -351,6 +382,9 @@ std::optional<ClassDeclaration> Schema::declaration(const std::string& ns, const
     for (auto e = chain.rbegin(); e != chain.rend(); ++e) {
         auto m = members_.find(NamePairView((*e)->ns, (*e)->cls));
         if (m == members_.end()) continue;
+        for (const std::string& q : m->second.qualifiers)
+            if (!out.has(q)) out.qualifiers.push_back({q, (*e)->cls});
+        if (!inherited && *e != self) continue;
         for (SchemaProperty p : m->second.properties) {
             p.origin = (*e)->cls;
             auto it = std::find_if(out.properties.begin(), out.properties.end(),
@@ -399,6 +433,15 @@ void Schema::check(const RegistrationTable& registrations) const {
     for (const Registration& r : registrations.all())
         if (!findEntry(r.ns, r.cls))
             throw ConfigError(r.origin + ": registered class " + r.ns + ":" + r.cls + " is not in the schema");
+    // An association is no indication: each class that declares one of the
+    // two is looked at with the classes above it.
+    for (const auto& [name, m] : members_) {
+        if (m.qualifiers.empty()) continue;
+        const std::optional<ClassDeclaration> d = declaration(name.first, name.second, false);
+        if (d && d->has("Association") && d->has("Indication"))
+            throw ConfigError(m.origin + ": " + name.first + ":" + name.second +
+                              " is declared an association and an indication");
+    }
 }
 
 }  // namespace vrkcimom

@@ -3,16 +3,21 @@
 //   namespace  class  superclass        ("-" for a root class)
 //
 // and, for what a client may ask of a class (GetClass), lines for its
-// properties, keys and methods:
+// properties, keys, methods and qualifiers:
 //
-//   namespace  class  key       TYPE NAME
-//   namespace  class  property  TYPE NAME
-//   namespace  class  method    TYPE NAME(TYPE NAME, TYPE NAME)
+//   namespace  class  key        TYPE NAME
+//   namespace  class  property   TYPE NAME
+//   namespace  class  method     TYPE NAME(TYPE NAME, out TYPE NAME)
+//   namespace  class  qualifier  Association | Indication
 //
 // TYPE is boolean, char16, string, datetime, uint8 ... sint64, real32,
-// real64, or ref (ref:CLASS names the class referred to); "[]" after it
-// makes an array.  A subclass inherits its superclasses' members and may
-// declare one of the same name again.
+// real64, or ref (ref:CLASS names the class referred to, in the class's
+// namespace or, for a reference into another one, in that one); "[]" after
+// it makes an array.  "out" marks a parameter the method hands back (the
+// others are given to it).  A subclass inherits its superclasses' members
+// and may declare one of the same name again.  A qualifier is the boolean
+// true of that name, and holds for the class and every class below it: an
+// association class, an indication class; no class is both.
 //
 // Several files may list the same class with the same superclass; a class
 // given two different superclasses is an error, and so is a member declared
@@ -40,7 +45,14 @@ struct SchemaProperty {
     std::string type;       // "string", "uint16[]", "ref", "ref[]" ...
     std::string refClass;   // for a ref: the class referred to, "" when not said
     bool key = false;
+    bool out = false;       // a method's parameter that the method hands back
     std::string origin;     // the class that declares it
+};
+
+// A boolean qualifier of a class ("Association", "Indication"), true.
+struct SchemaQualifier {
+    std::string name;
+    std::string origin;     // the class that declares it (the class or one above)
 };
 
 struct SchemaMethod {
@@ -50,12 +62,15 @@ struct SchemaMethod {
     std::string origin;     // the class that declares it
 };
 
-// What GetClass answers: the class, its superclass and its members (with
+// What GetClass answers: the class, its superclass, its qualifiers (those
+// of the classes above it too, as they hold for it) and its members (with
 // or without the inherited ones).
 struct ClassDeclaration {
     std::string ns, name, super;
     std::vector<SchemaProperty> properties;
     std::vector<SchemaMethod> methods;
+    std::vector<SchemaQualifier> qualifiers;
+    bool has(std::string_view qualifier) const;
 };
 
 class Schema {
@@ -91,8 +106,9 @@ public:
     // when `inherited` (a member declared again below replaces the one above).
     std::optional<ClassDeclaration> declaration(const std::string& ns, const std::string& cls, bool inherited) const;
 
-    // Throws ConfigError for a cycle, a superclass that is not listed, or a
-    // registered class missing from the schema.
+    // Throws ConfigError for a cycle, a superclass that is not listed, a
+    // registered class missing from the schema, or a class that is an
+    // association and an indication.
     void check(const RegistrationTable& registrations) const;
     // Resolves every superclass to its entry once the schema is loaded, so
     // that isA walks entries instead of looking names up (a later add()
@@ -116,6 +132,7 @@ private:
     struct Members {
         std::vector<SchemaProperty> properties;
         std::vector<SchemaMethod> methods;
+        std::vector<std::string> qualifiers;
         std::string origin;   // the first member line, for check()
     };
     using MembersEntry = std::pair<const NamePair, Members>;

@@ -533,7 +533,6 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredClass) {
 // The registered classes whose GetClass shows no property, each with why:
 // no state of a server shows an instance or an indication of them.
 const std::map<std::string, std::string> kDeclareNothing = {
-    {"interop:VRK_AutoStart", kAutoStartEnumerationOnly},
     {"interop:VRK_AutoStartAurentInterop",
      "the executive's trigger: an enumeration starts the executive and answers no instance"},
     {"root/interop:VRK_AutoStartAurentRootInterop",

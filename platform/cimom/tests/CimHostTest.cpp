@@ -878,6 +878,56 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
         << bad.err;
 }
 
+// What a class declares is what a call needs: "Identify" takes its
+// Duration as the uint32 it declares and blinks for ten times it, on each
+// of its three classes.  The class shows what it is, and one that nothing
+// serves answers no instance.
+TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(suite({"init", srv}).rc, 0);
+    struct Row {
+        const char* cls;
+        const char* blink;   // the controller's last blink after Identify with Duration=2
+    } rows[] = {
+        {"root/qzx:VRK_KADiskDrive", "{\"drives\":[0],\"duration\":20}\n"},
+        {"root/qzx:VRK_KAStorageVolume", "{\"drives\":[0,1,2,3],\"duration\":20}\n"},
+        {"root/qzx:VRK_KAArraySystem", "{\"drives\":[0,1,2,3,4,5,6,7,8],\"duration\":20}\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cls);
+        Outcome names = suite({"--root", srv, "ein", row.cls});
+        ASSERT_EQ(names.rc, 0) << names.err;
+        const std::string path = names.out.substr(0, names.out.find('\n'));
+        Outcome called = suite({"--root", srv, "cm", path, "Identify", "Duration=2"});
+        EXPECT_EQ(called.out, "ReturnValue = 0;\n") << called.err;
+        EXPECT_EQ(suite({"--root", srv, "--json", "sim", "get", "array.controllers.0.blink"}).out, row.blink);
+        // Given as another type, the argument is not the one declared.
+        EXPECT_EQ(suite({"--root", srv, "cm", path, "Identify", "Duration=uint16:2"}).out, "ReturnValue = 17;\n");
+    }
+
+    Outcome link = suite({"gc", "root/qzx:VRK_RunningOS"});
+    EXPECT_EQ(link.out.substr(0, link.out.find('{')), "[Association]\nclass VRK_RunningOS : QZ_RunningOS ") << link.err;
+    EXPECT_NE(link.out.find("    [Key] VRK_OperatingSystem REF Antecedent;\n"), std::string::npos) << link.out;
+    std::vector<json> indication = lines(suite({"--json", "gc", "root/qzx:VRK_FanIndication"}).out);
+    ASSERT_EQ(indication.size(), 1u);
+    EXPECT_EQ(indication[0]["qualifiers"],
+              (json{{"Indication", {{"type", "boolean"}, {"value", true}, {"origin", "CIM_Indication"}}}}));
+    std::vector<json> job = lines(suite({"--json", "gc", "root/qzx:VRK_WZInstallerConcreteJob"}).out);
+    ASSERT_EQ(job.size(), 1u);
+    EXPECT_EQ(job[0]["methods"]["GetDetailedStatus"]["out"], json::array({"DetailedStatus"}));
+    EXPECT_EQ(job[0]["qualifiers"], json::object());
+
+    for (const char* verb : {"ei", "ein"}) {
+        Outcome none = suite({verb, "root/qzx:CIM_AlertIndication"});
+        EXPECT_EQ(none.rc, 0) << none.err;
+        EXPECT_EQ(none.out, "");
+        EXPECT_NE(none.err.find("no provider serves root/qzx:CIM_AlertIndication"), std::string::npos) << none.err;
+    }
+    Outcome got = suite({"gi", "root/qzx:VRK_FanIndication.IndicationIdentifier=\"x\""});
+    EXPECT_EQ(got.rc, 1);
+    EXPECT_NE(got.err.find("CMPI error 6 (CMPI_RC_ERR_NOT_FOUND)"), std::string::npos) << got.err;
+}
+
 // A run shows each trap's bindings, in text and in JSON.
 TEST_F(CimHost, TrapsShowTheirBindings) {
     Outcome json = suite({"--json", "run", "--simulated-seconds", "31"});

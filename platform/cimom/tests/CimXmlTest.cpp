@@ -90,10 +90,11 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
 
 TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     serve();
-    auto getClass = [&](const std::string& cls, bool localOnly) {
+    auto getClass = [&](const std::string& cls, bool localOnly, bool qualifiers = true) {
         return parse(call("GetClass", intrinsic("GetClass", "root/qzx",
                                                 param("ClassName", "<CLASSNAME NAME=\"" + cls + "\"/>") +
                                                     param("LocalOnly", localOnly ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
+                                                    param("IncludeQualifiers", qualifiers ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
                                                     param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")))
                          .body);
     };
@@ -111,6 +112,32 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     EXPECT_TRUE(getClass("VRKTest_Contains", true)
                     ->select_node("//PROPERTY.REFERENCE[@NAME='GroupComponent'][@REFERENCECLASS='VRKTest_Container']"));
 
+    // An association and an indication class say so first, as their
+    // parent does; a subclass has the qualifier also when only its own
+    // members are asked for.  A parameter the method hands back is marked
+    // as no input.
+    const char kAssociation[] = "QUALIFIER[@NAME='Association'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    const char kIndication[] = "QUALIFIER[@NAME='Indication'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    for (bool localOnly : {true, false}) {
+        auto contains = getClass("VRKTest_Contains", localOnly);
+        pugi::xml_node c = contains->select_node("//CLASS").node();
+        EXPECT_STREQ(c.first_child().name(), "QUALIFIER");
+        EXPECT_STREQ(c.select_node(kAssociation).node().attribute("PROPAGATED").value(), "true");
+        auto indication = getClass("VRKTest_Indication", localOnly);
+        EXPECT_STREQ(indication->select_node("//CLASS").node().select_node(kIndication).node().attribute("PROPAGATED").value(),
+                     "true");
+    }
+    auto component = getClass("CIM_Component", true);
+    pugi::xml_node parent = component->select_node("//CLASS").node();
+    EXPECT_TRUE(parent.select_node(kAssociation));
+    EXPECT_FALSE(parent.select_node(kAssociation).node().attribute("PROPAGATED"));
+    EXPECT_FALSE(special->select_node("//CLASS/QUALIFIER"));
+    pugi::xml_node out = special->select_node("//METHOD[@NAME='Principal']/PARAMETER[@NAME='Principal'][@TYPE='string']").node();
+    EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='In'][@TYPE='boolean'][VALUE='FALSE']"));
+    EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='Out'][@TYPE='boolean'][VALUE='TRUE']"));
+    EXPECT_FALSE(special->select_node("//PARAMETER[@NAME='Text']/QUALIFIER"));
+    EXPECT_FALSE(getClass("VRKTest_Contains", false, false)->select_node("//QUALIFIER"));
+
     auto names = parse(call("EnumerateClassNames", intrinsic("EnumerateClassNames", "root/qzx",
                                                               param("ClassName", "<CLASSNAME NAME=\"CIM_Indication\"/>") +
                                                                   param("DeepInheritance", "<VALUE>TRUE</VALUE>")))
@@ -119,6 +146,32 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     for (auto n : names->select_nodes("//IRETURNVALUE/CLASSNAME")) found.push_back(n.node().attribute("NAME").value());
     EXPECT_EQ(found, (std::vector<std::string>{"CIM_ProcessIndication", "CIM_AlertIndication", "VRKTest_Indication"}));
     auto unknown = parse(call("GetClass", intrinsic("GetClass", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>"))).body);
+    EXPECT_EQ(errorCode(*unknown), 5);
+}
+
+// A class the schema holds and no provider serves (an indication class,
+// and the parents only indication classes are below) has no instances;
+// only a class the schema does not hold is unknown.
+TEST_F(CimXml, AClassNoProviderServesIsEnumeratedEmpty) {
+    serve();
+    for (const char* cls : {"VRKTest_Indication", "CIM_AlertIndication", "CIM_Indication"})
+        for (const char* method : {"EnumerateInstances", "EnumerateInstanceNames"}) {
+            SCOPED_TRACE(std::string(method) + " " + cls);
+            auto doc = parse(call(method, intrinsic(method, "root/qzx",
+                                                    param("ClassName", "<CLASSNAME NAME=\"" + std::string(cls) + "\"/>")))
+                                 .body);
+            EXPECT_EQ(errorCode(*doc), 0);
+            pugi::xml_node answer = doc->select_node("//IMETHODRESPONSE/IRETURNVALUE").node();
+            EXPECT_TRUE(answer);
+            EXPECT_FALSE(answer.first_child());
+        }
+    auto get = parse(call("GetInstance", intrinsic("GetInstance", "root/qzx",
+                                                   param("InstanceName", instanceName("VRKTest_Indication", {{"Name", "x"}}))))
+                         .body);
+    EXPECT_EQ(errorCode(*get), 6);
+    auto unknown = parse(call("EnumerateInstanceNames", intrinsic("EnumerateInstanceNames", "root/qzx",
+                                                                  param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>")))
+                             .body);
     EXPECT_EQ(errorCode(*unknown), 5);
 }
 

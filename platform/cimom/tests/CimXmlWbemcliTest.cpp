@@ -42,13 +42,13 @@ struct Served {
     fs::path root;
     pid_t pid = -1;
     unsigned port = 0;
-    std::string users, log;
+    std::string users, log, registrations;
 
     // `users`: a users file for --users; `log`: where the host logs (at
-    // info level), or nowhere.
+    // info level), or nowhere; `registrations`: the plug-ins served.
     Served(const std::string& server, const std::string& name, const std::string& users = "",
-           const std::string& log = "")
-        : users(users), log(log) {
+           const std::string& log = "", const std::string& registrations = kRegistrations)
+        : users(users), log(log), registrations(registrations) {
         root = fs::temp_directory_path() / ("cimxml-wbemcli-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(root);
         auto init = vrktest::runProgram({kCimhost, "init", root.string(), server});
@@ -67,7 +67,7 @@ struct Served {
             ::setenv("VRK_LOG", log.empty() ? "none" : ("file:" + log).c_str(), 1);
             ::setenv("VRK_LOG_LEVEL", "info", 1);
             std::vector<const char*> argv = {kCimhost.c_str(), "--root", root.c_str(), "--registrations",
-                                             kRegistrations.c_str(), "serve", "--port", "0"};
+                                             registrations.c_str(), "serve", "--port", "0"};
             if (!users.empty()) argv.insert(argv.end(), {"--users", users.c_str()});
             argv.push_back(nullptr);
             ::execv(kCimhost.c_str(), const_cast<char* const*>(argv.data()));
@@ -127,7 +127,7 @@ std::string run(const std::vector<std::string>& argv) {
 }
 
 std::vector<json> cimhost(const Served& s, const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {kCimhost, "--root", s.root.string(), "--registrations", kRegistrations, "--json"};
+    std::vector<std::string> argv = {kCimhost, "--root", s.root.string(), "--registrations", s.registrations, "--json"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<json> out;
     std::stringstream in(run(argv));
@@ -421,6 +421,73 @@ TEST_F(Wbemcli, ClassesAgreeWithCimhost) {
         EXPECT_EQ(printedNames, declared) << got;
         EXPECT_FALSE(declared.empty());
     }
+}
+
+// The CIM-XML answer of the server in what wbemcli -dx shows.
+std::unique_ptr<pugi::xml_document> answerOf(const std::string& printed) {
+    const std::size_t from = printed.rfind("From server: <?xml");
+    const std::size_t to = printed.find("</CIM>", from);
+    auto doc = std::make_unique<pugi::xml_document>();
+    if (from != std::string::npos && to != std::string::npos)
+        doc->load_string(printed.substr(from + 13, to + 6 - from - 13).c_str());
+    return doc;
+}
+
+// A client that works from the classes alone, with every plug-in served:
+// wbemcli reads the class before a call and types the arguments it sends
+// from it, so "Identify" reaches the drive with the Duration it declares.
+// The classes tell an association and an indication apart, every
+// reference names its class, and a class no plug-in serves enumerates
+// empty.  The call is made by a principal of the users file.
+TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClassesSayWhatTheyAre) {
+    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    const fs::path dir = fs::temp_directory_path() / ("cimxml-suite-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string users = (dir / "users").string();
+    crypt_data data{};
+    std::ofstream(users) << "admin:" << ::crypt_r("Sesame-7f3", "$6$wbemclitest$", &data) << "\n";
+    fs::permissions(users, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        Served s("standard", "suite", users, "", std::string(VRK_BUILD_DIR) + "/lib/cimom");
+        const std::string url = "http://admin:Sesame-7f3@localhost:" + std::to_string(s.port) + "/";
+        auto wbemcli = [&](const std::vector<std::string>& args) {
+            return vrktest::runProgram(args, {"VRK_LOG=none"});
+        };
+
+        const std::string drive = cimhost(s, {"ein", "root/qzx:VRK_KADiskDrive"}).at(0)["path"];
+        auto called = wbemcli({"wbemcli", "cm", url + drive, "Identify.Duration=1"});
+        EXPECT_NE(called.out.find("Identify: 0"), std::string::npos) << called.out;
+        EXPECT_EQ(cimhost(s, {"sim", "get", "array.controllers.0.blink"}).at(0), (json{{"drives", {0}}, {"duration", 10}}));
+
+        // wbemcli -dx shows the exchange on its standard error.
+        auto classOf = [&](const std::string& cls) {
+            return answerOf(wbemcli({"sh", "-c", "wbemcli -dx gc '" + url + cls + "' 2>&1"}).out);
+        };
+        auto driveClass = classOf("root/qzx:VRK_KADiskDrive");
+        EXPECT_TRUE(driveClass->select_node("//CLASS/METHOD[@NAME='Identify'][@TYPE='uint32']"
+                                            "/PARAMETER[@NAME='Duration'][@TYPE='uint32']"));
+        EXPECT_FALSE(driveClass->select_node("//CLASS/QUALIFIER"));
+        for (const char* cls : {"root/qzx:VRK_RunningOS", "root/qzx:VRK_IPBindsToEthernetLANEndpoint",
+                                "root/qzx:QZ_MemberOfMemoryCollection", "root/qzx:CIM_Dependency",
+                                "interop:VRK_PRPBaseServerECTP", "root/qzx:VRK_FCPBaseServerECTP"}) {
+            SCOPED_TRACE(cls);
+            auto link = classOf(cls);
+            EXPECT_TRUE(link->select_node("//CLASS/QUALIFIER[@NAME='Association'][@TYPE='boolean'][VALUE='TRUE']"));
+            const auto ends = link->select_nodes("//CLASS/PROPERTY.REFERENCE");
+            EXPECT_GE(ends.size(), 2u);
+            for (const auto& end : ends)
+                EXPECT_STRNE(end.node().attribute("REFERENCECLASS").value(), "") << end.node().attribute("NAME").value();
+        }
+        EXPECT_TRUE(classOf("root/qzx:VRK_FanIndication")
+                        ->select_node("//CLASS/QUALIFIER[@NAME='Indication'][@TYPE='boolean'][VALUE='TRUE']"));
+        auto autoStart = classOf("interop:VRK_AutoStartProfileRegistration");
+        EXPECT_TRUE(autoStart->select_node("//CLASS/PROPERTY[@NAME='WorkerPollInterval'][@TYPE='uint16']"));
+
+        auto none = wbemcli({"wbemcli", "ei", url + "root/qzx:CIM_AlertIndication"});
+        EXPECT_EQ(none.status, 0) << none.out;
+        EXPECT_EQ(none.out, "");
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {

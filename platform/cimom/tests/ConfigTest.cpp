@@ -168,6 +168,68 @@ TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
     EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
 }
 
+// A qualifier holds for the class that declares it and every class below,
+// also where the subclass's own members alone are asked for; a parameter
+// marked "out" is one the method hands back.
+TEST(Schema, QualifiersHoldBelowTheirClassAndOutParametersAreMarked) {
+    Schema s;
+    s.parse("ns CIM_Dependency -\n"
+            "ns QZ_Link CIM_Dependency\n"
+            "ns VRK_Link QZ_Link\n"
+            "ns VRK_Plain -\n"
+            "ns CIM_Dependency qualifier Association\n"
+            "ns CIM_Dependency qualifier association\n"   // once, as GetClass spells it
+            "ns VRK_Plain method uint32 Get(uint16 Which, out string[] Lines, out ref:VRK_Link Link)\n",
+            "s");
+    s.link();
+    for (bool inherited : {true, false}) {
+        const auto link = s.declaration("ns", "vrk_link", inherited);
+        ASSERT_TRUE(link);
+        ASSERT_EQ(link->qualifiers.size(), 1u);
+        EXPECT_EQ(link->qualifiers[0].name, "Association");
+        EXPECT_EQ(link->qualifiers[0].origin, "CIM_Dependency");
+        EXPECT_TRUE(link->has("ASSOCIATION"));
+        EXPECT_FALSE(link->has("Indication"));
+    }
+    EXPECT_TRUE(s.declaration("ns", "VRK_Plain", true)->qualifiers.empty());
+    const auto plain = s.declaration("ns", "VRK_Plain", true);
+    ASSERT_EQ(plain->methods.size(), 1u);
+    const std::vector<SchemaProperty>& params = plain->methods[0].params;
+    ASSERT_EQ(params.size(), 3u);
+    EXPECT_FALSE(params[0].out);
+    EXPECT_TRUE(params[1].out);
+    EXPECT_EQ(params[1].type, "string[]");
+    EXPECT_TRUE(params[2].out);
+    EXPECT_EQ(params[2].refClass, "VRK_Link");
+    // Declared again the same, the method is taken; with a direction
+    // changed, it is refused.
+    s.parse("ns VRK_Plain method uint32 Get(uint16 Which, out string[] Lines, out ref:VRK_Link Link)\n", "t");
+    EXPECT_THROW(s.parse("ns VRK_Plain method uint32 Get(uint16 Which, string[] Lines, out ref:VRK_Link Link)\n", "u"),
+                 ConfigError);
+
+    struct Case {
+        const char* text;
+        const char* message;   // from check() when the text parses
+    } cases[] = {
+        {"ns A -\nns A qualifier Abstract\n", "s:2: unknown qualifier \"Abstract\" (Association or Indication)"},
+        {"ns A -\nns A qualifier Association Indication\n", "s:2: expected \"namespace class superclass\""},
+        {"ns A -\nns A qualifier Association\nns A qualifier Indication\n",
+         "s:2: ns:A is declared an association and an indication"},
+        {"ns A -\nns B A\nns A qualifier Indication\nns B qualifier Association\n",
+         "s:4: ns:B is declared an association and an indication"},
+    };
+    for (const Case& c : cases) {
+        Schema bad;
+        try {
+            bad.parse(c.text, "s");
+            bad.check(RegistrationTable());
+            ADD_FAILURE() << c.text;
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(c.message)), c.message) << e.what();
+        }
+    }
+}
+
 // The class index grows as classes are added and is rebuilt when one is
 // removed: every class stays found, in any case, in its own namespace only.
 TEST(Schema, FindsEveryClassAsTheIndexGrowsAndAfterARemoval) {

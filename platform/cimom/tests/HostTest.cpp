@@ -472,7 +472,7 @@ TEST_F(HostFixture, AStartReportsTheRegistrationsErrorsBeforeTheSchemas) {
     EXPECT_EQ(refusal(), dir + "/bad.reg:1: expected \"namespace class library provider faces\"");
     std::ofstream(dir + "/bad.reg") << "root/qzx VRKTest_Bad host Canned I\n";
     EXPECT_EQ(refusal(), dir + "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class "
-                               "key|property|method ...\"");
+                               "key|property|method|qualifier ...\"");
     std::ofstream(dir + "/bad.schema") << "root/qzx VRKTest_Bad -\n";
     start(c);
     EXPECT_TRUE(host->classIsA("root/qzx", "VRKTest_Bad", "VRKTest_Bad"));

@@ -35,9 +35,11 @@ std::string homeOf(const Schema& hand, const vrkcimom::RegistrationTable& regist
 }
 
 // The nearest class every target is or is below, when all are classes of
-// namespace `ns`; "" otherwise.
-std::string referredClass(const Schema& hand, const std::string& ns, const std::vector<NamePair>& targets) {
+// one namespace (the targets', which may be another than the reference's);
+// "" otherwise.
+std::string referredClass(const Schema& hand, const std::vector<NamePair>& targets) {
     if (targets.empty()) return "";
+    const std::string ns = targets.front().first;
     for (const NamePair& t : targets)
         if (!sameName(t.first, ns) || !hand.has(ns, t.second)) return "";
     std::optional<std::string> candidate = hand.spelling(ns, targets.front().second);
@@ -50,6 +52,19 @@ std::string referredClass(const Schema& hand, const std::string& ns, const std::
         if (candidate && !candidate->empty()) candidate = hand.spelling(ns, *candidate);
     }
     return "";
+}
+
+// Whether the served reference is to be declared again on `home`, below a
+// shared parent that declares it by hand (an association's end of a CIM_
+// parent, CIM_Dependency's Antecedent): every value refers to `target`,
+// which is below the class the parent names, in the targets' namespace.
+bool narrows(const Schema& hand, const std::string& ns, const std::string& home,
+             const vrkcimom::SchemaProperty& declared, const std::string& type, const std::vector<NamePair>& targets,
+             const std::string& target) {
+    if (target.empty() || declared.type != type || declared.refClass.empty() || sameName(declared.refClass, target))
+        return false;
+    if (sameName(declared.origin, home) || !hand.isA(ns, home, declared.origin)) return false;
+    return hand.isA(targets.front().first, target, declared.refClass);
 }
 
 }  // namespace
@@ -92,16 +107,17 @@ std::vector<MemberLine> ServedMembers::declarations(const Schema& hand,
         const std::optional<vrkcimom::ClassDeclaration> byHand = hand.declaration(s.ns, *cls, true);
         const std::string home = homeOf(hand, registrations, s.ns, *cls);
         for (const Property& p : s.properties) {
-            if (std::any_of(byHand->properties.begin(), byHand->properties.end(),
-                            [&](const vrkcimom::SchemaProperty& d) { return sameName(d.name, p.name); }))
+            const bool ref = p.type == "ref" || p.type == "ref[]";
+            const std::string target = ref ? referredClass(hand, p.targets) : "";
+            auto declared = std::find_if(byHand->properties.begin(), byHand->properties.end(),
+                                         [&](const vrkcimom::SchemaProperty& d) { return sameName(d.name, p.name); });
+            if (declared != byHand->properties.end() &&
+                !narrows(hand, s.ns, home, *declared, p.type, p.targets, target))
                 continue;
             if (!written.insert(lowerName(s.ns) + ' ' + lowerName(home) + ' ' + lowerName(p.name)).second)
                 continue;
             MemberLine line{s.ns, home, p.key, p.type, p.name};
-            if (p.type == "ref" || p.type == "ref[]") {
-                const std::string target = referredClass(hand, s.ns, p.targets);
-                if (!target.empty()) line.type = "ref:" + target + (p.type == "ref[]" ? "[]" : "");
-            }
+            if (!target.empty()) line.type = "ref:" + target + (p.type == "ref[]" ? "[]" : "");
             out.push_back(std::move(line));
         }
     }

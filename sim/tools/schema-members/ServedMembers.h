@@ -6,7 +6,10 @@
 // Where a property is declared:
 //   - a property the hand-written schema declares for the class or a parent
 //     is left to that line (a method's parameters, a class no server shows
-//     an instance of, a type fixed on purpose);
+//     an instance of, a type fixed on purpose), but for a reference that a
+//     shared parent declares (CIM_Dependency's Antecedent), which is
+//     declared again below it when every value refers to a class below the
+//     one the parent names;
 //   - the others go on the class's public parent: up from the class through
 //     each superclass that is no registered class and has this one subclass
 //     only (VRK_Fan's go on QZ_Fan, and VRK_Fan inherits them), so a client
@@ -16,7 +19,8 @@
 //   - a name a path carries as a key is declared as a key (an
 //     association's references are its keys, with the REF type);
 //   - a reference names the class it refers to when every value refers to
-//     that class or below it, in the class's own namespace;
+//     that class or below it, all in one namespace (the class's own, or
+//     another for a reference into it);
 //   - the type is the one first served: an instance that serves another
 //     one is a fault the client invariants test reports.
 #pragma once

@@ -1,6 +1,7 @@
 // Where the lines for what the plug-ins serve go, on a small schema of the
 // shapes the suite has: a class below a public parent of its own, a parent
-// two classes share, a registered parent, associations, hand-written lines.
+// two classes share, a registered parent, associations (one whose shared
+// parent declares an end), hand-written lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,11 +30,17 @@ root/qzx  CIM_Dependency         -
 root/qzx  QZ_Link                CIM_Dependency
 root/qzx  QZ_OtherLink           CIM_Dependency
 root/qzx  VRK_Link               QZ_Link
+root/qzx  CIM_Component          -
+root/qzx  QZ_Part                CIM_Component
+root/qzx  QZ_OtherPart           CIM_Component
+root/qzx  VRK_Part               QZ_Part
 root/qzx  VRK_AutoStart          -
 root/qzx  VRK_AutoStartOne       VRK_AutoStart
 root/qzx  VRK_AutoStartTwo       VRK_AutoStart
 interop   VRK_Profile            -
+interop   VRK_OtherProfile       -
 root/qzx  VRK_AutoStart          property  uint16  WorkerPollInterval
+root/qzx  CIM_Component          key       ref:QZ_Shared  PartComponent
 root/qzx  VRK_Root               property  string  Fixed
 )";
 
@@ -117,7 +124,9 @@ TEST(ServedMembers, AReferenceNamesTheNearestClassOfEveryValue) {
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "VRK_Right"}}, "ref:QZ_Shared"},
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "QZ_Left"}}, "ref:QZ_Left"},
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "VRK_Deep"}}, "ref"},  // no common parent
-        {{{"interop", "VRK_Profile"}}, "ref"},                          // not a class of root/qzx
+        {{{"interop", "VRK_Profile"}}, "ref:VRK_Profile"},              // a class of the namespace referred to
+        {{{"interop", "VRK_Profile"}, {"interop", "VRK_OtherProfile"}}, "ref"},
+        {{{"interop", "VRK_Profile"}, {"root/qzx", "VRK_Left"}}, "ref"},  // two namespaces
         {{{"root/qzx", "VRK_Missing"}}, "ref"},
         {{}, "ref"},  // only null values
     };
@@ -126,6 +135,27 @@ TEST(ServedMembers, AReferenceNamesTheNearestClassOfEveryValue) {
         served.add("root/qzx", "VRK_Link", {reference("Antecedent", c.targets)});
         EXPECT_EQ(lines(served),
                   std::vector<std::string>{std::string("root/qzx QZ_Link key ") + c.type + " Antecedent"});
+    }
+}
+
+// CIM_Component, which two public classes share, declares its end by hand:
+// a class below it declares the end again where its members go when every
+// value refers to a class below the one the parent names.
+TEST(ServedMembers, AnEndASharedParentDeclaresIsNarrowedBelowIt) {
+    struct Case {
+        std::vector<vrkcimom::NamePair> targets;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{{"root/qzx", "VRK_Left"}}, {"root/qzx QZ_Part key ref:VRK_Left PartComponent"}},
+        {{{"root/qzx", "VRK_Left"}, {"root/qzx", "VRK_Right"}}, {}},  // the parent's class itself
+        {{{"root/qzx", "VRK_Deep"}}, {}},  // not below it: the parent's line stands
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        ServedMembers served;
+        served.add("root/qzx", "VRK_Part", {reference("PartComponent", c.targets)});
+        EXPECT_EQ(lines(served), c.lines);
     }
 }
 
