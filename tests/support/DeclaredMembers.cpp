@@ -1,5 +1,7 @@
 #include "DeclaredMembers.h"
 
+#include <set>
+
 #include "CimNames.h"
 #include "CimValue.h"
 
@@ -48,6 +50,27 @@ std::vector<Undeclared> undeclaredMembers(const vrkcimom::ClassDeclaration& decl
             out.push_back(
                 {key.str(), "a key of the path, " + std::string(p ? p->origin + " declares it as no key"
                                                                   : "which no class above declares")});
+    }
+    return out;
+}
+
+std::vector<std::string> undeclaredIndicationMembers(const vrkcimom::Host& host) {
+    std::vector<std::string> out;
+    std::set<std::string> reported;  // "class member", lower case
+    for (const vrkcimom::DeliveredIndication& d : host.indications()) {
+        const CmpiCpp::CmpiInstance instance(d.instance.get());
+        const std::string ns = instance.getPath().getNameSpace().str();
+        vrkcimom::ClassDeclaration declared;
+        try {
+            declared = host.classDeclaration(ns, d.cls, true);
+        } catch (const vrkcimom::HostError& e) {
+            if (reported.insert(vrkcimom::lowerName(d.cls)).second)
+                out.push_back(d.cls + ": GetClass answers " + e.message());
+            continue;
+        }
+        for (const Undeclared& u : undeclaredMembers(declared, instance, host))
+            if (reported.insert(vrkcimom::lowerName(d.cls + " " + u.name)).second)
+                out.push_back(d.cls + " " + u.name + ": " + u.detail);
     }
     return out;
 }

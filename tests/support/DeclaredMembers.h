@@ -1,7 +1,8 @@
 // What GetClass tells a client of a class, held to an instance of it: the
 // class (itself or a parent) declares every property with the type it is
 // served with, a reference to the class it refers to (or above it), and
-// every key of the instance's path as a key.
+// every key of the instance's path as a key.  The same of the indications
+// a host delivered.
 #pragma once
 
 #include <string>
@@ -25,5 +26,12 @@ struct Undeclared {
 // `host` tells which classes a reference's target is.
 std::vector<Undeclared> undeclaredMembers(const vrkcimom::ClassDeclaration& declared,
                                           const CmpiCpp::CmpiInstance& instance, const vrkcimom::Host& host);
+
+// What the indications `host` has delivered so far carry that their classes
+// (as GetClass answers them) do not declare as served: "<class> <member>:
+// <what is wrong>" once for each class and member, in the order delivered,
+// or "<class>: ..." for a class GetClass does not answer.  Empty when every
+// member of every alert is declared.
+std::vector<std::string> undeclaredIndicationMembers(const vrkcimom::Host& host);
 
 }  // namespace vrktest

@@ -22,9 +22,50 @@ void failTheArray() {
     const int controller = 0, drive = 1, volume = 0, spare = 3, enclosure = 0;
     arraysim::failDrive(controller, drive);
     arraysim::startRebuild(controller, volume, spare);
+    vrksim::set("array.controllers." + std::to_string(controller) + ".cache.status", "temporarilyDisabled");
     arraysim::setBattery(controller, "failed");
     arraysim::setFans(controller, enclosure, "failed");
     arraysim::setTemperature(controller, enclosure, "critical");
+}
+
+// Before the host starts, in "standard_blade_failing": the server is a
+// blade of an enclosure, so its alerts name the enclosure and the rack; the
+// management log holds a predictive failure of processor 1 (the processor
+// plug-in reads its processors' states once, as it starts); and the memory
+// event thread polls every 10 seconds, so that it sees the change below
+// within StateSession::kChangeSeconds.
+void aBladeWithAFailingProcessor(const std::string&) {
+    vrksim::store("blade", {{"isBlade", true},
+                            {"isQVServer", false},
+                            {"enclosureName", "ENC-WALK-01"},
+                            {"rackName", "RACK-WALK"},
+                            {"rackUUID", "0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9"}});
+    vrksim::update("bmc", [](vrksim::json& doc) {
+        doc["rkl"].push_back({{"class", 5},
+                              {"code", 9},
+                              {"severity", 4},
+                              {"timestamp", 1500000200},
+                              {"locationKind", 1},
+                              {"socket", 1},
+                              {"slot", 255},
+                              {"text", "Processor 1 predictive failure"}});
+        return true;
+    });
+    vrksim::set("server.memoryPollSeconds", 10);
+}
+
+// What fails in "standard_blade_failing" (ServedStates.h).
+void failTheBlade() {
+    failTheArray();
+    vrksim::set("fans.list.2.status", 3);        // a fan of the redundant set fails
+    vrksim::set("power.supplies.1.status", 3);   // the second supply fails
+    vrksim::set("sensors.list.2.state", 4);      // a temperature rises to degraded
+    vrksim::set("memory.modules.1/4.state", 2);  // a module fails ...
+    vrksim::set("memory.subsystemStatus", 2);    // ... and the memory's redundancy degrades,
+    vrksim::set("bmc.sensorReadings.0", vrksim::json::array({1}));  // which the memory sensor counts
+    vrksim::set("mp.processors.0.selfTestError", 0x20);  // the management processor's self test fails
+    vrksim::set("nics.interfaces.2.link", false);        // vmnic2 loses its link
+    vrksim::set("sas.adapters.0.status", 2);             // the first SAS adapter fails
 }
 
 // A loopback port that refuses every connection at once: bound, never
@@ -106,6 +147,7 @@ std::vector<ServerState> servedStates() {
         {"partitionable", "partitionable", nullptr, nullptr, nullptr},
         {"standard_array_failing", "standard", nullptr, nullptr, failTheArray},
         {"standard_installing", "standard", nullptr, runAFailingJob, nullptr},
+        {"standard_blade_failing", "standard", aBladeWithAFailingProcessor, nullptr, failTheBlade},
     };
 }
 

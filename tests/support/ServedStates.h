@@ -40,12 +40,22 @@ struct ServerState {
 //   - "standard_array_failing": on the standard server's array controller,
 //     after a first pass that found all well, drive 1 fails and the first
 //     volume rebuilds onto its spare (whose extent then stands in for the
-//     failed drive's), the cache battery fails and the first enclosure's
-//     fans fail and its temperature turns critical: the array plug-in
-//     raises an alert of each of its indication classes;
+//     failed drive's), the cache is disabled and its battery fails, and the
+//     first enclosure's fans fail and its temperature turns critical: the
+//     array plug-in raises an alert of each of its indication classes, with
+//     every trap value it sends;
 //   - "standard_installing": the standard server with an installation job
 //     that has run and failed (its package could not be fetched), which
-//     the installer keeps, with its associations, until the job expires.
+//     the installer keeps, with its associations, until the job expires;
+//   - "standard_blade_failing": the standard server as a blade of an
+//     enclosure (so that every alert names the enclosure and the rack),
+//     whose management log holds a failing processor from the start, and
+//     where after a first pass the array fails as above and a fan of the
+//     redundant set, a power supply, the management processor's self test
+//     and the first SAS adapter fail, a temperature turns degraded, a
+//     memory module fails and the memory's redundancy degrades, and a port
+//     loses its link: each of these plug-ins raises fault alerts that
+//     carry every trap value it sends.
 std::vector<ServerState> servedStates();
 
 // One state brought about in a session of the host with the plug-ins of

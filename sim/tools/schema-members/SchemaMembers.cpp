@@ -4,12 +4,12 @@
 // build (a name below <build>/lib: cimom, cimom-fan, ...): the key and
 // property lines of every class an instance or an indication shows in the
 // states of the built-in servers (ServedStates.h: each server as it is, an
-// array failing, an installation job), with the plug-ins of the first
-// directory in the host (ServedMembers.h says where each line goes).  Each
-// directory gets the lines of the classes its own schema lists.  The build
-// runs it whenever a plug-in, the host or a built-in server changes, so what
-// GetClass answers follows what the plug-ins serve and send, with no line to
-// keep by hand.
+// array failing, an installation job, a blade whose hardware fails), with
+// the plug-ins of the first directory in the host (ServedMembers.h says
+// where each line goes).  Each directory gets the lines of the classes its
+// own schema lists.  The build runs it whenever a plug-in, the host or a
+// built-in server changes, so what GetClass answers follows what the
+// plug-ins serve and send, with no line to keep by hand.
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -13,6 +13,7 @@
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SystemInfo.h"
+#include "WorkerPass.h"
 
 using basetest::BaseServerSession;
 using basetest::Properties;
@@ -113,6 +114,7 @@ TEST_F(BaseServerEventsTest, FirstRunSendsStartupShutdownCauseAndPostErrorsOnce)
     session->performWork();
     std::vector<Properties> sent = session->indications();
     ASSERT_EQ(summaries(sent), standardFirstRun);
+    vrktest::expectAlertsDeclared(session->host());
 
     const Properties& start = sent[0];
     EXPECT_EQ(start.at("AlertingElementFormat"), "2");
@@ -168,6 +170,7 @@ TEST_F(BaseServerEventsTest, TestEventsCarryTheirTrapByteForByte) {
 
         std::vector<Properties> sent = session->indications();
         ASSERT_EQ(summaries(sent), std::vector<std::string>{testEvent});
+        vrktest::expectAlertsDeclared(session->host());
         const Properties& test = sent[0];
         EXPECT_EQ(test.at("PerceivedSeverity"), c.severity);
         EXPECT_EQ(test.at("Summary").rfind("Test Event Id: ", 0), 0u);
@@ -266,6 +269,7 @@ TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
     session->performWork();
     std::vector<Properties> sent = session->indications();
     ASSERT_EQ(summaries(sent), (std::vector<std::string>{osBoot, started}));
+    vrktest::expectAlertsDeclared(session->host());
     EXPECT_EQ(sent[0].at("Summary"), "OS boot completed");
     EXPECT_EQ(sent[0].at("EventTime"), "20261221080000.000000+000");
     std::ifstream file(bootFile());

@@ -7,6 +7,7 @@
 #include "EnterpriseOid.h"
 #include "LogCapture.h"
 #include "SimState.h"
+#include "WorkerPass.h"
 
 using namespace cpuplugin;
 using cputest::Cpu;
@@ -47,6 +48,7 @@ TEST(CPUEvents, OneStatusEventPerProcessorWithItsTexts) {
     EXPECT_EQ(session.performWork(), 0u);
     const auto events = session.indications();
     ASSERT_EQ(eventIds(events), (std::vector<std::string>{"3", "1", "2"}));
+    vrktest::expectAlertsDeclared(session.host());
 
     const Properties& failed = events[0];
     EXPECT_EQ(failed.at("Description"), "string CPU Predictive Failure Notification1");

@@ -12,6 +12,7 @@
 #include "TrapChecks.h"
 #include "VRKUtil.h"
 #include "VRK_EthernetIndication.h"
+#include "WorkerPass.h"
 
 using namespace ethtest;
 
@@ -44,6 +45,7 @@ protected:
         s.host().clearIndications();
         smif::clearRecordedTraps();
         EXPECT_EQ(0u, s.performWork());
+        vrktest::expectAlertsDeclared(s.host());
         return s.events();
     }
     static void link(int nic, bool up) { vrksim::set("nics.interfaces." + std::to_string(nic) + ".link", up); }

@@ -13,6 +13,7 @@
 #include "SystemPaths.h"
 #include "TrapBytes.h"
 #include "VRK_FCHBAFCPortIndication.h"
+#include "WorkerPass.h"
 
 using namespace fctest;
 
@@ -37,6 +38,7 @@ protected:
         s.host().clearIndications();
         smif::clearRecordedTraps();
         EXPECT_EQ(0u, s.performWork());
+        vrktest::expectAlertsDeclared(s.host());
         return eventIds(s.indications());
     }
     void portState(int adapter, int port, int state) {
@@ -62,6 +64,7 @@ TEST(FCHBALinkDown, TheFirstEnabledPassReportsTheLinkDownPortWithItsTrap) {
     EXPECT_EQ(0u, s.performWork());
     const std::vector<Properties> sent = s.indications();
     ASSERT_EQ((Ids{"6"}), eventIds(sent));
+    vrktest::expectAlertsDeclared(s.host());
     const Properties& e = sent[0];
     EXPECT_EQ(e.at("Description"), "A fibre channel HBA port has changed to a state of link down.1");
     const std::string portPath = s.names("VRK_FCHBAFCPort").at(1);

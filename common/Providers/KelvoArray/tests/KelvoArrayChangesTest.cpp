@@ -24,6 +24,7 @@
 #include "VRKKelvoArrayProvider.h"
 #include "VRKUtil.h"
 #include "VRK_KAArrayController.h"
+#include "WorkerPass.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ protected:
         VRK::KelvoArrayChanges changes;
         instance->manageDynamic(indications, context, changes);
         last = changes;
+        vrktest::expectAlertsDeclared(s.host());
         return {fresh(), traps()};
     }
     std::vector<Alert> fresh() {

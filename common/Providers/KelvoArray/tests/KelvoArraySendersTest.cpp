@@ -21,6 +21,7 @@
 #include "VRK_KelvoArrayStorageEnclosureIndication.h"
 #include "VRK_KelvoArrayStorageEnclosureTempIndication.h"
 #include "VRK_KelvoArrayStorageVolumeIndication.h"
+#include "WorkerPass.h"
 
 using vrktest::bytesOf;
 using vrktest::Properties;
@@ -49,6 +50,8 @@ protected:
         VRK::VRKUtil::setBroker(s.broker());
         smif::clearRecordedTraps();
     }
+    // Whatever a sender was given, its class declares what it delivered.
+    void TearDown() override { vrktest::expectAlertsDeclared(s.host()); }
 
     // The indications of `cls` delivered since the last call.
     std::vector<Properties> sent(const std::string& cls) {

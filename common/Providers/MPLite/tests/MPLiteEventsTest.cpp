@@ -15,6 +15,7 @@
 #include "SystemPaths.h"
 #include "TrapBytes.h"
 #include "VRK_MPIndication.h"
+#include "WorkerPass.h"
 
 using mptest::eventIds;
 using mptest::MPLiteSession;
@@ -46,6 +47,7 @@ protected:
         s.host().clearIndications();
         smif::clearRecordedTraps();
         s.performWork();
+        vrktest::expectAlertsDeclared(s.host());
         return eventIds(s.indications());
     }
 

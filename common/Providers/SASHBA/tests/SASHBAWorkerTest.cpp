@@ -13,6 +13,7 @@
 #include "SASHBASession.h"
 #include "SasWithoutSerials.h"
 #include "SimState.h"
+#include "WorkerPass.h"
 
 using namespace sastest;
 using json = nlohmann::json;
@@ -56,6 +57,7 @@ TEST(SASHBAWorker, APulledUnassignedDriveIsReportedThenRetiredWithEverythingItMa
     auto events = s.eventIds("VRK_SASIndication");
     ASSERT_EQ(events.size(), first.size() + 1);
     EXPECT_EQ(events.back(), "202") << "missing after OK";
+    vrktest::expectAlertsDeclared(s.host());
     EXPECT_EQ(everything(s).size(), before) << "the drive's objects stay for one refresh";
     EXPECT_EQ(s.find("VRK_SASDiskDrive", "DeviceID", "QZD4A0010001").text("OperationalStatus"), "{6}");
 
@@ -123,6 +125,7 @@ TEST(SASHBAWorker, ARebuildMarksItsDriveAndALogicalDriveChangeIsReported) {
     events = s.eventIds("VRK_SASIndication");
     ASSERT_EQ(events.size(), start + 2);
     EXPECT_EQ(events.back(), "101");
+    vrktest::expectAlertsDeclared(s.host());
 }
 
 TEST(SASHBAWorker, ControllerAndBoxEventsNameTheirElements) {
@@ -151,6 +154,7 @@ TEST(SASHBAWorker, ControllerAndBoxEventsNameTheirElements) {
     EXPECT_EQ(box.getProperty("EventID").str(), "306");
     EXPECT_NE(box.getProperty("AlertingManagedElement").str().find("VRK_SASStorageEnclosureProcessor-0-1"),
               std::string::npos);
+    vrktest::expectAlertsDeclared(s.host());
 }
 
 TEST(SASHBAWorker, WithIndicationsDisabledNothingIsSentAndDrivesStillComeAndGo) {
