@@ -1,6 +1,7 @@
 #include "VRK_EthernetCollection.h"
 
 #include "CimArrays.h"
+#include "InstancesOf.h"
 #include "LocalPath.h"
 #include "VRK_EthernetPort.h"
 
@@ -83,9 +84,7 @@ void VRK_EthernetCollection::updateStatusFilter(CmpiManagedInstanceCollection* i
     }
     if (!_firstState) return;
     _logger.info("firstState is True");
-    for (unsigned int i = 0; i < instances->size(); ++i) {
-        auto* port = dynamic_cast<VRK_EthernetPort*>(instances->getManagedInstance(i));
-        if (!port) continue;
+    for (VRK_EthernetPort* port : instancesOf<VRK_EthernetPort>(*instances)) {
         _logger.info("updateStatusFilter: ethPort found in collection...");
         if (!port->visible()) continue;
         const std::string key = port->getPath().str();
