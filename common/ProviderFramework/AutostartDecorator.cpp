@@ -72,9 +72,13 @@ void AutostartDecorator::enumInstances(const CmpiCpp::CmpiContext& ctx, const Cm
 
 void AutostartDecorator::getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                                      const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+    // As its enumerations, whatever namespace the plug-in is asked in: a
+    // client reads an enumerated path in the namespace it enumerated.
+    const CmpiCpp::CmpiObjectPath own = _autoStart->getPath();
     CmpiCpp::CmpiObjectPath local = path;
     local.setHost(VRKUtil::getHostName());
-    if (local != _autoStart->getPath()) return ProviderDecorator::getInstance(ctx, path, properties, result);
+    local.setNameSpace(own.getNameSpace());
+    if (local != own) return ProviderDecorator::getInstance(ctx, path, properties, result);
     result.deliver(_autoStart->getInstance());
 }
 

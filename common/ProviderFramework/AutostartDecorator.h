@@ -1,8 +1,9 @@
 // Lazy start of a plug-in's provider behind its auto-start instance.
 //
 // Enumerations (instances and names) of the auto-start instance's class and
-// a get of its exact path (request host taken as the local host name) are
-// answered from the auto-start instance without starting anything.  Every
+// a get of its path (request host taken as the local host name, in any
+// namespace, as the enumerations are) are answered from the auto-start
+// instance without starting anything.  Every
 // other request first makes the inner provider once, through the factory,
 // under the decorator's mutex; when that gives no provider (null, or the
 // constructor throws) the request fails with CmpiStatus 100 "Unable to start

@@ -5,7 +5,11 @@
 //   - the names of the class are the paths of its enumeration;
 //   - every key of a path is a property of the instance, with the same value;
 //   - a get of each enumerated path answers the enumerated instance (a
-//     date-time read anew at each request may be up to two seconds later);
+//     date-time read anew at each request may be up to two seconds later),
+//     and so does a get of the path in the namespace enumerated, where an
+//     instance's path names another (a client of CIM-XML reads the path of
+//     an enumerated instance, which carries no namespace, in the namespace
+//     it asked);
 //   - every reference of an association instance resolves with a get;
 //   - the associators of each end of an association instance, through its
 //     class, include the other end;
@@ -177,9 +181,6 @@ struct Allowance {
     }
 };
 
-const char kAutoStartEnumerationOnly[] =
-    "the profile plug-in answers only enumerations of instances of VRK_AutoStart (how the executive finds every "
-    "plug-in's auto-start instance); the names go to its collection, which holds none";
 const char kCollectionStatusAtGet[] =
     "the management-processor collection works its status out anew at a get and at each worker run; an "
     "enumeration shows the status it was made with until the first run";
@@ -220,8 +221,6 @@ const std::vector<Allowance> kLasting = [] {
          "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a "
          "key of "
          "its path, the one every plug-in's reference to a chassis carries"},
-        {"standard", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
-        {"partitionable", "VRK_AutoStart", Invariant::NamesAreTheEnumeration, "", kAutoStartEnumerationOnly},
         {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupOperationalStatus",
          kCollectionStatusAtGet},
         {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupStatusDescriptions",
@@ -280,6 +279,11 @@ public:
     explicit InvariantCheck(vrktest::PluginSession& s) : _s(s) {}
 
     const std::vector<Finding>& findings() const { return _findings; }
+    // The instances enumerated so far in the namespace `ns`.
+    std::size_t walked(const std::string& ns) const {
+        auto it = _walked.find(ns);
+        return it == _walked.end() ? 0 : it->second;
+    }
 
     void check(const Registration& r) {
         _cls = r.cls;
@@ -295,6 +299,7 @@ public:
         }
         std::vector<std::string> paths;
         std::map<std::string, int> seen;
+        _walked[r.ns] += all.size();
         for (const CimObject& o : all) {
             const std::string path = textOf(o.path());
             paths.push_back(path);
@@ -302,7 +307,7 @@ public:
             keysAreProperties(o);
             declaredByItsClass(o);
             // A get of a shared path can answer only one of its instances.
-            if (first) getAnswers(o);
+            if (first) getAnswers(o, r.ns);
             if (r.faces & vrkcimom::FaceAssociation) associationEnds(o);
         }
         for (const auto& [path, count] : seen)
@@ -394,11 +399,20 @@ private:
         return known->second ? &*known->second : nullptr;
     }
 
-    void getAnswers(const CimObject& o) {
-        const std::string path = textOf(o.path());
+    void getAnswers(const CimObject& o, const std::string& enumerated) {
+        getAnswers(o, o.path());
+        if (vrkcimom::lowerName(o.path().getNameSpace().str()) == vrkcimom::lowerName(enumerated)) return;
+        CmpiCpp::CmpiObjectPath asRead = o.path();
+        asRead.setNameSpace(enumerated);
+        getAnswers(o, asRead);
+    }
+
+    // A get of `asked`, a path of the enumerated instance `o`.
+    void getAnswers(const CimObject& o, const CmpiCpp::CmpiObjectPath& asked) {
+        const std::string path = textOf(asked);
         CimObject got;
         try {
-            got = get(o.path());
+            got = get(asked);
         } catch (const vrkcimom::HostError& e) {
             return add(Invariant::GetAnswersTheEnumeration, path, "the get fails: " + errorText(e));
         }
@@ -483,6 +497,7 @@ private:
     vrktest::PluginSession& _s;
     std::string _cls;
     std::vector<Finding> _findings;
+    std::map<std::string, std::size_t> _walked;
     std::map<std::string, std::string> _resolved;  // reference -> why its get failed ("" when it did not)
     std::map<std::string, Associators> _associators;
     // "namespace:class" (lower case) -> the class as GetClass answers it.
@@ -498,10 +513,15 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredClass) {
     const FixtureServer& server = GetParam();
     vrktest::StateSession state(server, "cimom");
     vrktest::PluginSession& session = state.session();
+    // A client's subscription, so that the root/interop repository's
+    // classes are walked with instances (to a class nothing sends, so it
+    // changes no plug-in's alerts).
+    session.subscribe("VRK_PCIIndication");
     InvariantCheck check(session);
     const std::vector<Registration> classes = vrktest::instanceClasses(session.host());
     ASSERT_GT(classes.size(), 100u);
     for (const Registration& r : classes) check.check(r);
+    for (const char* ns : {"root/qzx", "interop", "root/interop"}) EXPECT_GT(check.walked(ns), 0u) << ns;
     state.runWorkers();
     for (const vrktest::FailedRequest& failed : state.failures()) check.check(failed);
     std::vector<vrkcimom::DeliveredIndication> delivered = session.host().indications();

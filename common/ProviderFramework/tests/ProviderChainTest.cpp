@@ -101,10 +101,13 @@ TEST(ProviderChain, AutoStartInstanceIsAnsweredWithoutStarting) {
     PathSink names;
     chain.instances().enumInstanceNames(chain.ctx, fixturePath("interop", "VRK_AutoStartTest", "x"), names);
     EXPECT_EQ(names.names(), std::vector<std::string>{"VRKTest"});
-    InstanceSink got;
-    chain.instances().getInstance(chain.ctx, fixturePath(NS, "VRK_AutoStartTest", "VRKTest", "elsewhere"), nullptr,
-                                  got);
-    EXPECT_EQ(got.items.size(), 1u);
+    // A get of its path as a client reads it from either enumeration.
+    for (const char* ns : {NS, "interop"}) {
+        InstanceSink got;
+        chain.instances().getInstance(chain.ctx, fixturePath(ns, "VRK_AutoStartTest", "VRKTest", "elsewhere"),
+                                      nullptr, got);
+        EXPECT_EQ(got.names(), std::vector<std::string>{"VRKTest"}) << ns;
+    }
     EXPECT_EQ(FixtureProvider::constructed, 0);
 
     // Before the start an unload is refused for now and clean-up does nothing.

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -282,15 +283,22 @@ std::set<std::string> expectedPaths(const std::vector<json>& paths) {
     return out;
 }
 
-// An association's path the way wbemcli takes it: each reference key a
-// local path, without host.
-std::string withLocalReferences(const std::string& path) {
+// A path the way wbemcli takes it: each reference key a local path,
+// without host.  In the namespace `ns` when one is given: a client of
+// CIM-XML reads an enumerated instance's path, which carries none, in the
+// namespace it enumerated.
+std::string withLocalReferences(const std::string& path, const std::string& ns = "") {
     PathSpec m = parsePath(path);
-    std::string typed = m.ns + ":" + m.cls;
+    std::string typed = (ns.empty() ? m.ns : ns) + ":" + m.cls;
     for (std::size_t i = 0; i < m.keys.size(); ++i) {
-        PathSpec ref = *m.keys[i].ref;
-        ref.host.clear();
-        typed += (i ? "," : ".") + m.keys[i].name + "=" + formatPath(ref);
+        const KeySpec& k = m.keys[i];
+        std::string value = wbemValue(k);
+        if (k.kind == KeySpec::Kind::Reference) {
+            PathSpec ref = *k.ref;
+            ref.host.clear();
+            value = formatPath(ref);
+        }
+        typed += (i ? "," : ".") + k.name + "=" + value;
     }
     return typed;
 }
@@ -758,6 +766,51 @@ TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinThei
               (std::set<std::string>{s.made("CIM_IndicationFilter", "first")}));
     EXPECT_TRUE(
         printedPaths(s.wbemcli({"ain", s.url(s.made("CIM_IndicationFilter", "second"))}).out).empty());
+}
+
+// What a client of CIM-XML reads in the interop namespaces, for every class
+// wbemcli finds there (after a client's subscription is made): the names
+// of an enumeration are the paths of its instances, and a get of each path
+// as the client read it, in the namespace it enumerated, answers the
+// instance enumerated.  The profile plug-in's auto-start instance, whose
+// path names root/qzx, once answered 6 there.
+TEST(WbemcliSubscriptions, InTheInteropNamespacesNamesAreTheEnumerationAndEachGetAnswers) {
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    ServedForSubscriber s("interop");
+    for (const auto& made : {s.createFilter("walked", "SELECT * FROM VRK_BaseServerIndication"),
+                             s.createHandler("walked", "http://127.0.0.1:9/"),
+                             s.createSubscription("walked", "walked")})
+        ASSERT_EQ(made.status, 0) << made.out;
+    std::set<std::string> got;   // the paths a get was asked for, as typed
+    for (const std::string ns : {"interop", "root/interop"}) {
+        std::stringstream classes(s.wbemcli({"ecn", s.url(ns + ":")}).out);
+        std::string line;
+        std::size_t walked = 0;
+        while (std::getline(classes, line)) {
+            if (line.empty()) continue;
+            const std::string object = ns + ":" + line.substr(line.find(':', line.find('/')) + 1);
+            SCOPED_TRACE(object);
+            std::set<std::string> paths;
+            std::vector<Properties> instances;   // the keys among the properties tell them apart
+            for (const auto& [path, properties] : printed(s.wbemcli({"-nl", "-t", "ei", s.url(object)}).out)) {
+                paths.insert(path);
+                instances.push_back(properties);
+            }
+            EXPECT_EQ(printedPaths(s.wbemcli({"ein", s.url(object)}).out), paths);
+            for (const json& name : cimhost(s.served, {"ein", object})) {
+                const std::string typed = withLocalReferences(name["path"], ns);
+                ++walked;
+                if (!got.insert(typed).second) continue;
+                auto answer = s.wbemcli({"-nl", "-t", "gi", s.url(typed)}, true);
+                const Properties answered = printedOne(answer.out);
+                EXPECT_FALSE(answered.empty()) << typed << ": " << answer.out;
+                EXPECT_NE(std::find(instances.begin(), instances.end(), answered), instances.end())
+                    << typed << ": " << answer.out;
+            }
+        }
+        EXPECT_GT(walked, 0u) << ns;
+    }
 }
 
 // A client's subscription is kept in the working copy: after serve stops

@@ -59,16 +59,33 @@ TEST_F(ProfileRegistrationHostTest, ConformanceCrossesNamespacesToTheBaseServers
     EXPECT_EQ(linked.size(), 14u);
 }
 
-TEST_F(ProfileRegistrationHostTest, AutoStartClassIsAnsweredInInteropAndFoundOnceInRootQzx) {
-    auto interop = host_->enumerateInstances(path("interop:VRK_AutoStart").get());
-    ASSERT_EQ(interop.size(), 1u);
-    CmpiCpp::CmpiInstance autoStart(interop[0].get());
-    EXPECT_EQ(autoStart.getPath().getNameSpace(), "root/qzx");
-    EXPECT_EQ(autoStart.getClassName().str(), "VRK_AutoStartProfileRegistration");
-    EXPECT_EQ(static_cast<std::string>(autoStart.getProperty("ProviderName")), "VRKProfileRegistration");
-    EXPECT_EQ(static_cast<std::string>(autoStart.getProperty("WorkerMethodNameSpace")), "root/qzx");
-    EXPECT_EQ(static_cast<unsigned short>(autoStart.getProperty("WorkerPollInterval")), 40);
-    EXPECT_TRUE(host_->enumerateInstanceNames(path("interop:VRK_AutoStart").get()).empty());
+// The auto-start instance as a client finds it in interop: an enumeration
+// of VRK_AutoStart or of its own class answers it, the names are its path,
+// and a get of that path answers it, also in the namespace a client of
+// CIM-XML reads it in (the namespace it enumerated: the path of an
+// enumerated instance carries none).
+TEST_F(ProfileRegistrationHostTest, AutoStartInstanceIsNamedAndGotWhereItIsEnumerated) {
+    const std::string kPath = "root/qzx:VRK_AutoStartProfileRegistration.ProviderName=\"VRKProfileRegistration\"";
+    for (const char* cls : {"interop:VRK_AutoStart", "interop:VRK_AutoStartProfileRegistration"}) {
+        SCOPED_TRACE(cls);
+        auto found = host_->enumerateInstances(path(cls).get());
+        ASSERT_EQ(found.size(), 1u);
+        CmpiCpp::CmpiInstance autoStart(found[0].get());
+        EXPECT_EQ(vrkcimom::pathText(autoStart.getPath().toCMPI()), kPath);
+        EXPECT_EQ(static_cast<std::string>(autoStart.getProperty("WorkerMethodNameSpace")), "root/qzx");
+        EXPECT_EQ(static_cast<unsigned short>(autoStart.getProperty("WorkerPollInterval")), 40);
+        auto names = host_->enumerateInstanceNames(path(cls).get());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(vrkcimom::pathText(names[0].get()), kPath);
+    }
+    for (const char* ns : {"root/qzx", "interop"}) {
+        SCOPED_TRACE(ns);
+        const vrkcimom::Instance answer =
+            host_->getInstance(path(std::string(ns) + kPath.substr(kPath.find(':'))).get());
+        CmpiCpp::CmpiInstance got(answer.get());
+        EXPECT_EQ(static_cast<std::string>(got.getProperty("ProviderName")), "VRKProfileRegistration");
+        EXPECT_EQ(static_cast<unsigned short>(got.getProperty("WorkerPollIntervalStagger")), 0);
+    }
 
     // The executive's discovery sees this plug-in once.
     int found = 0;
