@@ -1,13 +1,15 @@
-# Shared by scripts/demo, scripts/test and .ci/run.  Installs the Debian
-# packages the build needs (when run as root and any is missing), then
-# configures and builds a tree incrementally.
+# Shared by scripts/demo, scripts/test, scripts/check-format, scripts/format
+# and .ci/run.  Installs the Debian packages the build needs (when run as
+# root and any is missing), then configures and builds a tree incrementally;
+# runs the formatter the tree is laid out by.
 
 VRK_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 VRK_PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
               nlohmann-json3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev libssl-dev openssl dmidecode pciutils python3 g++-multilib
               libhbaapi-dev libhbaapi2 libhbalinux2 sg3-utils ethtool i2c-tools
-              pkg-config libmicrohttpd-dev libpugixml-dev libcrypt-dev sblim-wbemcli libmimalloc-dev)
+              pkg-config libmicrohttpd-dev libpugixml-dev libcrypt-dev sblim-wbemcli libmimalloc-dev
+              clang-format)
 
 vrk_install_packages() {
     local missing=()
@@ -60,4 +62,36 @@ vrk_build_target() {
     local dir="$1" target="$2"; shift 2
     vrk_configure "$dir" "$@"
     cmake --build "$dir" --target "$target" -- -j"$(nproc)"
+}
+
+# The layout .clang-format gives differs between clang-format versions; the
+# tree is laid out by this major version (Debian bookworm's clang-format).
+VRK_CLANG_FORMAT_MAJOR=14
+VRK_CLANG_FORMAT="${VRK_CLANG_FORMAT:-clang-format}"
+
+# vrk_clang_format_ready NAME: succeeds when $VRK_CLANG_FORMAT runs, is of
+# the major version the tree is laid out by and reads .clang-format; else
+# says why, as NAME, and fails.
+vrk_clang_format_ready() {
+    local name="$1" version major config
+    if ! version="$("$VRK_CLANG_FORMAT" --version 2>/dev/null)"; then
+        echo "$name: expected clang-format $VRK_CLANG_FORMAT_MAJOR, found none ($VRK_CLANG_FORMAT cannot be run; Debian package clang-format)" >&2
+        return 1
+    fi
+    major="$(sed -nE 's/.*version ([0-9]+)\..*/\1/p' <<<"$version")"
+    if [ "$major" != "$VRK_CLANG_FORMAT_MAJOR" ]; then
+        echo "$name: expected clang-format $VRK_CLANG_FORMAT_MAJOR, found ${major:-an unknown version} ($VRK_CLANG_FORMAT: \"$version\"); the tree is laid out by version $VRK_CLANG_FORMAT_MAJOR, and other versions lay it out otherwise" >&2
+        return 1
+    fi
+    if ! config="$(cd "$VRK_SRC" && "$VRK_CLANG_FORMAT" --style=file --dump-config 2>&1 >/dev/null)"; then
+        echo "$name: $VRK_CLANG_FORMAT cannot read .clang-format:" >&2
+        printf '%s\n' "$config" >&2
+        return 1
+    fi
+}
+
+# vrk_format_sources: the tracked C and C++ sources, relative to $VRK_SRC and
+# NUL-separated.
+vrk_format_sources() {
+    git -C "$VRK_SRC" ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp'
 }

@@ -5,9 +5,11 @@
 namespace VRK {
 
 const char* const MemoryPhysicalClassNames[] = {
+    // clang-format off
     "QZ_MemoryBoard",      "VRK_MemoryBoard",      "QZ_MemoryBoardSlot",  "VRK_MemoryBoardSlot",
     "QZ_MemoryModule",     "VRK_MemoryModule",     "QZ_MemoryModuleSlot", "VRK_MemoryModuleSlot",
     "QZ_MemoryCollection", "VRK_MemoryCollection", nullptr,
+    // clang-format on
 };
 
 const char* const MemoryClassNames[] = {

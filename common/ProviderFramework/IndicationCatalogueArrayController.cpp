@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_KelvoArrayIndication
+// clang-format off
 constexpr Entry kelvoArrayIndicationEntries[] = {
     {6, "6", BothSets, 2, 6, 0, 5, 1, "QZ Kelvo Array",
      "Controller battery status OK",
@@ -84,10 +85,12 @@ constexpr Entry kelvoArrayIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayIndicationStandard[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 100};
 constexpr int32_t kelvoArrayIndicationObrient[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 100};
 
 // VRK_KelvoArrayCntlrIndication
+// clang-format off
 constexpr Entry kelvoArrayCntlrIndicationEntries[] = {
     {1, "1", BothSets, 2, 6, 0, 5, 1, "QZ Kelvo Array",
      "Controller status OK",
@@ -102,10 +105,12 @@ constexpr Entry kelvoArrayCntlrIndicationEntries[] = {
      "Check controller status and run diagnostics.",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayCntlrIndicationStandard[] = {1, 2};
 constexpr int32_t kelvoArrayCntlrIndicationObrient[] = {1, 2};
 
 // VRK_KelvoArrayStorageVolumeIndication
+// clang-format off
 constexpr Entry kelvoArrayStorageVolumeIndicationEntries[] = {
     {1, "101", BothSets, 2, 6, 0, 5, 1, "QZ Kelvo Array",
      "Logical drive status OK",
@@ -186,6 +191,7 @@ constexpr Entry kelvoArrayStorageVolumeIndicationEntries[] = {
      " Check status of Logical drives.Degraded status may be caused by New Logical Drive Key Rekey In Progress state.",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayStorageVolumeIndicationStandard[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 constexpr int32_t kelvoArrayStorageVolumeIndicationObrient[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 

@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_KelvoArrayDiskDriveIndication
+// clang-format off
 constexpr Entry kelvoArrayDiskDriveIndicationEntries[] = {
     {1, "201", BothSets, 2, 6, 0, 5, 1, "QZ Kelvo Array",
      "Physical drive status OK",
@@ -102,10 +103,12 @@ constexpr Entry kelvoArrayDiskDriveIndicationEntries[] = {
      "Please replace the hard drive with a genuine QZ hard drive",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayDiskDriveIndicationStandard[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
 constexpr int32_t kelvoArrayDiskDriveIndicationObrient[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
 
 // VRK_KelvoArrayStorageEnclosureIndication
+// clang-format off
 constexpr Entry kelvoArrayStorageEnclosureIndicationEntries[] = {
     {1, "301", BothSets, 3, 17, 0, 5, 89, "QZ Kelvo Array",
      "Power Supply status Non-Redundant",
@@ -144,10 +147,12 @@ constexpr Entry kelvoArrayStorageEnclosureIndicationEntries[] = {
      "Ensure that the system is adequately ventilated. Check for proper room temperature and internal/external airflow. Add or repair fans and air baffling if necessary.",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayStorageEnclosureIndicationStandard[] = {1, 2, 3, 4, 5, 6};
 constexpr int32_t kelvoArrayStorageEnclosureIndicationObrient[] = {1, 2, 3, 4, 5, 6};
 
 // VRK_KelvoArrayStorageEnclosureTempIndication
+// clang-format off
 constexpr Entry kelvoArrayStorageEnclosureTempIndicationEntries[] = {
     {7, "307", BothSets, 2, 24, 0, 5, 1, "QZ Kelvo Array",
      "Temperature sensor status OK",
@@ -168,6 +173,7 @@ constexpr Entry kelvoArrayStorageEnclosureTempIndicationEntries[] = {
      "Ensure that the system is adequately ventilated. Check for proper room temperature and internal/external airflow. Add or repair fans and air baffling if necessary.",
      ""},
 };
+// clang-format on
 constexpr int32_t kelvoArrayStorageEnclosureTempIndicationStandard[] = {7, 8, 9};
 constexpr int32_t kelvoArrayStorageEnclosureTempIndicationObrient[] = {7, 8, 9};
 

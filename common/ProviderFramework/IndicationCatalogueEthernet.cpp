@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_EthernetIndication
+// clang-format off
 constexpr Entry ethernetIndicationEntries[] = {
     {100, "100", BothSets, 2, 1, 0, 2, 1, "QZ Ethernet",
      "Ethernet Heart Beat indication Id:",
@@ -126,6 +127,7 @@ constexpr Entry ethernetIndicationEntries[] = {
      "No action is recommended.",
      ""},
 };
+// clang-format on
 constexpr int32_t ethernetIndicationStandard[] = {100, 2, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 201};
 constexpr int32_t ethernetIndicationObrient[] = {100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 201};
 

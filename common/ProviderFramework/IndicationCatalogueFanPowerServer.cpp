@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_FanIndication
+// clang-format off
 constexpr Entry fanIndicationEntries[] = {
     {1, "1", StandardSet, 2, 23, 0, 5, 1, "DU Davuvor",
      "Fan removed",
@@ -72,10 +73,12 @@ constexpr Entry fanIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t fanIndicationStandard[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 100};
 constexpr int32_t fanIndicationObrient[] = {100};
 
 // VRK_PowerSupplyIndication
+// clang-format off
 constexpr Entry powerSupplyIndicationEntries[] = {
     {1, "1", StandardSet, 2, 16, 0, 5, 1, "QZ Power",
      "Power supply removed",
@@ -150,10 +153,12 @@ constexpr Entry powerSupplyIndicationEntries[] = {
      "Inspect members of collection to discover whether each managed element status is included in collection operational status.",
      "Consolidated Status Policy Changed"},
 };
+// clang-format on
 constexpr int32_t powerSupplyIndicationStandard[] = {1, 2, 3, 4, 5, 6, 8, 9, 20, 21, 100, 201};
 constexpr int32_t powerSupplyIndicationObrient[] = {100, 201};
 
 // VRK_BaseServerIndication
+// clang-format off
 constexpr Entry baseServerIndicationEntries[] = {
     {1, "1", BothSets, 2, 1, 0, 5, 1, "QZ WBEM",
      "WBEM Providers started ",
@@ -240,6 +245,7 @@ constexpr Entry baseServerIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t baseServerIndicationStandard[] = {1, 4, 100, 101, 102, 103, 200, 201, 202, 203, 204};
 constexpr int32_t baseServerIndicationObrient[] = {1, 100, 101, 102, 103};
 

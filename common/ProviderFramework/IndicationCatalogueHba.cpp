@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_FCHBAFCPortIndication
+// clang-format off
 constexpr Entry fcHbaFcPortIndicationEntries[] = {
     {100, "100", BothSets, 2, 1, 0, 5, 1, "QZ FCHBA",
      "FCHBAFCPort Heart Beat indication Id:",
@@ -72,10 +73,12 @@ constexpr Entry fcHbaFcPortIndicationEntries[] = {
      "Inspect members of collection to discover whether each managed element status is included in collection operational status.",
      "Consolidated Status Policy Changed"},
 };
+// clang-format on
 constexpr int32_t fcHbaFcPortIndicationStandard[] = {100, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr int32_t fcHbaFcPortIndicationObrient[] = {100, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // VRK_SASIndication
+// clang-format off
 constexpr Entry sasIndicationEntries[] = {
     {1, "1", StandardSet, 2, 11, 0, 5, 1, "QZ SAS",
      "HBA status OK",
@@ -198,6 +201,7 @@ constexpr Entry sasIndicationEntries[] = {
      "Replace the failed or removed physical drives.",
      ""},
 };
+// clang-format on
 constexpr int32_t sasIndicationStandard[] = {1, 2, 101, 102, 103, 201, 202, 203, 204, 301, 302, 303, 304, 305, 306, 307, 308, 309, 401, 402};
 
 }  // namespace

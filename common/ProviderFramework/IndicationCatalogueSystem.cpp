@@ -10,6 +10,7 @@ namespace IndicationCatalogue {
 namespace {
 
 // VRK_CPUIndication
+// clang-format off
 constexpr Entry cpuIndicationEntries[] = {
     {1, "1", StandardSet, 4, 2, 0, 5, 1, "QZ Processor",
      "CPU Failed Power on Self Test (POST)",
@@ -36,10 +37,12 @@ constexpr Entry cpuIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t cpuIndicationStandard[] = {1, 2, 3, 100};
 constexpr int32_t cpuIndicationObrient[] = {100};
 
 // VRK_MemoryIndication
+// clang-format off
 constexpr Entry memoryIndicationEntries[] = {
     {1, "1", StandardSet, 5, 3, 0, 5, 1, "QZ Memory",
      "Memory module has failed or is predicted to fail",
@@ -72,10 +75,12 @@ constexpr Entry memoryIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t memoryIndicationStandard[] = {1, 2, 3, 4, 100};
 constexpr int32_t memoryIndicationObrient[] = {100};
 
 // VRK_SensorIndication
+// clang-format off
 constexpr Entry sensorIndicationEntries[] = {
     {1, "1", StandardSet, 5, 23, 0, 5, 51, "QZ Temperature",
      "Temperature threshhold exceeded detected",
@@ -96,10 +101,12 @@ constexpr Entry sensorIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t sensorIndicationStandard[] = {1, 2, 100};
 constexpr int32_t sensorIndicationObrient[] = {100};
 
 // VRK_ConfigRecordLogIndication
+// clang-format off
 constexpr Entry configRecordLogIndicationEntries[] = {
     {100, "100", BothSets, 2, 1, 0, 5, 1, "QZ Configuration Record Log",
      "Config Record Log Heart Beat indication Id:",
@@ -114,10 +121,12 @@ constexpr Entry configRecordLogIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t configRecordLogIndicationStandard[] = {100, 201};
 constexpr int32_t configRecordLogIndicationObrient[] = {100, 201};
 
 // VRK_MCARecordLogIndication
+// clang-format off
 constexpr Entry mcaRecordLogIndicationEntries[] = {
     {1, "201", ObrientSet, 2, 6, 0, 5, 1, "QZ MCA Record Log",
      "<Summary>",
@@ -126,9 +135,11 @@ constexpr Entry mcaRecordLogIndicationEntries[] = {
      "<Recommended Action>",
      ""},
 };
+// clang-format on
 constexpr int32_t mcaRecordLogIndicationObrient[] = {1};
 
 // VRK_SELRecordLogIndication
+// clang-format off
 constexpr Entry selRecordLogIndicationEntries[] = {
     {1, "201", ObrientSet, 2, 6, 0, 5, 1, "QZ SEL Record Log",
      "<Summary>",
@@ -137,9 +148,11 @@ constexpr Entry selRecordLogIndicationEntries[] = {
      "<Recommended Action>",
      ""},
 };
+// clang-format on
 constexpr int32_t selRecordLogIndicationObrient[] = {1};
 
 // VRK_MPIndication
+// clang-format off
 constexpr Entry mpIndicationEntries[] = {
     {100, "100", BothSets, 2, 1, 0, 7, 1, "QZ MP",
      "MP Heart Beat indication Id:",
@@ -202,10 +215,12 @@ constexpr Entry mpIndicationEntries[] = {
      "Inspect the members of the collection to indict degraded or failing collection members.",
      "Consolidated Status Changed"},
 };
+// clang-format on
 constexpr int32_t mpIndicationStandard[] = {100, 1, 2, 3, 4, 5, 6, 7};
 constexpr int32_t mpIndicationObrient[] = {100, 1, 2, 3, 4, 5, 6, 7};
 
 // VRK_WZInstallerIndication
+// clang-format off
 constexpr Entry wzInstallerIndicationEntries[] = {
     {100, "100", StandardSet, 2, 1, 0, 5, 1, "QZ WZ Installer",
      "WZ Installer Heart Beat indication Id:",
@@ -214,6 +229,7 @@ constexpr Entry wzInstallerIndicationEntries[] = {
      "No action is recommended",
      ""},
 };
+// clang-format on
 constexpr int32_t wzInstallerIndicationStandard[] = {100};
 
 }  // namespace

@@ -33,6 +33,7 @@ HostError::HostError(CMPIrc rc, const std::string& message)
     : std::runtime_error(errorText(rc, message)), rc_(rc), message_(message) {}
 
 const char* rcName(CMPIrc rc) {
+    // clang-format off
     switch (rc) {
     case CMPI_RC_OK: return "CMPI_RC_OK";
     case CMPI_RC_ERR_FAILED: return "CMPI_RC_ERR_FAILED";
@@ -52,6 +53,7 @@ const char* rcName(CMPIrc rc) {
     case CMPI_RC_ERROR_SYSTEM: return "CMPI_RC_ERROR_SYSTEM";
     default: return "CMPI_RC_ERR";
     }
+    // clang-format on
 }
 
 std::string str(const CMPIString* s) {
@@ -122,6 +124,7 @@ json real32Json(float v) { return std::strtod(VRK::cmpi::realText(v).c_str(), nu
 
 // A scalar as JSON; the caller has handled null and arrays.
 json scalarJson(CMPIType type, const CMPIValue& v) {
+    // clang-format off
     switch (type) {
     case CMPI_boolean: return static_cast<bool>(v.boolean);
     case CMPI_char16: return v.char16;
@@ -142,6 +145,7 @@ json scalarJson(CMPIType type, const CMPIValue& v) {
     case CMPI_instance: return v.inst ? instanceToJson(v.inst) : json();
     default: return nullptr;
     }
+    // clang-format on
 }
 
 // The decimal text of an integer, appended.
@@ -155,6 +159,7 @@ void appendInteger(Out& out, Integer v) {
 // The same for an integer scalar; false for a type that is no integer.
 template <class Out>
 bool appendIntegerText(Out& out, CMPIType type, const CMPIValue& v) {
+    // clang-format off
     switch (type) {
     case CMPI_char16: appendInteger(out, v.char16); return true;
     case CMPI_uint8: appendInteger(out, v.uint8); return true;
@@ -167,6 +172,7 @@ bool appendIntegerText(Out& out, CMPIType type, const CMPIValue& v) {
     case CMPI_sint64: appendInteger(out, v.sint64); return true;
     default: return false;
     }
+    // clang-format on
 }
 
 // The decimal text of an integer scalar (as its JSON number prints), else
@@ -333,6 +339,7 @@ T checkedInteger(const std::string& text, const std::string& typeName) {
 // by the caller (released through releaseScalar).
 void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& text, CMPIValue& out) {
     std::string typeText = typeName(type);
+    // clang-format off
     switch (type) {
     case CMPI_boolean:
         if (sameName(text, "true")) out.boolean = 1;
@@ -365,6 +372,7 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
         if (text.empty() || *end || !finite) badValue(quoted(text) + " is not a " + typeText + " value");
         return;
     }
+    // clang-format on
     case CMPI_string:
     case CMPI_chars: out.string = broker->eft->newString(broker, text.c_str(), nullptr); return;
     case CMPI_dateTime: {
@@ -759,6 +767,7 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
         CMPIValue v{};
         CMPIType t = CMPI_string;
         Path ref;
+        // clang-format off
         switch (k.kind) {
         case KeySpec::Kind::String: t = CMPI_chars; v.chars = const_cast<char*>(k.text.c_str()); break;
         case KeySpec::Kind::Reference:
@@ -771,6 +780,7 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
         case KeySpec::Kind::Signed: t = CMPI_sint64; v.sint64 = checkedInteger<CMPISint64>(k.text, "sint64"); break;
         case KeySpec::Kind::Real: t = CMPI_real64; v.real64 = std::strtod(k.text.c_str(), nullptr); break;
         }
+        // clang-format on
         CMPIStatus st = op->ft->addKey(op.get(), k.name.c_str(), &v, t);
         if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot add key " + k.name + ": " + statusText(st));
     }

@@ -41,6 +41,7 @@ void appendEscaped(std::string& out, std::string_view text, bool attribute) {
     const std::string clean = utf8Text(std::string(text));
     for (char ch : clean) {
         const unsigned char c = static_cast<unsigned char>(ch);
+        // clang-format off
         switch (ch) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -53,6 +54,7 @@ void appendEscaped(std::string& out, std::string_view text, bool attribute) {
             if (c < 0x20) out += "\xEF\xBF\xBD";   // no XML text can hold it
             else out += ch;
         }
+        // clang-format on
     }
 }
 
@@ -104,6 +106,7 @@ void Writer::startTag(const char* name, const char* attr, std::string_view value
 }
 
 void Writer::scalarText(CMPIType type, const CMPIValue& v) {
+    // clang-format off
     switch (type) {
     case CMPI_boolean: out_ += v.boolean ? "TRUE" : "FALSE"; return;
     case CMPI_char16: appendEscaped(out_, char16Text(v.char16)); return;
@@ -131,6 +134,7 @@ void Writer::scalarText(CMPIType type, const CMPIValue& v) {
         appendEscaped(out_, inner.text());
         return;
     }
+    // clang-format on
     default: return;
     }
 }

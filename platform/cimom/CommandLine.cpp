@@ -18,6 +18,7 @@ struct VerbSpec {
 
 const std::vector<VerbSpec>& verbs() {
     static const std::vector<VerbSpec> table = {
+        // clang-format off
         {"ei", 1, 1, {}, "ei PATH"},
         {"ein", 1, 1, {}, "ein PATH"},
         {"gi", 1, 1, {}, "gi PATH"},
@@ -44,6 +45,7 @@ const std::vector<VerbSpec>& verbs() {
         {"disable", 1, 1, {}, "disable PROVIDER"},
         {"wait", 1, 1, {}, "wait MILLISECONDS"},
         {"help", 0, 1, {}, "help [VERB | paths]"},
+        // clang-format on
     };
     return table;
 }

@@ -15,6 +15,7 @@ std::size_t sequenceAt(std::string_view s, std::size_t i) {
     if (b < 0x80) return 1;
     std::size_t n;
     unsigned char lo = 0x80, hi = 0xBF;
+    // clang-format off
     if (b >= 0xC2 && b <= 0xDF) n = 2;
     else if (b == 0xE0) n = 3, lo = 0xA0;
     else if (b == 0xED) n = 3, hi = 0x9F;
@@ -23,6 +24,7 @@ std::size_t sequenceAt(std::string_view s, std::size_t i) {
     else if (b >= 0xF1 && b <= 0xF3) n = 4;
     else if (b == 0xF4) n = 4, hi = 0x8F;
     else return 0;
+    // clang-format on
     if (i + n > s.size()) return 0;
     if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
     for (std::size_t k = 2; k < n; ++k)

@@ -57,6 +57,7 @@ struct PciFunction {
     uint32_t segment, bus, device, function;
 };
 struct InfoAnswer {
+    // clang-format off
     uint8_t header[8];
     uint32_t errorCode;        // 8; 1 = no such management processor
     uint32_t type;
@@ -86,6 +87,7 @@ struct InfoAnswer {
     ManagedAddress managed[MAX_MANAGED];
     uint32_t pciCount;
     PciFunction pci[MAX_PCI];
+    // clang-format on
 };
 static_assert(offsetof(InfoAnswer, errorCode) == 8, "error code at 8");
 

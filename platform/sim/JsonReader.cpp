@@ -232,6 +232,7 @@ private:
                 return true;
             }
             if (c != '\\' || q + 1 == end_) return false;
+            // clang-format off
             switch (q[1]) {
                 case '"': out += '"'; break;
                 case '\\': out += '\\'; break;
@@ -246,6 +247,7 @@ private:
                     continue;
                 default: return false;
             }
+            // clang-format on
             q += 2;
         }
     }

@@ -53,6 +53,7 @@ struct Driver {
 
 const std::vector<Driver>& drivers() {
     static const std::vector<Driver> d = {
+        // clang-format off
         {Family::Elxnet, "elxnetMgmtToKernel", "emulex", 401,
          {{28, 12288, {2, 1}}, {28, 1540, {2, 1}}, {28, 65536, {2, 2}}, {28, 209, {2, 1}}, {28, 4, {2, 1}},
           {28, 167, {2, 1}}, {28, 192, {2, 1}}, {28, 24, {2, 1}}, {28, 16, {2, 1}}, {28, 6, {2, 1}},
@@ -63,6 +64,7 @@ const std::vector<Driver>& drivers() {
           {36, 64, {2, 1}}, {36, 4, {2, 1}}, {36, 16388, {2, 1}}, {36, 2052, {2, 1}}, {5, 69, {0, 1}},
           {36, 5, {2, 1}}},
          32, 64, 256},
+        // clang-format on
     };
     return d;
 }

@@ -39,11 +39,13 @@ typedef struct vmk_MgmtCallbackInfo {
 
 /* A driver's management signature as the target passes it (76 bytes). */
 typedef struct vmk_MgmtSignatureRecord {
+    /* clang-format off */
     uint32_t version;               /*  0 */
     char name[VMK_MGMT_NAME_LEN];   /*  4: zero-padded */
     char vendor[VMK_MGMT_NAME_LEN]; /* 36: zero-padded */
     uint32_t numCallbacks;          /* 68 */
     uint32_t callbacks;             /* 72: address of the descriptor table (32-bit target; 0 on a 64-bit build) */
+    /* clang-format on */
 } vmk_MgmtSignatureRecord;
 
 typedef struct vmk_MgmtApiSignature {

@@ -233,6 +233,7 @@ int BMC_close(BMC_handle* handle) {
 }
 
 const char* BMC_strerror(int code) {
+    // clang-format off
     switch (code) {
         case BMC_OK: return "Success";
         case BMC_E_UNREACHABLE: return "BMC not reachable";
@@ -244,6 +245,7 @@ const char* BMC_strerror(int code) {
         case BMC_E_FRU_PARTIAL: return "FRU data incomplete";
         default: return "BMC interface error";
     }
+    // clang-format on
 }
 
 int BMC_EV_get(BMC_handle* handle, const char* name, void* buffer, uint16_t* length) {

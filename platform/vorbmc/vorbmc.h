@@ -43,6 +43,7 @@ int BMC_str_to_physloc(const char* text, physloc_t* location);
 /* ---- sensor data records ------------------------------------------------ */
 #define BMC_SDR_RAW_MAX 64
 typedef struct BMC_SDR {
+    /* clang-format off */
     uint8_t raw[BMC_SDR_RAW_MAX]; /* the IPMI record: record type at 3, entity id of a FRU locator at 12 */
     uint8_t rawLength;
     uint8_t recordType;          /* 1 full, 2 compact, 0x11 FRU device locator */
@@ -56,12 +57,14 @@ typedef struct BMC_SDR {
     char name[17];               /* zero-terminated */
     physloc_t physloc;           /* the location the library attaches */
     uint32_t index;              /* position in the handle's list */
+    /* clang-format on */
 } BMC_SDR;
 
 /* ---- handle record ------------------------------------------------------ */
 #define BMC_HANDLE_SIZE 688
 #define BMC_GUID_MAX 48
 typedef struct BMC_handle {
+    /* clang-format off */
     uint32_t magic;            /* 0: set while open */
     uint32_t interfaceType;    /* 4: 11 on the large partitionable platform */
     uint16_t reserved0;        /* 8 */
@@ -74,6 +77,7 @@ typedef struct BMC_handle {
     char guid[BMC_GUID_MAX];   /* 32: system GUID text, zero-terminated, may be empty */
     BMC_SDR* sdrs;             /* the records, owned by the library until BMC_close */
     uint8_t reserved2[BMC_HANDLE_SIZE - 80 - sizeof(BMC_SDR*)];
+    /* clang-format on */
 } BMC_handle;
 
 /* Error codes (any other non-zero value is an interface error as well). */
@@ -109,6 +113,7 @@ int BMC_close_TUBO(BMC_handle* handle);
 #define BMC_RKL_ENTRY_SIZE 344
 #define BMC_RKL_TEXT_MAX 300
 typedef struct BMC_RKL_entry {
+    /* clang-format off */
     int32_t entryNumber;       /* 0: in, 0 asks for the first; out, -1 when none is left */
     uint32_t timestamp;        /* 4: seconds since 1970 */
     uint8_t severity;          /* 8 */
@@ -122,6 +127,7 @@ typedef struct BMC_RKL_entry {
     uint8_t reserved2[6];      /* 26 */
     char text[BMC_RKL_TEXT_MAX]; /* 32: zero-terminated description */
     uint8_t reserved3[BMC_RKL_ENTRY_SIZE - 32 - BMC_RKL_TEXT_MAX];
+    /* clang-format on */
 } BMC_RKL_entry;
 
 /* Entry classes the suite interprets. */
@@ -169,12 +175,14 @@ typedef struct BMC_CellInfo {
 int BMC_CellInfo_get(BMC_handle* handle, int cell, const BMC_CellInfo** info);
 
 typedef struct BMC_FRU {
+    /* clang-format off */
     uint32_t spdKind;          /* 2 SDRAM/DDR/DDR2, 3 DDR3, other */
     uint8_t spd[256];
     uint32_t moduleSize;       /* bytes */
     uint8_t productNameTypeLength; /* low 6 bits: length of the product name */
     char productName[64];      /* zero-terminated */
     void* allocation;          /* the library's, released by BMC_FRU_free */
+    /* clang-format on */
 } BMC_FRU;
 
 /* 0 filled; BMC_E_FRU_PARTIAL filled with an error; other: failed.  Call

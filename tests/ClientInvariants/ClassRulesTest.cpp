@@ -81,15 +81,21 @@ TEST(EveryClass, AssociationsAndIndicationsAreToldByTheirQualifiers) {
         EXPECT_EQ(references > 0, d.has("Association"))
             << nameOf(d) << " declares " << references << " references"
             << (d.has("Association") ? " and is an association" : " and is no association");
-        if (d.has("Association")) EXPECT_GE(references, 2u) << nameOf(d);
+        if (d.has("Association")) {
+            EXPECT_GE(references, 2u) << nameOf(d);
+        }
         EXPECT_FALSE(d.has("Association") && d.has("Indication")) << nameOf(d);
         associations += d.has("Association");
     }
     EXPECT_GT(associations, 200u);
     for (const Registration& r : s.host().registrations().all()) {
         const ClassDeclaration d = s.host().classDeclaration(r.ns, r.cls, true);
-        if (r.faces & vrkcimom::FaceIndication) EXPECT_TRUE(d.has("Indication")) << nameOf(d);
-        if (r.faces & vrkcimom::FaceInstance) EXPECT_FALSE(d.has("Indication")) << nameOf(d);
+        if (r.faces & vrkcimom::FaceIndication) {
+            EXPECT_TRUE(d.has("Indication")) << nameOf(d);
+        }
+        if (r.faces & vrkcimom::FaceInstance) {
+            EXPECT_FALSE(d.has("Indication")) << nameOf(d);
+        }
     }
 }
 
@@ -109,11 +115,13 @@ TEST(EveryClass, EveryReferenceNamesAClassItsParentsAllow) {
             EXPECT_FALSE(p.refClass.empty() || where.empty())
                 << nameOf(d) << "." << p.name << " refers to \"" << p.refClass << "\"";
             if (!parent || where.empty()) continue;
-            for (const SchemaProperty& above : parent->properties)
-                if (vrkcimom::sameName(above.name, p.name) && isReference(above))
+            for (const SchemaProperty& above : parent->properties) {
+                if (vrkcimom::sameName(above.name, p.name) && isReference(above)) {
                     EXPECT_TRUE(s.host().classIsA(where, p.refClass, above.refClass))
                         << nameOf(d) << "." << p.name << " refers to " << p.refClass << ", which is no "
                         << above.refClass << " as " << above.origin << " declares it";
+                }
+            }
         }
     }
 }
@@ -155,9 +163,11 @@ TEST(DeclaredMethods, AreTheOnesAnsweredOnClassesRegisteredForThem) {
     for (const ClassDeclaration& d : s.classes())
         for (const SchemaMethod& m : d.methods) declared.insert(d.ns + ":" + m.origin + " " + signature(m));
     EXPECT_EQ(declared, kAnswered);
-    for (const Registration& r : s.host().registrations().all())
-        if (!s.host().classDeclaration(r.ns, r.cls, true).methods.empty())
+    for (const Registration& r : s.host().registrations().all()) {
+        if (!s.host().classDeclaration(r.ns, r.cls, true).methods.empty()) {
             EXPECT_TRUE(r.faces & vrkcimom::FaceMethod) << r.ns << ":" << r.cls << " declares methods";
+        }
+    }
 }
 
 TEST(EveryClass, OneNoProviderServesHasNoInstancesButIsNoClassToAPlugIn) {

@@ -140,6 +140,7 @@ enum class Invariant {
 };
 
 const char* text(Invariant i) {
+    // clang-format off
     switch (i) {
     case Invariant::Answers: return "answers its enumerations";
     case Invariant::DistinctPaths: return "distinct paths";
@@ -151,6 +152,7 @@ const char* text(Invariant i) {
     case Invariant::DeclaredByItsClass: return "declared by its class";
     case Invariant::WorkerAnswers: return "its worker answers";
     }
+    // clang-format on
     return "?";
 }
 

@@ -25,16 +25,20 @@ void check(bool ok, const char* what) {
 int elfClass() {
     std::ifstream exe("/proc/self/exe", std::ios::binary);
     char header[5] = {};
+    // clang-format off
     if (!exe.read(header, sizeof header) || std::memcmp(header, "\x7f" "ELF", 4) != 0) return -1;
+    // clang-format on
     return header[4];
 }
 
 // A 2.7 entry point as firmware lays it out: table of 0x0456 bytes at
 // 0x000F0000 holding 42 structures.
 void readSmbiosEntryPoint() {
+    // clang-format off
     const unsigned char image[0x1F] = {'_', 'S', 'M', '_', 0x00, 0x1F, 2, 7, 0x10, 0x01, 0, 0, 0, 0, 0, 0,
                                        '_', 'D', 'M', 'I', '_', 0x00, 0x56, 0x04, 0x00, 0x00, 0x0F, 0x00,
                                        42, 0, 0x27};
+    // clang-format on
     VRK::smbios::EntryPoint32 entry;
     static_assert(sizeof entry == sizeof image, "entry point image");
     std::memcpy(&entry, image, sizeof entry);

@@ -12,6 +12,7 @@ struct Model {
 
 // Management-processor models by record type.
 const Model kModels[] = {
+    // clang-format off
     {1, "Other", "Other"},
     {2, "Lumo", "LM1"},
     {3, "Lumo 2", "LM2"},
@@ -22,6 +23,7 @@ const Model kModels[] = {
     {8, "Lumo Partition Manager", "LMP"},
     {9, "Lumo 6", "LM6"},
     {11, "Lumo Embedded", "LME"},
+    // clang-format on
 };
 
 const Model* model(uint32_t type) {

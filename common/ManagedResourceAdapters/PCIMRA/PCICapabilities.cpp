@@ -14,6 +14,7 @@ std::vector<PCICtrlCapabilityEnum> capabilitiesOf(const PCIConfigHeader& h) {
     if (h.status & 0x40) add(PCI_CAP_USER_DEFINABLE_FEATURES);
     if (h.status & 0x80) add(PCI_CAP_FAST_BACK_TO_BACK);
     for (std::uint8_t id : h.capabilities) {
+        // clang-format off
         switch (id) {
             case CapPCIX: add(PCI_CAP_PCIX); break;
             case CapPowerManagement: add(PCI_CAP_POWER_MANAGEMENT); break;
@@ -30,6 +31,7 @@ std::vector<PCICtrlCapabilityEnum> capabilitiesOf(const PCIConfigHeader& h) {
                 break;
             default: break;
         }
+        // clang-format on
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -13,6 +13,7 @@ struct Board {
 // Four first-generation boards share code 3; every other board has a code
 // of its own.
 constexpr Board kBoards[] = {
+    // clang-format off
     {0x00411EF7, 3}, {0x00421EF7, 3}, {0x00431EF7, 3}, {0x00441EF7, 3},  // first generation, 8 ports
     {0x30211EF7, 4},                                                     // first generation, 4 internal
     {0x30221EF7, 5},                                                     // first generation, 4 internal + 4 external
@@ -24,6 +25,7 @@ constexpr Board kBoards[] = {
     {0x30421EF7, 11},                                                    // second generation, 16 internal
     {0x30431EF7, 12},                                                    // second generation, embedded
     {0x30441EF7, 13},                                                    // second generation, 4 external + 4 internal
+    // clang-format on
 };
 
 }  // namespace

@@ -69,6 +69,7 @@ struct SasTapeDrv;
 
 // ---- SasData: the root ------------------------------------------------------------
 struct SasData {
+    // clang-format off
     SasHba* pHbaList;          // HBAs sorted by uHbaIndex; null when none was found
     uint32_t uPollInterval;    // the caller's poll interval in seconds, 0 unknown
     uint8_t bWorstCondition;   // worst HBA bCondition of the last UpdateSasData (1 without HBA)
@@ -80,6 +81,7 @@ struct SasData {
     uint8_t bRefreshedOnce;    // 1 once an UpdateSasData has finished
     uint8_t bUsePhysloc;       // UpdateSasData starts and closes the location service around its refresh
     uint8_t abReserved19[2];
+    // clang-format on
 };
 
 // ---- SasHba: one adapter ------------------------------------------------------------
@@ -87,6 +89,7 @@ struct SasData {
 enum : uint8_t { SAS_HBA_STATUS_OTHER = 1, SAS_HBA_STATUS_OK = 2, SAS_HBA_STATUS_FAILED = 3 };
 
 struct SasHba {
+    // clang-format off
     SasHba* pNext;
     SasHandle* pHandle;
     SasPhyDrv* pPhyDrvList;
@@ -123,6 +126,7 @@ struct SasHba {
     uint8_t bRefreshedOnce;
     uint32_t uPollInterval;
     uint8_t abReserved420[7];
+    // clang-format on
 };
 
 // ---- SasLogDrv: one logical drive -----------------------------------------------------
@@ -139,6 +143,7 @@ enum : uint8_t {
 #define SAS_NO_REBUILD_DRIVE 0xFFFFFFFFu
 
 struct SasLogDrv {
+    // clang-format off
     SasLogDrv* pNext;
     uint32_t uHbaIndex;
     uint32_t uLogDrvNumber;       // RAID set index + 1, the list key
@@ -155,6 +160,7 @@ struct SasLogDrv {
     SasDriveList members;
     SasDriveList spares;
     uint8_t abReserved306[2];
+    // clang-format on
 };
 
 // ---- SasPhyDrv: one physical disk drive ------------------------------------------------
@@ -213,6 +219,7 @@ enum : uint8_t {
 #define SAS_UNKNOWN_VALUE 0xFFFFFFFFu  // uPowerOnHours, uEnduranceUsed, uRemainingHours
 
 struct SasPhyDrv {
+    // clang-format off
     SasPhyDrv* pNext;
     uint32_t uHbaIndex;
     uint32_t uDrvNumber;          // from the HBA's uDeviceCounter, the list key
@@ -261,6 +268,7 @@ struct SasPhyDrv {
     uint8_t bBay;
     uint8_t bConfigOnly;          // known only from a RAID configuration
     uint8_t abReserved421[5];
+    // clang-format on
 };
 
 // ---- SasBox: one storage box (enclosure) ----------------------------------------------
@@ -274,6 +282,7 @@ enum : uint8_t { SAS_BOX_KIND_SES = 2, SAS_BOX_KIND_ARRAY = 3 };
 #define SAS_BOX_SLOTS 256
 
 struct SasBox {
+    // clang-format off
     SasBox* pNext;
     SasPosition position;
     uint8_t bInstance;            // position in the process-wide box table
@@ -329,6 +338,7 @@ struct SasBox {
     uint8_t bSeen;
     uint8_t bMarked;
     uint8_t abReserved760[4];
+    // clang-format on
 };
 
 // ---- SasExpander -----------------------------------------------------------------------
@@ -349,6 +359,7 @@ struct SasExpander {
 
 // ---- SasTapeDrv ------------------------------------------------------------------------
 struct SasTapeDrv {
+    // clang-format off
     SasTapeDrv* pNext;
     uint32_t uHbaIndex;
     uint32_t uTapeNumber;         // uSlot + 1, the list key
@@ -365,6 +376,7 @@ struct SasTapeDrv {
     uint8_t abReserved445[7];
     uint8_t bPresent;
     uint8_t abReserved453[7];
+    // clang-format on
 };
 
 #pragma pack(pop)

@@ -45,6 +45,7 @@ void net_if::_init_netif_data() {
 
 uint64_t& net_if::counter(VRK::eth::Counter c) {
     using namespace VRK::eth;
+    // clang-format off
     switch (c) {
         case BytesReceived: return rx_bytes;
         case BytesTransmitted: return tx_bytes;
@@ -61,6 +62,7 @@ uint64_t& net_if::counter(VRK::eth::Counter c) {
         case SingleCollisionFrames:
         case CounterCount: break;
     }
+    // clang-format on
     return single_collisions;
 }
 

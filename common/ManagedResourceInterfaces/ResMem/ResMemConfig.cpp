@@ -11,6 +11,7 @@ constexpr unsigned char kUnnumbered = 0xFF;
 
 // The one mode-set flag a ROM mode number stands for (null for others).
 uint32_t* modeFlag(resmem::ModeSet& set, unsigned mode) {
+    // clang-format off
     switch (mode) {
         case 1: return &set.advancedEcc;
         case 5: return &set.spareRank;
@@ -21,6 +22,7 @@ uint32_t* modeFlag(resmem::ModeSet& set, unsigned mode) {
         case 9: return &set.lockstep;
         default: return nullptr;
     }
+    // clang-format on
 }
 
 // ZKHIQRV feature bits 0-6, in bit order, and the mode each stands for.

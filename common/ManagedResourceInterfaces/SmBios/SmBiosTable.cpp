@@ -137,6 +137,7 @@ int decodeImage(const std::uint8_t* data, std::size_t size, DecodedTable& out) {
 }
 
 std::unique_ptr<DmiElement> makeElement(const DmiStructure& s) {
+    // clang-format off
     switch (s.type()) {
         case 0: return std::make_unique<DmiBios>(s);
         case 1: return std::make_unique<DmiSystem>(s);
@@ -166,6 +167,7 @@ std::unique_ptr<DmiElement> makeElement(const DmiStructure& s) {
             return std::make_unique<DmiQZXDIMMAttributes>(s);
         default: break;
     }
+    // clang-format on
     return std::make_unique<DmiElement>(s);
 }
 

@@ -19,6 +19,7 @@ namespace smbios {
 // The SMBIOS 2.x (32-bit) entry point, as DSP0134 lays it out.
 #pragma pack(push, 1)
 struct EntryPoint32 {
+    // clang-format off
     char anchor[4];                  // "_SM_"
     std::uint8_t checksum;           // all bytes of the entry point add up to 0
     std::uint8_t length;             // 1Fh (1Eh in some 2.1 tables)
@@ -33,6 +34,7 @@ struct EntryPoint32 {
     std::uint32_t tableAddress;
     std::uint16_t structureCount;
     std::uint8_t bcdRevision;
+    // clang-format on
 };
 #pragma pack(pop)
 static_assert(sizeof(EntryPoint32) == 0x1F, "SMBIOS 2.x entry point is 31 bytes");

@@ -16,6 +16,7 @@ using Disk = KelvoArrayPhysicalDisk;
 
 // The status alert of the first pass; 0 for none.
 int firstPassStatusEvent(int status) {
+    // clang-format off
     switch (status) {
         case KA_DISK_STATUS_PREDICTIVE_FAILURE: return 4;
         case KA_DISK_STATUS_ERROR:
@@ -30,10 +31,12 @@ int firstPassStatusEvent(int status) {
         case 0x8007: return 7;
         default: return 0;
     }
+    // clang-format on
 }
 
 // The status alert of a change to `status`; 0 for none.
 int changeStatusEvent(int status) {
+    // clang-format off
     switch (status) {
         case KA_DISK_STATUS_OK: return 1;
         case KA_DISK_STATUS_PREDICTIVE_FAILURE: return 4;
@@ -44,11 +47,13 @@ int changeStatusEvent(int status) {
         case 0x8005: return 3;
         default: return status >= 0x8000 ? 5 : 0;
     }
+    // clang-format on
 }
 
 // The SSD-wear alert; 0 for none.  Wear status 0 chooses event 12, which
 // the catalogue lacks.
 int wearEvent(int wear) {
+    // clang-format off
     switch (wear) {
         case 0: return 12;
         case 1: return 8;
@@ -58,6 +63,7 @@ int wearEvent(int wear) {
         case 5: return 6;
         default: return 0;
     }
+    // clang-format on
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Encoded {
 // it raises (0 for none).
 Encoded encode(int s) {
     const uint32_t u = static_cast<uint32_t>(s);
+    // clang-format off
     switch (s) {
         case 2: case 0x8013: case 0x8014: return {{2}, 1};
         case 3: return {{6}, 2};
@@ -43,6 +44,7 @@ Encoded encode(int s) {
         case 0x8012: return {{3, u}, 13};
         default: return {{0}, 0};
     }
+    // clang-format on
 }
 
 // "Logical Volume <number + 1> (<fault tolerance>)".

@@ -40,6 +40,7 @@ std::optional<Trap> VRK_KelvoArrayDiskDriveIndication::trapFor(
     int status = 0;
     uint16_t failureCode = 0;
     int ssd = 0;
+    // clang-format off
     switch (eventId) {
         case 1:
             if (previousStatus == pathInError) return std::nullopt;
@@ -74,6 +75,7 @@ std::optional<Trap> VRK_KelvoArrayDiskDriveIndication::trapFor(
         case 14: trap.flags = 12; status = 6; break;
         default: return Trap{};
     }
+    // clang-format on
     // The drive's bindings name their table columns alone; the entries of
     // "IndicationOIDs" add the row (controller, drive), and the wear status
     // has one only in the solid-state trap.

@@ -31,6 +31,7 @@ Trap VRK_KelvoArrayIndication::trapFor(int eventId, int c, uint16_t cacheState, 
     Trap trap;
     int status = 0;
     int errorCode = 0;
+    // clang-format off
     switch (eventId) {
         case 8: trap.number = batteryTrap; trap.flags = 16; break;
         case 9: trap.number = cacheTrap; trap.flags = 8; status = 3; errorCode = 2; break;
@@ -39,6 +40,7 @@ Trap VRK_KelvoArrayIndication::trapFor(int eventId, int c, uint16_t cacheState, 
         case 12: trap.number = cacheTrap; trap.flags = 16; status = 9; errorCode = 2; break;
         default: return trap;
     }
+    // clang-format on
     TrapValues& v = trap.values;
     v.text("tvxDaCtrlrHwLocation", controllerColumn(1, 20, c), location);
     v.text("tvxDaCtrlrModel", controllerColumn(1, 2, c), "27");

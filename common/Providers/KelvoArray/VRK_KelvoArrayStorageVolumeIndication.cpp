@@ -15,6 +15,7 @@ const unsigned int oidCount = 7;
 
 // "tvxDaLogDrvStatus" for event 3, by logical-drive status.
 int degradedStatus(int volumeStatus) {
+    // clang-format off
     switch (volumeStatus) {
         case 0x8000: return 9;
         case 0x8002: return 10;
@@ -27,6 +28,7 @@ int degradedStatus(int volumeStatus) {
         case 0x800B: return 16;
         default: return 1;
     }
+    // clang-format on
 }
 
 CmpiCpp::CmpiArray statusArray(const std::vector<uint32_t>& values) {

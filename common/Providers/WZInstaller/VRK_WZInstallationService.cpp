@@ -31,6 +31,7 @@ const std::string serviceName("QZ Velto Component Installer");
 enum Option { deferReset, force, install, e, reboot, s, useFile, discovery, g, m, execTime, optionCount };
 
 int optionIndex(unsigned short value) {
+    // clang-format off
     switch (value) {
         case 2: return deferReset;
         case 3: return force;
@@ -45,6 +46,7 @@ int optionIndex(unsigned short value) {
         case 32773: return execTime;
         default: return -1;
     }
+    // clang-format on
 }
 
 }  // namespace

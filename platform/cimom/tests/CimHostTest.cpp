@@ -317,6 +317,7 @@ TEST_F(CimHost, ConcurrentScriptAnswersInOrderAndChangesActBetweenReads) {
     env_ = "VRK_LOG=none ";
     const std::string srv = (dir_ / "srv").string();
     const std::string e1 = std::string("'") + kElement1 + "'";
+    // clang-format off
     const std::string script = "ei root/qzx:VRKTest_Element\n"
                                "ei root/cimv2:VMware_HypervisorSoftwareIdentity\n"
                                "ain " + e1 + " --assoc-class VRKTest_Peers\n"
@@ -330,6 +331,7 @@ TEST_F(CimHost, ConcurrentScriptAnswersInOrderAndChangesActBetweenReads) {
                                "gi " + e1 + "\n"
                                "ei root/qzx:VRKTest_Element\n"
                                "gc root/qzx:VRKTest_Element\n";
+    // clang-format on
     auto runOn = [&](const char* jobs) {
         fs::remove_all(srv);
         EXPECT_EQ(cimhost({"init", srv}).rc, 0);

@@ -99,6 +99,7 @@ CMPIString* efToString(const CMPIBroker*, const void* object, CMPIStatus* rc) {
     return newString(out.c_str());
 }
 const char* typeName(CMPIType t) {
+    // clang-format off
     switch (t) {
     case CMPI_string: return "CMPIString";
     case CMPI_ref: return "CMPIObjectPath";
@@ -109,6 +110,7 @@ const char* typeName(CMPIType t) {
     case CMPI_enumeration: return "CMPIEnumeration";
     default: return nullptr;
     }
+    // clang-format on
 }
 CMPIBoolean efIsOfType(const CMPIBroker*, const void* object, const char* type, CMPIStatus* rc) {
     const char* name = typeName(detail::typeOf(object));

@@ -55,6 +55,7 @@ T* cloneObject(const T* object, CMPIrc* rc) {
 bool copyValue(CMPIType type, const CMPIValue& in, CMPIValue& out, CMPIrc* rc) {
     out.uint64 = 0;
     if (type & CMPI_ARRAY) return (out.array = cloneObject(in.array, rc)) != nullptr;
+    // clang-format off
     switch (type) {
     case CMPI_string: return (out.string = cloneObject(in.string, rc)) != nullptr;
     case CMPI_chars:
@@ -83,9 +84,11 @@ bool copyValue(CMPIType type, const CMPIValue& in, CMPIValue& out, CMPIrc* rc) {
     case CMPI_sint64: out.sint64 = in.sint64; return true;
     default: *rc = CMPI_RC_ERR_INVALID_DATA_TYPE; return false;
     }
+    // clang-format on
 }
 
 bool isKnownType(CMPIType type) {
+    // clang-format off
     switch (type & ~CMPI_ARRAY) {
     case CMPI_string: case CMPI_chars: case CMPI_instance: case CMPI_ref: case CMPI_args:
     case CMPI_dateTime: case CMPI_boolean: case CMPI_char16: case CMPI_real32: case CMPI_real64:
@@ -97,6 +100,7 @@ bool isKnownType(CMPIType type) {
     default:
         return false;
     }
+    // clang-format on
 }
 
 }  // namespace
@@ -274,6 +278,7 @@ std::string valueText(const CMPIData& d) {
         return out + "}";
     }
     char buf[64];
+    // clang-format off
     switch (d.type) {
     case CMPI_string: return text(d.value.string);
     case CMPI_chars: return d.value.chars ? d.value.chars : "";
@@ -295,6 +300,7 @@ std::string valueText(const CMPIData& d) {
         if (!dt) return "NULL";
         return formatDateTime(dt->ft->getBinaryFormat(dt, nullptr), dt->ft->isInterval(dt, nullptr) != 0);
     }
+    // clang-format on
     case CMPI_instance: {
         const CMPIInstance* inst = d.value.inst;
         if (!inst) return "NULL";

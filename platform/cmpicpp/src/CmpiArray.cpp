@@ -79,6 +79,7 @@ detail::TypedValue integerAs(CMPIType element, __int128 v, const detail::TypedVa
         detail::TypedValue out = given;
         out.type = element;
         out.value.uint64 = 0;
+        // clang-format off
         switch (element) {
         case CMPI_uint8: out.value.uint8 = static_cast<CMPIUint8>(v); break;
         case CMPI_uint16: out.value.uint16 = static_cast<CMPIUint16>(v); break;
@@ -89,6 +90,7 @@ detail::TypedValue integerAs(CMPIType element, __int128 v, const detail::TypedVa
         case CMPI_sint32: out.value.sint32 = static_cast<CMPISint32>(v); break;
         default: out.value.sint64 = static_cast<CMPISint64>(v); break;
         }
+        // clang-format on
         return out;
     }
     return given;

@@ -184,6 +184,7 @@ std::string CmpiData::str() const {
         }
         return out + "}";
     }
+    // clang-format off
     switch (_data.type) {
     case CMPI_string: return detail::textOf(_data.value.string);
     case CMPI_chars: return _data.value.chars ? _data.value.chars : "";
@@ -203,6 +204,7 @@ std::string CmpiData::str() const {
         const CMPIObjectPath* op = _data.value.ref;
         return detail::textOf(op->ft->toString(op, nullptr));
     }
+    // clang-format on
     case CMPI_dateTime: {
         const CMPIDateTime* dt = _data.value.dateTime;
         return detail::textOf(dt->ft->getStringFormat(dt, nullptr));

@@ -20,6 +20,7 @@ CmpiStatus::CmpiStatus(int code, const std::string& message) : _rc(static_cast<C
 CmpiStatus::CmpiStatus(const CMPIStatus& status) : _rc(status.rc), _msg(messageOf(status)) {}
 
 std::string CmpiStatus::rcName(int code) {
+    // clang-format off
     switch (code) {
     case CMPI_RC_OK: return "CMPI_RC_OK";
     case CMPI_RC_ERR_FAILED: return "CMPI_RC_ERR_FAILED";
@@ -47,6 +48,7 @@ std::string CmpiStatus::rcName(int code) {
     case CMPI_RC_ERROR: return "CMPI_RC_ERROR";
     default: return "CMPI_RC_" + std::to_string(code);
     }
+    // clang-format on
 }
 
 std::string CmpiStatus::str() const {

@@ -128,6 +128,7 @@ json addresses(const json& port, const char* family) { return port[family]; }
 
 TEST(NicDumpAdapters, StandardServer) {
     constexpr uint64_t G = 1000000000ULL;
+    // clang-format off
     expectAdapters("standard",
                    {{1, "880100FFFFFFFFFF", "igb",
                      {{"vmnic0", 1, G, 53, 2, 2, 1500}, {"vmnic1", 2, G, 53, 2, 2, 9000}}},
@@ -135,6 +136,7 @@ TEST(NicDumpAdapters, StandardServer) {
                      {{"vmnic2", 1, 10 * G, 55, 2, 2, 1500}, {"vmnic3", 2, 10 * G, 55, 2, 2, 1500}}},
                     {3, "85FF01FFFFFFFFFF", "nmlx4_en",
                      {{"vmnic4", 1, 25 * G, 0, 2, 2, 1500}, {"vmnic5", 2, 25 * G, 0, 2, 2, 1500}}}});
+    // clang-format on
     const auto adapters = vrktest::toolLines("nic-dump", "standard", {"--adapters"});
     const json& vmnic0 = adapters.at(0)["ports"][0];
     EXPECT_EQ(json::parse(R"([{"address": "192.0.2.10", "mask": "255.255.255.0", "origin": 3}])"),
@@ -149,11 +151,13 @@ TEST(NicDumpAdapters, StandardServer) {
 
 TEST(NicDumpAdapters, PartitionableServer) {
     constexpr uint64_t G = 1000000000ULL;
+    // clang-format off
     expectAdapters("partitionable",
                    {{1, "83FF010301010001", "elxnet",
                      {{"vmnic0", 1, 10 * G, 55, 2, 2, 1500}, {"vmnic1", 2, 10 * G, 55, 2, 2, 9000}}},
                     {2, "84FF020501010001", "nmlx4_en",
                      {{"vmnic2", 1, 25 * G, 0, 2, 2, 1500}, {"vmnic3", 2, 0, 0, 3, 6, 1500}}}});
+    // clang-format on
     const auto adapters = vrktest::toolLines("nic-dump", "partitionable", {"--adapters"});
     const json& vmnic0 = adapters.at(0)["ports"][0];
     ASSERT_EQ(1u, vmnic0["ipv4"].size());

@@ -45,9 +45,11 @@ TEST_F(TrapTest, RequestIsPackedWordForWord) {
     std::vector<uint32_t> want(397, 0);
     const uint32_t header[] = {0, 0, 6, 6012, 2, 7, 1, 3, 6, 1, 4, 1, 32473};
     std::copy(std::begin(header), std::end(header), want.begin());
+    // clang-format off
     const uint32_t data[] = {
         2, 9, 4, 1, 3, 6, 1, 4, 1, 32473, 1, 2, 0xFFFFFFFBu,
         4, 8, 12, 1, 3, 6, 1, 4, 1, 32473, 3, chars("Fan "), chars("1 fa"), chars("iled")};
+    // clang-format on
     std::copy(std::begin(data), std::end(data), want.begin() + 13);
     EXPECT_EQ(words(traps[0].request), want);
 

@@ -36,6 +36,7 @@ TEST(RedundancySet, FromTheRecords) {
         return c;
     };
     const Case cases[] = {
+        // clang-format off
         {"Advanced ECC only",
          config({&_RESMEM_CONFIG::advancedEccSupported, &_RESMEM_CONFIG::advancedEccActive,
                  &_RESMEM_CONFIG::advancedEccConfigured}),
@@ -64,6 +65,7 @@ TEST(RedundancySet, FromTheRecords) {
          {"Advanced ECC", "Online Spare", "Online Spare Channel", "Online Spare Rank", "Mirrored",
           "Mirroring Inter Socket", "Mirroring Intra Socket", "RAID", "Lockstep"},
          {"Unknown"}, {"Online Spare Channel", "Mirroring Inter Socket"}, {"Unknown"}, {}, "Unknown", 3},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

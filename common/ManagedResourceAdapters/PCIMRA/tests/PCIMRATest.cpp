@@ -53,6 +53,7 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
         std::vector<PCICtrlCapabilityEnum> caps;
         unsigned char loc0, loc2;
     } cases[] = {
+        // clang-format off
         {0, 0, 0, 0, 0x8086, 0x2f00, 0x1ef7, 0x22f0, 0x06, 0x00, 0x00, 0x02, "Tessaly Semiconductor Host Bridge(02)",
          {PCI_CAP_PCIE, PCI_CAP_PCIE_GEN3}, 0x88, 0},
         {1, 0, 0x1c, 0, 0x8086, 0x8d10, 0, 0, 0x06, 0x04, 0x00, 0xd5,
@@ -70,6 +71,7 @@ TEST_F(Adapters, FunctionsOfTheStandardServer) {
          {PCI_CAP_66MHZ, PCI_CAP_PCIX, PCI_CAP_POWER_MANAGEMENT, PCI_CAP_MSI}, 0x88, 0},
         {23, 8, 0, 0, 0x1ef7, 0x0041, 0x1ef7, 0x0041, 0x01, 0x00, 0x00, 0x01, "QZX SCSI Storage Controller(01)",
          {PCI_CAP_66MHZ, PCI_CAP_FAST_BACK_TO_BACK}, 0x85, 4},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -180,6 +182,7 @@ TEST_F(Adapters, SlotsOfBothServers) {
         bool hotPlug;
         std::vector<unsigned> location;  // bytes 0-7
     } cases[] = {
+        // clang-format off
         {"standard", 0, PCI_CONNECTOR_OTHER, "PCI Express Gen3", true, {0x85, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"standard", 1, PCI_CONNECTOR_OTHER, "PCI Express Gen2", false, {0x85, 0xFF, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"standard", 2, PCI_CONNECTOR_OTHER, "PCI Express", false, {0x85, 0xFF, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -187,6 +190,7 @@ TEST_F(Adapters, SlotsOfBothServers) {
         {"partitionable", 0, PCI_CONNECTOR_OTHER, "PCI Express Gen3", true, {0x83, 0xFF, 1, 3, 1, 1, 0, 1}},
         {"partitionable", 1, PCI_CONNECTOR_OTHER, "PCI Express Gen3", false, {0x84, 0xFF, 2, 5, 1, 1, 0, 1}},
         {"partitionable", 2, PCI_CONNECTOR_OTHER, "PCI Express Gen2", false, {0x84, 0xFF, 3, 7, 1, 2, 0, 1}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.server) + " " + std::to_string(c.index));

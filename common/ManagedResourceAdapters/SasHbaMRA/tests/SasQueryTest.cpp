@@ -42,12 +42,14 @@ TEST_F(Query, IdentityAndCapacity) {
         uint32_t capacityMB, blockCount;
         const char* model;
     } cases[] = {
+        // clang-format off
         {"300 GB", json::object(), 2, 286102, 585937500, "QZX     Mk4 SAS 300GB   "},
         {"3 TB of 512-byte blocks", {{"blocks", 5860533168ULL}}, 2, 2861588, 0, "QZX     Mk4 SAS 300GB   "},
         {"4096-byte blocks", {{"blocks", 732566646}, {"blockSize", 4096}}, 2, 2861588, 732566646, "QZX     Mk4 SAS 300GB   "},
         {"an empty vendor", {{"vendor", ""}}, 4, 286102, 585937500, ""},
         {"no capacity", {{"blocks", 0}, {"blockSize", 0}}, 5, 0, 1, "QZX     Mk4 SAS 300GB   "},
         {"capacity unreadable", {{"fails", {"capacity10"}}}, 5, 0, 0, "QZX     Mk4 SAS 300GB   "},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +71,7 @@ TEST_F(Query, SolidStateWear) {
         uint8_t wear, status;
         uint32_t hours, used, remaining;
     } cases[] = {
+        // clang-format off
         {"2500 of 10000 used", {{"endurance", 2500}, {"powerOnHours", 12000}}, kSecondGeneration, 2, 2, 12000, 2500, 36000},
         {"96 percent", {{"endurance", 9600}, {"powerOnHours", 5000}}, kSecondGeneration, 4, 2, 5000, 9600, 208},
         {"98 percent", {{"endurance", 9800}, {"powerOnHours", 5000}}, kSecondGeneration, 5, 2, 5000, 9800, 102},
@@ -83,6 +86,7 @@ TEST_F(Query, SolidStateWear) {
         {"no workload log", {{"log", false}}, kSecondGeneration, 1, 2, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
         {"first generation", {{"endurance", 2500}, {"powerOnHours", 12000}}, kFirstGeneration, 1, 2, 0xFFFFFFFF,
          0xFFFFFFFF, 0xFFFFFFFF},
+        // clang-format on
     };
     for (const Case& c : cases) {
         for (const char* protocol : {"ssp", "sata"}) {
@@ -111,6 +115,7 @@ TEST_F(Query, SmartAndCarrier) {
         json extra;
         uint8_t status, smart, carrier, app, boot;
     } cases[] = {
+        // clang-format off
         {"failure predicted", {{"smart", {{"asc", "0x5D"}, {"ascq", "0x10"}}}}, 3, 4, 1, 0, 0},
         {"prediction disabled", {{"smart", {{"asc", "0x5D"}, {"disabled", true}}}}, 2, 1, 1, 0, 0},
         {"authenticated carrier",
@@ -121,6 +126,7 @@ TEST_F(Query, SmartAndCarrier) {
         {"authentication failed", {{"bay", 3}, {"carrier", {{"address", 7}, {"authentication", 255}}}}, 12, 2, 3, 0, 0},
         {"carrier silent", {{"bay", 3}, {"carrier", {{"address", 7}, {"answers", false}}}}, 2, 2, 1, 0, 0},
         {"no bay: no carrier address", {{"carrier", {{"address", 7}, {"authentication", 1}}}}, 2, 2, 1, 0, 0},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -261,10 +261,12 @@ TEST_F(Layouts, ProcessorLayouts) {
         int entry, dimm;
         uint32_t recordBoard, recordBoardNumber, recordDimm;
     } cases[] = {
+        // clang-format off
         {"DIMMs on processors", {{0xFF, 1, 1}, {0xFF, 2, 1}, {0xFF, 2, 2}}, true, 1, {0, 0}, 2, 2, 2, 0, 2},
         {"boards on processors", {{1, 1, 1}, {2, 1, 1}, {3, 2, 1}, {4, 2, 2}}, true, 2, {1, 1, 2, 2}, 4, 2, 4, 2, 2},
         {"boards without processors", {{1, 0xFF, 1}, {2, 0xFF, 1}}, true, 4, {0, 0}, 2, 1, 2, 0xFF, 1},
         {"running numbers", {{0xFF, 1, 1}, {0xFF, 1, 2}, {0xFF, 2, 3}, {0xFF, 2, 4}}, false, 3, {0, 0}, 2, 1, 2, 0, 3},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -293,6 +293,7 @@ TEST_F(Senders, DriveEventsAndTheirFifteenBindings) {
         uint32_t ssd;
     };
     const Row rows[] = {
+        // clang-format off
         {{1, 3, 1}, 3046, 8, 2, 0, 0},
         {{2, 1, 3}, 3046, 16, 3, 0x81, 0},
         {{4, 1, 2}, 3046, 12, 4, 0, 0},
@@ -307,6 +308,7 @@ TEST_F(Senders, DriveEventsAndTheirFifteenBindings) {
         {{11, 1, 2}, 3049, 16, 4, 0, 2},
         {{13, 1, 0x8001}, 3046, 12, 5, 0, 0},
         {{14, 0x8001, 1}, 3046, 12, 6, 0, 0},
+        // clang-format on
     };
     const std::string controllerLocation = "Kelvo Array Mk5 in Slot 3", location = "Physical Volume Port: 1I Box: 1 Bay: 4";
     const int driveIndex = 1 * 65536 + 4;

@@ -89,6 +89,7 @@ void PrintTo(const Server& s, std::ostream* out) { *out << s.name; }
 // The standard server's embedded controller (bus 3); the partitionable
 // server's two supported controllers, both embedded (buses 2 and 3), the
 // second with an all-blank serial number.
+// clang-format off
 const Server standard{"standard",
                       {{1, "KQA90T3151", "KQA90T3151", "Kelvo Array KA214i Mk9", "3.22", "3", "22",
                         "Kelvo Array Embedded Controller=0", "Embedded Controller=0", "EMBEDDED-0", "1",
@@ -100,6 +101,7 @@ const Server partitionable{"partitionable",
                             {2, "EMBEDDED-0", "", "Kelvo Array KA110 Mk8", "1.86", "1", "86",
                              "Kelvo Array Embedded Controller=0", "Embedded Controller=0", "EMBEDDED-0", "2",
                              "88FF00FFFFFFFFFF-2", "{0}", "{3}", "{0}", "{17}", "81", "SAS/SATA", "0000:03:00.0"}}};
+// clang-format on
 
 // One class's published form for one controller: the property that tells
 // the controllers' instances apart, the path's keys in order, the table.

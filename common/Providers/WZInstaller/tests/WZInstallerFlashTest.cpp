@@ -365,6 +365,7 @@ TEST_F(InstallerFlash, EndToEnd) {
     };
     const std::string verify = "Failed to verify VeltoComponent signature";
     const Refusal refusals[] = {
+        // clang-format off
         {"404", good, "missing", "5.1.0", "10", "500", "Failed to download file. HTTP response code said error(404)"},
         {"truncated", good, "truncated", "5.1.0", "10", "500", "Failed to download file. Transferred a partial file(200)"},
         {"file redirect", good, "redirect-file", "5.1.0", "10", "500", "Failed to download file."},
@@ -382,6 +383,7 @@ TEST_F(InstallerFlash, EndToEnd) {
         {"no esxi_flash", {"--flash", libraries + "/noentry/flash.so"}, "pkg", "5.1.0", "10", "7", "Failed to find flasher in VeltoComponent: "},
         {"missing dependency", {"--flash", libraries + "/missingdep-flash/flash.so", "--dep", dep}, "pkg", "5.1.0", "10", "7", "Failed to load VeltoComponent: "},
         {"signed ../x", {"--flash", ok, "--dep", dep, "--member", "../x=escape"}, "pkg", "5.1.0", "10", "7", "Failed to unpack"},
+        // clang-format on
     };
     for (const Refusal& r : refusals) {
         Case c{r.what, r.package};

@@ -79,6 +79,7 @@ TEST_F(Installer, RefusedRequestsCreateNothing) {
     };
     const std::string http = "http://h/p.bin";
     const Case cases[] = {
+        // clang-format off
         {"three arguments", http, {4}, {}, 3, 4, ""},
         {"five arguments", http, {4}, {}, 5, 4, ""},
         {"option 5", http, {4, 5}, {}, 4, 4, "Invalid or unsupported value for InstallOptions parameter in InstallFromURI(): "},
@@ -92,6 +93,7 @@ TEST_F(Installer, RefusedRequestsCreateNothing) {
         {"ExecTime letters", http, {4, 32773}, {"", "abc"}, 4, 4, "Invalid InstallOptionValues value for ExecTime in InstallFromURI(): "},
         {"empty use file", http, {4, 32769}, {"", ""}, 4, 4, "Missing InstallOptionValues value in InstallFromURI(): "},
         {"sizes differ", http, {4}, {"", ""}, 4, 4, "Mismatched InstallOptions and InstallOptionValues parameters in InstallFromURI(): "},
+        // clang-format on
     };
     for (const Case& c : cases) {
         std::vector<std::string> values = c.values;
