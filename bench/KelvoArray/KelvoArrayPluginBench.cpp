@@ -62,19 +62,20 @@ json controller(const json& base, int index, int drives) {
     json enclosures = json::array(), pds = json::array(), lds = json::array();
     const int perEnclosure = (drives + kEnclosures - 1) / kEnclosures;
     for (int e = 0; e < kEnclosures; ++e)
-        enclosures.push_back({{"boxIndex", e},
-                              {"boxNumber", e + 1},
-                              {"bays", perEnclosure},
-                              {"vendor", "QZ      "},
-                              {"model", "KBP60 Mk9 Bay"},
-                              {"firmware", "1.32"},
-                              {"serialNumber", "KEB" + std::to_string(index) + "BENCH" + std::to_string(e)},
-                              {"port", "1I"},
-                              {"paths",
-                               {{{"port", "1I"}, {"box", e + 1}, {"active", true}}, {{"port", "2I"}, {"box", e + 1}}}},
-                              {"fans", "ok"},
-                              {"power", "redundant"},
-                              {"temperature", "ok"}});
+        enclosures.push_back(
+            {{"boxIndex", e},
+             {"boxNumber", e + 1},
+             {"bays", perEnclosure},
+             {"vendor", "QZ      "},
+             {"model", "KBP60 Mk9 Bay"},
+             {"firmware", "1.32"},
+             {"serialNumber", "KEB" + std::to_string(index) + "BENCH" + std::to_string(e)},
+             {"port", "1I"},
+             {"paths",
+              {{{"port", "1I"}, {"box", e + 1}, {"active", true}}, {{"port", "2I"}, {"box", e + 1}}}},
+             {"fans", "ok"},
+             {"power", "redundant"},
+             {"temperature", "ok"}});
     const json model = base["physicalDrives"][0];
     for (int d = 0; d < drives; ++d) {
         json pd = model;
@@ -127,7 +128,8 @@ struct TwoControllers {
         std::string listing = text.str();
         const std::size_t at = listing.find("0000:03:00.0");
         if (at != std::string::npos) listing.replace(at, 12, "0000:04:00.0");
-        std::ofstream(server.root() + "/proc/driver/tvxss/c1") << "tvxss1" << listing.substr(listing.find(':'));
+        std::ofstream(server.root() + "/proc/driver/tvxss/c1")
+            << "tvxss1" << listing.substr(listing.find(':'));
 
         HostConfig config;
         config.registrationDirs = {std::string(VRK_BUILD_DIR) + "/lib/cimom-kelvoarray"};
@@ -156,13 +158,15 @@ struct TwoControllers {
     // The plug-in's classes in root/qzx whose faces contain `face`.
     std::vector<std::string> classes(char face) const {
         std::vector<std::string> names;
-        std::ifstream reg(std::string(VRK_SOURCE_DIR) + "/common/Providers/KelvoArray/VRKKelvoArrayProvider.reg");
+        std::ifstream reg(std::string(VRK_SOURCE_DIR) +
+                          "/common/Providers/KelvoArray/VRKKelvoArrayProvider.reg");
         std::string ns, cls, lib, provider, faces;
         for (std::string line; std::getline(reg, line);) {
             if (line.empty() || line[0] == '#') continue;
             std::istringstream words(line);
             words >> ns >> cls >> lib >> provider >> faces;
-            if (ns == "root/qzx" && faces != "Ind" && faces.find(face) != std::string::npos) names.push_back(cls);
+            if (ns == "root/qzx" && faces != "Ind" && faces.find(face) != std::string::npos)
+                names.push_back(cls);
         }
         return names;
     }
@@ -190,8 +194,9 @@ struct TwoControllers {
 
 void perInstance(benchmark::State& state, std::size_t instances, const char* name) {
     state.counters[name] = static_cast<double>(instances);
-    state.counters["perInstance"] = benchmark::Counter(static_cast<double>(instances) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perInstance"] =
+        benchmark::Counter(static_cast<double>(instances) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void TargetEndpoints(benchmark::State& state) {
@@ -209,7 +214,8 @@ void ExtentAssociatorsThroughPaths(benchmark::State& state) {
     AssocFilter filter;
     filter.assocClass = "VRK_KASCSIInitiatorTargetLogicalUnitPath";
     std::size_t found = 0;
-    for (auto _ : state) found = s.host->eachAssociator(extents.at(0).get(), filter, [](const CMPIInstance*) {});
+    for (auto _ : state)
+        found = s.host->eachAssociator(extents.at(0).get(), filter, [](const CMPIInstance*) {});
     state.counters["associators"] = static_cast<double>(found);
 }
 BENCHMARK(ExtentAssociatorsThroughPaths)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -229,8 +235,9 @@ void EveryAssociation(benchmark::State& state) {
 BENCHMARK(EveryAssociation)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void perDrive(benchmark::State& state, int drives) {
-    state.counters["perDrive"] = benchmark::Counter(static_cast<double>(2 * drives) * state.iterations(),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perDrive"] =
+        benchmark::Counter(static_cast<double>(2 * drives) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void WorkerRunUnchanged(benchmark::State& state) {
@@ -268,8 +275,7 @@ void ChangeDetection(benchmark::State& state) {
         }
     };
     const auto refresh = [&] {
-        for (auto& instance : instances)
-            instance->getController()->refresh(nullptr);
+        for (auto& instance : instances) instance->getController()->refresh(nullptr);
     };
     // The sequence number of the latest indication delivered.
     const auto latest = [&s] {

@@ -23,8 +23,8 @@ struct Fixture {
         for (int i = 0; i < size / 2; ++i) {
             FixtureInstance* leaf = new FixtureInstance(NS, "VRK_Leaf", "leaf" + std::to_string(i));
             collection.createInstance(leaf);
-            collection.createInstance(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_HubLeaf", "Antecedent",
-                                                                           hub, "Dependent", leaf));
+            collection.createInstance(new VRK::InstanceInstanceAssociation(
+                logger, NS, "VRK_HubLeaf", "Antecedent", hub, "Dependent", leaf));
         }
         last = "leaf" + std::to_string(size / 2 - 1);
     }
@@ -52,7 +52,8 @@ void BM_Associators(benchmark::State& state) {
     CmpiCpp::CmpiObjectPath path = fixturePath(NS, "VRK_Leaf", f.last, "client");
     for (auto _ : state) {
         InstanceSink sink;
-        if (f.collection.associators(sink, f.ctx, path, "", "", "", "", nullptr) != 1) state.SkipWithError("no hub");
+        if (f.collection.associators(sink, f.ctx, path, "", "", "", "", nullptr) != 1)
+            state.SkipWithError("no hub");
     }
     state.SetComplexityN(state.range(0));
 }

@@ -6,10 +6,10 @@
 // Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 
+#include "CsmiSim.h"
 #include "PciFunctions.h"
 #include "SasHbaMRA.h"
 #include "SasTopologyBuilders.h"
-#include "CsmiSim.h"
 #include "TempServer.h"
 
 namespace {
@@ -33,8 +33,8 @@ json largeTopology() {
                     const std::string sas = address(0xC50000 + id, b * 2 + d + 1);
                     inBox.push_back(sas);
                     phys.push_back({{"phy", phys.size()}, {"attached", sas}});
-                    devices.push_back(disk(sas, {{"scsi", {{"channel", 0}, {"id", b * 2 + d}, {"lun", 0}}},
-                                                 {"bay", d + 1}}));
+                    devices.push_back(disk(
+                        sas, {{"scsi", {{"channel", 0}, {"id", b * 2 + d}, {"lun", 0}}}, {"bay", d + 1}}));
                 }
                 phys.push_back({{"phy", phys.size()}, {"attached", boxSas}, {"virtual", true}});
                 devices.push_back(enclosure(boxSas, expanderSas, 2, inBox));

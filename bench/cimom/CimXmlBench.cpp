@@ -53,18 +53,24 @@ void HttpGetComputerSystem(benchmark::State& state) {
     config.port = 0;
     cimxml::Server server(*s.host, config);
     const std::string body =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" "
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
+        "ID=\"1\" "
         "PROTOCOLVERSION=\"1.0\"><SIMPLEREQ><IMETHODCALL NAME=\"GetInstance\"><LOCALNAMESPACEPATH><NAMESPACE "
-        "NAME=\"root\"/><NAMESPACE NAME=\"qzx\"/></LOCALNAMESPACEPATH><IPARAMVALUE NAME=\"InstanceName\"><INSTANCENAME "
-        "CLASSNAME=\"VRK_ComputerSystem\"><KEYBINDING NAME=\"CreationClassName\"><KEYVALUE>VRK_ComputerSystem</KEYVALUE>"
-        "</KEYBINDING><KEYBINDING NAME=\"Name\"><KEYVALUE>" + s.name + "</KEYVALUE></KEYBINDING></INSTANCENAME>"
+        "NAME=\"root\"/><NAMESPACE NAME=\"qzx\"/></LOCALNAMESPACEPATH><IPARAMVALUE "
+        "NAME=\"InstanceName\"><INSTANCENAME "
+        "CLASSNAME=\"VRK_ComputerSystem\"><KEYBINDING "
+        "NAME=\"CreationClassName\"><KEYVALUE>VRK_ComputerSystem</KEYVALUE>"
+        "</KEYBINDING><KEYBINDING NAME=\"Name\"><KEYVALUE>" +
+        s.name +
+        "</KEYVALUE></KEYBINDING></INSTANCENAME>"
         "</IPARAMVALUE></IMETHODCALL></SIMPLEREQ></MESSAGE></CIM>";
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     CURL* c = curl.get();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/cimom";
     curl_slist* headers = nullptr;
-    for (const char* h : {"Content-Type: application/xml; charset=\"utf-8\"", "CIMOperation: MethodCall",
-                          "CIMMethod: GetInstance", "CIMObject: root/qzx", "CIMProtocolVersion: 1.0", "Expect:"})
+    for (const char* h :
+         {"Content-Type: application/xml; charset=\"utf-8\"", "CIMOperation: MethodCall",
+          "CIMMethod: GetInstance", "CIMObject: root/qzx", "CIMProtocolVersion: 1.0", "Expect:"})
         headers = curl_slist_append(headers, h);
     std::string answer;
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -77,7 +83,8 @@ void HttpGetComputerSystem(benchmark::State& state) {
     for (auto _ : state) {
         answer.clear();
         long status = 0;
-        if (curl_easy_perform(c) != CURLE_OK || (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status), status != 200) ||
+        if (curl_easy_perform(c) != CURLE_OK ||
+            (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status), status != 200) ||
             answer.find("<INSTANCE ") == std::string::npos) {
             state.SkipWithError("GetInstance over HTTP failed");
             break;

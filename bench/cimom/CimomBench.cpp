@@ -38,7 +38,8 @@ void CimhostEnumerate10k(benchmark::State& state) {
     std::string cimhost = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
     std::string set = cimhost + " --root " + server.root() + " sim set testplugin.count 10000";
     if (std::system(set.c_str()) != 0) throw std::runtime_error("cannot set the instance count");
-    std::string run = cimhost + " --root " + server.root() + kRegistrations + " ei root/qzx:VRKTest_Element > /dev/null";
+    std::string run =
+        cimhost + " --root " + server.root() + kRegistrations + " ei root/qzx:VRKTest_Element > /dev/null";
     for (auto _ : state)
         if (std::system(run.c_str()) != 0) state.SkipWithError("cimhost failed");
     state.counters["instances"] = 10001;

@@ -64,7 +64,9 @@ public:
     // The end's path now.
     CmpiCpp::CmpiObjectPath path() const { return _instance ? _instance->getPath() : _path; }
     // The end's class, without building its path.
-    CmpiCpp::CmpiName className() const { return _instance ? _instance->getClassName() : _path.getClassName(); }
+    CmpiCpp::CmpiName className() const {
+        return _instance ? _instance->getClassName() : _path.getClassName();
+    }
     // False only when `source` cannot be the end's path (see
     // CmpiManagedInstance::mayHavePath); a path end rules nothing out.
     bool mayHavePath(const CmpiCpp::CmpiObjectPath& source) const {

@@ -10,7 +10,11 @@ namespace VRK {
 
 AutostartDecorator::AutostartDecorator(const CmpiCpp::CmpiBroker& broker, Logger& logger,
                                        CmpiManagedInstance* autoStartInstance, ProviderFactory factory)
-    : ProviderDecorator(broker), _logger(logger), _autoStart(autoStartInstance), _factory(factory), _provider(nullptr) {
+    : ProviderDecorator(broker),
+      _logger(logger),
+      _autoStart(autoStartInstance),
+      _factory(factory),
+      _provider(nullptr) {
     VRKUtil::setBroker(broker);
     pthread_mutex_init(&_mutex, nullptr);
 }
@@ -58,7 +62,8 @@ void AutostartDecorator::cleanup(const CmpiCpp::CmpiContext& ctx, bool terminati
     ProviderDecorator::cleanup(ctx, terminating);
 }
 
-void AutostartDecorator::enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+void AutostartDecorator::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
+                                           const CmpiCpp::CmpiObjectPath& path,
                                            CmpiCpp::CmpiObjectPathResult& result) {
     if (!_isAutoStartClass(path)) return ProviderDecorator::enumInstanceNames(ctx, path, result);
     result.deliver(_autoStart->getPath());

@@ -27,8 +27,8 @@ class AutostartDecorator : public ProviderDecorator {
 public:
     // Takes ownership of `autoStartInstance`; keeps the broker also through
     // VRKUtil::setBroker.  Makes nothing else.
-    AutostartDecorator(const CmpiCpp::CmpiBroker& broker, Logger& logger, CmpiManagedInstance* autoStartInstance,
-                       ProviderFactory factory);
+    AutostartDecorator(const CmpiCpp::CmpiBroker& broker, Logger& logger,
+                       CmpiManagedInstance* autoStartInstance, ProviderFactory factory);
     ~AutostartDecorator() override;
 
     // Whether the inner provider has been made.

@@ -121,7 +121,8 @@ unsigned classTableSize(const char* const* table) {
 
 const char* findClassName(const char* const* table, const std::string& name) {
     for (unsigned i = 0; table[i]; ++i)
-        if (name.find('\0') == std::string::npos && ::strcasecmp(table[i], name.c_str()) == 0) return table[i];
+        if (name.find('\0') == std::string::npos && ::strcasecmp(table[i], name.c_str()) == 0)
+            return table[i];
     return nullptr;
 }
 

@@ -21,8 +21,8 @@ bool ManagedInstanceShortcuts::startsFromHandedPath() const { return false; }
 
 bool ManagedInstanceShortcuts::mayHavePath(const CmpiCpp::CmpiObjectPath&) const { return true; }
 
-bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className, const char* key,
-                                   const std::string& value) {
+bool CmpiManagedInstance::keyMayBe(const CmpiCpp::CmpiObjectPath& path, const char* className,
+                                   const char* key, const std::string& value) {
     if (!(path.getClassName() == CmpiCpp::CmpiName(className))) return true;
     try {
         const CmpiCpp::CmpiData data = path.getKey(key);

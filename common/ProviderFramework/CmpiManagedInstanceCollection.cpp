@@ -42,7 +42,6 @@ auto logged(const Logger& logger, const char* operation, Body body) -> decltype(
     }
 }
 
-
 void logDelivered(const Logger& logger, const char* operation, int delivered) {
     if (delivered > 0)
         logger.info("%s delivered: %d", operation, delivered);
@@ -59,8 +58,7 @@ struct CmpiManagedInstanceCollection::FarEnd {
     CmpiObjectPath path;
 };
 
-CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger)
-    : _logger(logger), _count(0) {
+CmpiManagedInstanceCollection::CmpiManagedInstanceCollection(Logger& logger) : _logger(logger), _count(0) {
     _logger.appendLogSource(":");
     _logger.appendLogSource("CmpiManagedInstanceCollection");
     _logger.info("cxtor()");
@@ -189,7 +187,8 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(const Cmp
 }
 
 int CmpiManagedInstanceCollection::enumInstanceNames(CmpiCpp::CmpiObjectPathResult& result,
-                                                     const CmpiCpp::CmpiContext&, const CmpiObjectPath& path) {
+                                                     const CmpiCpp::CmpiContext&,
+                                                     const CmpiObjectPath& path) {
     int delivered = logged(_logger, "enumInstanceNames()", [&] {
         int n = 0;
         AutoMutex lock(&_mutex);
@@ -210,8 +209,9 @@ int CmpiManagedInstanceCollection::enumInstanceNames(CmpiCpp::CmpiObjectPathResu
     return delivered;
 }
 
-int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
-                                                 const CmpiObjectPath& path, const char** properties) {
+int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& result,
+                                                 const CmpiCpp::CmpiContext&, const CmpiObjectPath& path,
+                                                 const char** properties) {
     if (properties) _logger.warn("property filters not supported! No exception.");
     int delivered = logged(_logger, "enumInstances()", [&] {
         int n = 0;
@@ -245,8 +245,9 @@ int CmpiManagedInstanceCollection::enumInstances(CmpiCpp::CmpiInstanceResult& re
     return delivered;
 }
 
-bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
-                                                const CmpiObjectPath& path, const char** properties) {
+bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& result,
+                                                const CmpiCpp::CmpiContext&, const CmpiObjectPath& path,
+                                                const char** properties) {
     if (Logger::takes(Logger::Level::Info)) _logger.info("getInstance() for path: %s", path.str().c_str());
     if (properties) _logger.warn("property filters not supported! No exception.");
     bool found = logged(_logger, "getInstance()", [&] {
@@ -288,7 +289,8 @@ std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection
     auto consider = [&](const CmpiObjectPath& own, const CmpiObjectPath& far) {
         if (far.empty() || !passesClassFilter(own, assocClass)) return;
         if (!passesClassFilter(far, resultClass)) {
-            if (Logger::takes(Logger::Level::Info)) _logger.info("%s result class filter failed", far.str().c_str());
+            if (Logger::takes(Logger::Level::Info))
+                _logger.info("%s result class filter failed", far.str().c_str());
             return;
         }
         ends.push_back(FarEnd{own, far});
@@ -337,10 +339,10 @@ std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_referencing(co
 }
 
 int CmpiManagedInstanceCollection::associators(CmpiCpp::CmpiInstanceResult& result,
-                                               const CmpiCpp::CmpiContext& context, const CmpiObjectPath& source,
-                                               const CmpiName& assocClass, const CmpiName& resultClass,
-                                               const CmpiName& role, const CmpiName& resultRole,
-                                               const char** properties) {
+                                               const CmpiCpp::CmpiContext& context,
+                                               const CmpiObjectPath& source, const CmpiName& assocClass,
+                                               const CmpiName& resultClass, const CmpiName& role,
+                                               const CmpiName& resultRole, const char** properties) {
     _refuseFilters(&role, &resultRole, properties, true);
     int delivered = logged(_logger, "associators()", [&] {
         int n = 0;
@@ -396,9 +398,10 @@ int CmpiManagedInstanceCollection::associatorNames(CmpiCpp::CmpiObjectPathResult
     return delivered;
 }
 
-int CmpiManagedInstanceCollection::references(CmpiCpp::CmpiInstanceResult& result, const CmpiCpp::CmpiContext&,
-                                              const CmpiObjectPath& source, const CmpiName& resultClass,
-                                              const CmpiName& role, const char** properties) {
+int CmpiManagedInstanceCollection::references(CmpiCpp::CmpiInstanceResult& result,
+                                              const CmpiCpp::CmpiContext&, const CmpiObjectPath& source,
+                                              const CmpiName& resultClass, const CmpiName& role,
+                                              const char** properties) {
     _refuseFilters(&role, nullptr, properties, true);
     int delivered = logged(_logger, "references()", [&] {
         int n = 0;
@@ -413,9 +416,9 @@ int CmpiManagedInstanceCollection::references(CmpiCpp::CmpiInstanceResult& resul
     return delivered;
 }
 
-int CmpiManagedInstanceCollection::referenceNames(CmpiCpp::CmpiObjectPathResult& result, const CmpiCpp::CmpiContext&,
-                                                  const CmpiObjectPath& source, const CmpiName& resultClass,
-                                                  const CmpiName& role) {
+int CmpiManagedInstanceCollection::referenceNames(CmpiCpp::CmpiObjectPathResult& result,
+                                                  const CmpiCpp::CmpiContext&, const CmpiObjectPath& source,
+                                                  const CmpiName& resultClass, const CmpiName& role) {
     _refuseFilters(&role, nullptr, nullptr, false);
     int delivered = logged(_logger, "referenceNames()", [&] {
         int n = 0;

@@ -122,7 +122,9 @@ private:
         std::size_t operator()(const std::string& name) const { return CmpiCpp::CmpiName::hash(name); }
     };
     struct ClassNameEqual {
-        bool operator()(const std::string& a, const std::string& b) const { return CmpiCpp::CmpiName::equal(a, b); }
+        bool operator()(const std::string& a, const std::string& b) const {
+            return CmpiCpp::CmpiName::equal(a, b);
+        }
     };
     template <class Value>
     using ByClass = std::unordered_map<std::string, Value, ClassNameHash, ClassNameEqual>;

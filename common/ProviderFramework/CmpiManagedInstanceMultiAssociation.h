@@ -15,7 +15,8 @@ public:
 
     // The paths of the other ends when `source` is one of the ends, else an
     // empty vector.
-    virtual std::vector<CmpiCpp::CmpiObjectPath> getAssociatedPaths(const CmpiCpp::CmpiObjectPath& source) = 0;
+    virtual std::vector<CmpiCpp::CmpiObjectPath> getAssociatedPaths(
+        const CmpiCpp::CmpiObjectPath& source) = 0;
 };
 
 }  // namespace VRK

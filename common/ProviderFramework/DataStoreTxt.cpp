@@ -171,8 +171,10 @@ DataStoreTxt::DataStoreTxt(const std::string& path) : _path(path), _log("DataSto
         if (_fd >= 0 || errno != ENOENT) break;
         _fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kStoreMode);
         // The mode passed to open is cut by the umask; the store's own mode is fixed.
-        if (_fd >= 0) ::fchmod(_fd, kStoreMode);
-        else if (errno != EEXIST) break;
+        if (_fd >= 0)
+            ::fchmod(_fd, kStoreMode);
+        else if (errno != EEXIST)
+            break;
     }
     if (_fd < 0) throw DataStoreError("cannot open data store " + _path + ": " + std::strerror(errno));
     std::string error;
@@ -219,7 +221,9 @@ bool DataStoreTxt::fetchBool(const std::string& key) {
     return std::strtol(_lines[static_cast<std::size_t>(i)].value.c_str(), nullptr, 10) != 0;
 }
 
-bool DataStoreTxt::storeBool(const std::string& key, bool value) { return _storeTexts({{key, value ? "1" : "0"}}); }
+bool DataStoreTxt::storeBool(const std::string& key, bool value) {
+    return _storeTexts({{key, value ? "1" : "0"}});
+}
 
 bool DataStoreTxt::storeBools(const std::vector<std::pair<std::string, bool>>& entries) {
     if (entries.empty()) return true;

@@ -29,17 +29,17 @@ namespace VRK {
 
 // The ROM variable that holds one flag of each member.
 struct InclusionRom {
-    std::size_t flags;                 // how many flags it holds
-    int (*write)(std::vector<bool>);   // writes them all; 0 when written
-    const char* writerName;            // names the writer in the line of a failed write
+    std::size_t flags;                // how many flags it holds
+    int (*write)(std::vector<bool>);  // writes them all; 0 when written
+    const char* writerName;           // names the writer in the line of a failed write
 };
 
 // Where a provider keeps its members' flags beside the members.
 struct InclusionCopies {
-    DataStore* store;             // null: a change is not kept
-    std::vector<bool>& filter;    // the ROM variable's flags read at start; empty when unreadable
+    DataStore* store;           // null: a change is not kept
+    std::vector<bool>& filter;  // the ROM variable's flags read at start; empty when unreadable
     InclusionRom rom;
-    bool warnWithoutStore;        // a change without a store logs that it is not kept
+    bool warnWithoutStore;  // a change without a store logs that it is not kept
 };
 
 // Whether `filter` holds the flag of `index` (a filter read whole, of
@@ -82,7 +82,8 @@ void keepInclusion(bool included, const std::string& key, int index, Logger& log
 
 // The visible instance held at `path`, the host taken as the local one;
 // null when there is none.
-CmpiManagedInstance* visibleInstanceAt(CmpiManagedInstanceCollection& instances, const CmpiCpp::CmpiObjectPath& path);
+CmpiManagedInstance* visibleInstanceAt(CmpiManagedInstanceCollection& instances,
+                                       const CmpiCpp::CmpiObjectPath& path);
 
 // CmpiStatus 7 unless both the client's instance and its path are of
 // `membershipClass`.
@@ -99,8 +100,8 @@ void refuseOtherClass(const char* membershipClass, const CmpiCpp::CmpiObjectPath
 // CmpiStatus is logged as "::modifyInstance() exception: %s" and passed on.
 template <class Membership, class Collection, class Change, class Recompute>
 void modifyMembership(CmpiManagedInstanceCollection& instances, Logger& logger, const char* membershipClass,
-                      const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiInstance& instance, Change change,
-                      Recompute recompute) {
+                      const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiInstance& instance,
+                      Change change, Recompute recompute) {
     try {
         refuseOtherClass(membershipClass, path, instance);
         auto* membership = dynamic_cast<Membership*>(visibleInstanceAt(instances, path));

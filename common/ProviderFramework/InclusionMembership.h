@@ -20,11 +20,12 @@ public:
     // `filterIndex` in `rom`.  `portLines`: the ports' memberships log a
     // change they detect, and a change without a store, which is not kept.
     InclusionMembership(Logger& logger, const std::string& nameSpace, const std::string& className,
-                        const std::string& firstRole, CmpiManagedInstance* first, const std::string& secondRole,
-                        CmpiManagedInstance* second, Member* member, const InclusionRom& rom,
-                        int (Member::*filterIndex)() const, bool portLines,
+                        const std::string& firstRole, CmpiManagedInstance* first,
+                        const std::string& secondRole, CmpiManagedInstance* second, Member* member,
+                        const InclusionRom& rom, int (Member::*filterIndex)() const, bool portLines,
                         unsigned logLines = AssociationLog::Construction)
-        : InstanceInstanceAssociation(logger, nameSpace, className, firstRole, first, secondRole, second, logLines),
+        : InstanceInstanceAssociation(logger, nameSpace, className, firstRole, first, secondRole, second,
+                                      logLines),
           _member(member),
           _collectionFirst(member && second == member),
           _rom(rom),

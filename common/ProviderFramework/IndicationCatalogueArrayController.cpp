@@ -198,16 +198,21 @@ constexpr int32_t kelvoArrayStorageVolumeIndicationObrient[] = {1, 2, 3, 4, 5, 6
 }  // namespace
 
 constexpr ClassTable kelvoArrayIndication =
-    classTable("VRK_KelvoArrayIndication", kelvoArrayIndicationEntries, order(kelvoArrayIndicationStandard), order(kelvoArrayIndicationObrient));
+    classTable("VRK_KelvoArrayIndication", kelvoArrayIndicationEntries, order(kelvoArrayIndicationStandard),
+               order(kelvoArrayIndicationObrient));
 static_assert(complete(kelvoArrayIndication), "VRK_KelvoArrayIndication: build order and entries disagree");
 
 constexpr ClassTable kelvoArrayCntlrIndication =
-    classTable("VRK_KelvoArrayCntlrIndication", kelvoArrayCntlrIndicationEntries, order(kelvoArrayCntlrIndicationStandard), order(kelvoArrayCntlrIndicationObrient));
-static_assert(complete(kelvoArrayCntlrIndication), "VRK_KelvoArrayCntlrIndication: build order and entries disagree");
+    classTable("VRK_KelvoArrayCntlrIndication", kelvoArrayCntlrIndicationEntries,
+               order(kelvoArrayCntlrIndicationStandard), order(kelvoArrayCntlrIndicationObrient));
+static_assert(complete(kelvoArrayCntlrIndication),
+              "VRK_KelvoArrayCntlrIndication: build order and entries disagree");
 
-constexpr ClassTable kelvoArrayStorageVolumeIndication =
-    classTable("VRK_KelvoArrayStorageVolumeIndication", kelvoArrayStorageVolumeIndicationEntries, order(kelvoArrayStorageVolumeIndicationStandard), order(kelvoArrayStorageVolumeIndicationObrient));
-static_assert(complete(kelvoArrayStorageVolumeIndication), "VRK_KelvoArrayStorageVolumeIndication: build order and entries disagree");
+constexpr ClassTable kelvoArrayStorageVolumeIndication = classTable(
+    "VRK_KelvoArrayStorageVolumeIndication", kelvoArrayStorageVolumeIndicationEntries,
+    order(kelvoArrayStorageVolumeIndicationStandard), order(kelvoArrayStorageVolumeIndicationObrient));
+static_assert(complete(kelvoArrayStorageVolumeIndication),
+              "VRK_KelvoArrayStorageVolumeIndication: build order and entries disagree");
 
 }  // namespace IndicationCatalogue
 }  // namespace VRK

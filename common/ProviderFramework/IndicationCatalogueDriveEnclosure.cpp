@@ -180,16 +180,23 @@ constexpr int32_t kelvoArrayStorageEnclosureTempIndicationObrient[] = {7, 8, 9};
 }  // namespace
 
 constexpr ClassTable kelvoArrayDiskDriveIndication =
-    classTable("VRK_KelvoArrayDiskDriveIndication", kelvoArrayDiskDriveIndicationEntries, order(kelvoArrayDiskDriveIndicationStandard), order(kelvoArrayDiskDriveIndicationObrient));
-static_assert(complete(kelvoArrayDiskDriveIndication), "VRK_KelvoArrayDiskDriveIndication: build order and entries disagree");
+    classTable("VRK_KelvoArrayDiskDriveIndication", kelvoArrayDiskDriveIndicationEntries,
+               order(kelvoArrayDiskDriveIndicationStandard), order(kelvoArrayDiskDriveIndicationObrient));
+static_assert(complete(kelvoArrayDiskDriveIndication),
+              "VRK_KelvoArrayDiskDriveIndication: build order and entries disagree");
 
-constexpr ClassTable kelvoArrayStorageEnclosureIndication =
-    classTable("VRK_KelvoArrayStorageEnclosureIndication", kelvoArrayStorageEnclosureIndicationEntries, order(kelvoArrayStorageEnclosureIndicationStandard), order(kelvoArrayStorageEnclosureIndicationObrient));
-static_assert(complete(kelvoArrayStorageEnclosureIndication), "VRK_KelvoArrayStorageEnclosureIndication: build order and entries disagree");
+constexpr ClassTable kelvoArrayStorageEnclosureIndication = classTable(
+    "VRK_KelvoArrayStorageEnclosureIndication", kelvoArrayStorageEnclosureIndicationEntries,
+    order(kelvoArrayStorageEnclosureIndicationStandard), order(kelvoArrayStorageEnclosureIndicationObrient));
+static_assert(complete(kelvoArrayStorageEnclosureIndication),
+              "VRK_KelvoArrayStorageEnclosureIndication: build order and entries disagree");
 
-constexpr ClassTable kelvoArrayStorageEnclosureTempIndication =
-    classTable("VRK_KelvoArrayStorageEnclosureTempIndication", kelvoArrayStorageEnclosureTempIndicationEntries, order(kelvoArrayStorageEnclosureTempIndicationStandard), order(kelvoArrayStorageEnclosureTempIndicationObrient));
-static_assert(complete(kelvoArrayStorageEnclosureTempIndication), "VRK_KelvoArrayStorageEnclosureTempIndication: build order and entries disagree");
+constexpr ClassTable kelvoArrayStorageEnclosureTempIndication = classTable(
+    "VRK_KelvoArrayStorageEnclosureTempIndication", kelvoArrayStorageEnclosureTempIndicationEntries,
+    order(kelvoArrayStorageEnclosureTempIndicationStandard),
+    order(kelvoArrayStorageEnclosureTempIndicationObrient));
+static_assert(complete(kelvoArrayStorageEnclosureTempIndication),
+              "VRK_KelvoArrayStorageEnclosureTempIndication: build order and entries disagree");
 
 }  // namespace IndicationCatalogue
 }  // namespace VRK

@@ -128,13 +128,15 @@ constexpr Entry ethernetIndicationEntries[] = {
      ""},
 };
 // clang-format on
-constexpr int32_t ethernetIndicationStandard[] = {100, 2, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 201};
+constexpr int32_t ethernetIndicationStandard[] = {100, 2,  3,  1,  4,  5,  6,  7,  8,
+                                                  9,   10, 11, 12, 13, 14, 15, 201};
 constexpr int32_t ethernetIndicationObrient[] = {100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 201};
 
 }  // namespace
 
 constexpr ClassTable ethernetIndication =
-    classTable("VRK_EthernetIndication", ethernetIndicationEntries, order(ethernetIndicationStandard), order(ethernetIndicationObrient));
+    classTable("VRK_EthernetIndication", ethernetIndicationEntries, order(ethernetIndicationStandard),
+               order(ethernetIndicationObrient));
 static_assert(complete(ethernetIndication), "VRK_EthernetIndication: build order and entries disagree");
 
 }  // namespace IndicationCatalogue

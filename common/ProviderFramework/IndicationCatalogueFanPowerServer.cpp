@@ -251,16 +251,18 @@ constexpr int32_t baseServerIndicationObrient[] = {1, 100, 101, 102, 103};
 
 }  // namespace
 
-constexpr ClassTable fanIndication =
-    classTable("VRK_FanIndication", fanIndicationEntries, order(fanIndicationStandard), order(fanIndicationObrient));
+constexpr ClassTable fanIndication = classTable("VRK_FanIndication", fanIndicationEntries,
+                                                order(fanIndicationStandard), order(fanIndicationObrient));
 static_assert(complete(fanIndication), "VRK_FanIndication: build order and entries disagree");
 
 constexpr ClassTable powerSupplyIndication =
-    classTable("VRK_PowerSupplyIndication", powerSupplyIndicationEntries, order(powerSupplyIndicationStandard), order(powerSupplyIndicationObrient));
+    classTable("VRK_PowerSupplyIndication", powerSupplyIndicationEntries,
+               order(powerSupplyIndicationStandard), order(powerSupplyIndicationObrient));
 static_assert(complete(powerSupplyIndication), "VRK_PowerSupplyIndication: build order and entries disagree");
 
 constexpr ClassTable baseServerIndication =
-    classTable("VRK_BaseServerIndication", baseServerIndicationEntries, order(baseServerIndicationStandard), order(baseServerIndicationObrient));
+    classTable("VRK_BaseServerIndication", baseServerIndicationEntries, order(baseServerIndicationStandard),
+               order(baseServerIndicationObrient));
 static_assert(complete(baseServerIndication), "VRK_BaseServerIndication: build order and entries disagree");
 
 }  // namespace IndicationCatalogue

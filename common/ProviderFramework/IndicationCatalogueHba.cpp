@@ -202,12 +202,14 @@ constexpr Entry sasIndicationEntries[] = {
      ""},
 };
 // clang-format on
-constexpr int32_t sasIndicationStandard[] = {1, 2, 101, 102, 103, 201, 202, 203, 204, 301, 302, 303, 304, 305, 306, 307, 308, 309, 401, 402};
+constexpr int32_t sasIndicationStandard[] = {1,   2,   101, 102, 103, 201, 202, 203, 204, 301,
+                                             302, 303, 304, 305, 306, 307, 308, 309, 401, 402};
 
 }  // namespace
 
 constexpr ClassTable fcHbaFcPortIndication =
-    classTable("VRK_FCHBAFCPortIndication", fcHbaFcPortIndicationEntries, order(fcHbaFcPortIndicationStandard), order(fcHbaFcPortIndicationObrient));
+    classTable("VRK_FCHBAFCPortIndication", fcHbaFcPortIndicationEntries,
+               order(fcHbaFcPortIndicationStandard), order(fcHbaFcPortIndicationObrient));
 static_assert(complete(fcHbaFcPortIndication), "VRK_FCHBAFCPortIndication: build order and entries disagree");
 
 constexpr ClassTable sasIndication =

@@ -234,36 +234,44 @@ constexpr int32_t wzInstallerIndicationStandard[] = {100};
 
 }  // namespace
 
-constexpr ClassTable cpuIndication =
-    classTable("VRK_CPUIndication", cpuIndicationEntries, order(cpuIndicationStandard), order(cpuIndicationObrient));
+constexpr ClassTable cpuIndication = classTable("VRK_CPUIndication", cpuIndicationEntries,
+                                                order(cpuIndicationStandard), order(cpuIndicationObrient));
 static_assert(complete(cpuIndication), "VRK_CPUIndication: build order and entries disagree");
 
 constexpr ClassTable memoryIndication =
-    classTable("VRK_MemoryIndication", memoryIndicationEntries, order(memoryIndicationStandard), order(memoryIndicationObrient));
+    classTable("VRK_MemoryIndication", memoryIndicationEntries, order(memoryIndicationStandard),
+               order(memoryIndicationObrient));
 static_assert(complete(memoryIndication), "VRK_MemoryIndication: build order and entries disagree");
 
 constexpr ClassTable sensorIndication =
-    classTable("VRK_SensorIndication", sensorIndicationEntries, order(sensorIndicationStandard), order(sensorIndicationObrient));
+    classTable("VRK_SensorIndication", sensorIndicationEntries, order(sensorIndicationStandard),
+               order(sensorIndicationObrient));
 static_assert(complete(sensorIndication), "VRK_SensorIndication: build order and entries disagree");
 
 constexpr ClassTable configRecordLogIndication =
-    classTable("VRK_ConfigRecordLogIndication", configRecordLogIndicationEntries, order(configRecordLogIndicationStandard), order(configRecordLogIndicationObrient));
-static_assert(complete(configRecordLogIndication), "VRK_ConfigRecordLogIndication: build order and entries disagree");
+    classTable("VRK_ConfigRecordLogIndication", configRecordLogIndicationEntries,
+               order(configRecordLogIndicationStandard), order(configRecordLogIndicationObrient));
+static_assert(complete(configRecordLogIndication),
+              "VRK_ConfigRecordLogIndication: build order and entries disagree");
 
 constexpr ClassTable mcaRecordLogIndication =
-    classTable("VRK_MCARecordLogIndication", mcaRecordLogIndicationEntries, Order{}, order(mcaRecordLogIndicationObrient));
-static_assert(complete(mcaRecordLogIndication), "VRK_MCARecordLogIndication: build order and entries disagree");
+    classTable("VRK_MCARecordLogIndication", mcaRecordLogIndicationEntries, Order{},
+               order(mcaRecordLogIndicationObrient));
+static_assert(complete(mcaRecordLogIndication),
+              "VRK_MCARecordLogIndication: build order and entries disagree");
 
 constexpr ClassTable selRecordLogIndication =
-    classTable("VRK_SELRecordLogIndication", selRecordLogIndicationEntries, Order{}, order(selRecordLogIndicationObrient));
-static_assert(complete(selRecordLogIndication), "VRK_SELRecordLogIndication: build order and entries disagree");
+    classTable("VRK_SELRecordLogIndication", selRecordLogIndicationEntries, Order{},
+               order(selRecordLogIndicationObrient));
+static_assert(complete(selRecordLogIndication),
+              "VRK_SELRecordLogIndication: build order and entries disagree");
 
-constexpr ClassTable mpIndication =
-    classTable("VRK_MPIndication", mpIndicationEntries, order(mpIndicationStandard), order(mpIndicationObrient));
+constexpr ClassTable mpIndication = classTable("VRK_MPIndication", mpIndicationEntries,
+                                               order(mpIndicationStandard), order(mpIndicationObrient));
 static_assert(complete(mpIndication), "VRK_MPIndication: build order and entries disagree");
 
-constexpr ClassTable wzInstallerIndication =
-    classTable("VRK_WZInstallerIndication", wzInstallerIndicationEntries, order(wzInstallerIndicationStandard), Order{});
+constexpr ClassTable wzInstallerIndication = classTable(
+    "VRK_WZInstallerIndication", wzInstallerIndicationEntries, order(wzInstallerIndicationStandard), Order{});
 static_assert(complete(wzInstallerIndication), "VRK_WZInstallerIndication: build order and entries disagree");
 
 }  // namespace IndicationCatalogue

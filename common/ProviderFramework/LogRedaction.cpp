@@ -10,7 +10,8 @@ std::string argumentText(const CmpiCpp::CmpiArgs& args) {
         CmpiCpp::CmpiName name;
         CmpiCpp::CmpiData value = args.getArgAt(i, &name);
         if (i) text += ",";
-        text += name.str() + "=" + (namesASecret(name.str()) ? std::string("***") : redactUriPasswords(value.str()));
+        text += name.str() + "=" +
+                (namesASecret(name.str()) ? std::string("***") : redactUriPasswords(value.str()));
     }
     return text + "}";
 }

@@ -1,8 +1,8 @@
 #include "ProfileCatalogue.h"
 
-#include "ClassNameTables.h"
-
 #include <string>
+
+#include "ClassNameTables.h"
 
 namespace VRK {
 

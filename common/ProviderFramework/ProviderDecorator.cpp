@@ -12,7 +12,9 @@ using namespace CmpiCpp;
 // Sinks that count what passes through them on the way to the caller's.
 class CountingInstanceResult : public CmpiInstanceResult {
 public:
-    CountingInstanceResult(CmpiInstanceResult& target, long& count) : _target(target), _count(count) { _count = 0; }
+    CountingInstanceResult(CmpiInstanceResult& target, long& count) : _target(target), _count(count) {
+        _count = 0;
+    }
     void deliver(const CmpiInstance& instance) override {
         _target.deliver(instance);
         ++_count;
@@ -49,8 +51,8 @@ std::string name(const CmpiName& n) { return n.empty() ? "-" : n.str(); }
 
 std::string associationFilters(const CmpiName& assocClass, const CmpiName& resultClass, const CmpiName& role,
                                const CmpiName& resultRole) {
-    return ", assocClass=" + name(assocClass) + ", resultClass=" + name(resultClass) + ", role=" + name(role) +
-           ", resultRole=" + name(resultRole);
+    return ", assocClass=" + name(assocClass) + ", resultClass=" + name(resultClass) +
+           ", role=" + name(role) + ", resultRole=" + name(resultRole);
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ int ProviderDecorator::unloadOK(const CmpiContext& ctx) {
 }
 
 void ProviderDecorator::cleanup(const CmpiContext& ctx, bool terminating) {
-    Call call{"cleanup", [terminating] { return std::string(terminating ? "terminating" : "not terminating"); }};
+    Call call{"cleanup",
+              [terminating] { return std::string(terminating ? "terminating" : "not terminating"); }};
     _call(call, [&](CmpiProvider* p) { p->cleanup(ctx, terminating); });
 }
 
@@ -120,15 +123,15 @@ void ProviderDecorator::enumInstanceNames(const CmpiContext& ctx, const CmpiObje
     _call(call, [&](CmpiProvider* p) { _instanceFace(p).enumInstanceNames(ctx, path, counted); });
 }
 
-void ProviderDecorator::enumInstances(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
-                                      CmpiInstanceResult& result) {
+void ProviderDecorator::enumInstances(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                      const char** properties, CmpiInstanceResult& result) {
     Call call{"enumInstances", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) { _instanceFace(p).enumInstances(ctx, path, properties, counted); });
 }
 
-void ProviderDecorator::getInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
-                                    CmpiInstanceResult& result) {
+void ProviderDecorator::getInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                    const char** properties, CmpiInstanceResult& result) {
     Call call{"getInstance", [&] { return path.str() + ", properties=" + propertyListText(properties); }};
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) { _instanceFace(p).getInstance(ctx, path, properties, counted); });
@@ -152,22 +155,26 @@ void ProviderDecorator::deleteInstance(const CmpiContext& ctx, const CmpiObjectP
     _call(call, [&](CmpiProvider* p) { _instanceFace(p).deleteInstance(ctx, path); });
 }
 
-void ProviderDecorator::execQuery(const CmpiContext& ctx, const CmpiObjectPath& path, const std::string& query,
-                                  const std::string& language, CmpiInstanceResult& result) {
+void ProviderDecorator::execQuery(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                  const std::string& query, const std::string& language,
+                                  CmpiInstanceResult& result) {
     Call call{"execQuery", [&] { return path.str() + ", query=" + query + ", language=" + language; }};
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) { _instanceFace(p).execQuery(ctx, path, query, language, counted); });
 }
 
-void ProviderDecorator::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& method,
-                                     const CmpiArgs& inArgs, CmpiMethodResult& result) {
-    Call call{"invokeMethod", [&] { return path.str() + ", method=" + method.str() + ", in=" + argumentText(inArgs); }};
+void ProviderDecorator::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                     const CmpiName& method, const CmpiArgs& inArgs,
+                                     CmpiMethodResult& result) {
+    Call call{"invokeMethod",
+              [&] { return path.str() + ", method=" + method.str() + ", in=" + argumentText(inArgs); }};
     _call(call, [&](CmpiProvider* p) { _methodFace(p).invokeMethod(ctx, path, method, inArgs, result); });
 }
 
-void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
-                                    const CmpiName& resultClass, const CmpiName& role, const CmpiName& resultRole,
-                                    const char** properties, CmpiInstanceResult& result) {
+void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                    const CmpiName& assocClass, const CmpiName& resultClass,
+                                    const CmpiName& role, const CmpiName& resultRole, const char** properties,
+                                    CmpiInstanceResult& result) {
     Call call{"associators", [&] {
                   return path.str() + associationFilters(assocClass, resultClass, role, resultRole) +
                          ", properties=" + propertyListText(properties);
@@ -175,7 +182,7 @@ void ProviderDecorator::associators(const CmpiContext& ctx, const CmpiObjectPath
     CountingInstanceResult counted(result, call.delivered);
     _call(call, [&](CmpiProvider* p) {
         _associationFace(p).associators(ctx, path, assocClass, resultClass, role, resultRole, properties,
-                                             counted);
+                                        counted);
     });
 }
 
@@ -191,8 +198,9 @@ void ProviderDecorator::associatorNames(const CmpiContext& ctx, const CmpiObject
     });
 }
 
-void ProviderDecorator::references(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& resultClass,
-                                   const CmpiName& role, const char** properties, CmpiInstanceResult& result) {
+void ProviderDecorator::references(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                   const CmpiName& resultClass, const CmpiName& role, const char** properties,
+                                   CmpiInstanceResult& result) {
     Call call{"references", [&] {
                   return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role) +
                          ", properties=" + propertyListText(properties);
@@ -209,24 +217,28 @@ void ProviderDecorator::referenceNames(const CmpiContext& ctx, const CmpiObjectP
     Call call{"referenceNames",
               [&] { return path.str() + ", resultClass=" + name(resultClass) + ", role=" + name(role); }};
     CountingObjectPathResult counted(result, call.delivered);
-    _call(call, [&](CmpiProvider* p) { _associationFace(p).referenceNames(ctx, path, resultClass, role, counted); });
+    _call(call, [&](CmpiProvider* p) {
+        _associationFace(p).referenceNames(ctx, path, resultClass, role, counted);
+    });
 }
 
 void ProviderDecorator::authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
                                         const CmpiName& className, const CmpiObjectPath& path,
                                         const std::string& owner) {
     Call call{"authorizeFilter", [&] { return className.str() + ", " + path.str() + ", owner=" + owner; }};
-    _call(call, [&](CmpiProvider* p) { _indicationFace(p).authorizeFilter(ctx, filter, className, path, owner); });
+    _call(call,
+          [&](CmpiProvider* p) { _indicationFace(p).authorizeFilter(ctx, filter, className, path, owner); });
 }
 
-void ProviderDecorator::mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
-                                 const CmpiObjectPath& path) {
+void ProviderDecorator::mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                 const CmpiName& className, const CmpiObjectPath& path) {
     Call call{"mustPoll", [&] { return className.str() + ", " + path.str(); }};
     _call(call, [&](CmpiProvider* p) { _indicationFace(p).mustPoll(ctx, filter, className, path); });
 }
 
 void ProviderDecorator::activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
-                                       const CmpiName& className, const CmpiObjectPath& path, bool firstActivation) {
+                                       const CmpiName& className, const CmpiObjectPath& path,
+                                       bool firstActivation) {
     Call call{"activateFilter", [&] {
                   return className.str() + ", " + path.str() + (firstActivation ? ", first" : ", not first");
               }};

@@ -31,12 +31,14 @@ public:
     void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                      const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void createInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                        const CmpiCpp::CmpiInstance& instance, CmpiCpp::CmpiObjectPathResult& result) override;
+                        const CmpiCpp::CmpiInstance& instance,
+                        CmpiCpp::CmpiObjectPathResult& result) override;
     void modifyInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiInstance& instance, const char** properties) override;
     void deleteInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path) override;
-    void execQuery(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path, const std::string& query,
-                   const std::string& language, CmpiCpp::CmpiInstanceResult& result) override;
+    void execQuery(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                   const std::string& query, const std::string& language,
+                   CmpiCpp::CmpiInstanceResult& result) override;
 
     void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                       const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
@@ -44,15 +46,15 @@ public:
 
     void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                      const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-                     CmpiCpp::CmpiInstanceResult& result) override;
+                     const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                          const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
                          const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
                          CmpiCpp::CmpiObjectPathResult& result) override;
     void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role, const char** properties,
-                    CmpiCpp::CmpiInstanceResult& result) override;
+                    const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                    const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
     void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                         const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
                         CmpiCpp::CmpiObjectPathResult& result) override;

@@ -111,7 +111,9 @@ CMPIIndicationMI* indicationEntry(FindFn find, const CMPIBroker* broker, const C
         [](CmpiCpp::CmpiIndicationProvider* face) { return face->getIndicationMI(); });
 }
 
-CMPIIndicationMI* noIndicationEntry(FindFn, const CMPIBroker*, const CMPIContext*, const char*) { return nullptr; }
+CMPIIndicationMI* noIndicationEntry(FindFn, const CMPIBroker*, const CMPIContext*, const char*) {
+    return nullptr;
+}
 
 }  // namespace skeleton
 }  // namespace VRK

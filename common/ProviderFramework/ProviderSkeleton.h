@@ -32,13 +32,13 @@
 #include <new>
 #include <string>
 
-#include "CmpiCpp.h"
-#include "Logger.h"
-#include "PluginGlobals.h"
 #include "AutostartDecorator.h"
+#include "CmpiCpp.h"
 #include "CmpiManagedInstance.h"
 #include "LoggedProvider.h"
+#include "Logger.h"
 #include "PerfmonDecorator.h"
+#include "PluginGlobals.h"
 #include "ProviderFactory.h"
 #include "VRKUtil.h"
 
@@ -108,93 +108,93 @@ CMPIIndicationMI* noIndicationEntry(FindFn find, const CMPIBroker* broker, const
 // The part shared by the forms below.  INNER_CHOOSER names a function of
 // this translation unit returning the factory the LoggedProvider calls;
 // INDICATION_ENTRY is indicationEntry or noIndicationEntry.
-#define VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, INNER_CHOOSER, WITH_PID, INDICATION_ENTRY)     \
-    namespace VRK {                                                                                      \
-    namespace plugin {                                                                                   \
-    const std::string providerName(NAME);                                                                \
-    const std::string nameSpace("root/qzx");                                                             \
-    }                                                                                                    \
-    }                                                                                                    \
-    namespace {                                                                                          \
-    pthread_mutex_t vrkRegistryMutex = PTHREAD_MUTEX_INITIALIZER;                                        \
-    VRK::skeleton::ProviderMap& vrkRegistry() {                                                          \
-        static VRK::skeleton::ProviderMap registry;                                                      \
-        return registry;                                                                                 \
-    }                                                                                                    \
-    Logger& vrkPluginLogger(const std::string& name) {                                                   \
-        static Logger logger(VRK::skeleton::makePluginLogger(name, WITH_PID));                           \
-        return logger;                                                                                   \
-    }                                                                                                    \
-    CmpiCpp::CmpiProvider* createProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) {           \
-        return VRK::skeleton::construct<PROVIDER_CLASS>(broker, logger);                                 \
-    }                                                                                                    \
-    CmpiCpp::CmpiProvider* createPerfmonProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) {    \
-        return VRK::skeleton::construct<VRK::PerfmonDecorator>(broker, logger, createProvider);          \
-    }                                                                                                    \
-    [[maybe_unused]] VRK::ProviderFactory vrkChooseProviderFactory() {                                   \
-        return VRK::VRKUtil::PerfmonEnabled() ? createPerfmonProvider : createProvider;                  \
-    }                                                                                                    \
-    CmpiCpp::CmpiProvider* createLoggedProvider(const CMPIBroker* broker, const CMPIContext*,            \
-                                                const char* name) {                                      \
-        return VRK::skeleton::createLoggedProvider(VRK::plugin::providerName, name, broker,              \
-                                                   vrkPluginLogger, INNER_CHOOSER);                      \
-    }                                                                                                    \
-    CmpiCpp::CmpiProvider* findOrCreateProvider(const CMPIBroker* broker, const CMPIContext* context,    \
-                                                const char* name) {                                      \
-        return VRK::skeleton::findOrCreateProvider(vrkRegistry(), vrkRegistryMutex, broker, context,     \
-                                                   name, createLoggedProvider);                          \
-    }                                                                                                    \
-    }                                                                                                    \
-    extern "C" VRK_PLUGIN_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(                             \
-        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {           \
-        return VRK::skeleton::instanceEntry(findOrCreateProvider, broker, context, name);                \
-    }                                                                                                    \
-    extern "C" VRK_PLUGIN_EXPORT CMPIAssociationMI* _Generic_Create_AssociationMI(                       \
-        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {           \
-        return VRK::skeleton::associationEntry(findOrCreateProvider, broker, context, name);             \
-    }                                                                                                    \
-    extern "C" VRK_PLUGIN_EXPORT CMPIMethodMI* _Generic_Create_MethodMI(                                 \
-        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {           \
-        return VRK::skeleton::methodEntry(findOrCreateProvider, broker, context, name);                  \
-    }                                                                                                    \
-    extern "C" VRK_PLUGIN_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(                         \
-        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {           \
-        return VRK::skeleton::INDICATION_ENTRY(findOrCreateProvider, broker, context, name);             \
+#define VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, INNER_CHOOSER, WITH_PID, INDICATION_ENTRY)       \
+    namespace VRK {                                                                                          \
+    namespace plugin {                                                                                       \
+    const std::string providerName(NAME);                                                                    \
+    const std::string nameSpace("root/qzx");                                                                 \
+    }                                                                                                        \
+    }                                                                                                        \
+    namespace {                                                                                              \
+    pthread_mutex_t vrkRegistryMutex = PTHREAD_MUTEX_INITIALIZER;                                            \
+    VRK::skeleton::ProviderMap& vrkRegistry() {                                                              \
+        static VRK::skeleton::ProviderMap registry;                                                          \
+        return registry;                                                                                     \
+    }                                                                                                        \
+    Logger& vrkPluginLogger(const std::string& name) {                                                       \
+        static Logger logger(VRK::skeleton::makePluginLogger(name, WITH_PID));                               \
+        return logger;                                                                                       \
+    }                                                                                                        \
+    CmpiCpp::CmpiProvider* createProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) {               \
+        return VRK::skeleton::construct<PROVIDER_CLASS>(broker, logger);                                     \
+    }                                                                                                        \
+    CmpiCpp::CmpiProvider* createPerfmonProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) {        \
+        return VRK::skeleton::construct<VRK::PerfmonDecorator>(broker, logger, createProvider);              \
+    }                                                                                                        \
+    [[maybe_unused]] VRK::ProviderFactory vrkChooseProviderFactory() {                                       \
+        return VRK::VRKUtil::PerfmonEnabled() ? createPerfmonProvider : createProvider;                      \
+    }                                                                                                        \
+    CmpiCpp::CmpiProvider* createLoggedProvider(const CMPIBroker* broker, const CMPIContext*,                \
+                                                const char* name) {                                          \
+        return VRK::skeleton::createLoggedProvider(VRK::plugin::providerName, name, broker, vrkPluginLogger, \
+                                                   INNER_CHOOSER);                                           \
+    }                                                                                                        \
+    CmpiCpp::CmpiProvider* findOrCreateProvider(const CMPIBroker* broker, const CMPIContext* context,        \
+                                                const char* name) {                                          \
+        return VRK::skeleton::findOrCreateProvider(vrkRegistry(), vrkRegistryMutex, broker, context, name,   \
+                                                   createLoggedProvider);                                    \
+    }                                                                                                        \
+    }                                                                                                        \
+    extern "C" VRK_PLUGIN_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(                                 \
+        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {               \
+        return VRK::skeleton::instanceEntry(findOrCreateProvider, broker, context, name);                    \
+    }                                                                                                        \
+    extern "C" VRK_PLUGIN_EXPORT CMPIAssociationMI* _Generic_Create_AssociationMI(                           \
+        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {               \
+        return VRK::skeleton::associationEntry(findOrCreateProvider, broker, context, name);                 \
+    }                                                                                                        \
+    extern "C" VRK_PLUGIN_EXPORT CMPIMethodMI* _Generic_Create_MethodMI(                                     \
+        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {               \
+        return VRK::skeleton::methodEntry(findOrCreateProvider, broker, context, name);                      \
+    }                                                                                                        \
+    extern "C" VRK_PLUGIN_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(                             \
+        const CMPIBroker* broker, const CMPIContext* context, const char* name, CMPIStatus*) {               \
+        return VRK::skeleton::INDICATION_ENTRY(findOrCreateProvider, broker, context, name);                 \
     }
 
 // The auto-start part: the instance is made when the chain is built, the
 // perfmon flag file is tested then, once, and the decorator starts the
 // provider lazily through the factory chosen.
-#define VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                          \
-    namespace {                                                                                          \
-    VRK::ProviderFactory vrkChooseProviderFactory();                                                     \
-    CmpiCpp::CmpiProvider* createAutostartProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) {  \
-        VRK::CmpiManagedInstance* autoStart = new AUTOSTART_CLASS(logger, VRK::plugin::nameSpace);       \
-        return VRK::skeleton::createAutostartDecorator(broker, logger, autoStart,                        \
-                                                       vrkChooseProviderFactory());                      \
-    }                                                                                                    \
-    VRK::ProviderFactory vrkChooseAutostartFactory() { return createAutostartProvider; }                 \
+#define VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                        \
+    namespace {                                                                                         \
+    VRK::ProviderFactory vrkChooseProviderFactory();                                                    \
+    CmpiCpp::CmpiProvider* createAutostartProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger) { \
+        VRK::CmpiManagedInstance* autoStart = new AUTOSTART_CLASS(logger, VRK::plugin::nameSpace);      \
+        return VRK::skeleton::createAutostartDecorator(broker, logger, autoStart,                       \
+                                                       vrkChooseProviderFactory());                     \
+    }                                                                                                   \
+    VRK::ProviderFactory vrkChooseAutostartFactory() { return createAutostartProvider; }                \
     }
 
 // A plug-in with an auto-start instance.
-#define VRK_PROVIDER_SKELETON(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                                      \
-    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
+#define VRK_PROVIDER_SKELETON(NAME, PROVIDER_CLASS, AUTOSTART_CLASS) \
+    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                         \
     VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, false, indicationEntry)
 
 // A plug-in with an auto-start instance that sends no indications: its
 // indication entry point hands out no table (the other three do).
-#define VRK_PROVIDER_SKELETON_WITHOUT_INDICATIONS(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                  \
-    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
+#define VRK_PROVIDER_SKELETON_WITHOUT_INDICATIONS(NAME, PROVIDER_CLASS, AUTOSTART_CLASS) \
+    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                             \
     VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, false, noIndicationEntry)
 
 // The same, with ":" and the process id appended to the plug-in logger's
 // log source.
-#define VRK_PROVIDER_SKELETON_WITH_PID(NAME, PROVIDER_CLASS, AUTOSTART_CLASS)                             \
-    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                                             \
+#define VRK_PROVIDER_SKELETON_WITH_PID(NAME, PROVIDER_CLASS, AUTOSTART_CLASS) \
+    VRK_PROVIDER_AUTOSTART_(AUTOSTART_CLASS)                                  \
     VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseAutostartFactory, true, indicationEntry)
 
 // A plug-in without an auto-start instance (the executive): the perfmon
 // flag file is tested when the chain is built and the LoggedProvider makes
 // the provider at once.
-#define VRK_PROVIDER_SKELETON_NO_AUTOSTART(NAME, PROVIDER_CLASS)                                          \
+#define VRK_PROVIDER_SKELETON_NO_AUTOSTART(NAME, PROVIDER_CLASS) \
     VRK_PROVIDER_SKELETON_COMMON_(NAME, PROVIDER_CLASS, vrkChooseProviderFactory, false, indicationEntry)

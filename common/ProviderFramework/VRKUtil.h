@@ -83,7 +83,8 @@ public:
     // method "PostStatus" on "root/qzx":VRK_ComputerSystem (no keys).  A
     // missing, mistyped or empty property and a failed up-call are logged and
     // nothing is thrown; other failures of reading the property pass on.
-    static void postStatus(Logger& logger, const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiInstance& instance);
+    static void postStatus(Logger& logger, const CmpiCpp::CmpiContext& context,
+                           const CmpiCpp::CmpiInstance& instance);
 
     // ---- flag files --------------------------------------------------------
     // A flag counts only when its name is a regular file owned by root; a

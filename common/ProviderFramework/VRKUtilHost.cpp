@@ -57,7 +57,9 @@ namespace VRK {
 
 std::atomic<const CMPIBroker*> VRKUtil::_broker{nullptr};
 
-void VRKUtil::setBroker(const CmpiCpp::CmpiBroker& broker) { _broker.store(broker.toCMPI(), std::memory_order_release); }
+void VRKUtil::setBroker(const CmpiCpp::CmpiBroker& broker) {
+    _broker.store(broker.toCMPI(), std::memory_order_release);
+}
 
 const CMPIBroker* VRKUtil::getBroker() { return _broker.load(std::memory_order_acquire); }
 

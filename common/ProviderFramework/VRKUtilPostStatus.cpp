@@ -7,7 +7,8 @@
 
 namespace VRK {
 
-void VRKUtil::postStatus(Logger& logger, const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiInstance& instance) {
+void VRKUtil::postStatus(Logger& logger, const CmpiCpp::CmpiContext& context,
+                         const CmpiCpp::CmpiInstance& instance) {
     unsigned short status = 0;
     try {
         CmpiCpp::CmpiData data = instance.getProperty("GroupOperationalStatus");
@@ -29,14 +30,16 @@ void VRKUtil::postStatus(Logger& logger, const CmpiCpp::CmpiContext& context, co
     }
     try {
         CmpiCpp::CmpiBroker broker = localBroker();
-        CmpiCpp::CmpiObjectPath target = CmpiCpp::makeCmpiObjectPath(broker, ProviderNameSpace, ComputerSystemClassName);
+        CmpiCpp::CmpiObjectPath target =
+            CmpiCpp::makeCmpiObjectPath(broker, ProviderNameSpace, ComputerSystemClassName);
         CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker);
         in.setArg("ClassName", instance.getClassName().str());
         in.setArg("Status", status);
         CmpiCpp::CmpiArgs out = CmpiCpp::makeCmpiArgs(broker);
         CmpiCpp::CmpiMBService(broker, logger).invokeMethod(context, target, "PostStatus", in, out);
     } catch (const CmpiCpp::CmpiStatus& s) {
-        logger.info("ignoring exception thrown in invokeMethod() upcall in VRKUtil::postStatus(): %s", s.str().c_str());
+        logger.info("ignoring exception thrown in invokeMethod() upcall in VRKUtil::postStatus(): %s",
+                    s.str().c_str());
     }
 }
 

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "LastingObject.h"
 #include "ArrayAnswers.h"
 #include "ArrayState.h"
+#include "LastingObject.h"
 #include "SimState.h"
 
 namespace arraysim {

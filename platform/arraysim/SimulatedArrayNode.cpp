@@ -612,10 +612,12 @@ void eachDescribedNode(const VRK::sys::NodeVisit& visit) {
     for (const json& c : list(*doc, "controllers")) {
         if (!c.is_object()) continue;
         const std::string node = c.value("node", "");
-        if (!node.empty() && visit(VRK::sys::SimulatedNode{node, kindOf(c, VRK::sys::NodeKind::Character)})) return;
+        if (!node.empty() && visit(VRK::sys::SimulatedNode{node, kindOf(c, VRK::sys::NodeKind::Character)}))
+            return;
         for (const json& ld : list(c, "logicalDrives")) {
             const std::string host = ld.is_object() ? ld.value("hostNode", "") : "";
-            if (!host.empty() && host != node && visit(VRK::sys::SimulatedNode{host, VRK::sys::NodeKind::Block}))
+            if (!host.empty() && host != node &&
+                visit(VRK::sys::SimulatedNode{host, VRK::sys::NodeKind::Block}))
                 return;
         }
     }
@@ -635,8 +637,8 @@ std::unique_ptr<VRK::sys::SimulatedDevice> openNode(const std::string& path) {
 }
 
 const bool registered = [] {
-    VRK::sys::registerDeviceKind(
-        "array", VRK::sys::walkedDeviceKind([] { return vrksim::view("array"); }, eachDescribedNode, openNode));
+    VRK::sys::registerDeviceKind("array", VRK::sys::walkedDeviceKind([] { return vrksim::view("array"); },
+                                                                     eachDescribedNode, openNode));
     return true;
 }();
 

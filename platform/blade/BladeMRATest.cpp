@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 

@@ -9,7 +9,7 @@
 namespace vrkcimom {
 namespace {
 
-std::FILE* g_answers = nullptr;   // null: stdout
+std::FILE* g_answers = nullptr;  // null: stdout
 
 // A stream buffer that hands every character straight to the answers'
 // FILE, which does the buffering.
@@ -26,7 +26,7 @@ protected:
 };
 
 AnswerBuffer& answerBuffer() {
-    static AnswerBuffer* b = new AnswerBuffer;   // used up to the process's end
+    static AnswerBuffer* b = new AnswerBuffer;  // used up to the process's end
     return *b;
 }
 

@@ -14,13 +14,13 @@ namespace vrkcimom::cimxml {
 struct BasicCredentials {
     std::string user;
     std::string password;
-    ~BasicCredentials();   // the password is wiped
+    ~BasicCredentials();  // the password is wiped
 };
 
 enum class CredentialsKind {
-    None,      // no Authorization header
-    Basic,     // well-formed Basic credentials
-    Unusable   // another scheme, bad base64, no ":", a control character
+    None,     // no Authorization header
+    Basic,    // well-formed Basic credentials
+    Unusable  // another scheme, bad base64, no ":", a control character
 };
 
 struct ParsedCredentials {

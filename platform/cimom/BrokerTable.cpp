@@ -120,16 +120,23 @@ CMPIData copyForCaller(const CMPIData& d) {
         return e->ft->getNext(e, nullptr);
     }
     switch (d.type) {
-    case CMPI_string: out.value.string = VRK::cmpi::newString(str(d.value.string).c_str()); break;
-    case CMPI_ref: out.value.ref = copyForCaller(d.value.ref); break;
-    case CMPI_instance: out.value.inst = copyForCaller(d.value.inst); break;
-    case CMPI_dateTime: {
-        CMPIUint64 us = d.value.dateTime->ft->getBinaryFormat(d.value.dateTime, nullptr);
-        bool interval = d.value.dateTime->ft->isInterval(d.value.dateTime, nullptr);
-        out.value.dateTime = VRK::cmpi::newDateTime(us, interval);
-        break;
-    }
-    default: break;
+        case CMPI_string:
+            out.value.string = VRK::cmpi::newString(str(d.value.string).c_str());
+            break;
+        case CMPI_ref:
+            out.value.ref = copyForCaller(d.value.ref);
+            break;
+        case CMPI_instance:
+            out.value.inst = copyForCaller(d.value.inst);
+            break;
+        case CMPI_dateTime: {
+            CMPIUint64 us = d.value.dateTime->ft->getBinaryFormat(d.value.dateTime, nullptr);
+            bool interval = d.value.dateTime->ft->isInterval(d.value.dateTime, nullptr);
+            out.value.dateTime = VRK::cmpi::newDateTime(us, interval);
+            break;
+        }
+        default:
+            break;
     }
     return out;
 }
@@ -166,7 +173,8 @@ void recordFault(Host::Impl& h, const char* op, const CMPIContext* ctx, const st
 CMPIEnumeration* enumerationOf(const VRK::cmpi::Result& r, const std::optional<UpcallFault>& fault) {
     std::vector<CMPIData> items = r.items();
     if (fault && fault->after >= 0) {
-        if (items.size() > static_cast<std::size_t>(fault->after)) items.resize(static_cast<std::size_t>(fault->after));
+        if (items.size() > static_cast<std::size_t>(fault->after))
+            items.resize(static_cast<std::size_t>(fault->after));
         return VRK::cmpi::newEnumeration(items, fault->rc, fault->message);
     }
     return VRK::cmpi::newEnumeration(items);
@@ -190,7 +198,7 @@ struct PropertyCopy {
 
 struct UpcallRun {
     VRK::cmpi::Result result;
-    Args out;   // invokeMethod's out-arguments
+    Args out;  // invokeMethod's out-arguments
     CallOutcome outcome;
     std::mutex mutex;
     std::condition_variable cv;
@@ -198,7 +206,8 @@ struct UpcallRun {
 };
 
 // The work of an up-call; it may only use what it owns.
-using UpcallWork = std::function<CallOutcome(const CMPIContext* parent, VRK::cmpi::Result& result, CMPIArgs* out)>;
+using UpcallWork =
+    std::function<CallOutcome(const CMPIContext* parent, VRK::cmpi::Result& result, CMPIArgs* out)>;
 
 // The work's outcome; what it throws is a failure (on a hand-off worker it
 // would otherwise end the process, and the context made for it would leak).
@@ -234,8 +243,8 @@ CallOutcome checkThread(Host::Impl& h, const CMPIContext* ctx, const std::string
 
 // Runs an up-call on the calling thread, or in hand-off mode on a worker
 // while the caller waits up to the limit.
-std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, const std::string& target, bool withOut,
-                                     UpcallWork work) {
+std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, const std::string& target,
+                                     bool withOut, UpcallWork work) {
     auto run = std::make_shared<UpcallRun>();
     CallOutcome thread = checkThread(h, ctx, target);
     if (!thread.ok()) {
@@ -301,8 +310,8 @@ std::shared_ptr<UpcallRun> runUpcall(Host::Impl& h, const CMPIContext* ctx, cons
     return failed;
 }
 
-CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* op, bool names, const char** props,
-                                 CMPIStatus* rc) {
+CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* op, bool names,
+                                 const char** props, CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
     if (!h || !op) return nullptr;
     std::string target = namespaceOf(op) + ":" + classNameOf(op);
@@ -314,9 +323,11 @@ CMPIEnumeration* enumerateCommon(const CMPIContext* ctx, const CMPIObjectPath* o
     }
     auto path = std::make_shared<Path>(Path::cloneOf(op));
     auto list = std::make_shared<PropertyCopy>(props);
-    auto run = runUpcall(*h, ctx, target, false, [h, path, list, names](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
-        return h->routeEnumerate(path->get(), names, list->get(), parent, "", res);
-    });
+    auto run =
+        runUpcall(*h, ctx, target, false,
+                  [h, path, list, names](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+                      return h->routeEnumerate(path->get(), names, list->get(), parent, "", res);
+                  });
     setRc(*h, rc, run->outcome);
     if (!run->outcome.ok()) return nullptr;
     return enumerationOf(run->result, fault);
@@ -344,7 +355,8 @@ CMPIContext* mbPrepareAttachThread(const CMPIBroker*, const CMPIContext* ctx) {
     std::uint64_t seq = h->recorder.add(std::move(r));
     std::lock_guard<std::mutex> lock(h->contextMutex);
     h->preparedContexts.push_back(kept);
-    h->contextOwners[kept] = Host::Impl::ContextOwner{h->contextOwners.count(ctx) ? h->contextOwners[ctx].plugin : "unknown", seq};
+    h->contextOwners[kept] =
+        Host::Impl::ContextOwner{h->contextOwners.count(ctx) ? h->contextOwners[ctx].plugin : "unknown", seq};
     return kept;
 }
 
@@ -415,10 +427,13 @@ CMPIStatus mbDetachThread(const CMPIBroker*, const CMPIContext* ctx) {
     return CMPIStatus{CMPI_RC_OK, nullptr};
 }
 
-CMPIStatus mbDeliverIndication(const CMPIBroker*, const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
+CMPIStatus mbDeliverIndication(const CMPIBroker*, const CMPIContext* ctx, const char* ns,
+                               const CMPIInstance* ind) {
     Host::Impl* h = hostFor(nullptr);
     if (!h) return noHost();
-    if (!ns || !ind) return h->status(CMPI_RC_ERR_INVALID_PARAMETER, "deliverIndication needs a namespace and an instance");
+    if (!ns || !ind)
+        return h->status(CMPI_RC_ERR_INVALID_PARAMETER,
+                         "deliverIndication needs a namespace and an instance");
     return h->indications->deliver(ctx, ns, ind);
 }
 
@@ -444,9 +459,10 @@ CMPIInstance* mbGetInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
     }
     auto path = std::make_shared<Path>(Path::cloneOf(op));
     auto list = std::make_shared<PropertyCopy>(properties);
-    auto run = runUpcall(*h, ctx, target, false, [h, path, list](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
-        return h->routeGet(path->get(), list->get(), parent, "", res);
-    });
+    auto run = runUpcall(*h, ctx, target, false,
+                         [h, path, list](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+                             return h->routeGet(path->get(), list->get(), parent, "", res);
+                         });
     auto found = run->result.instances();
     if (run->outcome.ok() && found.empty())
         run->outcome = CallOutcome{CMPI_RC_ERR_NOT_FOUND, "the provider delivered no instance for " + target};
@@ -486,28 +502,31 @@ CMPIStatus mbDeleteInstance(const CMPIBroker*, const CMPIContext* ctx, const CMP
     return st;
 }
 
-CMPIEnumeration* mbExecQuery(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, const char*,
-                             CMPIStatus* rc) {
+CMPIEnumeration* mbExecQuery(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*,
+                             const char*, CMPIStatus* rc) {
     if (rc) *rc = makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host answers no queries");
     return nullptr;
 }
 
-CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext* ctx, const CMPIObjectPath* op,
-                                   const char* assocClass, const char* resultClass, const char* role,
-                                   const char* resultRole, const char** props, CMPIStatus* rc) {
+CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext* ctx,
+                                   const CMPIObjectPath* op, const char* assocClass, const char* resultClass,
+                                   const char* role, const char* resultRole, const char** props,
+                                   CMPIStatus* rc) {
     Host::Impl* h = hostFor(rc);
     if (!h || !op) return nullptr;
     auto path = std::make_shared<Path>(Path::cloneOf(op));
     auto list = std::make_shared<PropertyCopy>(props);
     auto text = [](const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; };
-    auto filters = std::make_shared<std::vector<std::optional<std::string>>>(
-        std::vector<std::optional<std::string>>{text(assocClass), text(resultClass), text(role), text(resultRole)});
-    auto run = runUpcall(*h, ctx, namespaceOf(op) + ":" + classNameOf(op), false,
-                         [h, which, path, list, filters](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
-                             auto c = [&](int i) { return (*filters)[i] ? (*filters)[i]->c_str() : nullptr; };
-                             return h->routeAssociation(which, path->get(), c(0), c(1), c(2), c(3), list->get(), parent,
-                                                        "", res);
-                         });
+    auto filters =
+        std::make_shared<std::vector<std::optional<std::string>>>(std::vector<std::optional<std::string>>{
+            text(assocClass), text(resultClass), text(role), text(resultRole)});
+    auto run = runUpcall(
+        *h, ctx, namespaceOf(op) + ":" + classNameOf(op), false,
+        [h, which, path, list, filters](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs*) {
+            auto c = [&](int i) { return (*filters)[i] ? (*filters)[i]->c_str() : nullptr; };
+            return h->routeAssociation(which, path->get(), c(0), c(1), c(2), c(3), list->get(), parent, "",
+                                       res);
+        });
     setRc(*h, rc, run->outcome);
     if (!run->outcome.ok()) return nullptr;
     return VRK::cmpi::newEnumeration(run->result.items());
@@ -516,8 +535,8 @@ CMPIEnumeration* associationCommon(Host::Impl::AssocOp which, const CMPIContext*
 CMPIEnumeration* mbAssociators(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
                                const char* assocClass, const char* resultClass, const char* role,
                                const char* resultRole, const char** properties, CMPIStatus* rc) {
-    return associationCommon(Host::Impl::AssocOp::Associators, ctx, op, assocClass, resultClass, role, resultRole,
-                             properties, rc);
+    return associationCommon(Host::Impl::AssocOp::Associators, ctx, op, assocClass, resultClass, role,
+                             resultRole, properties, rc);
 }
 
 CMPIEnumeration* mbAssociatorNames(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
@@ -528,19 +547,20 @@ CMPIEnumeration* mbAssociatorNames(const CMPIBroker*, const CMPIContext* ctx, co
 }
 
 CMPIEnumeration* mbReferences(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
-                              const char* resultClass, const char* role, const char** properties, CMPIStatus* rc) {
+                              const char* resultClass, const char* role, const char** properties,
+                              CMPIStatus* rc) {
     return associationCommon(Host::Impl::AssocOp::References, ctx, op, nullptr, resultClass, role, nullptr,
                              properties, rc);
 }
 
 CMPIEnumeration* mbReferenceNames(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
                                   const char* resultClass, const char* role, CMPIStatus* rc) {
-    return associationCommon(Host::Impl::AssocOp::ReferenceNames, ctx, op, nullptr, resultClass, role, nullptr,
-                             nullptr, rc);
+    return associationCommon(Host::Impl::AssocOp::ReferenceNames, ctx, op, nullptr, resultClass, role,
+                             nullptr, nullptr, rc);
 }
 
-CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op, const char* method,
-                        const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
+CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObjectPath* op,
+                        const char* method, const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
     const CMPIData none = nullData();
     Host::Impl* h = hostFor(rc);
     if (!h || !op || !method) return none;
@@ -571,15 +591,17 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
     // Copies the up-call owns; an empty list is made where the work runs.
     auto inArgs = std::make_shared<Args>(in ? Args::cloneOf(in) : Args());
     std::string name = method;
-    auto run = runUpcall(*h, ctx, target, true, [h, path, inArgs, name](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs* outArgs) {
-        Args empty;
-        const CMPIArgs* a = inArgs->get();
-        if (!a) {
-            empty = Args(VRK::cmpi::newArgs());
-            a = empty.get();
-        }
-        return h->routeInvoke(path->get(), name.c_str(), a, outArgs, parent, "", res);
-    });
+    auto run = runUpcall(
+        *h, ctx, target, true,
+        [h, path, inArgs, name](const CMPIContext* parent, VRK::cmpi::Result& res, CMPIArgs* outArgs) {
+            Args empty;
+            const CMPIArgs* a = inArgs->get();
+            if (!a) {
+                empty = Args(VRK::cmpi::newArgs());
+                a = empty.get();
+            }
+            return h->routeInvoke(path->get(), name.c_str(), a, outArgs, parent, "", res);
+        });
     setRc(*h, rc, run->outcome);
     if (!run->outcome.ok()) return none;
     // The out-arguments reach the caller's list as copies.
@@ -588,19 +610,21 @@ CMPIData mbInvokeMethod(const CMPIBroker*, const CMPIContext* ctx, const CMPIObj
         for (CMPICount i = 0; i < n; ++i) {
             CMPIString* argName = nullptr;
             CMPIData d = run->out->ft->getArgAt(run->out.get(), i, &argName, nullptr);
-            out->ft->addArg(out, str(argName).c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value, d.type);
+            out->ft->addArg(out, str(argName).c_str(), (d.state & CMPI_nullValue) ? nullptr : &d.value,
+                            d.type);
         }
     }
     auto items = run->result.items();
     return items.empty() ? none : copyForCaller(items.front());
 }
 
-CMPIStatus mbSetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, const CMPIValue*,
-                         CMPIType) {
+CMPIStatus mbSetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*,
+                         const CMPIValue*, CMPIType) {
     return makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host offers no property up-calls");
 }
 
-CMPIData mbGetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*, CMPIStatus* rc) {
+CMPIData mbGetProperty(const CMPIBroker*, const CMPIContext*, const CMPIObjectPath*, const char*,
+                       CMPIStatus* rc) {
     if (rc) *rc = makeStatus(CMPI_RC_ERR_NOT_SUPPORTED, "the host offers no property up-calls");
     CMPIData none{};
     none.state = CMPI_nullValue;
@@ -629,7 +653,8 @@ CMPIBrokerFT makeTable(bool declareRestart) {
     ft.detachThread = [](const CMPIBroker* b, const CMPIContext* ctx) {
         return guardedStatus("detachThread", [&] { return mbDetachThread(b, ctx); });
     };
-    ft.deliverIndication = [](const CMPIBroker* b, const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
+    ft.deliverIndication = [](const CMPIBroker* b, const CMPIContext* ctx, const char* ns,
+                              const CMPIInstance* ind) {
         return guardedStatus("deliverIndication", [&] { return mbDeliverIndication(b, ctx, ns, ind); });
     };
     ft.enumerateInstanceNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
@@ -637,8 +662,8 @@ CMPIBrokerFT makeTable(bool declareRestart) {
         return guarded("enumerateInstanceNames", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbEnumerateInstanceNames(b, ctx, op, rc); });
     };
-    ft.getInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char** props,
-                        CMPIStatus* rc) {
+    ft.getInstance = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                        const char** props, CMPIStatus* rc) {
         return guarded("getInstance", rc, static_cast<CMPIInstance*>(nullptr),
                        [&] { return mbGetInstance(b, ctx, op, props, rc); });
     };
@@ -660,30 +685,32 @@ CMPIBrokerFT makeTable(bool declareRestart) {
         return guarded("enumerateInstances", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbEnumerateInstances(b, ctx, op, props, rc); });
     };
-    ft.associators = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* assoc,
-                        const char* result, const char* role, const char* resultRole, const char** props,
-                        CMPIStatus* rc) {
+    ft.associators = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                        const char* assoc, const char* result, const char* role, const char* resultRole,
+                        const char** props, CMPIStatus* rc) {
         return guarded("associators", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbAssociators(b, ctx, op, assoc, result, role, resultRole, props, rc); });
     };
-    ft.associatorNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* assoc,
-                            const char* result, const char* role, const char* resultRole, CMPIStatus* rc) {
+    ft.associatorNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                            const char* assoc, const char* result, const char* role, const char* resultRole,
+                            CMPIStatus* rc) {
         return guarded("associatorNames", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbAssociatorNames(b, ctx, op, assoc, result, role, resultRole, rc); });
     };
-    ft.references = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* result,
-                       const char* role, const char** props, CMPIStatus* rc) {
+    ft.references = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                       const char* result, const char* role, const char** props, CMPIStatus* rc) {
         return guarded("references", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbReferences(b, ctx, op, result, role, props, rc); });
     };
-    ft.referenceNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* result,
-                           const char* role, CMPIStatus* rc) {
+    ft.referenceNames = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                           const char* result, const char* role, CMPIStatus* rc) {
         return guarded("referenceNames", rc, static_cast<CMPIEnumeration*>(nullptr),
                        [&] { return mbReferenceNames(b, ctx, op, result, role, rc); });
     };
-    ft.invokeMethod = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op, const char* method,
-                         const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
-        return guarded("invokeMethod", rc, nullData(), [&] { return mbInvokeMethod(b, ctx, op, method, in, out, rc); });
+    ft.invokeMethod = [](const CMPIBroker* b, const CMPIContext* ctx, const CMPIObjectPath* op,
+                         const char* method, const CMPIArgs* in, CMPIArgs* out, CMPIStatus* rc) {
+        return guarded("invokeMethod", rc, nullData(),
+                       [&] { return mbInvokeMethod(b, ctx, op, method, in, out, rc); });
     };
     ft.setProperty = mbSetProperty;
     ft.getProperty = mbGetProperty;
@@ -749,7 +776,7 @@ CMPIStatus Host::Impl::restartEntry(const CMPIContext* ctx) {
         // Never on the calling thread: the executive's clean-up joins the
         // thread that called this entry.
         restartRunning = true;
-        if (restartThread.joinable()) restartThread.join();   // the last one has finished
+        if (restartThread.joinable()) restartThread.join();  // the last one has finished
         restartThread = std::thread([this] {
             cleanupAll();
             indications->forgetActivations();

@@ -16,7 +16,8 @@ std::optional<json> classEntry(const std::string& ns, const std::string& cls) {
     for (auto it = classes->begin(); it != classes->end(); ++it) {
         std::size_t colon = it.key().rfind(':');
         if (colon == std::string::npos) continue;
-        if (sameName(it.key().substr(0, colon), ns) && sameName(it.key().substr(colon + 1), cls)) return it.value();
+        if (sameName(it.key().substr(0, colon), ns) && sameName(it.key().substr(colon + 1), cls))
+            return it.value();
     }
     return std::nullopt;
 }
@@ -40,19 +41,23 @@ std::vector<Instance> CannedClasses::build(const CMPIObjectPath* op) const {
         Path path(b->eft->newObjectPath(b, ns.c_str(), cls.c_str(), nullptr));
         path->ft->setHostname(path.get(), hostName.c_str());
         for (const std::string& k : keys) {
-            if (!props.contains(k)) throw HostError(CMPI_RC_ERR_FAILED, "host.json: " + cls + " instance lacks key " + k);
+            if (!props.contains(k))
+                throw HostError(CMPI_RC_ERR_FAILED, "host.json: " + cls + " instance lacks key " + k);
             Value v = Value::fromJson(b, props[k]);
-            CMPIStatus st = path->ft->addKey(path.get(), k.c_str(), v.isNull() ? nullptr : v.value(), v.type());
+            CMPIStatus st =
+                path->ft->addKey(path.get(), k.c_str(), v.isNull() ? nullptr : v.value(), v.type());
             if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "host.json: bad key " + k + " of " + cls);
         }
         Instance inst(b->eft->newInstance(b, path.get(), nullptr));
-        for (auto it = props.begin(); it != props.end(); ++it) setProperty(inst.get(), it.key(), Value::fromJson(b, it.value()));
+        for (auto it = props.begin(); it != props.end(); ++it)
+            setProperty(inst.get(), it.key(), Value::fromJson(b, it.value()));
         out.push_back(std::move(inst));
     }
     return out;
 }
 
-void CannedClasses::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) {
+void CannedClasses::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
+                              bool names) {
     for (const Instance& i : build(op)) {
         if (names) {
             const CMPIObjectPath* p = i->ft->getObjectPath(i.get(), nullptr);
@@ -110,7 +115,8 @@ void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* r
     if (!in || st.rc != CMPI_RC_OK || (user.type != CMPI_string && user.type != CMPI_chars) ||
         (user.state & CMPI_nullValue))
         throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "CheckPermissions needs the string argument User");
-    std::string who = user.type == CMPI_string ? str(user.value.string) : std::string(user.value.chars ? user.value.chars : "");
+    std::string who = user.type == CMPI_string ? str(user.value.string)
+                                               : std::string(user.value.chars ? user.value.chars : "");
     Record r;
     r.kind = "host";
     r.op = "CheckPermissions";
@@ -126,7 +132,8 @@ void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* r
         return;
     }
     if (auto f = hostFault("checkPermissions[" + who + "]")) {
-        if (!(f->data.is_object() && f->data.contains("value"))) throw HostError(faultRc(*f), faultMessage(*f));
+        if (!(f->data.is_object() && f->data.contains("value")))
+            throw HostError(faultRc(*f), faultMessage(*f));
         v.uint16 = f->data["value"].get<CMPIUint16>();
         rslt->ft->returnData(rslt, &v, CMPI_uint16);
         rslt->ft->returnDone(rslt);

@@ -14,10 +14,11 @@ class CannedClasses : public HostProvider {
 public:
     explicit CannedClasses(Host::Impl& host);
 
-    void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) override;
+    void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                   bool names) override;
     void get(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
-    void invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, const std::string& method,
-                const CMPIArgs* in, CMPIArgs* out) override;
+    void invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                const std::string& method, const CMPIArgs* in, CMPIArgs* out) override;
 
 private:
     void checkPermissions(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,

@@ -71,12 +71,18 @@ json classToJson(const ClassDeclaration& c) {
     }
     for (const SchemaQualifier& q : c.qualifiers)
         qualifiers[q.name] = {{"type", "boolean"}, {"value", true}, {"origin", q.origin}};
-    return {{"namespace", c.ns}, {"class", c.name}, {"superclass", c.super.empty() ? json() : json(c.super)},
-            {"qualifiers", qualifiers}, {"properties", props}, {"methods", methods}};
+    return {{"namespace", c.ns},
+            {"class", c.name},
+            {"superclass", c.super.empty() ? json() : json(c.super)},
+            {"qualifiers", qualifiers},
+            {"properties", props},
+            {"methods", methods}};
 }
 
 // A parameter as a signature shows it: "out" before one the method hands back.
-std::string parameterText(const SchemaProperty& p) { return (p.out ? "out " : "") + memberType(p) + " " + p.name; }
+std::string parameterText(const SchemaProperty& p) {
+    return (p.out ? "out " : "") + memberType(p) + " " + p.name;
+}
 
 std::string classToMof(const ClassDeclaration& c) {
     std::string qualifiers;
@@ -87,7 +93,8 @@ std::string classToMof(const ClassDeclaration& c) {
         bool array = p.type.size() > 2 && p.type.compare(p.type.size() - 2, 2, "[]") == 0;
         std::string base = array ? p.type.substr(0, p.type.size() - 2) : p.type;
         if (base == "ref") base = (p.refClass.empty() ? std::string("object") : p.refClass) + " REF";
-        out += std::string("    ") + (p.key ? "[Key] " : "") + base + " " + p.name + (array ? "[]" : "") + ";\n";
+        out +=
+            std::string("    ") + (p.key ? "[Key] " : "") + base + " " + p.name + (array ? "[]" : "") + ";\n";
     }
     for (const SchemaMethod& m : c.methods) {
         out += "    " + m.type + " " + m.name + "(";
@@ -118,7 +125,7 @@ struct CimHostSession::Impl {
             HostConfig c;
             c.registrationDirs = options.registrations;
             c.principal = options.principal;
-            c.recordLimit = 0;   // nobody reads the record of a command-line run
+            c.recordLimit = 0;  // nobody reads the record of a command-line run
             c.preloadClasses = std::move(expected);
             expected.clear();
             expectedSet.clear();
@@ -138,8 +145,9 @@ struct CimHostSession::Impl {
         }
         Host& h = theHost();
         // Only a reference key takes the host name (a class path has none).
-        const bool references = std::any_of(spec.keys.begin(), spec.keys.end(),
-                                            [](const KeySpec& k) { return k.kind == KeySpec::Kind::Reference; });
+        const bool references = std::any_of(spec.keys.begin(), spec.keys.end(), [](const KeySpec& k) {
+            return k.kind == KeySpec::Kind::Reference;
+        });
         if (references) fillReferenceHosts(spec, VRK::sys::getHostName());
         return makePath(h.broker(), spec);
     }
@@ -147,17 +155,18 @@ struct CimHostSession::Impl {
     // Writers for the streamed requests: each result is written as it comes.
     Host::InstanceSink instanceWriter(std::ostream& out) {
         // One buffer for the text of every instance of the enumeration.
-        return [this, &out, first = true, text = std::make_shared<TextBuffer>()](const CMPIInstance* i) mutable {
-            if (options.json) {
-                out << jsonText(instanceToJson(i)) << "\n";
-            } else {
-                text->clear();
-                if (!first) *text += '\n';
-                appendInstanceMof(*text, i);
-                out.write(text->data(), static_cast<std::streamsize>(text->size()));
-            }
-            first = false;
-        };
+        return
+            [this, &out, first = true, text = std::make_shared<TextBuffer>()](const CMPIInstance* i) mutable {
+                if (options.json) {
+                    out << jsonText(instanceToJson(i)) << "\n";
+                } else {
+                    text->clear();
+                    if (!first) *text += '\n';
+                    appendInstanceMof(*text, i);
+                    out.write(text->data(), static_cast<std::streamsize>(text->size()));
+                }
+                first = false;
+            };
     }
 
     Host::PathSink pathWriter(std::ostream& out) {
@@ -179,7 +188,7 @@ struct CimHostSession::Impl {
         try {
             spec = parsePath(c.args[0]);
         } catch (const PathError&) {
-            return;   // the request says what is wrong with it
+            return;  // the request says what is wrong with it
         }
         for (const char* option : {"--assoc-class", "--result-class"}) {
             if (!c.hasOption(option)) continue;
@@ -261,7 +270,8 @@ struct CimHostSession::Impl {
     // does not.
     std::optional<SchemaMethod> declaredMethod(const CMPIObjectPath* op, const std::string& method) {
         try {
-            for (const SchemaMethod& m : theHost().classDeclaration(namespaceOf(op), classNameOf(op), true).methods)
+            for (const SchemaMethod& m :
+                 theHost().classDeclaration(namespaceOf(op), classNameOf(op), true).methods)
                 if (sameName(m.name, method)) return m;
         } catch (const HostError&) {
         }
@@ -304,8 +314,8 @@ struct CimHostSession::Impl {
             if (declared && !param)
                 differences += "; " + method + " declares no argument " + shownText(name);
             else if (param && typeFromName(param->type) && v.type() != *typeFromName(param->type))
-                differences += "; " + name + " is given as " + typeName(v.type()) + ", " + method + " takes " +
-                               memberType(*param);
+                differences += "; " + name + " is given as " + typeName(v.type()) + ", " + method +
+                               " takes " + memberType(*param);
             addArg(in.get(), name, v);
         }
         MethodResult r;
@@ -329,7 +339,8 @@ struct CimHostSession::Impl {
             line["returnValue"] = r.returnValue ? dataToJson(r.returnValue->get()) : json();
             out << jsonText(line) << "\n";
         } else {
-            out << "ReturnValue = " << (r.returnValue ? dataToMof(r.returnValue->get()) : "NULL") << ";\n" << mof;
+            out << "ReturnValue = " << (r.returnValue ? dataToMof(r.returnValue->get()) : "NULL") << ";\n"
+                << mof;
         }
     }
 
@@ -352,9 +363,10 @@ struct CimHostSession::Impl {
         o.port = static_cast<unsigned>(std::stoul(c.option("--port", "5988")));
         o.usersFile = c.option("--users");
         Dl_info self{};
-        std::string dir = ::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &self) && self.dli_fname
-                              ? std::string(self.dli_fname)
-                              : std::string();
+        std::string dir =
+            ::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &self) && self.dli_fname
+                ? std::string(self.dli_fname)
+                : std::string();
         dir = dir.find('/') == std::string::npos ? "" : dir.substr(0, dir.rfind('/') + 1);
         void* lib = ::dlopen((dir + "libvrkcimxml.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!lib) throw CommandError(std::string("serve: cannot load the CIM-XML server: ") + ::dlerror());
@@ -364,7 +376,8 @@ struct CimHostSession::Impl {
         // The server prints its address on std::cout; it is serve's answer.
         // (The plug-ins' threads start after this, and end before it goes.)
         CoutToAnswers announce;
-        if (!h.startSuite()) std::cerr << "cimhost: serve: no executive is registered, so nothing does periodic work\n";
+        if (!h.startSuite())
+            std::cerr << "cimhost: serve: no executive is registered, so nothing does periodic work\n";
         std::string error;
         int rc = entry(&h, &o, &error);
         h.shutdown();
@@ -376,7 +389,8 @@ struct CimHostSession::Impl {
         const auto& all = theHost().registrations().all();
         std::vector<std::string> namespaces;
         for (const Registration& r : all)
-            if (std::none_of(namespaces.begin(), namespaces.end(), [&](const std::string& n) { return sameName(n, r.ns); }))
+            if (std::none_of(namespaces.begin(), namespaces.end(),
+                             [&](const std::string& n) { return sameName(n, r.ns); }))
                 namespaces.push_back(r.ns);
         std::sort(namespaces.begin(), namespaces.end());
         for (const std::string& ns : namespaces) {
@@ -384,13 +398,17 @@ struct CimHostSession::Impl {
             for (const Registration& r : all) {
                 if (!sameName(r.ns, ns)) continue;
                 if (options.json) {
-                    out << jsonText(json{{"namespace", r.ns}, {"class", r.cls}, {"library", r.library},
-                                {"provider", r.provider}, {"faces", facesText(r.faces)}})
+                    out << jsonText(json{{"namespace", r.ns},
+                                         {"class", r.cls},
+                                         {"library", r.library},
+                                         {"provider", r.provider},
+                                         {"faces", facesText(r.faces)}})
                         << "\n";
                 } else {
                     std::string cls = r.cls;
                     cls.resize(std::max<std::size_t>(cls.size() + 1, 48), ' ');
-                    out << "    " << cls << r.library << " " << r.provider << " " << facesText(r.faces) << "\n";
+                    out << "    " << cls << r.library << " " << r.provider << " " << facesText(r.faces)
+                        << "\n";
                 }
             }
         }
@@ -406,7 +424,8 @@ struct CimHostSession::Impl {
         std::vector<TimedChange> out;
         for (const std::string& a : c.args) {
             std::size_t colon = a.find(':'), eq = a.find('=');
-            out.push_back({std::stoull(a.substr(0, colon)), a.substr(colon + 1, eq - colon - 1), a.substr(eq + 1)});
+            out.push_back(
+                {std::stoull(a.substr(0, colon)), a.substr(colon + 1, eq - colon - 1), a.substr(eq + 1)});
         }
         std::stable_sort(out.begin(), out.end(),
                          [](const TimedChange& x, const TimedChange& y) { return x.second < y.second; });
@@ -422,11 +441,15 @@ struct CimHostSession::Impl {
         }
         std::lock_guard<std::mutex> lock(printMutex);
         if (options.json)
-            answers() << jsonText(json{{"change", {{"second", change.second}, {"key", change.key},
-                                                   {"value", vrksim::parseValue(change.value)}}}})
-                      << "\n" << std::flush;
+            answers() << jsonText(json{{"change",
+                                        {{"second", change.second},
+                                         {"key", change.key},
+                                         {"value", vrksim::parseValue(change.value)}}}})
+                      << "\n"
+                      << std::flush;
         else
-            answers() << "change at second " << change.second << ": " << change.key << " = " << change.value << "\n"
+            answers() << "change at second " << change.second << ": " << change.key << " = " << change.value
+                      << "\n"
                       << std::flush;
     }
 
@@ -437,7 +460,8 @@ struct CimHostSession::Impl {
     // with the suite's sleeps, so the run takes as long as its work.
     void run(const Command& c) {
         const bool simulated = c.hasOption("--simulated-seconds");
-        const unsigned long long seconds = std::stoull(c.option(simulated ? "--simulated-seconds" : "--seconds", "10"));
+        const unsigned long long seconds =
+            std::stoull(c.option(simulated ? "--simulated-seconds" : "--seconds", "10"));
         const std::vector<TimedChange> changes = timedChanges(c);
         Host& h = theHost();
 
@@ -472,8 +496,10 @@ struct CimHostSession::Impl {
         h.setIndicationListener([this, secondNow](const DeliveredIndication& d) {
             std::lock_guard<std::mutex> lock(printMutex);
             if (options.json) {
-                json line = {{"indication", instanceToJson(d.instance.get())}, {"namespace", d.ns},
-                             {"from", d.caller}, {"second", secondNow()}};
+                json line = {{"indication", instanceToJson(d.instance.get())},
+                             {"namespace", d.ns},
+                             {"from", d.caller},
+                             {"second", secondNow()}};
                 answers() << jsonText(line) << "\n" << std::flush;
             } else {
                 answers() << "indication at second " << secondNow() << " in " << d.ns << " from " << d.caller
@@ -489,15 +515,20 @@ struct CimHostSession::Impl {
             if (options.json) {
                 json bindings = json::array();
                 for (const smif::RecordedBinding& b : t.bindings) bindings.push_back(bindingToJson(b));
-                json line = {{"trap", {{"enterprise", smif::oidText(t.enterprise)}, {"generic", t.genericTrap},
-                                       {"specific", t.specificTrap}, {"recordCount", t.recordCount},
-                                       {"bindings", bindings}, {"errorCode", t.errorCode}}},
+                json line = {{"trap",
+                              {{"enterprise", smif::oidText(t.enterprise)},
+                               {"generic", t.genericTrap},
+                               {"specific", t.specificTrap},
+                               {"recordCount", t.recordCount},
+                               {"bindings", bindings},
+                               {"errorCode", t.errorCode}}},
                              {"second", secondNow()}};
                 answers() << jsonText(line) << "\n" << std::flush;
             } else {
                 std::string text = "trap " + std::to_string(t.specificTrap) + " at second " +
-                                   std::to_string(secondNow()) + " enterprise " + smif::oidText(t.enterprise) +
-                                   " with " + std::to_string(t.recordCount) + " bindings\n";
+                                   std::to_string(secondNow()) + " enterprise " +
+                                   smif::oidText(t.enterprise) + " with " + std::to_string(t.recordCount) +
+                                   " bindings\n";
                 for (const smif::RecordedBinding& b : t.bindings) text += "    " + bindingText(b) + "\n";
                 answers() << text << std::flush;
             }
@@ -512,8 +543,10 @@ struct CimHostSession::Impl {
         // Without a ticking thread simulated time has nothing to wait for.
         const std::chrono::milliseconds idle(ticking ? 10000 : 0);
         auto waitUntilSecond = [&](unsigned long long second) {
-            if (simulated) clock->runTo(start + second * 1000000ULL, idle);
-            else std::this_thread::sleep_until(realStart + std::chrono::seconds(second));
+            if (simulated)
+                clock->runTo(start + second * 1000000ULL, idle);
+            else
+                std::this_thread::sleep_until(realStart + std::chrono::seconds(second));
         };
         std::string failure;
         for (const TimedChange& change : changes) {
@@ -547,11 +580,12 @@ struct CimHostSession::Impl {
                                          {"simulated", simulated}}}})
                       << "\n";
         else
-            answers() << "run: " << h.indicationCount() << " indications and " << traps << " traps in " << seconds
-                      << (simulated ? " simulated" : "") << " seconds\n";
-        host.reset();   // a later verb of a script starts the suite afresh
+            answers() << "run: " << h.indicationCount() << " indications and " << traps << " traps in "
+                      << seconds << (simulated ? " simulated" : "") << " seconds\n";
+        host.reset();  // a later verb of a script starts the suite afresh
         if (!failure.empty()) throw CommandError(failure);
-        if (failed > 0) throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
+        if (failed > 0)
+            throw CommandError("run: " + std::to_string(failed) + " indication deliveries failed");
         if (faults > 0)
             throw CommandError("run: faults reported by the suite: " + std::to_string(faults) +
                                "; the latest: " + VRK::sys::latestFault());
@@ -597,12 +631,14 @@ struct CimHostSession::Impl {
                 const std::string& key = c.args[1];
                 const std::string iface = key.substr(0, key.find('.'));
                 // An absent document reads as empty: it holds no value at all.
-                if (iface != "server" && ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
+                if (iface != "server" &&
+                    ::access((vrksim::root() + "/sim/" + iface + ".json").c_str(), F_OK) != 0)
                     throw CommandError("sim get: no value at " + shownText(key) + ": the server has no sim/" +
                                        shownText(iface) + ".json");
                 auto v = vrksim::get(key, true);
                 if (!v) throw CommandError("sim get: no value at " + shownText(key) + whatIsThere(key));
-                out << (options.json ? jsonText(*v) : (v->is_string() ? v->get<std::string>() : jsonText(*v))) << "\n";
+                out << (options.json ? jsonText(*v) : (v->is_string() ? v->get<std::string>() : jsonText(*v)))
+                    << "\n";
             } else {
                 vrksim::set(c.args[1], vrksim::parseValue(c.args[2]));
             }
@@ -627,8 +663,9 @@ struct CimHostSession::Impl {
         if (v == "init") throw CommandError("init makes a working copy on its own, not inside a script", 2);
         if (v == "ei" || v == "ein") {
             Path op = pathArg(c.args[0]);
-            const std::size_t n = v == "ei" ? theHost().eachInstance(op.get(), instanceWriter(out), request())
-                                            : theHost().eachInstanceName(op.get(), pathWriter(out), request());
+            const std::size_t n = v == "ei"
+                                      ? theHost().eachInstance(op.get(), instanceWriter(out), request())
+                                      : theHost().eachInstanceName(op.get(), pathWriter(out), request());
             // An empty answer, told apart from one of a class nothing serves.
             const std::string ns = namespaceOf(op.get()), cls = classNameOf(op.get());
             if (n == 0 && !theHost().servesInstances(ns, cls))
@@ -636,7 +673,9 @@ struct CimHostSession::Impl {
                           << " or a class below it\n";
             return;
         }
-        if (v == "gi") return print(out, std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
+        if (v == "gi")
+            return print(out,
+                         std::vector<Instance>{theHost().getInstance(pathArg(c.args[0]).get(), request())});
         if (v == "ai") {
             checkFilterClasses(c);
             theHost().eachAssociator(pathArg(c.args[0]).get(), filterOf(c), instanceWriter(out), request());
@@ -669,7 +708,8 @@ struct CimHostSession::Impl {
             if (!theHost().startSuite()) throw CommandError("start-suite: no executive is registered");
             return;
         }
-        if (v == "call") return print(out, theHost().enumerateAt(c.args[0], pathArg(c.args[1]).get(), request()));
+        if (v == "call")
+            return print(out, theHost().enumerateAt(c.args[0], pathArg(c.args[1]).get(), request()));
         if (v == "enable") return theHost().enableIndications(c.args[0]);
         if (v == "disable") return theHost().disableIndications(c.args[0]);
         // Scripts: lets threads the plug-ins started work meanwhile (real time).
@@ -706,7 +746,7 @@ void CimHostSession::expect(const Command& command) {
     try {
         spec = parsePath(command.args[0]);
     } catch (const PathError&) {
-        return;   // the request itself says what is wrong
+        return;  // the request itself says what is wrong
     }
     std::string cls = spec.ns + ":" + spec.cls;
     if (impl_->expectedSet.insert(cls).second) impl_->expected.push_back(std::move(cls));

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     }
     if (inv.hasCommand && inv.command.verb == "init") {
         try {
-            makeWorkingCopy(inv.command.args[0], inv.command.args.size() > 1 ? inv.command.args[1] : "standard");
+            makeWorkingCopy(inv.command.args[0],
+                            inv.command.args.size() > 1 ? inv.command.args[1] : "standard");
         } catch (const std::exception& e) {
             std::cerr << "cimhost: init: " << e.what() << "\n";
             return 1;
@@ -87,13 +88,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::setenv("VRK_ROOT", root.c_str(), 1);
-    vrksim::setCallLimit(0);   // nobody reads the stand-ins' call records of a command-line run
+    vrksim::setCallLimit(0);  // nobody reads the stand-ins' call records of a command-line run
     VRK::sys::setRoot(root);
 
     int rc = 0;
     {
         CimHostSession session(inv.global);
-        rc = inv.hasCommand ? runOne(session, inv.command) : runScript(session, inv.global.script, inv.global.jobs);
+        rc = inv.hasCommand ? runOne(session, inv.command)
+                            : runScript(session, inv.global.script, inv.global.jobs);
         // The process ends with this session's host: it may leave the
         // plug-ins' libraries loaded for the exit.
         Host::keepLibrariesAtExit(threadsBefore);

@@ -74,13 +74,17 @@ struct TypeNameEntry {
 };
 
 const TypeNameEntry kTypeNames[] = {
-    {CMPI_boolean, "boolean"}, {CMPI_char16, "char16"},  {CMPI_real32, "real32"}, {CMPI_real64, "real64"},
-    {CMPI_uint8, "uint8"},     {CMPI_uint16, "uint16"},  {CMPI_uint32, "uint32"}, {CMPI_uint64, "uint64"},
-    {CMPI_sint8, "sint8"},     {CMPI_sint16, "sint16"},  {CMPI_sint32, "sint32"}, {CMPI_sint64, "sint64"},
-    {CMPI_string, "string"},   {CMPI_dateTime, "datetime"}, {CMPI_ref, "ref"},    {CMPI_instance, "instance"},
+    {CMPI_boolean, "boolean"},   {CMPI_char16, "char16"},     {CMPI_real32, "real32"},
+    {CMPI_real64, "real64"},     {CMPI_uint8, "uint8"},       {CMPI_uint16, "uint16"},
+    {CMPI_uint32, "uint32"},     {CMPI_uint64, "uint64"},     {CMPI_sint8, "sint8"},
+    {CMPI_sint16, "sint16"},     {CMPI_sint32, "sint32"},     {CMPI_sint64, "sint64"},
+    {CMPI_string, "string"},     {CMPI_dateTime, "datetime"}, {CMPI_ref, "ref"},
+    {CMPI_instance, "instance"},
 };
 
-bool isNullState(const CMPIData& d) { return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0; }
+bool isNullState(const CMPIData& d) {
+    return (d.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0;
+}
 
 // The characters of a string without a copy (valid while the string lives).
 std::string_view textOf(const CMPIString* s) { return VRK::cmpi::textView(s); }
@@ -186,10 +190,14 @@ void appendIntegerOrJson(Out& out, CMPIType type, const CMPIValue& v) {
 // it (an enumeration writes thousands: no JSON value is made for them).
 std::string stringScalarText(CMPIType type, const CMPIValue& v) {
     switch (type) {
-    case CMPI_string: return utf8Text(str(v.string));
-    case CMPI_chars: return utf8Text(v.chars ? v.chars : "");
-    case CMPI_dateTime: return dateText(v.dateTime);
-    default: return v.ref ? referenceText(v.ref) : "";
+        case CMPI_string:
+            return utf8Text(str(v.string));
+        case CMPI_chars:
+            return utf8Text(v.chars ? v.chars : "");
+        case CMPI_dateTime:
+            return dateText(v.dateTime);
+        default:
+            return v.ref ? referenceText(v.ref) : "";
     }
 }
 
@@ -216,26 +224,36 @@ void appendQuotedReference(Out& out, const CMPIObjectPath* ref) {
 template <class Out>
 void appendScalarMof(Out& out, CMPIType type, const CMPIValue& v) {
     switch (type) {
-    case CMPI_boolean: out += v.boolean ? "TRUE" : "FALSE"; return;
-    case CMPI_string: appendUtf8Quoted(out, textOf(v.string)); return;
-    case CMPI_chars: appendUtf8Quoted(out, v.chars ? std::string_view(v.chars) : std::string_view()); return;
-    case CMPI_dateTime: appendQuoted(out, dateText(v.dateTime)); return;
-    case CMPI_ref:
-        if (v.ref) {
-            appendQuotedReference(out, v.ref);
-        } else {
-            out += "\"\"";
+        case CMPI_boolean:
+            out += v.boolean ? "TRUE" : "FALSE";
+            return;
+        case CMPI_string:
+            appendUtf8Quoted(out, textOf(v.string));
+            return;
+        case CMPI_chars:
+            appendUtf8Quoted(out, v.chars ? std::string_view(v.chars) : std::string_view());
+            return;
+        case CMPI_dateTime:
+            appendQuoted(out, dateText(v.dateTime));
+            return;
+        case CMPI_ref:
+            if (v.ref) {
+                appendQuotedReference(out, v.ref);
+            } else {
+                out += "\"\"";
+            }
+            return;
+        case CMPI_instance:
+            if (v.inst)
+                appendQuoted(out, jsonText(instanceToJson(v.inst)));
+            else
+                out += "NULL";
+            return;
+        default: {
+            if (appendIntegerText(out, type, v)) return;
+            json j = scalarJson(type, v);
+            out += j.is_null() ? "NULL" : jsonText(j);
         }
-        return;
-    case CMPI_instance:
-        if (v.inst) appendQuoted(out, jsonText(instanceToJson(v.inst)));
-        else out += "NULL";
-        return;
-    default: {
-        if (appendIntegerText(out, type, v)) return;
-        json j = scalarJson(type, v);
-        out += j.is_null() ? "NULL" : jsonText(j);
-    }
     }
 }
 
@@ -281,8 +299,10 @@ void appendDataMof(Out& out, const CMPIData& data) {
     forEachElement(data.value.array, [&](const CMPIData& e) {
         if (!first) out += ", ";
         first = false;
-        if (isNullState(e)) out += "NULL";
-        else appendScalarMof(out, base, e.value);
+        if (isNullState(e))
+            out += "NULL";
+        else
+            appendScalarMof(out, base, e.value);
     });
     out += '}';
 }
@@ -372,45 +392,49 @@ void scalarFromText(const CMPIBroker* broker, CMPIType type, const std::string& 
         if (text.empty() || *end || !finite) badValue(quoted(text) + " is not a " + typeText + " value");
         return;
     }
-    // clang-format on
-    case CMPI_string:
-    case CMPI_chars: out.string = broker->eft->newString(broker, text.c_str(), nullptr); return;
-    case CMPI_dateTime: {
-        CMPIStatus rc{CMPI_RC_OK, nullptr};
-        out.dateTime = broker->eft->newDateTimeFromChars(broker, text.c_str(), &rc);
-        if (rc.rc != CMPI_RC_OK || !out.dateTime) badValue(quoted(text) + " is not a CIM datetime");
-        return;
-    }
-    case CMPI_ref: {
-        PathSpec spec;
-        try {
-            spec = parsePath(text);
-        } catch (const PathError& e) {
-            badValue(e.what());
+        // clang-format on
+        case CMPI_string:
+        case CMPI_chars:
+            out.string = broker->eft->newString(broker, text.c_str(), nullptr);
+            return;
+        case CMPI_dateTime: {
+            CMPIStatus rc{CMPI_RC_OK, nullptr};
+            out.dateTime = broker->eft->newDateTimeFromChars(broker, text.c_str(), &rc);
+            if (rc.rc != CMPI_RC_OK || !out.dateTime) badValue(quoted(text) + " is not a CIM datetime");
+            return;
         }
-        out.ref = makePath(broker, spec).release();
-        return;
-    }
-    default: badValue("values of type " + typeText + " cannot be given");
+        case CMPI_ref: {
+            PathSpec spec;
+            try {
+                spec = parsePath(text);
+            } catch (const PathError& e) {
+                badValue(e.what());
+            }
+            out.ref = makePath(broker, spec).release();
+            return;
+        }
+        default:
+            badValue("values of type " + typeText + " cannot be given");
     }
 }
 
 void releaseScalar(CMPIType type, CMPIValue& v) {
     switch (type) {
-    case CMPI_string:
-    case CMPI_chars:
-        if (v.string) v.string->ft->release(v.string);
-        break;
-    case CMPI_dateTime:
-        if (v.dateTime) v.dateTime->ft->release(v.dateTime);
-        break;
-    case CMPI_ref:
-        if (v.ref) v.ref->ft->release(v.ref);
-        break;
-    case CMPI_instance:
-        if (v.inst) v.inst->ft->release(v.inst);
-        break;
-    default: break;
+        case CMPI_string:
+        case CMPI_chars:
+            if (v.string) v.string->ft->release(v.string);
+            break;
+        case CMPI_dateTime:
+            if (v.dateTime) v.dateTime->ft->release(v.dateTime);
+            break;
+        case CMPI_ref:
+            if (v.ref) v.ref->ft->release(v.ref);
+            break;
+        case CMPI_instance:
+            if (v.inst) v.inst->ft->release(v.inst);
+            break;
+        default:
+            break;
     }
     v = CMPIValue{};
 }
@@ -456,8 +480,10 @@ std::vector<std::optional<std::string>> splitArrayText(const std::string& text) 
             while (i < inner.size() && inner[i] != ',') item += inner[i++];
             while (!item.empty() && item.back() == ' ') item.pop_back();
         }
-        if (!quoted && item == "NULL") out.emplace_back(std::nullopt);
-        else out.emplace_back(item);
+        if (!quoted && item == "NULL")
+            out.emplace_back(std::nullopt);
+        else
+            out.emplace_back(item);
         if (i >= inner.size()) break;
         if (inner[i] != ',') badValue("expected , in array " + shownText(text));
         ++i;
@@ -503,12 +529,13 @@ void Value::clear() {
 namespace {
 
 // Builds an array value of element type `base` from optional texts.
-CMPIArray* makeArray(const CMPIBroker* broker, CMPIType base, const std::vector<std::optional<std::string>>& items) {
+CMPIArray* makeArray(const CMPIBroker* broker, CMPIType base,
+                     const std::vector<std::optional<std::string>>& items) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
     CMPIArray* array = broker->eft->newArray(broker, static_cast<CMPICount>(items.size()), base, &rc);
     if (!array) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make an array");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]) continue;   // left null
+        if (!items[i]) continue;  // left null
         CMPIValue v{};
         try {
             scalarFromText(broker, base, *items[i], v);
@@ -543,7 +570,8 @@ Value Value::fromJson(const CMPIBroker* broker, const json& v, std::optional<CMP
                     break;
                 }
         std::vector<std::optional<std::string>> items;
-        for (const json& e : data) items.push_back(e.is_null() ? std::nullopt : std::optional(jsonScalarText(e)));
+        for (const json& e : data)
+            items.push_back(e.is_null() ? std::nullopt : std::optional(jsonScalarText(e)));
         out.type_ = base | CMPI_ARRAY;
         out.value_.array = makeArray(broker, base, items);
         out.null_ = false;
@@ -595,8 +623,8 @@ Value Value::fromText(const CMPIBroker* broker, const std::string& text, std::op
     return out;
 }
 
-Value Value::fromTexts(const CMPIBroker* broker, CMPIType type, const std::vector<std::optional<std::string>>& items,
-                       bool array) {
+Value Value::fromTexts(const CMPIBroker* broker, CMPIType type,
+                       const std::vector<std::optional<std::string>>& items, bool array) {
     Value out;
     const CMPIType base = type & ~CMPI_ARRAY;
     if (base == CMPI_ref) badValue("a reference is given as a path, not as text");
@@ -614,7 +642,8 @@ Value Value::fromTexts(const CMPIBroker* broker, CMPIType type, const std::vecto
     return out;
 }
 
-Value Value::fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths, bool array) {
+Value Value::fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths,
+                       bool array) {
     Value out;
     if (!array) {
         out.type_ = CMPI_ref;
@@ -677,7 +706,8 @@ PathSpec pathSpec(const CMPIObjectPath* op, bool withHost) {
         } else if (d.type == CMPI_boolean) {
             k.kind = KeySpec::Kind::Boolean;
             k.text = d.value.boolean ? "true" : "false";
-        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) && (d.type & CMPI_SINT) != CMPI_SINT) {
+        } else if ((d.type & CMPI_UINT) == CMPI_UINT && !(d.type & CMPI_ARRAY) &&
+                   (d.type & CMPI_SINT) != CMPI_SINT) {
             k.kind = KeySpec::Kind::Unsigned;
             k.text = integerOrJsonText(d.type, d.value);
         } else if ((d.type & CMPI_SINT) == CMPI_SINT && !(d.type & CMPI_ARRAY)) {
@@ -731,8 +761,9 @@ void appendPath(Out& out, const CMPIObjectPath* op, bool withHost) {
         } else if (d.type == CMPI_real32 || d.type == CMPI_real64) {
             out += jsonText(scalarJson(d.type, d.value));
         } else if (d.type == CMPI_string || d.type == CMPI_chars) {
-            appendUtf8Quoted(out, d.type == CMPI_string ? textOf(d.value.string)
-                                                        : std::string_view(d.value.chars ? d.value.chars : ""));
+            appendUtf8Quoted(out, d.type == CMPI_string
+                                      ? textOf(d.value.string)
+                                      : std::string_view(d.value.chars ? d.value.chars : ""));
         } else if (d.type == CMPI_dateTime) {
             appendQuoted(out, dateText(d.value.dateTime));
         } else {
@@ -792,7 +823,8 @@ namespace {
 bool sameSpec(const PathSpec& a, const PathSpec& b) {
     if (!sameName(a.ns, b.ns) || !sameName(a.cls, b.cls) || a.keys.size() != b.keys.size()) return false;
     for (const KeySpec& keyOfA : a.keys) {
-        auto it = std::find_if(b.keys.begin(), b.keys.end(), [&](const KeySpec& keyOfB) { return sameName(keyOfA.name, keyOfB.name); });
+        auto it = std::find_if(b.keys.begin(), b.keys.end(),
+                               [&](const KeySpec& keyOfB) { return sameName(keyOfA.name, keyOfB.name); });
         if (it == b.keys.end()) return false;
         bool aRef = keyOfA.kind == KeySpec::Kind::Reference, bRef = it->kind == KeySpec::Kind::Reference;
         if (aRef != bRef) return false;
@@ -846,7 +878,9 @@ void sortProperties(const CMPIInstance* inst, SortedProperties& out) {
         CMPIData d = inst->ft->getPropertyAt(inst, i, &name, nullptr);
         props.push_back({textOf(name), d});
     }
-    const auto before = [](const NamedData& a, const NamedData& b) { return compareNames(a.name, b.name) < 0; };
+    const auto before = [](const NamedData& a, const NamedData& b) {
+        return compareNames(a.name, b.name) < 0;
+    };
     // The instances of an enumeration mostly hold the same properties set
     // in the same order: the order the last instance took is tried first,
     // and kept when it reads as sorted (names are unique, so the sorted
@@ -856,7 +890,8 @@ void sortProperties(const CMPIInstance* inst, SortedProperties& out) {
         out.props.clear();
         for (std::size_t i : order) out.props.push_back(props[i]);
         bool sorted = true;
-        for (std::size_t i = 1; i < out.props.size() && sorted; ++i) sorted = before(out.props[i - 1], out.props[i]);
+        for (std::size_t i = 1; i < out.props.size() && sorted; ++i)
+            sorted = before(out.props[i - 1], out.props[i]);
         if (sorted) return;
     }
     order.resize(props.size());

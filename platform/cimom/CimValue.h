@@ -6,7 +6,6 @@
 #include <cmpift.h>
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,14 +50,16 @@ public:
     static Value fromJson(const CMPIBroker* broker, const json& v, std::optional<CMPIType> declared = {});
     // From command-line text: "TYPE:VALUE" ("uint16:5", "ref:root/qzx:C.K=\"v\"",
     // "uint16:[1,NULL,2]"), or VALUE in the declared type, else a string.
-    static Value fromText(const CMPIBroker* broker, const std::string& text, std::optional<CMPIType> declared = {});
+    static Value fromText(const CMPIBroker* broker, const std::string& text,
+                          std::optional<CMPIType> declared = {});
     // From texts already split from their type (a CIM-XML value): one text
     // in scalar type `type`, or, for an array, its elements (null stays
     // null).  References are made with fromPaths.
-    static Value fromTexts(const CMPIBroker* broker, CMPIType type, const std::vector<std::optional<std::string>>& items,
-                           bool array);
+    static Value fromTexts(const CMPIBroker* broker, CMPIType type,
+                           const std::vector<std::optional<std::string>>& items, bool array);
     // A reference, or an array of them (null elements stay null).
-    static Value fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths, bool array);
+    static Value fromPaths(const CMPIBroker* broker, const std::vector<std::optional<PathSpec>>& paths,
+                           bool array);
     // A null value of a type.
     static Value null(CMPIType type);
 

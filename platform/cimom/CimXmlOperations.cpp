@@ -31,9 +31,11 @@ class Params {
 public:
     Params(const Request& r, std::initializer_list<const char*> known) {
         for (const WireParam& p : r.params) {
-            auto k = std::find_if(known.begin(), known.end(), [&](const char* n) { return sameName(n, p.name); });
+            auto k =
+                std::find_if(known.begin(), known.end(), [&](const char* n) { return sameName(n, p.name); });
             if (k == known.end()) badParameter(r.method + " takes no parameter " + p.name);
-            if (!byName_.emplace(*k, &p.value).second) badParameter("parameter " + p.name + " is given twice");
+            if (!byName_.emplace(*k, &p.value).second)
+                badParameter("parameter " + p.name + " is given twice");
         }
     }
 
@@ -45,7 +47,8 @@ public:
     bool boolean(const char* name, bool fallback) const {
         const WireValue* v = get(name);
         if (!v) return fallback;
-        if (v->kind != Kind::Scalar || !v->texts[0]) badParameter(std::string(name) + " must be a boolean VALUE");
+        if (v->kind != Kind::Scalar || !v->texts[0])
+            badParameter(std::string(name) + " must be a boolean VALUE");
         if (sameName(*v->texts[0], "true")) return true;
         if (sameName(*v->texts[0], "false")) return false;
         badParameter(std::string(name) + " is \"" + *v->texts[0] + "\", not TRUE or FALSE");
@@ -64,7 +67,8 @@ public:
     std::optional<std::string> string(const char* name) const {
         const WireValue* v = get(name);
         if (!v) return std::nullopt;
-        if (v->kind != Kind::Scalar || !v->texts[0]) badParameter(std::string(name) + " must be a string VALUE");
+        if (v->kind != Kind::Scalar || !v->texts[0])
+            badParameter(std::string(name) + " must be a string VALUE");
         return *v->texts[0];
     }
 
@@ -95,7 +99,9 @@ private:
 // The CMPI type of a CIM-XML type name ("uint16", "reference").
 CMPIType typeOf(const std::string& name, const std::string& what) {
     if (name == "reference") return CMPI_ref;
-    std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0 ? name.substr(0, name.size() - 2) : name;
+    std::string base = name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0
+                           ? name.substr(0, name.size() - 2)
+                           : name;
     auto t = typeFromName(base);
     if (!t || *t == CMPI_instance) badParameter(what + " has the unknown type \"" + name + "\"");
     return *t;
@@ -119,8 +125,8 @@ std::optional<std::string> char16Code(const std::optional<std::string>& text, co
 // this machine writes: it reached the server as localhost) names this
 // server's own objects, as one that names no host does.
 bool isLoopbackName(const std::string& host) {
-    return host.empty() || sameName(host, "localhost") || host == "127.0.0.1" || host == "::1" || host == "[::1]" ||
-           sameName(host, "localhost.localdomain");
+    return host.empty() || sameName(host, "localhost") || host == "127.0.0.1" || host == "::1" ||
+           host == "[::1]" || sameName(host, "localhost.localdomain");
 }
 
 // The intrinsic methods that only read.  A request without credentials
@@ -210,37 +216,39 @@ private:
         std::string typeText = w.type.empty() ? declared : w.type;
         const bool declaredArray = declared.size() > 2 && declared.compare(declared.size() - 2, 2, "[]") == 0;
         switch (w.kind) {
-        case Kind::Null:
-            if (typeText.empty()) return Value::null(CMPI_string);
-            return Value::null(typeOf(typeText, what) | (declaredArray ? CMPI_ARRAY : 0));
-        case Kind::Scalar:
-        case Kind::Array: {
-            CMPIType t = typeText.empty() ? CMPI_string : typeOf(typeText, what);
-            if (t == CMPI_ref) badParameter(what + " is a reference given as a VALUE");
-            std::vector<std::optional<std::string>> texts = w.texts;
-            if (t == CMPI_char16)
-                for (auto& x : texts) x = char16Code(x, what);
-            return Value::fromTexts(broker(), t, texts, w.kind == Kind::Array);
-        }
-        case Kind::Reference:
-        case Kind::ReferenceArray: {
-            std::vector<std::optional<PathSpec>> refs = w.refs;
-            for (auto& p : refs) {
-                if (!p) continue;
-                if (p->ns.empty()) p->ns = r_.ns;
-                if (isLoopbackName(p->host)) p->host = hostName_;
-                ownReferences(*p, hostName_);
+            case Kind::Null:
+                if (typeText.empty()) return Value::null(CMPI_string);
+                return Value::null(typeOf(typeText, what) | (declaredArray ? CMPI_ARRAY : 0));
+            case Kind::Scalar:
+            case Kind::Array: {
+                CMPIType t = typeText.empty() ? CMPI_string : typeOf(typeText, what);
+                if (t == CMPI_ref) badParameter(what + " is a reference given as a VALUE");
+                std::vector<std::optional<std::string>> texts = w.texts;
+                if (t == CMPI_char16)
+                    for (auto& x : texts) x = char16Code(x, what);
+                return Value::fromTexts(broker(), t, texts, w.kind == Kind::Array);
             }
-            return Value::fromPaths(broker(), refs, w.kind == Kind::ReferenceArray);
-        }
-        case Kind::InstanceName: {
-            PathSpec p = w.name;
-            p.ns = r_.ns;
-            p.host = hostName_;
-            ownReferences(p, hostName_);
-            return Value::fromPaths(broker(), {p}, false);
-        }
-        default: throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, what + ": classes and instances are not taken as values");
+            case Kind::Reference:
+            case Kind::ReferenceArray: {
+                std::vector<std::optional<PathSpec>> refs = w.refs;
+                for (auto& p : refs) {
+                    if (!p) continue;
+                    if (p->ns.empty()) p->ns = r_.ns;
+                    if (isLoopbackName(p->host)) p->host = hostName_;
+                    ownReferences(*p, hostName_);
+                }
+                return Value::fromPaths(broker(), refs, w.kind == Kind::ReferenceArray);
+            }
+            case Kind::InstanceName: {
+                PathSpec p = w.name;
+                p.ns = r_.ns;
+                p.host = hostName_;
+                ownReferences(p, hostName_);
+                return Value::fromPaths(broker(), {p}, false);
+            }
+            default:
+                throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
+                               what + ": classes and instances are not taken as values");
         }
     }
 
@@ -268,7 +276,8 @@ private:
                         key = d.key;
                     }
             WireValue v = p.value;
-            if (p.array && v.kind == Kind::Null && v.type != "ref") declared = (v.type.empty() ? declared : v.type + "[]");
+            if (p.array && v.kind == Kind::Null && v.type != "ref")
+                declared = (v.type.empty() ? declared : v.type + "[]");
             Value val = value(v, declared, "property " + p.name);
             setProperty(inst.get(), p.name, val);
             if (key && !name && !val.isNull()) {
@@ -326,7 +335,8 @@ private:
         const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
         std::string cls = op ? classNameOf(op) : "";
         auto it = originsByClass_.find(lowerName(cls));
-        if (it == originsByClass_.end()) it = originsByClass_.emplace(lowerName(cls), declaration(cls, true)).first;
+        if (it == originsByClass_.end())
+            it = originsByClass_.emplace(lowerName(cls), declaration(cls, true)).first;
         s.origins = it->second ? &*it->second : nullptr;
         return s;
     }
@@ -344,7 +354,8 @@ private:
         const WireValue* v = p.get("ObjectName");
         if (!v) badParameter("parameter ObjectName is missing");
         if (v->kind == Kind::ClassName)
-            throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, "associations are served for instances, not for classes");
+            throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
+                           "associations are served for instances, not for classes");
         if (v->kind != Kind::InstanceName) badParameter("ObjectName must be an INSTANCENAME");
         return path(v->name);
     }
@@ -352,7 +363,8 @@ private:
     std::string intrinsic() {
         const std::string& m = r_.method;
         if (sameName(m, "GetInstance")) {
-            Params p(r_, {"InstanceName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
+            Params p(
+                r_, {"InstanceName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
             Path op = path(p.instanceName("InstanceName"));
             // LocalOnly is deprecated for instances: every property is
             // the instance's own.
@@ -363,34 +375,39 @@ private:
             return returning([&] { out_.instance(inst.get(), s); });
         }
         if (sameName(m, "EnumerateInstances")) {
-            Params p(r_, {"ClassName", "LocalOnly", "DeepInheritance", "IncludeQualifiers", "IncludeClassOrigin",
-                          "PropertyList"});
+            Params p(r_, {"ClassName", "LocalOnly", "DeepInheritance", "IncludeQualifiers",
+                          "IncludeClassOrigin", "PropertyList"});
             std::string cls = *p.className("ClassName", true);
             p.boolean("LocalOnly", true);
             p.boolean("IncludeQualifiers", false);
             InstanceStyle s = style(p, cls, p.boolean("DeepInheritance", true));
             return returning([&] {
-                host_.eachInstance(classPath(cls).get(), [&](const CMPIInstance* i) {
-                    out_.open("VALUE.NAMEDINSTANCE");
-                    out_.instanceName(i->ft->getObjectPath(i, nullptr));
-                    out_.instance(i, s);
-                    out_.close("VALUE.NAMEDINSTANCE");
-                }, options_);
+                host_.eachInstance(
+                    classPath(cls).get(),
+                    [&](const CMPIInstance* i) {
+                        out_.open("VALUE.NAMEDINSTANCE");
+                        out_.instanceName(i->ft->getObjectPath(i, nullptr));
+                        out_.instance(i, s);
+                        out_.close("VALUE.NAMEDINSTANCE");
+                    },
+                    options_);
             });
         }
         if (sameName(m, "EnumerateInstanceNames")) {
             Params p(r_, {"ClassName"});
             std::string cls = *p.className("ClassName", true);
             return returning([&] {
-                host_.eachInstanceName(classPath(cls).get(), [&](const CMPIObjectPath* op) { out_.instanceName(op); },
-                                       options_);
+                host_.eachInstanceName(
+                    classPath(cls).get(), [&](const CMPIObjectPath* op) { out_.instanceName(op); }, options_);
             });
         }
         if (sameName(m, "GetClass")) {
-            Params p(r_, {"ClassName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
+            Params p(r_,
+                     {"ClassName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
             std::string cls = *p.className("ClassName", true);
             ClassDeclaration d = host_.classDeclaration(r_.ns, cls, !p.boolean("LocalOnly", true));
-            bool qualifiers = p.boolean("IncludeQualifiers", true), origin = p.boolean("IncludeClassOrigin", false);
+            bool qualifiers = p.boolean("IncludeQualifiers", true),
+                 origin = p.boolean("IncludeClassOrigin", false);
             PropertyFilter filter = p.propertyList();
             return returning([&] { out_.classDeclaration(d, qualifiers, origin, filter); });
         }
@@ -399,17 +416,19 @@ private:
             Params p = names ? Params(r_, {"ClassName", "DeepInheritance"})
                              : Params(r_, {"ClassName", "DeepInheritance", "LocalOnly", "IncludeQualifiers",
                                            "IncludeClassOrigin"});
-            std::vector<std::string> classes =
-                host_.classNames(r_.ns, p.className("ClassName").value_or(""), p.boolean("DeepInheritance", false));
+            std::vector<std::string> classes = host_.classNames(r_.ns, p.className("ClassName").value_or(""),
+                                                                p.boolean("DeepInheritance", false));
             if (names)
                 return returning([&] {
                     for (const std::string& c : classes) out_.empty("CLASSNAME", "NAME", c);
                 });
-            const bool localOnly = p.boolean("LocalOnly", true), qualifiers = p.boolean("IncludeQualifiers", true),
+            const bool localOnly = p.boolean("LocalOnly", true),
+                       qualifiers = p.boolean("IncludeQualifiers", true),
                        origin = p.boolean("IncludeClassOrigin", false);
             return returning([&] {
                 for (const std::string& c : classes)
-                    out_.classDeclaration(host_.classDeclaration(r_.ns, c, !localOnly), qualifiers, origin, {});
+                    out_.classDeclaration(host_.classDeclaration(r_.ns, c, !localOnly), qualifiers, origin,
+                                          {});
             });
         }
         if (sameName(m, "CreateInstance")) {
@@ -423,7 +442,8 @@ private:
         if (sameName(m, "ModifyInstance")) {
             Params p(r_, {"ModifiedInstance", "IncludeQualifiers", "PropertyList"});
             const WireValue* v = p.get("ModifiedInstance");
-            if (!v || v->kind != Kind::NamedInstance) badParameter("ModifiedInstance must be a VALUE.NAMEDINSTANCE");
+            if (!v || v->kind != Kind::NamedInstance)
+                badParameter("ModifiedInstance must be a VALUE.NAMEDINSTANCE");
             p.boolean("IncludeQualifiers", true);
             Instance inst = instance(*v->instance, &v->name);
             PropertyFilter list = p.propertyList();
@@ -440,10 +460,11 @@ private:
         const bool associators = sameName(m, "Associators"), associatorNames = sameName(m, "AssociatorNames");
         const bool references = sameName(m, "References"), referenceNames = sameName(m, "ReferenceNames");
         if (associators || references) {
-            Params p = associators ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole",
-                                                 "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"})
-                                   : Params(r_, {"ObjectName", "ResultClass", "Role", "IncludeQualifiers",
-                                                 "IncludeClassOrigin", "PropertyList"});
+            Params p = associators
+                           ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole",
+                                         "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"})
+                           : Params(r_, {"ObjectName", "ResultClass", "Role", "IncludeQualifiers",
+                                         "IncludeClassOrigin", "PropertyList"});
             Path op = objectName(p);
             AssocFilter f = assocFilter(p, associators);
             p.boolean("IncludeQualifiers", false);
@@ -456,13 +477,16 @@ private:
                 out_.close("VALUE.OBJECTWITHPATH");
             };
             return returning([&] {
-                if (associators) host_.eachAssociator(op.get(), f, write, options_);
-                else host_.eachReference(op.get(), f, write, options_);
+                if (associators)
+                    host_.eachAssociator(op.get(), f, write, options_);
+                else
+                    host_.eachReference(op.get(), f, write, options_);
             });
         }
         if (associatorNames || referenceNames) {
-            Params p = associatorNames ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole"})
-                                       : Params(r_, {"ObjectName", "ResultClass", "Role"});
+            Params p = associatorNames
+                           ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole"})
+                           : Params(r_, {"ObjectName", "ResultClass", "Role"});
             Path op = objectName(p);
             AssocFilter f = assocFilter(p, associatorNames);
             auto write = [&](const CMPIObjectPath* name) {
@@ -471,8 +495,10 @@ private:
                 out_.close("OBJECTPATH");
             };
             return returning([&] {
-                if (associatorNames) host_.eachAssociatorName(op.get(), f, write, options_);
-                else host_.eachReferenceName(op.get(), f, write, options_);
+                if (associatorNames)
+                    host_.eachAssociatorName(op.get(), f, write, options_);
+                else
+                    host_.eachReferenceName(op.get(), f, write, options_);
             });
         }
         throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, "the intrinsic method " + m + " is not served here");
@@ -488,7 +514,8 @@ private:
         Args in(broker()->eft->newArgs(broker(), nullptr));
         std::vector<std::string> seen;
         for (const WireParam& p : r_.params) {
-            if (std::any_of(seen.begin(), seen.end(), [&](const std::string& s) { return sameName(s, p.name); }))
+            if (std::any_of(seen.begin(), seen.end(),
+                            [&](const std::string& s) { return sameName(s, p.name); }))
                 badParameter("parameter " + p.name + " is given twice");
             seen.push_back(p.name);
             std::string declared;
@@ -534,7 +561,8 @@ private:
 
 }  // namespace
 
-std::string carryOut(Host& host, const Request& request, const std::string& principal, const std::string& hostName) {
+std::string carryOut(Host& host, const Request& request, const std::string& principal,
+                     const std::string& hostName) {
     Operation op(host, request, principal, hostName);
     return responseMessage(request.messageId, request.protocolVersion, op.run());
 }

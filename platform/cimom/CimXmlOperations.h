@@ -17,6 +17,7 @@ namespace vrkcimom::cimxml {
 // the host named in the paths of the answer.  A request of
 // kAnonymousPrincipal only reads: any other call answers
 // CIM_ERR_ACCESS_DENIED and reaches no provider.
-std::string carryOut(Host& host, const Request& request, const std::string& principal, const std::string& hostName);
+std::string carryOut(Host& host, const Request& request, const std::string& principal,
+                     const std::string& hostName);
 
 }  // namespace vrkcimom::cimxml

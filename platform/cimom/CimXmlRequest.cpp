@@ -1,12 +1,11 @@
 #include "CimXmlRequest.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 #include <utility>
 
 #include "Utf8Text.h"
@@ -18,7 +17,9 @@ namespace {
 using pugi::xml_node;
 
 [[noreturn]] void notValid(const std::string& why) { throw ProtocolError(400, "request-not-valid", why); }
-[[noreturn]] void notWellFormed(const std::string& why) { throw ProtocolError(400, "request-not-well-formed", why); }
+[[noreturn]] void notWellFormed(const std::string& why) {
+    throw ProtocolError(400, "request-not-well-formed", why);
+}
 
 bool isName(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
@@ -145,7 +146,8 @@ public:
 
     // LOCALNAMESPACEPATH: NAMESPACE+ joined with "/".
     std::string localNamespace(xml_node n) {
-        if (!isName(n.name(), "LOCALNAMESPACEPATH")) notValid(std::string("expected LOCALNAMESPACEPATH, not ") + n.name());
+        if (!isName(n.name(), "LOCALNAMESPACEPATH"))
+            notValid(std::string("expected LOCALNAMESPACEPATH, not ") + n.name());
         std::string ns;
         for (xml_node c : elements(n)) {
             if (!isName(c.name(), "NAMESPACE")) notValid("LOCALNAMESPACEPATH holds " + std::string(c.name()));
@@ -158,7 +160,8 @@ public:
     // NAMESPACEPATH: HOST and LOCALNAMESPACEPATH.
     void namespacePath(xml_node n, PathSpec& out) {
         auto parts = elements(n);
-        if (parts.size() != 2 || !isName(parts[0].name(), "HOST")) notValid("NAMESPACEPATH needs HOST and LOCALNAMESPACEPATH");
+        if (parts.size() != 2 || !isName(parts[0].name(), "HOST"))
+            notValid("NAMESPACEPATH needs HOST and LOCALNAMESPACEPATH");
         out.host = text(parts[0]);
         out.ns = localNamespace(parts[1]);
     }
@@ -175,16 +178,19 @@ public:
             k.kind = KeySpec::Kind::Boolean;
             std::string t = k.text;
             for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (t != "true" && t != "false") throw CimError(4, "key " + name + ": \"" + k.text + "\" is not a boolean");
+            if (t != "true" && t != "false")
+                throw CimError(4, "key " + name + ": \"" + k.text + "\" is not a boolean");
             k.text = t;
         } else if (valueType == "numeric") {
             const std::string& t = k.text;
             bool real = type == "real32" || type == "real64" ||
-                        (type.empty() && t.find_first_of(".eE") != std::string::npos && t.find_first_of("xX") == std::string::npos);
+                        (type.empty() && t.find_first_of(".eE") != std::string::npos &&
+                         t.find_first_of("xX") == std::string::npos);
             if (real) {
                 char* end = nullptr;
                 double v = std::strtod(t.c_str(), &end);
-                if (t.empty() || *end || !std::isfinite(v)) throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
+                if (t.empty() || *end || !std::isfinite(v))
+                    throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
                 k.kind = KeySpec::Kind::Real;
             } else {
                 k.kind = !t.empty() && t[0] == '-' ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
@@ -193,7 +199,8 @@ public:
                 std::size_t digits = hex ? i + 2 : i;
                 if (t.size() == digits) throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
                 for (std::size_t j = digits; j < t.size(); ++j)
-                    if (!(hex ? std::isxdigit(static_cast<unsigned char>(t[j])) : std::isdigit(static_cast<unsigned char>(t[j]))))
+                    if (!(hex ? std::isxdigit(static_cast<unsigned char>(t[j]))
+                              : std::isdigit(static_cast<unsigned char>(t[j]))))
                         throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
                 if (t[0] == '+') k.text = t.substr(1);
             }
@@ -205,7 +212,8 @@ public:
 
     // INSTANCENAME: the class and its key bindings.
     PathSpec instanceName(xml_node n) {
-        if (!isName(n.name(), "INSTANCENAME")) notValid(std::string("expected INSTANCENAME, not ") + n.name());
+        if (!isName(n.name(), "INSTANCENAME"))
+            notValid(std::string("expected INSTANCENAME, not ") + n.name());
         PathSpec out;
         out.cls = nameAttr(n, "CLASSNAME");
         // No class has nearly so many keys; many more would cost every
@@ -215,7 +223,8 @@ public:
             notValid("INSTANCENAME holds more than " + std::to_string(limits_.keys) + " key bindings");
         for (xml_node b : bindings) {
             if (!isName(b.name(), "KEYBINDING"))
-                notValid("INSTANCENAME holds " + std::string(b.name()) + "; only named keys (KEYBINDING) are taken");
+                notValid("INSTANCENAME holds " + std::string(b.name()) +
+                         "; only named keys (KEYBINDING) are taken");
             count();
             std::string name = nameAttr(b);
             xml_node v = onlyElement(b);
@@ -277,9 +286,12 @@ public:
         std::vector<std::optional<std::string>> out;
         for (xml_node v : elements(n)) {
             count();
-            if (isName(v.name(), "VALUE")) out.emplace_back(text(v));
-            else if (isName(v.name(), "VALUE.NULL")) out.emplace_back(std::nullopt);
-            else notValid("VALUE.ARRAY holds " + std::string(v.name()));
+            if (isName(v.name(), "VALUE"))
+                out.emplace_back(text(v));
+            else if (isName(v.name(), "VALUE.NULL"))
+                out.emplace_back(std::nullopt);
+            else
+                notValid("VALUE.ARRAY holds " + std::string(v.name()));
         }
         return out;
     }
@@ -314,14 +326,16 @@ public:
                 prop.array = true;
                 prop.value.type = nameAttr(p, "TYPE");
                 if (v) {
-                    if (!isName(v.name(), "VALUE.ARRAY")) notValid("PROPERTY.ARRAY " + prop.name + " holds " + v.name());
+                    if (!isName(v.name(), "VALUE.ARRAY"))
+                        notValid("PROPERTY.ARRAY " + prop.name + " holds " + v.name());
                     prop.value.kind = WireValue::Kind::Array;
                     prop.value.texts = valueArray(v);
                 }
             } else if (isName(e, "PROPERTY.REFERENCE")) {
                 prop.value.type = "ref";
                 if (v) {
-                    if (!isName(v.name(), "VALUE.REFERENCE")) notValid("PROPERTY.REFERENCE " + prop.name + " holds " + v.name());
+                    if (!isName(v.name(), "VALUE.REFERENCE"))
+                        notValid("PROPERTY.REFERENCE " + prop.name + " holds " + v.name());
                     prop.value.kind = WireValue::Kind::Reference;
                     prop.value.refs.emplace_back(reference(v));
                 }
@@ -360,9 +374,12 @@ public:
             out.kind = WireValue::Kind::ReferenceArray;
             for (xml_node r : elements(v)) {
                 count();
-                if (isName(r.name(), "VALUE.REFERENCE")) out.refs.emplace_back(reference(r));
-                else if (isName(r.name(), "VALUE.NULL")) out.refs.emplace_back(std::nullopt);
-                else notValid("VALUE.REFARRAY holds " + std::string(r.name()));
+                if (isName(r.name(), "VALUE.REFERENCE"))
+                    out.refs.emplace_back(reference(r));
+                else if (isName(r.name(), "VALUE.NULL"))
+                    out.refs.emplace_back(std::nullopt);
+                else
+                    notValid("VALUE.REFARRAY holds " + std::string(r.name()));
             }
         } else if (isName(e, "CLASSNAME")) {
             out.kind = WireValue::Kind::ClassName;
@@ -389,7 +406,8 @@ public:
         if (nodes.size() - first > limits_.parameters)
             notValid("the call has more than " + std::to_string(limits_.parameters) + " parameters");
         for (std::size_t i = first; i < nodes.size(); ++i) {
-            if (!isName(nodes[i].name(), element)) notValid(std::string("expected ") + element + ", not " + nodes[i].name());
+            if (!isName(nodes[i].name(), element))
+                notValid(std::string("expected ") + element + ", not " + nodes[i].name());
             WireParam p;
             p.name = nameAttr(nodes[i]);
             p.value = paramValue(nodes[i]);
@@ -402,11 +420,14 @@ public:
         if (!isName(cim.name(), "CIM")) notValid(std::string("the document is ") + cim.name() + ", not CIM");
         long major = 0, minor = 0;
         if (!versionParts(attr(cim, "CIMVERSION"), major, minor) || major != 2)
-            throw ProtocolError(501, "unsupported-cim-version", "CIMVERSION " + attr(cim, "CIMVERSION") + " is not 2.x");
+            throw ProtocolError(501, "unsupported-cim-version",
+                                "CIMVERSION " + attr(cim, "CIMVERSION") + " is not 2.x");
         if (!versionParts(attr(cim, "DTDVERSION"), major, minor) || major != 2)
-            throw ProtocolError(501, "unsupported-dtd-version", "DTDVERSION " + attr(cim, "DTDVERSION") + " is not 2.x");
+            throw ProtocolError(501, "unsupported-dtd-version",
+                                "DTDVERSION " + attr(cim, "DTDVERSION") + " is not 2.x");
         xml_node message = onlyElement(cim);
-        if (!isName(message.name(), "MESSAGE")) notValid(std::string("CIM holds ") + message.name() + ", not MESSAGE");
+        if (!isName(message.name(), "MESSAGE"))
+            notValid(std::string("CIM holds ") + message.name() + ", not MESSAGE");
         Request out;
         out.messageId = attr(message, "ID");
         out.protocolVersion = attr(message, "PROTOCOLVERSION");
@@ -416,7 +437,8 @@ public:
         xml_node kind = onlyElement(message);
         if (isName(kind.name(), "MULTIREQ"))
             throw ProtocolError(501, "multiple-requests-unsupported", "one request per message is taken");
-        if (!isName(kind.name(), "SIMPLEREQ")) notValid(std::string("MESSAGE holds ") + kind.name() + ", not SIMPLEREQ");
+        if (!isName(kind.name(), "SIMPLEREQ"))
+            notValid(std::string("MESSAGE holds ") + kind.name() + ", not SIMPLEREQ");
         std::vector<xml_node> calls;
         for (xml_node c : elements(kind))
             if (!isName(c.name(), "CORRELATOR")) calls.push_back(c);
@@ -482,7 +504,8 @@ bool supportedProtocolVersion(const std::string& version) {
 
 Request decodeRequest(std::string_view body, const Limits& limits) {
     if (body.size() > limits.bodyBytes)
-        throw ProtocolError(413, "", "the request body is larger than " + std::to_string(limits.bodyBytes) + " bytes");
+        throw ProtocolError(413, "",
+                            "the request body is larger than " + std::to_string(limits.bodyBytes) + " bytes");
     if (utf8Text(std::string(body)) != body) notWellFormed("the body is not UTF-8");
     for (unsigned char c : body)
         if (forbidden(c) || c == 0) notWellFormed("the body holds a control character");
@@ -493,8 +516,9 @@ Request decodeRequest(std::string_view body, const Limits& limits) {
     // entity of the sender's is ever expanded.
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     pugi::xml_parse_result parsed = doc.load_buffer(body.data(), body.size(), options, pugi::encoding_utf8);
-    if (!parsed) notWellFormed(std::string("the XML is not well-formed: ") + parsed.description() + " at byte " +
-                               std::to_string(parsed.offset));
+    if (!parsed)
+        notWellFormed(std::string("the XML is not well-formed: ") + parsed.description() + " at byte " +
+                      std::to_string(parsed.offset));
     checkDepth(doc, limits.depth);
     std::vector<xml_node> top = Reader::elements(doc);
     if (top.size() != 1) notWellFormed("the document has no single root element");

@@ -19,12 +19,12 @@
 namespace vrkcimom::cimxml {
 
 struct Limits {
-    std::size_t bodyBytes = 4 * 1024 * 1024;   // the request body
-    std::size_t depth = 64;                    // nested elements
-    std::size_t parameters = 256;              // parameters of one call
-    std::size_t values = 100000;               // values, keys and properties in one request
-    std::size_t keys = 32;                     // key bindings of one instance name
-    std::size_t properties = 1024;             // properties of one instance
+    std::size_t bodyBytes = 4 * 1024 * 1024;  // the request body
+    std::size_t depth = 64;                   // nested elements
+    std::size_t parameters = 256;             // parameters of one call
+    std::size_t values = 100000;              // values, keys and properties in one request
+    std::size_t keys = 32;                    // key bindings of one instance name
+    std::size_t properties = 1024;            // properties of one instance
 };
 
 class ProtocolError : public std::runtime_error {
@@ -68,17 +68,17 @@ struct WireValue {
         NamedInstance    // VALUE.NAMEDINSTANCE
     };
     Kind kind = Kind::Null;
-    std::string type;                                  // TYPE or PARAMTYPE; "" when not given
-    std::vector<std::optional<std::string>> texts;     // Scalar: one; Array: null for VALUE.NULL
-    std::vector<std::optional<PathSpec>> refs;         // Reference: one; ReferenceArray
-    std::string className;                             // ClassName
-    PathSpec name;                                     // InstanceName, NamedInstance (class and keys)
-    std::shared_ptr<WireInstance> instance;            // Instance, NamedInstance
+    std::string type;                               // TYPE or PARAMTYPE; "" when not given
+    std::vector<std::optional<std::string>> texts;  // Scalar: one; Array: null for VALUE.NULL
+    std::vector<std::optional<PathSpec>> refs;      // Reference: one; ReferenceArray
+    std::string className;                          // ClassName
+    PathSpec name;                                  // InstanceName, NamedInstance (class and keys)
+    std::shared_ptr<WireInstance> instance;         // Instance, NamedInstance
 };
 
 struct WireProperty {
     std::string name;
-    WireValue value;   // value.type: the property's TYPE ("ref" for a PROPERTY.REFERENCE)
+    WireValue value;  // value.type: the property's TYPE ("ref" for a PROPERTY.REFERENCE)
     bool array = false;
 };
 
@@ -94,11 +94,11 @@ struct WireParam {
 
 struct Request {
     std::string messageId;
-    std::string protocolVersion;     // PROTOCOLVERSION of MESSAGE
-    bool intrinsic = true;           // IMETHODCALL; false for METHODCALL
+    std::string protocolVersion;  // PROTOCOLVERSION of MESSAGE
+    bool intrinsic = true;        // IMETHODCALL; false for METHODCALL
     std::string method;
-    std::string ns;                  // the namespace the call is made in
-    PathSpec target;                 // METHODCALL: the class or instance (ns and class set)
+    std::string ns;   // the namespace the call is made in
+    PathSpec target;  // METHODCALL: the class or instance (ns and class set)
     std::vector<WireParam> params;
     // Set when a value of the call could not be read as its type: the
     // call is answered with this error and not carried out.

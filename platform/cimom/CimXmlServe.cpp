@@ -36,7 +36,8 @@ extern "C" int vrkcimxml_serve(vrkcimom::Host* host, const vrkcimom::cimxml::Ser
     struct sigaction stop {};
     stop.sa_handler = onStopSignal;
     sigemptyset(&stop.sa_mask);
-    struct sigaction oldInt {}, oldTerm {};
+    struct sigaction oldInt {
+    }, oldTerm{};
     ::sigaction(SIGINT, &stop, &oldInt);
     ::sigaction(SIGTERM, &stop, &oldTerm);
     int rc = 0;

@@ -37,16 +37,16 @@ const char* const kRealm = "CIM object manager";
 struct Answer {
     unsigned status = MHD_HTTP_OK;
     std::string body;
-    std::string cimError;   // the CIMError header, "" for none
-    bool cim = true;        // a CIM-XML answer (CIMOperation header)
+    std::string cimError;  // the CIMError header, "" for none
+    bool cim = true;       // a CIM-XML answer (CIMOperation header)
 };
 
 // One request in progress on a connection.
 struct Exchange {
     std::string body;
     bool tooLarge = false;
-    bool answered = false;   // refused before its body arrived
-    bool carried = false;    // carried out (a CIM operation's answer, not a refusal)
+    bool answered = false;  // refused before its body arrived
+    bool carried = false;   // carried out (a CIM operation's answer, not a refusal)
     std::string principal;
 };
 
@@ -136,10 +136,10 @@ using Clock = std::chrono::steady_clock;
 
 // Where a connection is between requests, as the deadlines see it.
 enum class Phase {
-    Idle,        // accepted, or answered: waiting for a request's first line
-    Receiving,   // a request's first line is in, its headers and body are coming
-    Answering,   // the request is being carried out (no deadline runs)
-    Sending      // the answer is going out
+    Idle,       // accepted, or answered: waiting for a request's first line
+    Receiving,  // a request's first line is in, its headers and body are coming
+    Answering,  // the request is being carried out (no deadline runs)
+    Sending     // the answer is going out
 };
 
 struct Tracked {
@@ -280,7 +280,8 @@ struct Server::Impl {
         while (!reaperWake.wait_for(lock, tick, [&] { return reaperStop; })) {
             const Clock::time_point now = Clock::now();
             for (auto& [c, t] : connections) {
-                if (t.phase == Phase::Idle && now - t.since > config.idle) shutDown(t, "no request began in time");
+                if (t.phase == Phase::Idle && now - t.since > config.idle)
+                    shutDown(t, "no request began in time");
                 if (t.phase == Phase::Receiving && now - t.since > config.request)
                     shutDown(t, "the request did not arrive in time");
             }
@@ -338,8 +339,8 @@ struct Server::Impl {
 
     // Sets the principal of the request; false when it may not pass.
     bool authenticate(MHD_Connection* c, Exchange& x) {
-        ParsedCredentials got =
-            parseAuthorization(MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION));
+        ParsedCredentials got = parseAuthorization(
+            MHD_lookup_connection_value(c, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION));
         if (got.kind == CredentialsKind::None) {
             if (users) {
                 log.warn("refused the credentials (none)");
@@ -349,7 +350,8 @@ struct Server::Impl {
             return true;
         }
         if (!users) {
-            log.warn("refused the credentials of a request: without a users file (--users) none can be checked");
+            log.warn(
+                "refused the credentials of a request: without a users file (--users) none can be checked");
             return false;
         }
         if (got.kind == CredentialsKind::Unusable) {
@@ -412,12 +414,14 @@ MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
     if (!r) return MHD_NO;
     if (a.cim && (a.status == MHD_HTTP_OK || !a.cimError.empty())) {
         MHD_add_response_header(r, "CIMOperation", "MethodResponse");
-        if (a.status == MHD_HTTP_OK) MHD_add_response_header(r, "Content-Type", "application/xml; charset=\"utf-8\"");
+        if (a.status == MHD_HTTP_OK)
+            MHD_add_response_header(r, "Content-Type", "application/xml; charset=\"utf-8\"");
     }
     if (!a.cimError.empty()) MHD_add_response_header(r, "CIMError", a.cimError.c_str());
     if (a.status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(r, "Allow", "POST");
     if (a.status == MHD_HTTP_SERVICE_UNAVAILABLE) MHD_add_response_header(r, "Retry-After", "1");
-    MHD_Result rc = challenge ? MHD_queue_basic_auth_fail_response(c, kRealm, r) : MHD_queue_response(c, a.status, r);
+    MHD_Result rc =
+        challenge ? MHD_queue_basic_auth_fail_response(c, kRealm, r) : MHD_queue_response(c, a.status, r);
     MHD_destroy_response(r);
     return rc;
 }
@@ -430,8 +434,8 @@ MHD_Result answerAtOnce(Server::Impl& s, MHD_Connection* c, Exchange& x, const A
     return queue(c, a, challenge);
 }
 
-MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* method, const char*, const char* upload,
-                     size_t* uploadSize, void** state) {
+MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* method, const char*,
+                     const char* upload, size_t* uploadSize, void** state) {
     auto& s = *static_cast<Server::Impl*>(cls);
     auto* x = static_cast<Exchange*>(*state);
     if (!x) {
@@ -445,7 +449,9 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         }
         if (std::strcmp(method, MHD_HTTP_METHOD_POST) != 0) {
             // M-POST (the extension framework) is not spoken; other methods are no CIM operation.
-            Answer a = refuse(std::strcmp(method, "M-POST") == 0 ? MHD_HTTP_NOT_IMPLEMENTED : MHD_HTTP_METHOD_NOT_ALLOWED, "");
+            Answer a = refuse(
+                std::strcmp(method, "M-POST") == 0 ? MHD_HTTP_NOT_IMPLEMENTED : MHD_HTTP_METHOD_NOT_ALLOWED,
+                "");
             a.cim = false;
             return answerAtOnce(s, c, *x, a, false);
         }
@@ -508,8 +514,10 @@ void onCompleted(void* cls, MHD_Connection* c, void** state, MHD_RequestTerminat
 
 void onConnection(void* cls, MHD_Connection* c, void**, MHD_ConnectionNotificationCode code) {
     auto* l = static_cast<Server::Impl::Listener*>(cls);
-    if (code == MHD_CONNECTION_NOTIFY_STARTED) l->server->started(l->index, c);
-    else l->server->ended(c);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED)
+        l->server->started(l->index, c);
+    else
+        l->server->ended(c);
 }
 
 }  // namespace
@@ -534,7 +542,8 @@ Server::Server(Host& host, ServerConfig config) : impl_(new Impl(host, std::move
     if (v6 < 0) {
         if (error == EADDRINUSE) {
             ::close(v4);
-            throw std::runtime_error("cannot listen on [::1]:" + std::to_string(s.port) + ": " + std::strerror(error));
+            throw std::runtime_error("cannot listen on [::1]:" + std::to_string(s.port) + ": " +
+                                     std::strerror(error));
         }
         s.log.warn("serving 127.0.0.1 alone: cannot listen on [::1]: %s", std::strerror(error));
     }
@@ -550,10 +559,11 @@ Server::Server(Host& host, ServerConfig config) : impl_(new Impl(host, std::move
         unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (fd == v6 ? MHD_USE_IPv6 : 0);
         Impl::Listener* listener = &s.listeners[fd == v6 ? 1 : 0];
         MHD_Daemon* d = MHD_start_daemon(
-            flags, 0, nullptr, nullptr, &onRequest, &s, MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_THREAD_POOL_SIZE,
-            static_cast<unsigned>(s.config.threads ? s.config.threads : 1), MHD_OPTION_NOTIFY_COMPLETED, &onCompleted,
-            &s, MHD_OPTION_NOTIFY_CONNECTION, &onConnection, listener, MHD_OPTION_URI_LOG_CALLBACK, &onRequestLine, &s,
-            MHD_OPTION_CONNECTION_TIMEOUT, stalled, MHD_OPTION_CONNECTION_LIMIT, limit, MHD_OPTION_END);
+            flags, 0, nullptr, nullptr, &onRequest, &s, MHD_OPTION_LISTEN_SOCKET, fd,
+            MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(s.config.threads ? s.config.threads : 1),
+            MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, &s, MHD_OPTION_NOTIFY_CONNECTION, &onConnection,
+            listener, MHD_OPTION_URI_LOG_CALLBACK, &onRequestLine, &s, MHD_OPTION_CONNECTION_TIMEOUT, stalled,
+            MHD_OPTION_CONNECTION_LIMIT, limit, MHD_OPTION_END);
         if (!d) {
             ::close(fd);
             stop();

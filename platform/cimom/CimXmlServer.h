@@ -23,10 +23,10 @@ class Host;
 namespace vrkcimom::cimxml {
 
 struct ServerConfig {
-    unsigned port = 5988;        // 0: a free port, the same on both addresses
-    std::string usersFile;       // "" for none
+    unsigned port = 5988;   // 0: a free port, the same on both addresses
+    std::string usersFile;  // "" for none
     Limits limits;
-    unsigned threads = 4;        // requests served at once, per address
+    unsigned threads = 4;  // requests served at once, per address
     // What one client can hold, whatever it sends; no byte arriving moves
     // these times.  A connection begins a request (its first line) within
     // `idle` of being accepted or of its last answer, the keep-alive time,
@@ -48,7 +48,7 @@ public:
     // Listens at once; throws std::runtime_error when it cannot (the port
     // is taken), ConfigError for a users file it cannot use.
     Server(Host& host, ServerConfig config);
-    ~Server();   // stop()
+    ~Server();  // stop()
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 

@@ -68,7 +68,8 @@ bool PropertyFilter::takes(const std::string& name) const {
 std::string paramType(CMPIType type) {
     CMPIType base = type & ~CMPI_ARRAY;
     if (base == CMPI_ref) return "reference";
-    if (base == CMPI_chars || base == CMPI_charsptr || base == CMPI_null || base == CMPI_instance) return "string";
+    if (base == CMPI_chars || base == CMPI_charsptr || base == CMPI_null || base == CMPI_instance)
+        return "string";
     std::string t = typeName(base);
     return t.rfind("type", 0) == 0 ? "string" : t;
 }
@@ -134,8 +135,9 @@ void Writer::scalarText(CMPIType type, const CMPIValue& v) {
         appendEscaped(out_, inner.text());
         return;
     }
-    // clang-format on
-    default: return;
+        // clang-format on
+        default:
+            return;
     }
 }
 
@@ -224,7 +226,8 @@ void Writer::instancePath(const CMPIObjectPath* op, const std::string& ns) {
     close("INSTANCEPATH");
 }
 
-void Writer::property(const std::string& name, const CMPIData& d, const std::string& ns, const std::string& origin) {
+void Writer::property(const std::string& name, const CMPIData& d, const std::string& ns,
+                      const std::string& origin) {
     const CMPIType base = d.type & ~CMPI_ARRAY;
     auto attrs = [&](const char* element, const std::string& type) {
         out_ += '<';
@@ -324,9 +327,10 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
         out_ += "</VALUE></QUALIFIER>";
     };
     if (qualifiers)
-        for (const SchemaQualifier& q : c.qualifiers) qualifier(q.name.c_str(), true, !sameName(q.origin, c.name));
-    auto head = [&](const char* element, const std::string& name, const std::string& type, const std::string& refClass,
-                    const std::string& origin) {
+        for (const SchemaQualifier& q : c.qualifiers)
+            qualifier(q.name.c_str(), true, !sameName(q.origin, c.name));
+    auto head = [&](const char* element, const std::string& name, const std::string& type,
+                    const std::string& refClass, const std::string& origin) {
         out_ += '<';
         out_ += element;
         out_ += " NAME=\"";
@@ -374,7 +378,8 @@ void Writer::classDeclaration(const ClassDeclaration& c, bool qualifiers, bool c
             out_ += " NAME=\"";
             appendEscaped(out_, p.name, true);
             out_ += '"';
-            if (!ref) out_ += " TYPE=\"" + base + "\"";
+            if (!ref)
+                out_ += " TYPE=\"" + base + "\"";
             else if (!p.refClass.empty()) {
                 out_ += " REFERENCECLASS=\"";
                 appendEscaped(out_, p.refClass, true);
@@ -400,7 +405,9 @@ namespace {
 
 std::string message(const std::string& messageId, const std::string& protocolVersion, const char* kind,
                     const std::string& body) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
+        "ID=\"";
     appendEscaped(out, messageId, true);
     out += "\" PROTOCOLVERSION=\"";
     appendEscaped(out, protocolVersion, true);
@@ -416,7 +423,8 @@ std::string message(const std::string& messageId, const std::string& protocolVer
 
 }  // namespace
 
-std::string responseMessage(const std::string& messageId, const std::string& protocolVersion, const std::string& body) {
+std::string responseMessage(const std::string& messageId, const std::string& protocolVersion,
+                            const std::string& body) {
     return message(messageId, protocolVersion, "SIMPLERSP", body);
 }
 
@@ -424,7 +432,8 @@ std::string exportMessage(const std::string& messageId, const std::string& body)
     return message(messageId, "1.0", "SIMPLEEXPREQ", body);
 }
 
-std::string errorResponse(bool intrinsic, const std::string& method, int code, const std::string& description) {
+std::string errorResponse(bool intrinsic, const std::string& method, int code,
+                          const std::string& description) {
     const char* element = intrinsic ? "IMETHODRESPONSE" : "METHODRESPONSE";
     std::string out = std::string("<") + element + " NAME=\"";
     appendEscaped(out, method, true);

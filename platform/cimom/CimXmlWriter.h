@@ -18,8 +18,8 @@ void appendEscaped(std::string& out, std::string_view text, bool attribute = fal
 
 // Which properties an instance or class is written with.
 struct PropertyFilter {
-    bool all = true;                     // no property list was given
-    std::vector<std::string> names;      // the list (names compare without regard to case)
+    bool all = true;                 // no property list was given
+    std::vector<std::string> names;  // the list (names compare without regard to case)
     bool takes(const std::string& name) const;
 };
 
@@ -43,7 +43,8 @@ public:
     void instancePath(const CMPIObjectPath* op, const std::string& ns);
     // VALUE, VALUE.ARRAY or VALUE.REFERENCE for one value; nothing for a null one.
     void value(const CMPIData& data, const std::string& ns);
-    void classDeclaration(const ClassDeclaration& c, bool qualifiers, bool classOrigin, const PropertyFilter& filter);
+    void classDeclaration(const ClassDeclaration& c, bool qualifiers, bool classOrigin,
+                          const PropertyFilter& filter);
 
     // Elements with their attributes: open("VALUE.NAMEDINSTANCE"), close(...).
     void open(const char* name);
@@ -56,7 +57,8 @@ private:
     void startTag(const char* name, const char* attr, std::string_view value);
     void scalarText(CMPIType type, const CMPIValue& v);
     void keyBinding(const std::string& name, const CMPIData& d, const std::string& ns);
-    void property(const std::string& name, const CMPIData& d, const std::string& ns, const std::string& origin);
+    void property(const std::string& name, const CMPIData& d, const std::string& ns,
+                  const std::string& origin);
 
     std::string host_;
     std::string out_;
@@ -67,10 +69,12 @@ private:
 std::string paramType(CMPIType type);
 
 // A whole response message around `body` (the method response element).
-std::string responseMessage(const std::string& messageId, const std::string& protocolVersion, const std::string& body);
+std::string responseMessage(const std::string& messageId, const std::string& protocolVersion,
+                            const std::string& body);
 // A whole export request message around `body` (EXPMETHODCALL).
 std::string exportMessage(const std::string& messageId, const std::string& body);
 // IMETHODRESPONSE / METHODRESPONSE with an ERROR.
-std::string errorResponse(bool intrinsic, const std::string& method, int code, const std::string& description);
+std::string errorResponse(bool intrinsic, const std::string& method, int code,
+                          const std::string& description);
 
 }  // namespace vrkcimom::cimxml

@@ -16,9 +16,9 @@ namespace {
 constexpr char kVersion[] = "1.0";
 
 struct VerbHelp {
-    const char* summary;   // one line for the list of verbs
-    const char* body;      // what `help VERB` says after the usage
-    bool takesPath;        // followed by the text on object paths
+    const char* summary;  // one line for the list of verbs
+    const char* body;     // what `help VERB` says after the usage
+    bool takesPath;       // followed by the text on object paths
 };
 
 const char* const kPathsText =
@@ -29,11 +29,13 @@ const char* const kPathsText =
     "  or true/false stands bare; a reference is a quoted path.  The paths ein,\n"
     "  ain and rin print are in this form and can be given back as they are.\n"
     "  On a shell command line, put the whole path in single quotes:\n"
-    "    cimhost gi 'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n"
+    "    cimhost gi "
+    "'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n"
     "    P=\"$(cimhost ein root/qzx:VRK_Fan | head -1)\"; cimhost gi \"$P\"\n"
     "  A --script line is split into words as a shell splits them: double quotes\n"
     "  there quote and are removed, so put the path in single quotes there too:\n"
-    "    gi 'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n";
+    "    gi "
+    "'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n";
 
 const std::map<std::string, VerbHelp>& verbHelp() {
     static const std::map<std::string, VerbHelp> table = {
@@ -55,10 +57,7 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "it, one per line.  PATH is NAMESPACE:CLASS.\n"
           "  cimhost ein root/qzx:VRK_ComputerSystem\n",
           false}},
-        {"gi",
-         {"get one instance",
-          "Prints the instance the path names, as ei prints it.\n",
-          true}},
+        {"gi", {"get one instance", "Prints the instance the path names, as ei prints it.\n", true}},
         {"ai",
          {"the instances associated with an instance",
           "Prints the instances linked to the one the path names through an\n"
@@ -71,8 +70,7 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           true}},
         {"ain",
          {"the paths of the instances associated with an instance",
-          "Prints the paths of what ai prints, one per line; the options are ai's.\n",
-          true}},
+          "Prints the paths of what ai prints, one per line; the options are ai's.\n", true}},
         {"ri",
          {"the association instances that refer to an instance",
           "Prints the association instances that have the instance the path names\n"
@@ -81,8 +79,7 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           true}},
         {"rin",
          {"the paths of the association instances that refer to an instance",
-          "Prints the paths of what ri prints, one per line; the options are ri's.\n",
-          true}},
+          "Prints the paths of what ri prints, one per line; the options are ri's.\n", true}},
         {"mi",
          {"change properties of an instance",
           "Sets each NAME to VALUE, in the type the instance has for it, and sends\n"
@@ -191,8 +188,7 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           false}},
         {"enable",
          {"enableIndications on one provider (scripts)",
-          "Enables PROVIDER's indications now, as a subscription does (VRKFan, ...).\n",
-          false}},
+          "Enables PROVIDER's indications now, as a subscription does (VRKFan, ...).\n", false}},
         {"disable",
          {"disableIndications on one provider (scripts)", "Disables PROVIDER's indications.\n", false}},
         {"wait",
@@ -209,8 +205,10 @@ std::string firstPollLines() {
     std::string out;
     unsigned tick = 0;
     for (const FirstPoll& p : firstPolls()) {
-        if (p.tick == tick) out += ", ";
-        else out += (out.empty() ? "" : "\n") + std::string("  tick ") + std::to_string(p.tick) + ": ";
+        if (p.tick == tick)
+            out += ", ";
+        else
+            out += (out.empty() ? "" : "\n") + std::string("  tick ") + std::to_string(p.tick) + ": ";
         tick = p.tick;
         out += p.what;
         if (p.every != 30) out += " (every " + std::to_string(p.every) + ")";
@@ -307,11 +305,13 @@ std::string helpText(const std::string& topic) {
         throw UsageError("no help on \"" + shownText(topic) + "\" (cimhost help lists the verbs)");
     std::string body = it->second.body;
     const std::string marker = "@FIRST_POLLS@";
-    if (auto at = body.find(marker); at != std::string::npos) body.replace(at, marker.size(), firstPollLines());
+    if (auto at = body.find(marker); at != std::string::npos)
+        body.replace(at, marker.size(), firstPollLines());
     std::string summary = it->second.summary;
     summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
     std::string out = "usage: cimhost [options] " + usageOf(topic) + "\n\n" + summary + ".\n" + body;
-    if (topic == "init") out += "Built-in servers: " + builtinServerList() + " (in " + builtinServersDir() + ").\n";
+    if (topic == "init")
+        out += "Built-in servers: " + builtinServerList() + " (in " + builtinServersDir() + ").\n";
     if (it->second.takesPath) out += "\n" + std::string(kPathsText);
     return out;
 }

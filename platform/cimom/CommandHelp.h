@@ -18,8 +18,8 @@ std::string versionText();
 // executive's tick (about a second of the run each) of its first
 // "PerformWork", and the ticks between two.
 struct FirstPoll {
-    const char* provider;   // "VRKFan"
-    const char* what;       // "fans"
+    const char* provider;  // "VRKFan"
+    const char* what;      // "fans"
     unsigned tick;
     unsigned every;
 };

@@ -11,7 +11,7 @@ namespace {
 struct VerbSpec {
     const char* verb;
     int minArgs;
-    int maxArgs;   // -1: no limit
+    int maxArgs;  // -1: no limit
     std::set<std::string> options;
     const char* usage;
 };
@@ -58,8 +58,8 @@ bool wholeSeconds(const std::string& s) {
 // --jobs: a whole number from 1 to kMaxJobs.
 constexpr unsigned kMaxJobs = 64;
 unsigned jobCount(const std::string& s) {
-    if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos || std::stoul(s) == 0 ||
-        std::stoul(s) > kMaxJobs)
+    if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(s) == 0 || std::stoul(s) > kMaxJobs)
         throw UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
     return static_cast<unsigned>(std::stoul(s));
 }
@@ -159,10 +159,12 @@ Command parseCommand(const std::vector<std::string>& words, const std::string& w
     // serve takes the server's root among its own options, as a server's
     // start line does; a script already runs on one root.
     if (c.verb == "serve" && c.hasOption("--root") && !where.empty())
-        throw UsageError(prefix + "serve --root applies on the command line only (give --root before the script)");
+        throw UsageError(prefix +
+                         "serve --root applies on the command line only (give --root before the script)");
     if (c.verb == "serve" && c.hasOption("--port")) {
         const std::string p = c.option("--port");
-        if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos || std::stoul(p) > 65535)
+        if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoul(p) > 65535)
             throw UsageError(prefix + "--port needs a port number (0 for a free one)");
     }
     if (c.verb == "mi") checkAssignments(c, 1, "NAME=VALUE", "property", prefix);
@@ -187,15 +189,22 @@ Invocation parseCommandLine(const std::vector<std::string>& argv) {
             inv.version = true;
             return inv;
         }
-        if (a == "--root") inv.global.root = value(a);
-        else if (a == "--json") inv.global.json = true;
-        else if (a == "--script") inv.global.script = value(a);
-        else if (a == "--principal") inv.global.principal = value(a);
-        else if (a == "--registrations") inv.global.registrations.push_back(value(a));
-        else if (a == "--jobs") inv.global.jobs = jobCount(value(a));
+        if (a == "--root")
+            inv.global.root = value(a);
+        else if (a == "--json")
+            inv.global.json = true;
+        else if (a == "--script")
+            inv.global.script = value(a);
+        else if (a == "--principal")
+            inv.global.principal = value(a);
+        else if (a == "--registrations")
+            inv.global.registrations.push_back(value(a));
+        else if (a == "--jobs")
+            inv.global.jobs = jobCount(value(a));
         else if (a.compare(0, 2, "--") == 0)
             throw UsageError("unknown option " + shownText(a));
-        else break;
+        else
+            break;
     }
     std::vector<std::string> rest(argv.begin() + static_cast<std::ptrdiff_t>(i), argv.end());
     if (!inv.global.script.empty()) {
@@ -228,7 +237,7 @@ std::vector<std::string> splitWords(const std::string& line) {
     bool inWord = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        if (c == '\'' ) {
+        if (c == '\'') {
             std::size_t end = line.find('\'', i + 1);
             if (end == std::string::npos) throw UsageError("unterminated ' quote");
             cur += line.substr(i + 1, end - i - 1);
@@ -239,7 +248,8 @@ std::vector<std::string> splitWords(const std::string& line) {
             for (;; ++i) {
                 if (i >= line.size()) throw UsageError("unterminated \" quote");
                 if (line[i] == '"') break;
-                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
                 cur += line[i];
             }
             inWord = true;

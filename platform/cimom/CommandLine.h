@@ -22,20 +22,20 @@ struct UsageError : std::invalid_argument {
 
 struct Command {
     std::string verb;
-    std::vector<std::string> args;                 // positional arguments after the verb
-    std::map<std::string, std::string> options;    // "--role" -> "Antecedent"
-    std::string where;                             // "script:3" for messages, "" on the command line
+    std::vector<std::string> args;               // positional arguments after the verb
+    std::map<std::string, std::string> options;  // "--role" -> "Antecedent"
+    std::string where;                           // "script:3" for messages, "" on the command line
 
     std::string option(const std::string& name, const std::string& fallback = "") const;
     bool hasOption(const std::string& name) const { return options.count(name) != 0; }
 };
 
 struct GlobalOptions {
-    std::string root;                          // --root
-    bool json = false;                         // --json
-    std::string script;                        // --script
-    std::string principal;                     // --principal
-    std::vector<std::string> registrations;    // --registrations: read these directories instead of the default
+    std::string root;                        // --root
+    bool json = false;                       // --json
+    std::string script;                      // --script
+    std::string principal;                   // --principal
+    std::vector<std::string> registrations;  // --registrations: read these directories instead of the default
     // --jobs: how many of a script's consecutive read requests are served
     // at once (1: one after another).
     unsigned jobs = 1;
@@ -46,10 +46,10 @@ struct Invocation {
     bool version = false;  // --version
     GlobalOptions global;
     bool hasCommand = false;
-    Command command;    // when no --script
+    Command command;  // when no --script
 };
 
-Invocation parseCommandLine(const std::vector<std::string>& argv);   // without argv[0]
+Invocation parseCommandLine(const std::vector<std::string>& argv);  // without argv[0]
 // Checks a verb with its arguments and options against the verb table.
 Command parseCommand(const std::vector<std::string>& words, const std::string& where = "");
 // Splits a script line into words: blanks separate, '...' and "..." quote,

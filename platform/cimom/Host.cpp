@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <future>
 #include <set>
@@ -123,8 +122,9 @@ void throwIfFailed(const CallOutcome& r) {
 
 // Every plug-in library exports the four entry points.
 const std::vector<const char*>& entryPoints() {
-    static const std::vector<const char*> names = {"_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI",
-                                                   "_Generic_Create_MethodMI", "_Generic_Create_IndicationMI"};
+    static const std::vector<const char*> names = {
+        "_Generic_Create_InstanceMI", "_Generic_Create_AssociationMI", "_Generic_Create_MethodMI",
+        "_Generic_Create_IndicationMI"};
     return names;
 }
 
@@ -151,7 +151,9 @@ void adoptDispatchChain(const std::vector<std::uint64_t>& chain) {
     t_adopted = &chain;
 }
 
-std::optional<vrksim::Fault> hostFault(const std::string& point) { return vrksim::checkFault("host." + point); }
+std::optional<vrksim::Fault> hostFault(const std::string& point) {
+    return vrksim::checkFault("host." + point);
+}
 
 CMPIrc faultRc(const vrksim::Fault& f) { return static_cast<CMPIrc>(f.rc < 0 ? CMPI_RC_ERR_FAILED : f.rc); }
 
@@ -172,7 +174,8 @@ CMPIStatus Host::Impl::status(CMPIrc rc, const std::string& message) {
 
 std::string Host::defaultRegistrationDir() {
     Dl_info info{};
-    if (!::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &info) || !info.dli_fname) return "cimom";
+    if (!::dladdr(reinterpret_cast<void*>(&Host::defaultRegistrationDir), &info) || !info.dli_fname)
+        return "cimom";
     // The build tree keeps the lines in cimom/ beside the libraries; an
     // installed tree in the registration directory of the provider directory.
     const fs::path lib = fs::path(info.dli_fname).parent_path();
@@ -219,9 +222,12 @@ Host::Impl::Impl(Host* host, HostConfig cfg) : self(host), config(std::move(cfg)
             u->libraryPath = r.libraryPath;
             u->provider = r.provider;
             if (r.library == "host") {
-                if (r.provider == "Repository") u->hostProvider = repository.get();
-                else if (r.provider == "Canned") u->hostProvider = canned.get();
-                else throw ConfigError(r.origin + ": the host has no provider \"" + r.provider + "\"");
+                if (r.provider == "Repository")
+                    u->hostProvider = repository.get();
+                else if (r.provider == "Canned")
+                    u->hostProvider = canned.get();
+                else
+                    throw ConfigError(r.origin + ": the host has no provider \"" + r.provider + "\"");
             }
             unitByKey.emplace(key, u);
         } else {
@@ -251,8 +257,10 @@ std::vector<std::string> Host::Impl::preload(const std::vector<std::string>& cla
         if (colon == std::string::npos) continue;
         const std::string ns = c.substr(0, colon), cls = c.substr(colon + 1);
         if (exact) {
-            if (const Registration* r = registrations.find(ns, cls)) queue(r);
-            else left.push_back(c);
+            if (const Registration* r = registrations.find(ns, cls))
+                queue(r);
+            else
+                left.push_back(c);
         } else {
             // A class without a registration of its own: the ones below it.
             for (const Registration* r : enumerationTargetsOf(ns, cls)) queue(r);
@@ -339,7 +347,8 @@ void Host::removeClass(const std::string& ns, const std::string& cls) {
     impl_->enumerationTargets.clear();
 }
 
-std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns, const std::string& cls) {
+std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::string& ns,
+                                                                  const std::string& cls) {
     // Names are compared without regard to case.  (A buffer of the
     // thread's would register its destructor at the thread's first
     // request, which waits for any library load under way.)
@@ -360,11 +369,13 @@ std::vector<const Registration*> Host::Impl::enumerationTargetsOf(const std::str
         classes.push_back(cls);
         for (const std::string& c : classes) {
             const Registration* r = registrations.find(ns, c);
-            if (r && (r->faces & FaceInstance) && std::find(targets.begin(), targets.end(), r) == targets.end())
+            if (r && (r->faces & FaceInstance) &&
+                std::find(targets.begin(), targets.end(), r) == targets.end())
                 targets.push_back(r);
         }
         // In registration order, as the files list them.
-        std::sort(targets.begin(), targets.end(), [](const Registration* a, const Registration* b) { return a < b; });
+        std::sort(targets.begin(), targets.end(),
+                  [](const Registration* a, const Registration* b) { return a < b; });
     }
     std::lock_guard<std::shared_mutex> lock(enumerationTargetsMutex);
     enumerationTargets.emplace(key, targets);
@@ -397,8 +408,8 @@ bool isStandardEntry(const std::string& name) {
 
 }  // namespace
 
-CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::string& principal, const std::string& ns,
-                                     bool allEntries) {
+CMPIContext* Host::Impl::makeContext(const CMPIContext* parent, const std::string& principal,
+                                     const std::string& ns, bool allEntries) {
     CMPIContext* ctx = VRK::cmpi::newContext();
     if (parent) {
         CMPICount n = parent->ft->getEntryCount(parent, nullptr);
@@ -446,8 +457,9 @@ std::string Host::Impl::callerOf(const CMPIContext* ctx) {
     return it == contextOwners.end() ? "unknown" : it->second.plugin;
 }
 
-CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent, const std::string& principal,
-                                 const std::string& ns, const std::function<CMPIStatus(const CMPIContext*)>& call,
+CallOutcome Host::Impl::dispatch(const CallSpec& spec, const CMPIContext* parent,
+                                 const std::string& principal, const std::string& ns,
+                                 const std::function<CMPIStatus(const CMPIContext*)>& call,
                                  const std::function<std::size_t()>& count) {
     const vrksim::RequestSnapshot snapshot;  // one reading of the simulated documents per request
     CMPIContext* ctx = makeContext(parent, principal, ns);
@@ -543,10 +555,14 @@ namespace {
 // A face's place in entryPoints() and PluginUnit::entries.
 std::size_t entryIndex(Face f) {
     switch (f) {
-    case FaceInstance: return 0;
-    case FaceAssociation: return 1;
-    case FaceMethod: return 2;
-    default: return 3;
+        case FaceInstance:
+            return 0;
+        case FaceAssociation:
+            return 1;
+        case FaceMethod:
+            return 2;
+        default:
+            return 3;
     }
 }
 
@@ -554,10 +570,14 @@ const char* faceSymbol(Face f) { return entryPoints()[entryIndex(f)]; }
 
 const char* faceName(Face f) {
     switch (f) {
-    case FaceInstance: return "instance";
-    case FaceAssociation: return "association";
-    case FaceMethod: return "method";
-    default: return "indication";
+        case FaceInstance:
+            return "instance";
+        case FaceAssociation:
+            return "association";
+        case FaceMethod:
+            return "method";
+        default:
+            return "indication";
     }
 }
 
@@ -594,9 +614,13 @@ MI* askFace(Host::Impl& h, PluginUnit& u, Face face, MI*& slot) {
 }  // namespace
 
 CMPIInstanceMI* Host::Impl::instanceFace(PluginUnit& u) { return askFace(*this, u, FaceInstance, u.inst); }
-CMPIAssociationMI* Host::Impl::associationFace(PluginUnit& u) { return askFace(*this, u, FaceAssociation, u.assoc); }
+CMPIAssociationMI* Host::Impl::associationFace(PluginUnit& u) {
+    return askFace(*this, u, FaceAssociation, u.assoc);
+}
 CMPIMethodMI* Host::Impl::methodFace(PluginUnit& u) { return askFace(*this, u, FaceMethod, u.method); }
-CMPIIndicationMI* Host::Impl::indicationFace(PluginUnit& u) { return askFace(*this, u, FaceIndication, u.ind); }
+CMPIIndicationMI* Host::Impl::indicationFace(PluginUnit& u) {
+    return askFace(*this, u, FaceIndication, u.ind);
+}
 
 // ---- clean-up, unload, shutdown ----------------------------------------------------
 
@@ -817,8 +841,9 @@ std::size_t Host::eachAssociator(const CMPIObjectPath* op, const AssocFilter& f,
     std::size_t n = 0;
     VRK::cmpi::Result r(instanceSink(each, n));
     PropertyList props(o);
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::Associators, op, opt(f.assocClass), opt(f.resultClass),
-                                          opt(f.role), opt(f.resultRole), props.get(), nullptr, o.principal, r));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::Associators, op, opt(f.assocClass),
+                                          opt(f.resultClass), opt(f.role), opt(f.resultRole), props.get(),
+                                          nullptr, o.principal, r));
     return n;
 }
 
@@ -826,8 +851,9 @@ std::size_t Host::eachAssociatorName(const CMPIObjectPath* op, const AssocFilter
                                      const RequestOptions& o) {
     std::size_t n = 0;
     VRK::cmpi::Result r(pathSink(each, n));
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::AssociatorNames, op, opt(f.assocClass), opt(f.resultClass),
-                                          opt(f.role), opt(f.resultRole), nullptr, nullptr, o.principal, r));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::AssociatorNames, op, opt(f.assocClass),
+                                          opt(f.resultClass), opt(f.role), opt(f.resultRole), nullptr,
+                                          nullptr, o.principal, r));
     return n;
 }
 
@@ -836,8 +862,8 @@ std::size_t Host::eachReference(const CMPIObjectPath* op, const AssocFilter& f, 
     std::size_t n = 0;
     VRK::cmpi::Result r(instanceSink(each, n));
     PropertyList props(o);
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::References, op, nullptr, opt(f.resultClass), opt(f.role),
-                                          nullptr, props.get(), nullptr, o.principal, r));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::References, op, nullptr, opt(f.resultClass),
+                                          opt(f.role), nullptr, props.get(), nullptr, o.principal, r));
     return n;
 }
 
@@ -845,8 +871,8 @@ std::size_t Host::eachReferenceName(const CMPIObjectPath* op, const AssocFilter&
                                     const RequestOptions& o) {
     std::size_t n = 0;
     VRK::cmpi::Result r(pathSink(each, n));
-    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::ReferenceNames, op, nullptr, opt(f.resultClass), opt(f.role),
-                                          nullptr, nullptr, nullptr, o.principal, r));
+    throwIfFailed(impl_->routeAssociation(Impl::AssocOp::ReferenceNames, op, nullptr, opt(f.resultClass),
+                                          opt(f.role), nullptr, nullptr, nullptr, o.principal, r));
     return n;
 }
 
@@ -898,25 +924,29 @@ void Host::deleteInstance(const CMPIObjectPath* op, const RequestOptions& o) {
     throwIfFailed(impl_->routeDelete(op, nullptr, o.principal, r));
 }
 
-std::vector<Instance> Host::associators(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+std::vector<Instance> Host::associators(const CMPIObjectPath* op, const AssocFilter& f,
+                                        const RequestOptions& o) {
     std::vector<Instance> out;
     eachAssociator(op, f, collect(out), o);
     return out;
 }
 
-std::vector<Path> Host::associatorNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+std::vector<Path> Host::associatorNames(const CMPIObjectPath* op, const AssocFilter& f,
+                                        const RequestOptions& o) {
     std::vector<Path> out;
     eachAssociatorName(op, f, collect(out), o);
     return out;
 }
 
-std::vector<Instance> Host::references(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+std::vector<Instance> Host::references(const CMPIObjectPath* op, const AssocFilter& f,
+                                       const RequestOptions& o) {
     std::vector<Instance> out;
     eachReference(op, f, collect(out), o);
     return out;
 }
 
-std::vector<Path> Host::referenceNames(const CMPIObjectPath* op, const AssocFilter& f, const RequestOptions& o) {
+std::vector<Path> Host::referenceNames(const CMPIObjectPath* op, const AssocFilter& f,
+                                       const RequestOptions& o) {
     std::vector<Path> out;
     eachReferenceName(op, f, collect(out), o);
     return out;
@@ -952,8 +982,8 @@ const CMPIContext* Host::pluginContext(const std::string& provider) {
     return kept;
 }
 
-MethodResult Host::invokeMethodAsPlugin(const std::string& provider, const CMPIObjectPath* op, const std::string& method,
-                                        const CMPIArgs* in) {
+MethodResult Host::invokeMethodAsPlugin(const std::string& provider, const CMPIObjectPath* op,
+                                        const std::string& method, const CMPIArgs* in) {
     const CMPIBroker* b = broker();
     MethodResult out;
     out.out = Args(VRK::cmpi::newArgs());
@@ -967,7 +997,8 @@ MethodResult Host::invokeMethodAsPlugin(const std::string& provider, const CMPIO
     return out;
 }
 
-std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op, const RequestOptions& o) {
+std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIObjectPath* op,
+                                        const RequestOptions& o) {
     PluginUnit* u = impl_->unitForProvider(provider);
     if (!u || u->hostProvider) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no plug-in provider " + provider);
     CMPIInstanceMI* mi = impl_->instanceFace(*u);
@@ -983,9 +1014,10 @@ std::vector<Instance> Host::enumerateAt(const std::string& provider, const CMPIO
     spec.target = namespaceOf(op) + ":" + classNameOf(op);
     spec.path = op;
     spec.detail = {{"direct", true}};
-    throwIfFailed(impl_->dispatch(spec, nullptr, o.principal, namespaceOf(op), [&](const CMPIContext* ctx) {
-        return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get());
-    }, [&] { return r.size(); }));
+    throwIfFailed(impl_->dispatch(
+        spec, nullptr, o.principal, namespaceOf(op),
+        [&](const CMPIContext* ctx) { return mi->ft->enumerateInstances(mi, ctx, r.get(), op, props.get()); },
+        [&] { return r.size(); }));
     return out;
 }
 
@@ -1058,16 +1090,22 @@ CallOutcome Host::Impl::routeEnumerate(const CMPIObjectPath* op, bool names, con
         std::size_t before = out.size();
         CallOutcome res;
         if (u->hostProvider) {
-            res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
-                return hostCall([&] { u->hostProvider->enumerate(ctx, out.get(), sub.get(), names); });
-            }, [&] { return out.size() - before; });
+            res = dispatch(
+                spec, parent, principal, ns,
+                [&](const CMPIContext* ctx) {
+                    return hostCall([&] { u->hostProvider->enumerate(ctx, out.get(), sub.get(), names); });
+                },
+                [&] { return out.size() - before; });
         } else {
             CMPIInstanceMI* mi = instanceFace(*u);
             if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
-            res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
-                return names ? mi->ft->enumerateInstanceNames(mi, ctx, out.get(), sub.get())
-                             : mi->ft->enumerateInstances(mi, ctx, out.get(), sub.get(), props);
-            }, [&] { return out.size() - before; });
+            res = dispatch(
+                spec, parent, principal, ns,
+                [&](const CMPIContext* ctx) {
+                    return names ? mi->ft->enumerateInstanceNames(mi, ctx, out.get(), sub.get())
+                                 : mi->ft->enumerateInstances(mi, ctx, out.get(), sub.get(), props);
+                },
+                [&] { return out.size() - before; });
         }
         if (!res.ok()) return res;
     }
@@ -1111,15 +1149,19 @@ CallOutcome Host::Impl::routeGet(const CMPIObjectPath* op, const char** props, c
     std::size_t before = out.size();
     CallOutcome res;
     if (u->hostProvider) {
-        res = dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-            return hostCall([&] { u->hostProvider->get(ctx, out.get(), op); });
-        }, [&] { return out.size() - before; });
+        res = dispatch(
+            spec, parent, principal, r->ns,
+            [&](const CMPIContext* ctx) {
+                return hostCall([&] { u->hostProvider->get(ctx, out.get(), op); });
+            },
+            [&] { return out.size() - before; });
     } else {
         CMPIInstanceMI* mi = instanceFace(*u);
         if (!mi) return failure(CMPI_RC_ERR_NOT_SUPPORTED, u->key + " has no instance face");
-        res = dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) {
-            return mi->ft->getInstance(mi, ctx, out.get(), op, props);
-        }, [&] { return out.size() - before; });
+        res = dispatch(
+            spec, parent, principal, r->ns,
+            [&](const CMPIContext* ctx) { return mi->ft->getInstance(mi, ctx, out.get(), op, props); },
+            [&] { return out.size() - before; });
     }
     if (res.ok() && out.instances().empty())
         return failure(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
@@ -1152,8 +1194,9 @@ CallOutcome Host::Impl::routeInstanceChange(
     return dispatch(spec, parent, principal, r->ns, [&](const CMPIContext* ctx) { return onFace(mi, ctx); });
 }
 
-CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
-                                    const std::string& principal, VRK::cmpi::Result& out) {
+CallOutcome Host::Impl::routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst,
+                                    const CMPIContext* parent, const std::string& principal,
+                                    VRK::cmpi::Result& out) {
     const bool byPlugin = fromPlugin(parent);
     return routeInstanceChange(
         "createInstance", op, nullptr, parent, principal,
@@ -1181,7 +1224,9 @@ CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext*
     return routeInstanceChange(
         "deleteInstance", op, nullptr, parent, principal,
         [&](HostProvider& provider, const CMPIContext* ctx) { provider.remove(ctx, out.get(), op); },
-        [&](CMPIInstanceMI* mi, const CMPIContext* ctx) { return mi->ft->deleteInstance(mi, ctx, out.get(), op); });
+        [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
+            return mi->ft->deleteInstance(mi, ctx, out.get(), op);
+        });
 }
 
 CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,
@@ -1222,29 +1267,36 @@ CallOutcome Host::Impl::routeAssociation(AssocOp which, const CMPIObjectPath* op
         put("role", role);
         put("resultRole", resultRole);
         std::size_t before = out.size();
-        CallOutcome res = dispatch(spec, parent, principal, ns, [&](const CMPIContext* ctx) {
-            if (u->hostProvider)
-                return hostCall([&] {
-                    u->hostProvider->associate(ctx, out.get(), op, which, assocClass, resultClass, role,
-                                               resultRole);
-                });
-            switch (which) {
-            case AssocOp::Associators:
-                return mi->ft->associators(mi, ctx, out.get(), op, assocClass, resultClass, role, resultRole, props);
-            case AssocOp::AssociatorNames:
-                return mi->ft->associatorNames(mi, ctx, out.get(), op, assocClass, resultClass, role, resultRole);
-            case AssocOp::References: return mi->ft->references(mi, ctx, out.get(), op, resultClass, role, props);
-            default: return mi->ft->referenceNames(mi, ctx, out.get(), op, resultClass, role);
-            }
-        }, [&] { return out.size() - before; });
+        CallOutcome res = dispatch(
+            spec, parent, principal, ns,
+            [&](const CMPIContext* ctx) {
+                if (u->hostProvider)
+                    return hostCall([&] {
+                        u->hostProvider->associate(ctx, out.get(), op, which, assocClass, resultClass, role,
+                                                   resultRole);
+                    });
+                switch (which) {
+                    case AssocOp::Associators:
+                        return mi->ft->associators(mi, ctx, out.get(), op, assocClass, resultClass, role,
+                                                   resultRole, props);
+                    case AssocOp::AssociatorNames:
+                        return mi->ft->associatorNames(mi, ctx, out.get(), op, assocClass, resultClass, role,
+                                                       resultRole);
+                    case AssocOp::References:
+                        return mi->ft->references(mi, ctx, out.get(), op, resultClass, role, props);
+                    default:
+                        return mi->ft->referenceNames(mi, ctx, out.get(), op, resultClass, role);
+                }
+            },
+            [&] { return out.size() - before; });
         if (!res.ok()) return res;
     }
     return {};
 }
 
-CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* outArgs,
-                                    const CMPIContext* parent, const std::string& principal,
-                                    VRK::cmpi::Result& result) {
+CallOutcome Host::Impl::routeInvoke(const CMPIObjectPath* op, const char* method, const CMPIArgs* in,
+                                    CMPIArgs* outArgs, const CMPIContext* parent,
+                                    const std::string& principal, VRK::cmpi::Result& result) {
     CallOutcome why;
     const Registration* r = exactTarget(*this, op, FaceMethod, why);
     if (!r) return why;

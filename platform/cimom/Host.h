@@ -69,8 +69,8 @@ struct HostConfig {
 inline constexpr const char kAnonymousPrincipal[] = "(anonymous)";
 
 struct RequestOptions {
-    std::string principal;                                  // empty: the host's default
-    std::optional<std::vector<std::string>> properties;     // property list, null when not given
+    std::string principal;                               // empty: the host's default
+    std::optional<std::vector<std::string>> properties;  // property list, null when not given
 };
 
 struct AssocFilter {
@@ -86,11 +86,11 @@ struct DeliveredIndication {
     std::uint64_t seq = 0;
     std::string ns;
     std::string cls;
-    Instance instance;                      // deep copy
-    std::string caller;                     // plug-in whose context delivered it
+    Instance instance;   // deep copy
+    std::string caller;  // plug-in whose context delivered it
     std::string thread;
     int depth = 0;
-    std::vector<std::string> subscriptions; // handler paths of the subscriptions it matches
+    std::vector<std::string> subscriptions;  // handler paths of the subscriptions it matches
 };
 
 enum class RestartMode { Record, Restart };
@@ -98,7 +98,7 @@ enum class RestartMode { Record, Restart };
 class Host {
 public:
     explicit Host(HostConfig config = {});
-    ~Host();   // shutdown()
+    ~Host();  // shutdown()
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -114,10 +114,14 @@ public:
     Path createInstance(const CMPIInstance* inst, const RequestOptions& o = {});
     void modifyInstance(const CMPIInstance* inst, const RequestOptions& o = {});
     void deleteInstance(const CMPIObjectPath* op, const RequestOptions& o = {});
-    std::vector<Instance> associators(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
-    std::vector<Path> associatorNames(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
-    std::vector<Instance> references(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
-    std::vector<Path> referenceNames(const CMPIObjectPath* op, const AssocFilter& f = {}, const RequestOptions& o = {});
+    std::vector<Instance> associators(const CMPIObjectPath* op, const AssocFilter& f = {},
+                                      const RequestOptions& o = {});
+    std::vector<Path> associatorNames(const CMPIObjectPath* op, const AssocFilter& f = {},
+                                      const RequestOptions& o = {});
+    std::vector<Instance> references(const CMPIObjectPath* op, const AssocFilter& f = {},
+                                     const RequestOptions& o = {});
+    std::vector<Path> referenceNames(const CMPIObjectPath* op, const AssocFilter& f = {},
+                                     const RequestOptions& o = {});
     MethodResult invokeMethod(const CMPIObjectPath* op, const std::string& method, const CMPIArgs* in,
                               const RequestOptions& o = {});
 
@@ -126,8 +130,10 @@ public:
     // the host keeps none; they return the number delivered.
     using InstanceSink = std::function<void(const CMPIInstance*)>;
     using PathSink = std::function<void(const CMPIObjectPath*)>;
-    std::size_t eachInstance(const CMPIObjectPath* op, const InstanceSink& each, const RequestOptions& o = {});
-    std::size_t eachInstanceName(const CMPIObjectPath* op, const PathSink& each, const RequestOptions& o = {});
+    std::size_t eachInstance(const CMPIObjectPath* op, const InstanceSink& each,
+                             const RequestOptions& o = {});
+    std::size_t eachInstanceName(const CMPIObjectPath* op, const PathSink& each,
+                                 const RequestOptions& o = {});
     std::size_t eachAssociator(const CMPIObjectPath* op, const AssocFilter& f, const InstanceSink& each,
                                const RequestOptions& o = {});
     std::size_t eachAssociatorName(const CMPIObjectPath* op, const AssocFilter& f, const PathSink& each,
@@ -194,8 +200,8 @@ public:
     Recorder& recorder();
 
     // ---- indications ----
-    std::vector<DeliveredIndication> indications() const;   // the latest recordLimit
-    std::size_t indicationCount() const;                      // all since the start or clearIndications
+    std::vector<DeliveredIndication> indications() const;  // the latest recordLimit
+    std::size_t indicationCount() const;                   // all since the start or clearIndications
     bool waitForIndications(std::size_t n, std::chrono::milliseconds limit) const;
     void clearIndications();
     // Deliveries that failed so far (a fault point, or a listener that threw).

@@ -28,11 +28,11 @@ class IndicationEngine;
 // One (library, provider) pair of the registration table: the faces the
 // host obtained from it.
 struct PluginUnit {
-    std::string key;           // "library:provider"
+    std::string key;  // "library:provider"
     std::string library;
-    std::string libraryPath;   // resolved file
+    std::string libraryPath;  // resolved file
     std::string provider;
-    HostProvider* hostProvider = nullptr;   // library "host"
+    HostProvider* hostProvider = nullptr;  // library "host"
 
     std::mutex mutex;
     void* handle = nullptr;
@@ -42,9 +42,9 @@ struct PluginUnit {
     CMPIIndicationMI* ind = nullptr;
     // The library's entry points, looked up as it was loaded (kEntryPoints' order).
     std::vector<void*> entries;
-    unsigned asked = 0;        // faces asked since the last load
-    unsigned cleaned = 0;      // faces whose clean-up returned OK (or was terminating)
-    std::atomic<int> activeFilters{0};   // indication filters activated on it
+    unsigned asked = 0;                 // faces asked since the last load
+    unsigned cleaned = 0;               // faces whose clean-up returned OK (or was terminating)
+    std::atomic<int> activeFilters{0};  // indication filters activated on it
 };
 
 struct CallOutcome {
@@ -57,7 +57,7 @@ struct CallOutcome {
 struct CallSpec {
     const char* op = "";
     PluginUnit* unit = nullptr;
-    std::string target;                 // "namespace:Class" or "namespace:Class.Method"
+    std::string target;  // "namespace:Class" or "namespace:Class.Method"
     const CMPIObjectPath* path = nullptr;
     nlohmann::json detail;
 };
@@ -75,13 +75,13 @@ struct Host::Impl {
     // schema changes.
     // By "namespace:class" in lower case.
     std::unordered_map<std::string, std::vector<const Registration*>> enumerationTargets;
-    std::shared_mutex enumerationTargetsMutex;   // shared by the look-ups of concurrent requests
+    std::shared_mutex enumerationTargetsMutex;  // shared by the look-ups of concurrent requests
     std::vector<const Registration*> enumerationTargetsOf(const std::string& ns, const std::string& cls);
     // Whether the schema holds the class of `op` and no provider serves its
     // instances (at or below it, for a `deep` enumeration): a client then
     // finds none, where an up-call is told the class is unknown.
     bool servedByNobody(const CMPIObjectPath* op, bool deep);
-    std::vector<std::unique_ptr<PluginUnit>> units;          // registration order
+    std::vector<std::unique_ptr<PluginUnit>> units;  // registration order
     std::map<std::string, PluginUnit*> unitByKey;
     std::map<const Registration*, PluginUnit*> unitOf;
     std::string defaultPrincipal;
@@ -99,7 +99,7 @@ struct Host::Impl {
     };
     std::mutex contextMutex;
     std::map<const CMPIContext*, ContextOwner> contextOwners;
-    std::vector<CMPIContext*> preparedContexts;              // live until shutdown
+    std::vector<CMPIContext*> preparedContexts;  // live until shutdown
 
     // Restart entry.
     std::mutex restartMutex;
@@ -139,7 +139,7 @@ struct Host::Impl {
     CMPIMethodMI* methodFace(PluginUnit& u);
     CMPIIndicationMI* indicationFace(PluginUnit& u);
     void load(PluginUnit& u);
-    std::mutex loadMutex;   // held by load() around the loader
+    std::mutex loadMutex;  // held by load() around the loader
     // Clean-up of every face the unit handed out; true when all agreed.
     bool cleanupUnit(PluginUnit& u, bool terminating);
     void closeUnit(PluginUnit& u);
@@ -149,8 +149,9 @@ struct Host::Impl {
     void cleanupAll(bool atExit = false);
 
     // ---- routing; every function fills `out` ----
-    CallOutcome routeEnumerate(const CMPIObjectPath* op, bool names, const char** props, const CMPIContext* parent,
-                               const std::string& principal, VRK::cmpi::Result& out);
+    CallOutcome routeEnumerate(const CMPIObjectPath* op, bool names, const char** props,
+                               const CMPIContext* parent, const std::string& principal,
+                               VRK::cmpi::Result& out);
     CallOutcome routeGet(const CMPIObjectPath* op, const char** props, const CMPIContext* parent,
                          const std::string& principal, VRK::cmpi::Result& out);
     CallOutcome routeCreate(const CMPIObjectPath* op, const CMPIInstance* inst, const CMPIContext* parent,
@@ -161,17 +162,18 @@ struct Host::Impl {
                             VRK::cmpi::Result& out);
     // Create, modify and delete: routed to the one registration of the path's
     // class, then to a host-side provider or to the plug-in's instance face.
-    CallOutcome routeInstanceChange(const char* opName, const CMPIObjectPath* op, const char** props,
-                                    const CMPIContext* parent, const std::string& principal,
-                                    const std::function<void(HostProvider&, const CMPIContext*)>& onHost,
-                                    const std::function<CMPIStatus(CMPIInstanceMI*, const CMPIContext*)>& onFace);
+    CallOutcome routeInstanceChange(
+        const char* opName, const CMPIObjectPath* op, const char** props, const CMPIContext* parent,
+        const std::string& principal, const std::function<void(HostProvider&, const CMPIContext*)>& onHost,
+        const std::function<CMPIStatus(CMPIInstanceMI*, const CMPIContext*)>& onFace);
     using AssocOp = vrkcimom::AssocOp;
     CallOutcome routeAssociation(AssocOp which, const CMPIObjectPath* op, const char* assocClass,
                                  const char* resultClass, const char* role, const char* resultRole,
                                  const char** props, const CMPIContext* parent, const std::string& principal,
                                  VRK::cmpi::Result& out);
     CallOutcome routeInvoke(const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* out,
-                            const CMPIContext* parent, const std::string& principal, VRK::cmpi::Result& result);
+                            const CMPIContext* parent, const std::string& principal,
+                            VRK::cmpi::Result& result);
 
     // A status for an up-call's caller.  Its message belongs to the
     // caller's arena; a caller without one (a thread not yet attached) gets

@@ -18,8 +18,8 @@ void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjec
     throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be deleted");
 }
 
-void HostProvider::invoke(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const std::string& method,
-                          const CMPIArgs*, CMPIArgs*) {
+void HostProvider::invoke(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*,
+                          const std::string& method, const CMPIArgs*, CMPIArgs*) {
     throw HostError(CMPI_RC_ERR_METHOD_NOT_FOUND, "no method " + shownText(method));
 }
 

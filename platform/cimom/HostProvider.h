@@ -15,7 +15,8 @@ enum class AssocOp { Associators, AssociatorNames, References, ReferenceNames };
 class HostProvider {
 public:
     virtual ~HostProvider() = default;
-    virtual void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) = 0;
+    virtual void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                           bool names) = 0;
     virtual void get(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) = 0;
     // `byPlugin`: one of the suite's plug-ins asks, in an up-call.
     virtual void create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,

@@ -36,7 +36,8 @@ std::string IndicationEngine::principalOf(const CMPIContext* ctx) {
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
     if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
-    return d.type == CMPI_string ? str(d.value.string) : (d.type == CMPI_chars && d.value.chars ? d.value.chars : "");
+    return d.type == CMPI_string ? str(d.value.string)
+                                 : (d.type == CMPI_chars && d.value.chars ? d.value.chars : "");
 }
 
 CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {
@@ -67,7 +68,8 @@ CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, con
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const Subscription& s : subscriptions_)
-            if (!s.cls.empty() && sameName(s.ns, d.ns) && host_.isA(d.ns, d.cls, s.cls)) d.subscriptions.push_back(s.handler);
+            if (!s.cls.empty() && sameName(s.ns, d.ns) && host_.isA(d.ns, d.cls, s.cls))
+                d.subscriptions.push_back(s.handler);
         d.seq = next_++;
         ++count_;
         const std::size_t limit = host_.config.recordLimit;
@@ -188,7 +190,8 @@ void IndicationEngine::activate(Subscription& s, bool on) {
         for (const Registration& r : host_.registrations.all()) {
             if (!(r.faces & FaceIndication) || !sameName(r.ns, s.ns)) continue;
             bool indicationClass = host_.isA(r.ns, r.cls, "CIM_Indication");
-            bool wanted = indicationClass ? host_.isA(r.ns, r.cls, s.cls) : host_.config.executiveOnSubscription;
+            bool wanted =
+                indicationClass ? host_.isA(r.ns, r.cls, s.cls) : host_.config.executiveOnSubscription;
             PluginUnit* u = host_.unitOf.at(&r);
             if (wanted && !u->hostProvider && std::find(s.units.begin(), s.units.end(), u) == s.units.end())
                 s.units.push_back(u);
@@ -214,7 +217,8 @@ void IndicationEngine::activate(Subscription& s, bool on) {
         if (on) {
             bool first = u->activeFilters.fetch_add(1) == 0;
             call("authorizeFilter", [&](const CMPIContext* ctx) {
-                return mi->ft->authorizeFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), s.principal.c_str());
+                return mi->ft->authorizeFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(),
+                                               s.principal.c_str());
             });
             call("mustPoll", [&](const CMPIContext* ctx) {
                 return mi->ft->mustPoll(mi, ctx, filter, s.cls.c_str(), classPath.get());
@@ -222,7 +226,9 @@ void IndicationEngine::activate(Subscription& s, bool on) {
             call("activateFilter", [&](const CMPIContext* ctx) {
                 return mi->ft->activateFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), first);
             });
-            if (first) call("enableIndications", [&](const CMPIContext* ctx) { return mi->ft->enableIndications(mi, ctx); });
+            if (first)
+                call("enableIndications",
+                     [&](const CMPIContext* ctx) { return mi->ft->enableIndications(mi, ctx); });
         } else {
             int before = u->activeFilters.load();
             while (before > 0 && !u->activeFilters.compare_exchange_weak(before, before - 1)) {
@@ -231,7 +237,9 @@ void IndicationEngine::activate(Subscription& s, bool on) {
             call("deActivateFilter", [&](const CMPIContext* ctx) {
                 return mi->ft->deActivateFilter(mi, ctx, filter, s.cls.c_str(), classPath.get(), last);
             });
-            if (last) call("disableIndications", [&](const CMPIContext* ctx) { return mi->ft->disableIndications(mi, ctx); });
+            if (last)
+                call("disableIndications",
+                     [&](const CMPIContext* ctx) { return mi->ft->disableIndications(mi, ctx); });
         }
     }
 }

@@ -49,14 +49,14 @@ public:
 private:
     struct Subscription {
         Path path;
-        Path filter;                // the Filter reference
-        bool waiting = false;       // for its filter to be made
-        std::string handler;        // text of the Handler reference
-        std::string ns;             // SourceNamespace
-        std::string cls;            // the class of "SELECT * FROM <class>", "" when unsupported
+        Path filter;           // the Filter reference
+        bool waiting = false;  // for its filter to be made
+        std::string handler;   // text of the Handler reference
+        std::string ns;        // SourceNamespace
+        std::string cls;       // the class of "SELECT * FROM <class>", "" when unsupported
         std::string query;
         std::string principal;
-        std::vector<PluginUnit*> units;   // providers activated for it
+        std::vector<PluginUnit*> units;  // providers activated for it
     };
     void activate(Subscription& s, bool on);
     // Reads the query of `filter` into `s` and records the subscription.

@@ -36,7 +36,8 @@ struct Url {
 // The destination without credentials, for a log line.
 std::string shown(const std::string& destination) {
     Url u;
-    if (!u.url || curl_url_set(u.url.get(), CURLUPART_URL, destination.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    if (!u.url ||
+        curl_url_set(u.url.get(), CURLUPART_URL, destination.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return "(not a URL)";
     curl_url_set(u.url.get(), CURLUPART_USER, nullptr, 0);
     curl_url_set(u.url.get(), CURLUPART_PASSWORD, nullptr, 0);
@@ -78,7 +79,8 @@ void IndicationExporter::take(const DeliveredIndication& d) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (queue_.size() >= kQueueLimit) {
         ++failed_;
-        log().warn("an indication of %s was not exported: %zu are waiting already", d.cls.c_str(), queue_.size());
+        log().warn("an indication of %s was not exported: %zu are waiting already", d.cls.c_str(),
+                   queue_.size());
         return;
     }
     queue_.push_back(Pending{d.ns, d.instance, d.subscriptions});
@@ -106,8 +108,10 @@ void IndicationExporter::exportTo(const std::string& handler, const Pending& p) 
         Instance h = host_.getInstance(op.get());
         CMPIStatus st{CMPI_RC_OK, nullptr};
         CMPIData d = h->ft->getProperty(h.get(), "Destination", &st);
-        if (st.rc == CMPI_RC_OK && (d.type == CMPI_string || d.type == CMPI_chars) && !(d.state & CMPI_nullValue))
-            destination = d.type == CMPI_string ? str(d.value.string) : std::string(d.value.chars ? d.value.chars : "");
+        if (st.rc == CMPI_RC_OK && (d.type == CMPI_string || d.type == CMPI_chars) &&
+            !(d.state & CMPI_nullValue))
+            destination =
+                d.type == CMPI_string ? str(d.value.string) : std::string(d.value.chars ? d.value.chars : "");
     } catch (const std::exception& e) {
         log().warn("no destination for an indication of handler %s: %s", handler.c_str(), e.what());
         std::lock_guard<std::mutex> lock(mutex_);
@@ -121,9 +125,10 @@ void IndicationExporter::exportTo(const std::string& handler, const Pending& p) 
         std::lock_guard<std::mutex> lock(mutex_);
         ++failed_;
         if (refused_.insert(handler + " " + destination).second)
-            log().warn("refused to export indications to %s (handler %s): only http:// on the loopback interface is "
-                       "served",
-                       shown(destination).c_str(), handler.c_str());
+            log().warn(
+                "refused to export indications to %s (handler %s): only http:// on the loopback interface is "
+                "served",
+                shown(destination).c_str(), handler.c_str());
         return;
     }
     std::uint64_t id;
@@ -159,7 +164,8 @@ void IndicationExporter::exportTo(const std::string& handler, const Pending& p) 
     curl_url_set(u.url.get(), CURLUPART_URL, destination.c_str(), 0);
     if (u.part(CURLUPART_HOST) == "localhost") {
         std::string port = u.part(CURLUPART_PORT);
-        pinned = curl_slist_append(pinned, ("localhost:" + (port.empty() ? "80" : port) + ":127.0.0.1").c_str());
+        pinned =
+            curl_slist_append(pinned, ("localhost:" + (port.empty() ? "80" : port) + ":127.0.0.1").c_str());
         curl_easy_setopt(c, CURLOPT_RESOLVE, pinned);
     }
     CURLcode rc = curl_easy_perform(c);

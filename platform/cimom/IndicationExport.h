@@ -29,7 +29,7 @@ public:
     IndicationExporter& operator=(const IndicationExporter&) = delete;
 
     std::size_t sent() const;
-    std::size_t failed() const;   // refused destinations, listeners that did not take it, a full queue
+    std::size_t failed() const;  // refused destinations, listeners that did not take it, a full queue
 
 private:
     struct Pending {
@@ -45,7 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Pending> queue_;
-    std::set<std::string> refused_;   // handler and destination already logged
+    std::set<std::string> refused_;  // handler and destination already logged
     std::size_t sent_ = 0, failed_ = 0;
     std::uint64_t nextId_ = 1;
     bool stopping_ = false;

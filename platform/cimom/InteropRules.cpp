@@ -150,8 +150,9 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
 void checkHandler(const std::string& cls, const CMPIInstance* inst, bool byPlugin) {
     const std::string destination = requiredText(inst, cls, "Destination");
     if (!(byPlugin && destination == kDiscardDestination) && !loopbackHttpDestination(destination))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the host delivers indications only to an http:// URL on the "
-                                              "loopback interface (127.0.0.0/8, [::1] or localhost)");
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER,
+               "the host delivers indications only to an http:// URL on the "
+               "loopback interface (127.0.0.0/8, [::1] or localhost)");
 }
 
 // The object a reference key names: one the repository holds, of the class
@@ -233,7 +234,8 @@ NewObject checkedNewObject(Host::Impl& host, const Repository& repository, const
 
     if (host.isA(ns, decl.name, "CIM_IndicationFilter"))
         checkFilter(host, ns, decl.name, made.instance.get());
-    if (host.isA(ns, decl.name, "CIM_IndicationHandler")) checkHandler(decl.name, made.instance.get(), byPlugin);
+    if (host.isA(ns, decl.name, "CIM_IndicationHandler"))
+        checkHandler(decl.name, made.instance.get(), byPlugin);
     return made;
 }
 

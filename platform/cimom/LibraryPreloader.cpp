@@ -74,7 +74,7 @@ std::optional<OpenedLibrary> LibraryPreloader::take(const std::string& path) {
         it = find();
         return it->state == State::Open || it->state == State::Gone;
     });
-    if (it->state == State::Gone) return std::nullopt;   // stopped before it began: the caller opens it
+    if (it->state == State::Gone) return std::nullopt;  // stopped before it began: the caller opens it
     it->state = State::Gone;
     OpenedLibrary out = std::move(it->opened);
     it->opened = OpenedLibrary{};
@@ -106,7 +106,7 @@ std::vector<void*> LibraryPreloader::stop() {
             e.state = State::Gone;
         }
     }
-    changed_.notify_all();   // a request waiting for one not begun opens it itself
+    changed_.notify_all();  // a request waiting for one not begun opens it itself
     return left;
 }
 

@@ -38,7 +38,7 @@ public:
     // this thread: the loader's own lock makes a look-up wait for any open
     // under way).
     LibraryPreloader(std::mutex& loadMutex, std::vector<const char*> symbols);
-    ~LibraryPreloader();   // stop(), and closes what nobody took
+    ~LibraryPreloader();  // stop(), and closes what nobody took
     LibraryPreloader(const LibraryPreloader&) = delete;
     LibraryPreloader& operator=(const LibraryPreloader&) = delete;
 
@@ -73,13 +73,13 @@ private:
 
     std::mutex& loadMutex_;
     const std::vector<const char*> symbols_;
-    std::mutex stopMutex_;   // one stop() joins the thread
+    std::mutex stopMutex_;  // one stop() joins the thread
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<Entry> entries_;   // in the order queued
-    std::size_t next_ = 0;         // the first entry the thread has not begun
+    std::vector<Entry> entries_;  // in the order queued
+    std::size_t next_ = 0;        // the first entry the thread has not begun
     bool stopping_ = false;
-    bool complete_ = false;   // no file is added any more
+    bool complete_ = false;  // no file is added any more
     std::thread thread_;
 };
 

@@ -41,7 +41,7 @@ std::vector<std::string> nearestNames(const std::string& typed, const std::vecto
     if (t.empty()) return {};
     // Near: a third of the letters wrong, or three for a short name.
     const std::size_t limit = std::max<std::size_t>(3, t.size() / 3);
-    std::vector<std::tuple<std::size_t, std::size_t, std::string>> near;   // distance, length, name
+    std::vector<std::tuple<std::size_t, std::size_t, std::string>> near;  // distance, length, name
     for (const std::string& c : candidates) {
         // Every letter beyond the candidate's length is one to remove.
         if (t.size() > c.size() + limit) continue;
@@ -89,8 +89,10 @@ std::string unknownClassText(const Host& host, const std::string& ns, const std:
                              const std::string& shown) {
     std::vector<std::string> here, near;
     for (const Registration& r : host.registrations().all()) {
-        if (sameName(r.ns, ns)) here.push_back(r.cls);
-        else if (sameName(r.cls, cls)) near.push_back(r.ns + ":" + r.cls);
+        if (sameName(r.ns, ns))
+            here.push_back(r.cls);
+        else if (sameName(r.cls, cls))
+            near.push_back(r.ns + ":" + r.cls);
     }
     for (const std::string& n : nearestNames(cls, here)) near.push_back(ns + ":" + n);
     const std::string text = "unknown class " + shownText(shown);

@@ -1,14 +1,14 @@
 #include "PathText.h"
 
-#include "TextBuffer.h"
-#include "ThreadSlot.h"
-#include "Utf8Text.h"
-
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "TextBuffer.h"
+#include "ThreadSlot.h"
+#include "Utf8Text.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -198,7 +198,9 @@ struct ByteKinds {
     ByteKind table[256] = {};
     ByteKinds() {
         for (int c = 0; c < 256; ++c)
-            table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\' ? Special : c >= 0x80 ? High : Plain;
+            table[c] = isControl(static_cast<char>(c)) || c == '"' || c == '\\' ? Special
+                       : c >= 0x80                                              ? High
+                                                                                : Plain;
     }
 };
 
@@ -305,9 +307,15 @@ std::string formatPath(const PathSpec& path) {
         out += (i == 0 ? "." : ",");
         out += k.name + "=";
         switch (k.kind) {
-        case KeySpec::Kind::String: out += quoteValue(k.text); break;
-        case KeySpec::Kind::Reference: out += quoteValue(k.ref ? formatPath(*k.ref) : k.text); break;
-        default: out += k.text; break;
+            case KeySpec::Kind::String:
+                out += quoteValue(k.text);
+                break;
+            case KeySpec::Kind::Reference:
+                out += quoteValue(k.ref ? formatPath(*k.ref) : k.text);
+                break;
+            default:
+                out += k.text;
+                break;
         }
     }
     return out;

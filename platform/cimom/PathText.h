@@ -28,12 +28,12 @@ struct KeySpec {
     enum class Kind { String, Reference, Unsigned, Signed, Real, Boolean };
     std::string name;
     Kind kind = Kind::String;
-    std::string text;                 // the value (String, numbers, "true"/"false")
-    std::shared_ptr<PathSpec> ref;    // Reference
+    std::string text;               // the value (String, numbers, "true"/"false")
+    std::shared_ptr<PathSpec> ref;  // Reference
 };
 
 struct PathSpec {
-    std::string host;                 // empty: not given
+    std::string host;  // empty: not given
     std::string ns;
     std::string cls;
     std::vector<KeySpec> keys;
@@ -43,7 +43,7 @@ struct PathError : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
-PathSpec parsePath(const std::string& text);   // throws PathError with the reason
+PathSpec parsePath(const std::string& text);  // throws PathError with the reason
 // A reference key given without a host names an object of this server:
 // gives every such reference in `spec` (at any depth) the host `host`.
 void fillReferenceHosts(PathSpec& spec, const std::string& host);

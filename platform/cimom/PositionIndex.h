@@ -40,8 +40,12 @@ public:
         }
     }
     // The position in `slot`, kNone for an empty one.
-    std::size_t at(std::size_t slot) const { return slots_[slot] == 0 ? kNone : std::size_t{slots_[slot]} - 1; }
-    void put(std::size_t slot, std::size_t position) { slots_[slot] = static_cast<std::uint32_t>(position + 1); }
+    std::size_t at(std::size_t slot) const {
+        return slots_[slot] == 0 ? kNone : std::size_t{slots_[slot]} - 1;
+    }
+    void put(std::size_t slot, std::size_t position) {
+        slots_[slot] = static_cast<std::uint32_t>(position + 1);
+    }
 
 private:
     std::vector<std::uint32_t> slots_;

@@ -50,7 +50,7 @@ std::uint64_t Recorder::add(Record r) {
 }
 
 void Recorder::finish(std::uint64_t seq, int rc, const std::string& message, std::size_t count) {
-    if (capacity_.load() == 0) return;   // nothing kept: the record is not there
+    if (capacity_.load() == 0) return;  // nothing kept: the record is not there
     std::lock_guard<std::mutex> lock(mutex_);
     // Records are kept in sequence order; recent ones are at the back (a
     // record already dropped from the ring is not found).
@@ -84,7 +84,8 @@ std::size_t Recorder::count(const std::function<bool(const Record&)>& match) con
     return n;
 }
 
-bool Recorder::waitFor(const std::function<bool(const Record&)>& match, std::chrono::milliseconds limit) const {
+bool Recorder::waitFor(const std::function<bool(const Record&)>& match,
+                       std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(mutex_);
     auto found = [&] {
         for (const Record& r : records_)
@@ -103,10 +104,21 @@ nlohmann::json Recorder::dump() const {
     std::lock_guard<std::mutex> lock(mutex_);
     nlohmann::json out = nlohmann::json::array();
     for (const Record& r : records_) {
-        out.push_back({{"seq", r.seq}, {"parent", r.parent}, {"depth", r.depth}, {"thread", r.thread},
-                       {"kind", r.kind}, {"op", r.op}, {"plugin", r.plugin}, {"caller", r.caller}, {"context", r.context},
-                       {"target", r.target}, {"path", r.path}, {"detail", r.detail}, {"rc", r.rc},
-                       {"message", r.message}, {"count", r.count}});
+        out.push_back({{"seq", r.seq},
+                       {"parent", r.parent},
+                       {"depth", r.depth},
+                       {"thread", r.thread},
+                       {"kind", r.kind},
+                       {"op", r.op},
+                       {"plugin", r.plugin},
+                       {"caller", r.caller},
+                       {"context", r.context},
+                       {"target", r.target},
+                       {"path", r.path},
+                       {"detail", r.detail},
+                       {"rc", r.rc},
+                       {"message", r.message},
+                       {"count", r.count}});
     }
     return out;
 }

@@ -3,8 +3,6 @@
 // calls and repository changes.  Tests query it; `cimhost` keeps none.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,21 @@ namespace vrkcimom {
 
 struct Record {
     std::uint64_t seq = 0;
-    std::uint64_t parent = 0;       // seq of the enclosing dispatch, 0 at top level
-    int depth = 0;                  // nesting of dispatches on the thread
+    std::uint64_t parent = 0;  // seq of the enclosing dispatch, 0 at top level
+    int depth = 0;             // nesting of dispatches on the thread
     std::string thread;
-    std::string kind;               // "load", "entry", "request", "upcall", "cleanup", "unload",
-                                    // "thread", "context", "restart", "repository", "filter"
-    std::string op;                 // "enumerateInstances", "attachThread", ...
-    std::string plugin;             // library:provider called (or "host")
-    std::string caller;             // plug-in whose context made an up-call
-    std::uint64_t context = 0;      // record of the call (or prepareAttachThread) that made that context
-    std::string target;             // "namespace:Class" (".method" for methods)
+    std::string kind;           // "load", "entry", "request", "upcall", "cleanup", "unload",
+                                // "thread", "context", "restart", "repository", "filter"
+    std::string op;             // "enumerateInstances", "attachThread", ...
+    std::string plugin;         // library:provider called (or "host")
+    std::string caller;         // plug-in whose context made an up-call
+    std::uint64_t context = 0;  // record of the call (or prepareAttachThread) that made that context
+    std::string target;         // "namespace:Class" (".method" for methods)
     std::string path;
-    nlohmann::json detail;          // arguments, filter, user, ...
+    nlohmann::json detail;  // arguments, filter, user, ...
     int rc = 0;
     std::string message;
-    std::size_t count = 0;          // objects returned
+    std::size_t count = 0;  // objects returned
 };
 
 // The records are a ring of the latest `capacity` (older ones are

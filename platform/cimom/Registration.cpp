@@ -23,13 +23,18 @@ unsigned parseFaces(const std::string& text) {
     // Comma-separated; nothing after a last comma is no face of its own.
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view f =
-            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (f == "I") faces |= FaceInstance;
-        else if (f == "A") faces |= FaceAssociation;
-        else if (f == "M") faces |= FaceMethod;
-        else if (f == "Ind") faces |= FaceIndication;
-        else throw ConfigError("unknown face \"" + std::string(f) + "\" (expected I, A, M or Ind)");
+        const std::string_view f = std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (f == "I")
+            faces |= FaceInstance;
+        else if (f == "A")
+            faces |= FaceAssociation;
+        else if (f == "M")
+            faces |= FaceMethod;
+        else if (f == "Ind")
+            faces |= FaceIndication;
+        else
+            throw ConfigError("unknown face \"" + std::string(f) + "\" (expected I, A, M or Ind)");
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -157,13 +162,15 @@ std::size_t RegistrationTable::slotOf(std::string_view ns, std::string_view cls)
 void RegistrationTable::parse(const std::string& text, const std::string& origin) {
     // Room for a registration per line, growing as a vector does.
     std::size_t lines = 1;
-    for (const char* p = text.data(), *end = p + text.size();
-         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr;
+         ++p)
         ++lines;
     const std::size_t room = entries_.size() + lines;
     if (room > entries_.capacity()) entries_.reserve(std::max(room, 2 * entries_.capacity()));
     if (index_.makeRoom(room))
-        for (std::size_t i = 0; i < entries_.size(); ++i) index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
     forEachConfigLine(text, origin, [&](const ConfigLine& line) {
         const std::vector<std::string_view>& words = line.words;
         std::string where = line.where();
@@ -199,8 +206,10 @@ void RegistrationTable::loadFile(const std::string& path) {
     for (std::size_t i = first; i < entries_.size(); ++i) {
         Registration& r = entries_[i];
         if (r.library == "host") continue;
-        if (previous && previous->library == r.library) r.libraryPath = previous->libraryPath;
-        else r.libraryPath = fs::path(r.library).is_absolute() ? r.library : (libDir / r.library).string();
+        if (previous && previous->library == r.library)
+            r.libraryPath = previous->libraryPath;
+        else
+            r.libraryPath = fs::path(r.library).is_absolute() ? r.library : (libDir / r.library).string();
         previous = &r;
     }
 }
@@ -216,7 +225,8 @@ std::vector<std::string> filesWithSuffix(const std::string& dir, const std::stri
     errno = 0;
     while (const struct dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
             std::string& path = out.emplace_back(prefix);
             path += name;
         }

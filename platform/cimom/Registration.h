@@ -26,17 +26,17 @@ enum Face : unsigned {
 };
 
 // "I,A,M" and back.
-unsigned parseFaces(const std::string& text);   // throws ConfigError
+unsigned parseFaces(const std::string& text);  // throws ConfigError
 std::string facesText(unsigned faces);
 
 struct Registration {
     std::string ns;
     std::string cls;
-    std::string library;    // file name, or "host"
-    std::string libraryPath;   // the file to open (set by loadFile)
+    std::string library;      // file name, or "host"
+    std::string libraryPath;  // the file to open (set by loadFile)
     std::string provider;
     unsigned faces = 0;
-    std::string origin;     // "file:line" for messages
+    std::string origin;  // "file:line" for messages
 };
 
 class RegistrationTable {

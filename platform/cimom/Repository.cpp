@@ -12,7 +12,8 @@ namespace vrkcimom {
 namespace {
 
 void checkFault(const std::string& what, const std::string& cls) {
-    if (auto f = hostFault("repository." + what + "[" + cls + "]")) throw HostError(faultRc(*f), faultMessage(*f));
+    if (auto f = hostFault("repository." + what + "[" + cls + "]"))
+        throw HostError(faultRc(*f), faultMessage(*f));
 }
 
 }  // namespace
@@ -90,8 +91,10 @@ void Repository::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMP
                 matching.push_back(e);
     }
     for (const Entry& e : matching) {
-        if (names) rslt->ft->returnObjectPath(rslt, e.path.get());
-        else rslt->ft->returnInstance(rslt, e.instance.get());
+        if (names)
+            rslt->ft->returnObjectPath(rslt, e.path.get());
+        else
+            rslt->ft->returnInstance(rslt, e.instance.get());
     }
     rslt->ft->returnDone(rslt);
 }

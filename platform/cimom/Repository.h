@@ -31,7 +31,8 @@ public:
     // The stored instance at `op` (host names ignored).
     std::optional<Instance> find(const CMPIObjectPath* op) const;
 
-    void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, bool names) override;
+    void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                   bool names) override;
     void get(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
     void create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                 const CMPIInstance* inst, bool byPlugin) override;
@@ -55,7 +56,7 @@ private:
     Host::Impl& host_;
     RepositoryFile file_;
     mutable std::mutex mutex_;
-    std::vector<Entry> entries_;   // creation order
+    std::vector<Entry> entries_;  // creation order
     bool keptActivated_ = false;
 };
 

@@ -22,8 +22,9 @@ bool isArrayType(std::string_view type) {
 }
 
 bool isScalarType(std::string_view base) {
-    static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",  "uint16", "uint32",
-                                         "uint64",  "sint8",  "sint16", "sint32",   "sint64", "real32", "real64"};
+    static const char* const kTypes[] = {"boolean", "char16", "string", "datetime", "uint8",
+                                         "uint16",  "uint32", "uint64", "sint8",    "sint16",
+                                         "sint32",  "sint64", "real32", "real64"};
     return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* t) { return base == t; });
 }
 
@@ -45,7 +46,9 @@ void parseType(std::string_view text, SchemaProperty& out, const ConfigLine& lin
 // classes, which the host runs in).
 bool isName(std::string_view s) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    auto word = [&](char c) { return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto word = [&](char c) {
+        return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
     if (s.empty() || digit(s[0])) return false;
     return std::all_of(s.begin(), s.end(), word);
 }
@@ -60,7 +63,8 @@ SchemaProperty typedName(std::string_view type, std::string_view name, const Con
     SchemaProperty p;
     parseType(type, p, line);
     p.name = name;
-    if (!isName(p.name)) throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
+    if (!isName(p.name))
+        throw ConfigError(line.where() + ": \"" + p.name + "\" is not a property or parameter name");
     return p;
 }
 
@@ -93,11 +97,13 @@ std::string wordsFrom(const std::vector<std::string_view>& words, std::size_t fi
 }
 
 bool sameProperty(const SchemaProperty& a, const SchemaProperty& b) {
-    return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) && a.key == b.key &&
-           a.out == b.out;
+    return sameName(a.name, b.name) && a.type == b.type && sameName(a.refClass, b.refClass) &&
+           a.key == b.key && a.out == b.out;
 }
 
-bool sameNameView(std::string_view a, std::string_view b) { return a.size() == b.size() && compareNames(a, b) == 0; }
+bool sameNameView(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && compareNames(a, b) == 0;
+}
 
 bool sameMethod(const SchemaMethod& a, const SchemaMethod& b) {
     return sameName(a.name, b.name) && a.type == b.type &&
@@ -125,8 +131,9 @@ void Schema::parse(const std::string& text, const std::string& origin) {
             return;
         }
         if (words.size() != 3)
-            throw ConfigError(line.where() + ": expected \"namespace class superclass\" or \"namespace class "
-                                             "key|property|method|qualifier ...\"");
+            throw ConfigError(line.where() +
+                              ": expected \"namespace class superclass\" or \"namespace class "
+                              "key|property|method|qualifier ...\"");
         addClass(words[0], words[1], words[2] == "-" ? std::string_view() : words[2], line);
     });
 }
@@ -160,7 +167,8 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
         p.key = words[2] == "key";
         auto it = std::find_if(m.properties.begin(), m.properties.end(),
                                [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
-        if (it == m.properties.end()) m.properties.push_back(std::move(p));
+        if (it == m.properties.end())
+            m.properties.push_back(std::move(p));
         else if (!sameProperty(*it, p))
             throw ConfigError(line.where() + ": " + std::string(words[1]) + "." + p.name +
                               " is declared differently before");
@@ -187,7 +195,8 @@ void Schema::addMember(const ConfigLine& line, MembersEntry*& last) {
     }
     auto it = std::find_if(m.methods.begin(), m.methods.end(),
                            [&](const SchemaMethod& q) { return sameName(q.name, method.name); });
-    if (it == m.methods.end()) m.methods.push_back(std::move(method));
+    if (it == m.methods.end())
+        m.methods.push_back(std::move(method));
     else if (!sameMethod(*it, method))
         throw ConfigError(line.where() + ": method " + std::string(words[1]) + "." + method.name +
                           " is declared differently before");
@@ -205,7 +214,8 @@ void Schema::add(const std::string& ns, const std::string& cls, const std::strin
     addClass(ns, cls, super, static_cast<std::uint32_t>(origins_.size() - 1), 0);
 }
 
-void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super, const ConfigLine& line) {
+void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super,
+                      const ConfigLine& line) {
     // The file's name is kept once, with the line of each class.
     if (origins_.empty() || origins_.back() != line.origin) origins_.push_back(line.origin);
     addClass(ns, cls, super, static_cast<std::uint32_t>(origins_.size() - 1), line.number);
@@ -215,22 +225,23 @@ std::string Schema::originOf(const Entry& e) const {
     return e.originLine == 0 ? origins_[e.originFile] : fileAndLine(origins_[e.originFile], e.originLine);
 }
 
-void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super, std::uint32_t originFile,
-                      int originLine) {
+void Schema::addClass(std::string_view ns, std::string_view cls, std::string_view super,
+                      std::uint32_t originFile, int originLine) {
     if (sameNameView(cls, super)) {
         const Entry e{{}, {}, {}, originFile, originLine};
         throw ConfigError(originOf(e) + ": " + std::string(cls) + " is its own superclass");
     }
     // One look-up finds the class or the place to add it.
     if (index_.makeRoom(entries_.size() + 1))
-        for (std::size_t i = 0; i < entries_.size(); ++i) index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_.put(slotOf(entries_[i].ns, entries_[i].cls), i);
     const std::size_t slot = slotOf(ns, cls);
     if (index_.at(slot) != PositionIndex::kNone) {
         const Entry& old = entries_[index_.at(slot)];
         if (!sameNameView(old.super, super)) {
             const Entry e{{}, {}, {}, originFile, originLine};
-            throw ConfigError(originOf(e) + ": " + std::string(ns) + ":" + std::string(cls) + " has superclass " +
-                              (super.empty() ? "-" : std::string(super)) + " here and " +
+            throw ConfigError(originOf(e) + ": " + std::string(ns) + ":" + std::string(cls) +
+                              " has superclass " + (super.empty() ? "-" : std::string(super)) + " here and " +
                               (old.super.empty() ? "-" : old.super) + " at " + originOf(old));
         }
         return;
@@ -257,7 +268,8 @@ void Schema::link() {
         long current = parents_[i];
         for (std::size_t steps = 0; current >= 0 && steps <= entries_.size(); ++steps) {
             std::vector<std::size_t>& below = descendants_[static_cast<std::size_t>(current)];
-            if (static_cast<std::size_t>(current) != i && (below.empty() || below.back() != i)) below.push_back(i);
+            if (static_cast<std::size_t>(current) != i && (below.empty() || below.back() != i))
+                below.push_back(i);
             current = parents_[static_cast<std::size_t>(current)];
         }
     }
@@ -293,7 +305,9 @@ const Schema::Entry* Schema::findEntry(std::string_view ns, std::string_view cls
     return at == PositionIndex::kNone ? nullptr : &entries_[at];
 }
 
-bool Schema::has(const std::string& ns, const std::string& cls) const { return findEntry(ns, cls) != nullptr; }
+bool Schema::has(const std::string& ns, const std::string& cls) const {
+    return findEntry(ns, cls) != nullptr;
+}
 
 bool Schema::hasNamespace(const std::string& ns) const { return namespaces_.count(ns) != 0; }
 
@@ -389,15 +403,19 @@ std::optional<ClassDeclaration> Schema::declaration(const std::string& ns, const
             p.origin = (*e)->cls;
             auto it = std::find_if(out.properties.begin(), out.properties.end(),
                                    [&](const SchemaProperty& q) { return sameName(q.name, p.name); });
-            if (it == out.properties.end()) out.properties.push_back(p);
-            else *it = p;
+            if (it == out.properties.end())
+                out.properties.push_back(p);
+            else
+                *it = p;
         }
         for (SchemaMethod x : m->second.methods) {
             x.origin = (*e)->cls;
             auto it = std::find_if(out.methods.begin(), out.methods.end(),
                                    [&](const SchemaMethod& q) { return sameName(q.name, x.name); });
-            if (it == out.methods.end()) out.methods.push_back(x);
-            else *it = x;
+            if (it == out.methods.end())
+                out.methods.push_back(x);
+            else
+                *it = x;
         }
     }
     return out;
@@ -414,7 +432,8 @@ void Schema::check(const RegistrationTable& registrations) const {
     auto parentOf = [&](std::size_t i) {
         if (parent[i] == -2 && linked_) parent[i] = parents_[i];  // link() looked them up
         if (parent[i] == -2) {
-            const Entry* p = entries_[i].super.empty() ? nullptr : findEntry(entries_[i].ns, entries_[i].super);
+            const Entry* p =
+                entries_[i].super.empty() ? nullptr : findEntry(entries_[i].ns, entries_[i].super);
             parent[i] = p ? p - entries_.data() : -1;
         }
         return parent[i];
@@ -423,16 +442,19 @@ void Schema::check(const RegistrationTable& registrations) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (!e.super.empty() && parentOf(i) < 0)
-            throw ConfigError(originOf(e) + ": superclass " + e.super + " of " + e.cls + " is not in the schema");
+            throw ConfigError(originOf(e) + ": superclass " + e.super + " of " + e.cls +
+                              " is not in the schema");
         for (long at = static_cast<long>(i); at >= 0; at = parentOf(static_cast<std::size_t>(at))) {
             if (passed[static_cast<std::size_t>(at)] == i + 1)
-                throw ConfigError(originOf(e) + ": the superclasses of " + e.ns + ":" + e.cls + " form a cycle");
+                throw ConfigError(originOf(e) + ": the superclasses of " + e.ns + ":" + e.cls +
+                                  " form a cycle");
             passed[static_cast<std::size_t>(at)] = i + 1;
         }
     }
     for (const Registration& r : registrations.all())
         if (!findEntry(r.ns, r.cls))
-            throw ConfigError(r.origin + ": registered class " + r.ns + ":" + r.cls + " is not in the schema");
+            throw ConfigError(r.origin + ": registered class " + r.ns + ":" + r.cls +
+                              " is not in the schema");
     // An association is no indication: each class that declares one of the
     // two is looked at with the classes above it.
     for (const auto& [name, m] : members_) {

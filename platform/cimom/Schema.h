@@ -42,24 +42,24 @@ struct ConfigLine;
 // A property of a class or a parameter of a method.
 struct SchemaProperty {
     std::string name;
-    std::string type;       // "string", "uint16[]", "ref", "ref[]" ...
-    std::string refClass;   // for a ref: the class referred to, "" when not said
+    std::string type;      // "string", "uint16[]", "ref", "ref[]" ...
+    std::string refClass;  // for a ref: the class referred to, "" when not said
     bool key = false;
-    bool out = false;       // a method's parameter that the method hands back
-    std::string origin;     // the class that declares it
+    bool out = false;    // a method's parameter that the method hands back
+    std::string origin;  // the class that declares it
 };
 
 // A boolean qualifier of a class ("Association", "Indication"), true.
 struct SchemaQualifier {
     std::string name;
-    std::string origin;     // the class that declares it (the class or one above)
+    std::string origin;  // the class that declares it (the class or one above)
 };
 
 struct SchemaMethod {
     std::string name;
-    std::string type;       // of the return value
+    std::string type;  // of the return value
     std::vector<SchemaProperty> params;
-    std::string origin;     // the class that declares it
+    std::string origin;  // the class that declares it
 };
 
 // What GetClass answers: the class, its superclass, its qualifiers (those
@@ -104,7 +104,8 @@ public:
     std::vector<std::string> childrenOf(const std::string& ns, const std::string& parent) const;
     // The class with its own members, and with those of its superclasses
     // when `inherited` (a member declared again below replaces the one above).
-    std::optional<ClassDeclaration> declaration(const std::string& ns, const std::string& cls, bool inherited) const;
+    std::optional<ClassDeclaration> declaration(const std::string& ns, const std::string& cls,
+                                                bool inherited) const;
 
     // Throws ConfigError for a cycle, a superclass that is not listed, a
     // registered class missing from the schema, or a class that is an
@@ -128,26 +129,26 @@ private:
                   int originLine);
     // "file:line" (or the origin given to add()), for messages.
     std::string originOf(const Entry& e) const;
-    std::vector<std::string> origins_;   // the files (or other origins) classes came from
+    std::vector<std::string> origins_;  // the files (or other origins) classes came from
     struct Members {
         std::vector<SchemaProperty> properties;
         std::vector<SchemaMethod> methods;
         std::vector<std::string> qualifiers;
-        std::string origin;   // the first member line, for check()
+        std::string origin;  // the first member line, for check()
     };
     using MembersEntry = std::pair<const NamePair, Members>;
     // `last`: the members of the class of the file's last member line.
     void addMember(const ConfigLine& line, MembersEntry*& last);
-    std::map<NamePair, Members, NamePairLess> members_;   // (namespace, class)
+    std::map<NamePair, Members, NamePairLess> members_;  // (namespace, class)
     const Entry* findEntry(std::string_view ns, std::string_view cls) const;
     // The slot of (ns, cls) in index_: the one holding its entry, or the
     // empty one where it would go.
     std::size_t slotOf(std::string_view ns, std::string_view cls) const;
     void reindex();
-    std::vector<long> parents_;   // entry of each entry's superclass, -1 for none
+    std::vector<long> parents_;                          // entry of each entry's superclass, -1 for none
     std::vector<std::vector<std::size_t>> descendants_;  // entries below each entry, in schema order
     bool linked_ = false;
-    std::vector<Entry> entries_;                               // schema order
+    std::vector<Entry> entries_;  // schema order
     // (namespace, class) -> entry, hashed without regard to case.  Every
     // request asks it, most of them many times.
     PositionIndex index_;

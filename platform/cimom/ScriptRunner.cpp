@@ -40,7 +40,7 @@ bool sendAnswers() {
 }
 
 void reportFailure(const Command& command, const std::string& what) {
-    if (!eachAnswerSent) sendAnswers();   // the answers before it come first
+    if (!eachAnswerSent) sendAnswers();  // the answers before it come first
     std::cerr << "cimhost: " << (command.where.empty() ? "" : command.where + ": ") << what << "\n";
 }
 
@@ -184,11 +184,13 @@ private:
             lock.lock();
             r->done = true;
             --running_;
-            auto g = groups_.find(r->group);   // gone when a failure cleared the queues
+            auto g = groups_.find(r->group);  // gone when a failure cleared the queues
             r = nullptr;
             if (g != groups_.end()) {
-                if (g->second.queued.empty()) groups_.erase(g);
-                else r = g->second.queued.front();   // the same worker goes on with the group
+                if (g->second.queued.empty())
+                    groups_.erase(g);
+                else
+                    r = g->second.queued.front();  // the same worker goes on with the group
             }
             writeAnswered(lock);
             if (settledLocked()) progress_.notify_all();
@@ -205,16 +207,18 @@ private:
         while (failed_ == 0 && !unwritten_.empty() && unwritten_.front()->done) {
             std::unique_ptr<Request> r = std::move(unwritten_.front());
             unwritten_.pop_front();
-            if (unwritten_.size() + 1 == kWindow) progress_.notify_all();   // room for the next line
+            if (unwritten_.size() + 1 == kWindow) progress_.notify_all();  // room for the next line
             lock.unlock();
             int rc = r->rc;
-            if (rc != 0) reportFailure(r->command, r->error);
-            else rc = writeAnswer(r->out);
+            if (rc != 0)
+                reportFailure(r->command, r->error);
+            else
+                rc = writeAnswer(r->out);
             r.reset();
             lock.lock();
             if (rc != 0) {
                 failed_ = rc;
-                groups_.clear();   // nothing after a failure begins
+                groups_.clear();  // nothing after a failure begins
                 progress_.notify_all();
             }
         }
@@ -259,7 +263,7 @@ void expectScript(CimHostSession& session, const std::string& file) {
 }  // namespace
 
 int runOne(CimHostSession& session, const Command& command) {
-    session.expect(command);   // a host made for this verb opens its library meanwhile
+    session.expect(command);  // a host made for this verb opens its library meanwhile
     OutputSpool out;
     try {
         session.run(command, out);

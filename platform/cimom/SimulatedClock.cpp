@@ -121,7 +121,8 @@ unsigned long long SimulatedClock::_earliestWhenAllWait() {
         if (waiting != _waiting.end() && waiting->second > _now) {
             earliest = earliest == 0 ? waiting->second : std::min(earliest, waiting->second);
             ++it;
-        } else if (waiting == _waiting.end() && !_begun.count(it->first) && now - it->second >= quietSleeper) {
+        } else if (waiting == _waiting.end() && !_begun.count(it->first) &&
+                   now - it->second >= quietSleeper) {
             it = _sleepers.erase(it);
         } else {
             return 0;  // it runs, or its sleep is over and it has not woken yet

@@ -31,7 +31,7 @@ bool octetText(const smif::RecordedBinding& b, std::string& text) {
 nlohmann::json bindingToJson(const smif::RecordedBinding& b) {
     nlohmann::json out = {{"oid", smif::oidText(b.oid)}};
     if (b.type == kInteger && b.value.size() == 4) {
-        std::int32_t n;   // as the sender packs it: host byte order
+        std::int32_t n;  // as the sender packs it: host byte order
         std::memcpy(&n, b.value.data(), sizeof n);
         out["type"] = "integer";
         out["value"] = n;

@@ -90,7 +90,8 @@ UsersFile UsersFile::load(const std::string& path) {
     if (::fstat(fd, &st) != 0) throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
     if (!S_ISREG(st.st_mode)) refuseFile(path, "it is not a regular file");
     if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        refuseFile(path, "it is owned by user id " + std::to_string(st.st_uid) + ", not by the server's user or root");
+        refuseFile(path, "it is owned by user id " + std::to_string(st.st_uid) +
+                             ", not by the server's user or root");
     if (st.st_mode & (S_IRWXG | S_IRWXO))
         refuseFile(path, "group or others may use it (mode " + octal(st.st_mode) + ")");
     std::string text;
@@ -121,8 +122,7 @@ UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {
         std::size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
         std::size_t colon = line.find(':');
-        if (colon == std::string::npos || colon == 0)
-            throw ConfigError(where + ": expected \"name:hash\"");
+        if (colon == std::string::npos || colon == 0) throw ConfigError(where + ": expected \"name:hash\"");
         if (isBlank(line[0])) throw ConfigError(where + ": the name begins with a blank");
         if (isBlank(line[colon - 1])) throw ConfigError(where + ": a blank before the colon");
         if (std::any_of(line.begin(), line.end(), [](char c) {
@@ -134,11 +134,13 @@ UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {
         if (name == kAnonymousPrincipal)
             throw ConfigError(where + ": " + name + " is the principal of requests without credentials");
         // The hash is not shown: a message may be logged.
-        if (!isSha512Hash(hash)) throw ConfigError(where + ": the hash of " + name + " is not in crypt(3) SHA-512 form ($6$...)");
+        if (!isSha512Hash(hash))
+            throw ConfigError(where + ": the hash of " + name + " is not in crypt(3) SHA-512 form ($6$...)");
         if (roundsOf(hash) > kMaxRounds)
             throw ConfigError(where + ": the hash of " + name + " takes more than " +
                               std::to_string(kMaxRounds) + " rounds");
-        if (!out.hashes_.emplace(name, hash).second) throw ConfigError(where + ": " + name + " is listed twice");
+        if (!out.hashes_.emplace(name, hash).second)
+            throw ConfigError(where + ": " + name + " is listed twice");
         if (out.dummy_.empty() || roundsOf(hash) > roundsOf(out.dummy_)) out.dummy_ = hash;
     }
     if (out.dummy_.empty()) out.dummy_ = "$6$nobodyislisted$";
@@ -154,7 +156,8 @@ bool UsersFile::check(const std::string& user, const std::string& password) cons
                 password.find('\0') == std::string::npos;
     // Compared in full whatever differs, so the time says nothing of where.
     unsigned char diff = 0;
-    for (std::size_t i = 0; same && i < got.size(); ++i) diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
+    for (std::size_t i = 0; same && i < got.size(); ++i)
+        diff |= static_cast<unsigned char>(got[i] ^ it->second[i]);
     std::fill(got.begin(), got.end(), '\0');
     return same && diff == 0;
 }

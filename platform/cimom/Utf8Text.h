@@ -3,9 +3,8 @@
 // UTF-8 is shown as U+FFFD.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

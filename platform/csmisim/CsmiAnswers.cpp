@@ -137,7 +137,9 @@ Outcome raidConfig(const AdapterView& a, std::uint8_t* buffer, std::uint32_t siz
         const std::string address = addressOf(entry);
         auto it = a.devices.find(address);
         const json& device = it != a.devices.end() ? *it->second : entry;
-        auto pick = [&](const char* key) { return entry.contains(key) ? text(entry, key) : text(device, key); };
+        auto pick = [&](const char* key) {
+            return entry.contains(key) ? text(entry, key) : text(device, key);
+        };
         CsmiRaidDrive d{};
         putPadded(d.abModel, sizeof d.abModel, pick("vendor") + " " + pick("product"));
         if (entry.contains("model")) putPadded(d.abModel, sizeof d.abModel, text(entry, "model"));
@@ -174,12 +176,13 @@ Outcome phyInfo(const AdapterView& a, std::uint8_t* buffer) {
         const json* device = reachableDevice(a, address);
         if (!device) continue;
         const std::string kind = text(*device, "kind");
-        e.attached.bDeviceType = kind != "expander"                        ? CSMI_END_DEVICE
+        e.attached.bDeviceType = kind != "expander"                          ? CSMI_END_DEVICE
                                  : text(*device, "expanderType") == "fanout" ? CSMI_FANOUT_EXPANDER_DEVICE
                                                                              : CSMI_EDGE_EXPANDER_DEVICE;
-        e.attached.bTargetPortProtocol = kind == "expander"                                  ? CSMI_PROTOCOL_SMP
-                                         : kind == "disk" && text(*device, "protocol") == "sata" ? CSMI_PROTOCOL_SATA
-                                                                                                 : CSMI_PROTOCOL_SSP;
+        e.attached.bTargetPortProtocol = kind == "expander" ? CSMI_PROTOCOL_SMP
+                                         : kind == "disk" && text(*device, "protocol") == "sata"
+                                             ? CSMI_PROTOCOL_SATA
+                                             : CSMI_PROTOCOL_SSP;
         addressBytes(address, e.attached.abSasAddress);
     }
     return {};
@@ -189,8 +192,9 @@ Outcome connectorInfo(const AdapterView& a, std::uint8_t* buffer) {
     auto* b = as<CsmiConnectorInfoBuffer>(buffer);
     const json& names = list(*a.adapter, "connectors");
     for (std::size_t i = 0; i < names.size() && i < CSMI_MAX_CONNECTORS; ++i)
-        if (names[i].is_string()) putPadded(b->reference[i].abConnector, sizeof b->reference[i].abConnector,
-                                            names[i].get<std::string>());
+        if (names[i].is_string())
+            putPadded(b->reference[i].abConnector, sizeof b->reference[i].abConnector,
+                      names[i].get<std::string>());
     return {};
 }
 

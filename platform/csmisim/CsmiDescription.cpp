@@ -78,16 +78,18 @@ std::shared_ptr<const Model> build(json doc) {
                                         d);
             auto carrier = d->find("carrier");
             if (carrier != d->end() && carrier->is_object())
-                a.byCarrierAddress.emplace(static_cast<std::uint32_t>(vrksim::number(*carrier, "address")), d);
+                a.byCarrierAddress.emplace(static_cast<std::uint32_t>(vrksim::number(*carrier, "address")),
+                                           d);
         }
         auto raidSets = a.adapter->find("raid");
         if (raidSets != a.adapter->end() && raidSets->is_object())
             for (const json& set : list(*raidSets, "sets")) {
                 auto scsi = set.find("scsi");
                 if (set.is_object() && scsi != set.end() && scsi->is_object())
-                    a.raidSetsByScsiAddress.emplace(scsiKey(vrksim::number(*scsi, "channel"),
-                                                            vrksim::number(*scsi, "id"), vrksim::number(*scsi, "lun")),
-                                                    &set);
+                    a.raidSetsByScsiAddress.emplace(
+                        scsiKey(vrksim::number(*scsi, "channel"), vrksim::number(*scsi, "id"),
+                                vrksim::number(*scsi, "lun")),
+                        &set);
             }
         m->adapters.push_back(std::move(a));
     }
@@ -151,7 +153,8 @@ bool addressBytes(const std::string& text, std::uint8_t* bytes) {
         for (int j = 0; j < 2; ++j) {
             const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[2 * i + j])));
             if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-            v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
+            v = v * 16 +
+                static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
         }
         bytes[i] = static_cast<std::uint8_t>(v);
     }

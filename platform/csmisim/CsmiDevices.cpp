@@ -38,7 +38,8 @@ void putLe16(Bytes& b, std::size_t at, std::uint64_t v) {
 // A text blank-padded to its field, or left all zero when empty.
 void putPadded(Bytes& b, std::size_t at, std::size_t width, const std::string& value) {
     if (value.empty()) return;
-    for (std::size_t i = 0; i < width; ++i) b[at + i] = i < value.size() ? static_cast<std::uint8_t>(value[i]) : ' ';
+    for (std::size_t i = 0; i < width; ++i)
+        b[at + i] = i < value.size() ? static_cast<std::uint8_t>(value[i]) : ' ';
 }
 
 void putAddress(Bytes& b, std::size_t at, const std::string& address) {
@@ -132,7 +133,8 @@ ScsiResult modeSense(const json& d, std::uint8_t page) {
         b.resize(4 + 12);
         b[4] = 0x1C;
         b[5] = 0x0A;
-        if (member(member(d, "smart"), "disabled").is_boolean() && member(member(d, "smart"), "disabled").get<bool>())
+        if (member(member(d, "smart"), "disabled").is_boolean() &&
+            member(member(d, "smart"), "disabled").get<bool>())
             b[6] = 0x08;  // DEXCPT
     } else {
         return {false, {}};
@@ -226,10 +228,12 @@ std::vector<ElementType> elementTypes(const json& enclosure) {
         slots.codes.push_back(code);
     }
     types.push_back(slots);
-    const std::pair<std::uint8_t, const char*> others[] = {{0x02, "power"}, {0x03, "cooling"}, {0x04, "temperature"}};
+    const std::pair<std::uint8_t, const char*> others[] = {
+        {0x02, "power"}, {0x03, "cooling"}, {0x04, "temperature"}};
     for (const auto& [type, key] : others) {
         ElementType t{type, {}};
-        for (const json& c : list(enclosure, key)) t.codes.push_back(static_cast<std::uint8_t>(vrksim::numberValue(c)));
+        for (const json& c : list(enclosure, key))
+            t.codes.push_back(static_cast<std::uint8_t>(vrksim::numberValue(c)));
         types.push_back(t);
     }
     return types;
@@ -285,7 +289,7 @@ Bytes additionalStatusPage(const AdapterView& a, const json& e) {
         d[0] = 0x10 | 0x06;  // element index present, SAS
         d[1] = 34;
         d[3] = static_cast<std::uint8_t>(bay);  // element index
-        d[4] = 1;                                // one phy descriptor
+        d[4] = 1;                               // one phy descriptor
         d[7] = static_cast<std::uint8_t>(bay);  // device slot number
         for (const json& s : list(e, "slots")) {
             if (num(s, "slot") != bay) continue;
@@ -388,7 +392,8 @@ ScsiResult dispatchScsi(const AdapterView& a, const json& d, const std::uint8_t*
         case 0x1C:
             return receiveDiagnostic(a, d, cdb[2]);
         case 0x26:
-            return kind == "enclosure" && cdb[6] == 0x23 ? carrierCommand(a, d, cdb[2]) : ScsiResult{false, {}};
+            return kind == "enclosure" && cdb[6] == 0x23 ? carrierCommand(a, d, cdb[2])
+                                                         : ScsiResult{false, {}};
         default:
             return {false, {}};
     }
@@ -467,13 +472,15 @@ ScsiResult ataCommand(const json& d, const std::uint8_t* fis) {
     return {false, {}};
 }
 
-std::vector<std::uint8_t> smpResponse(const AdapterView& a, const json& expander, const std::uint8_t* request) {
+std::vector<std::uint8_t> smpResponse(const AdapterView& a, const json& expander,
+                                      const std::uint8_t* request) {
     Bytes r(64, 0);
     r[0] = 0x41;
     r[1] = request[1];
     const json& phys = list(expander, "phys");
     unsigned phyCount = 0;
-    for (const json& p : phys) phyCount = std::max<unsigned>(phyCount, static_cast<unsigned>(num(p, "phy")) + 1);
+    for (const json& p : phys)
+        phyCount = std::max<unsigned>(phyCount, static_cast<unsigned>(num(p, "phy")) + 1);
     phyCount = static_cast<unsigned>(num(expander, "phyCount", phyCount));
     switch (request[1]) {
         case 0x00:  // REPORT GENERAL
@@ -498,7 +505,8 @@ std::vector<std::uint8_t> smpResponse(const AdapterView& a, const json& expander
                 const json* device = reachableDevice(a, address);
                 if (!device) break;
                 const std::string kind = kindOf(*device);
-                const unsigned type = kind == "expander" ? (text(*device, "expanderType") == "fanout" ? 3 : 2) : 1;
+                const unsigned type =
+                    kind == "expander" ? (text(*device, "expanderType") == "fanout" ? 3 : 2) : 1;
                 r[12] = static_cast<std::uint8_t>(type << 4);
                 r[15] = targetProtocols(*device);
                 putAddress(r, 24, address);

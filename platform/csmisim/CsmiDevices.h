@@ -23,7 +23,8 @@ ScsiResult scsiCommand(const AdapterView& adapter, const json& device, const std
 ScsiResult ataCommand(const json& device, const std::uint8_t* fis);
 // One SMP request frame to an expander: the response frame (frame type,
 // function, function result, ...).
-std::vector<std::uint8_t> smpResponse(const AdapterView& adapter, const json& expander, const std::uint8_t* request);
+std::vector<std::uint8_t> smpResponse(const AdapterView& adapter, const json& expander,
+                                      const std::uint8_t* request);
 
 // The device's raw bytes for one answer ("raw": {"inquiry": "hex", ...}),
 // which replace what would be made; none when the entry has no such member.

@@ -122,7 +122,9 @@ RequestFaults requestFaults(std::uint32_t code, int kind, std::uint32_t controll
 
 class SasNode : public VRK::sys::SimulatedDevice {
 public:
-    explicit SasNode(std::string path) : path_(std::move(path)), kind_(controlNodeKind(path_)) { countOpen(); }
+    explicit SasNode(std::string path) : path_(std::move(path)), kind_(controlNodeKind(path_)) {
+        countOpen();
+    }
     ~SasNode() override { countClose(); }
 
     void opened(int fd) override { fd_ = fd; }
@@ -149,7 +151,7 @@ private:
         Request r{path_, fd_, code, h.uControllerNumber, h.uLength + 20u, "", {}};
         const std::uint64_t size = static_cast<std::uint64_t>(h.uLength) + sizeof(CsmiHeader);
         r.bytes.assign(buffer, buffer + std::min<std::uint64_t>(std::min<std::uint64_t>(size, kRecordedBytes),
-                                                                  sizeof(CsmiHeader)));
+                                                                sizeof(CsmiHeader)));
         if (!knownCode(code)) return refuse(r, "unknownCode", ENOTTY);
         if (!sizeFits(code, size, buffer)) return refuse(r, "badLength", EINVAL);
         r.bytes.assign(buffer, buffer + std::min<std::uint64_t>(size, kRecordedBytes));
@@ -173,10 +175,11 @@ private:
         if (const auto& f = faults.returnCode) o.returnCode = f->rc ? static_cast<std::uint32_t>(f->rc) : 1u;
         if (o.ioctlErrno) return refuse(r, "fault", o.ioctlErrno);
         if (const auto& f = faults.connectionStatus) {
-            const std::size_t at = code == CSMI_CC_SMP_PASSTHRU   ? offsetof(CsmiSmpPassThruBuffer, bConnectionStatus)
-                                   : code == CSMI_CC_SSP_PASSTHRU ? offsetof(CsmiSspPassThruBuffer, bConnectionStatus)
-                                   : code == CSMI_CC_STP_PASSTHRU ? offsetof(CsmiStpPassThruBuffer, bConnectionStatus)
-                                                                  : 0;
+            const std::size_t at =
+                code == CSMI_CC_SMP_PASSTHRU   ? offsetof(CsmiSmpPassThruBuffer, bConnectionStatus)
+                : code == CSMI_CC_SSP_PASSTHRU ? offsetof(CsmiSspPassThruBuffer, bConnectionStatus)
+                : code == CSMI_CC_STP_PASSTHRU ? offsetof(CsmiStpPassThruBuffer, bConnectionStatus)
+                                               : 0;
             if (at) buffer[at] = static_cast<std::uint8_t>(f->rc ? f->rc : 1);
         }
         r.result = o.returnCode ? "returnCode" : "ok";

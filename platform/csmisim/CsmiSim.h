@@ -8,10 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace csmisim {
 
@@ -19,16 +18,16 @@ using json = nlohmann::json;
 
 // One request a simulated node received.
 struct Request {
-    std::string node;                  // the node's fixed path
+    std::string node;  // the node's fixed path
     int descriptor = -1;
-    std::uint32_t code = 0;            // the ioctl request
-    std::uint32_t controller = 0;      // the header's controller number (host information: word 0)
-    std::uint32_t size = 0;            // the buffer size the header gives (header length + 20)
+    std::uint32_t code = 0;        // the ioctl request
+    std::uint32_t controller = 0;  // the header's controller number (host information: word 0)
+    std::uint32_t size = 0;        // the buffer size the header gives (header length + 20)
     // "ok", or why it was refused: "badLength", "badTimeout", "badReturnCode",
     // "badDirection", "unknownCode", "unknownController", "controllerMismatch",
     // "fault" (an ioctl fault point), "returnCode" (a CSMI return-code fault point).
     std::string result;
-    std::vector<std::uint8_t> bytes;   // the request as sent, at most kRecordedBytes
+    std::vector<std::uint8_t> bytes;  // the request as sent, at most kRecordedBytes
 };
 constexpr std::size_t kRecordedBytes = 4096;
 

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "LastingObject.h"
 #include "FcHbaApiControl.h"
 #include "FcSim.h"
 #include "Hex.h"
+#include "LastingObject.h"
 #include "VRKFcHbaApi.h"
 
 using fcsim::json;

@@ -51,8 +51,9 @@ std::shared_ptr<Connection> find(int id) {
 // The clock seam's reading after `seconds` of the library's seconds: its
 // waits are measured on the clock seam, so a simulated run's clock moves them.
 unsigned long long deadlineAfter(long long seconds) {
-    return VRK::sys::clock().monotonicMicroseconds() + static_cast<unsigned long long>(seconds) *
-                                                           static_cast<unsigned long long>(g_secondMs.load()) * 1000ULL;
+    return VRK::sys::clock().monotonicMicroseconds() +
+           static_cast<unsigned long long>(seconds) * static_cast<unsigned long long>(g_secondMs.load()) *
+               1000ULL;
 }
 
 // Reads what is there into `c.received`, waiting until `deadline` (on the
@@ -90,7 +91,8 @@ int ka_eventbroker_parse_version(const unsigned char* bytes, size_t n, size_t* u
     return 1;
 }
 
-int ka_eventbroker_parse_event(const unsigned char* bytes, size_t n, ka_eventbroker_event_t* out, size_t* used) {
+int ka_eventbroker_parse_event(const unsigned char* bytes, size_t n, ka_eventbroker_event_t* out,
+                               size_t* used) {
     if (n < kHeader) return 0;
     const std::uint32_t size = bigEndian(bytes + kRecord);
     if (size > KA_EVENTBROKER_DATA_MAX) return -1;  // not what a broker sends
@@ -131,8 +133,9 @@ int ka_eventbroker_register_for_events(void) {
     const unsigned long long deadline = deadlineAfter(5);
     for (;;) {
         std::size_t used = 0;
-        const int parsed = ka_eventbroker_parse_version(
-            reinterpret_cast<const unsigned char*>(connection->received.data()), connection->received.size(), &used);
+        const int parsed =
+            ka_eventbroker_parse_version(reinterpret_cast<const unsigned char*>(connection->received.data()),
+                                         connection->received.size(), &used);
         if (parsed < 0) {
             errno = EPROTO;
             return -1;
@@ -161,8 +164,8 @@ ka_eventbroker_event_t* ka_eventbroker_get_event(int id, int seconds) {
     if (!event) return nullptr;
     for (;;) {
         std::size_t used = 0;
-        const int parsed = ka_eventbroker_parse_event(reinterpret_cast<const unsigned char*>(c->received.data()),
-                                                      c->received.size(), event, &used);
+        const int parsed = ka_eventbroker_parse_event(
+            reinterpret_cast<const unsigned char*>(c->received.data()), c->received.size(), event, &used);
         if (parsed > 0) {
             c->received.erase(0, used);
             return event;
@@ -191,7 +194,9 @@ int ka_eventbroker_request_server_shutdown(int id) {
     std::shared_ptr<Connection> c = find(id);
     if (!c) return -1;
     static const unsigned char kRequest[13] = {0, 0, 0, 9, 's', 'h', 'u', 't', 'd', 'o', 'w', 'n', 0};
-    return ::send(c->fd, kRequest, sizeof kRequest, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest) ? 0 : -1;
+    return ::send(c->fd, kRequest, sizeof kRequest, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest)
+               ? 0
+               : -1;
 }
 
 int ka_eventbroker_disconnect(int id) {

@@ -51,12 +51,14 @@ int ka_eventbroker_disconnect(int connection);
  * the bytes it used for a whole message, 0 when more bytes are needed, -1
  * for bytes that are not such a message. */
 int ka_eventbroker_parse_version(const unsigned char* bytes, size_t n, size_t* used);
-int ka_eventbroker_parse_event(const unsigned char* bytes, size_t n, ka_eventbroker_event_t* out, size_t* used);
+int ka_eventbroker_parse_event(const unsigned char* bytes, size_t n, ka_eventbroker_event_t* out,
+                               size_t* used);
 
 #ifdef __cplusplus
 }
 
-static_assert(offsetof(ka_eventbroker_event_t, data_size) == 1032 && offsetof(ka_eventbroker_event_t, data) == 1036,
+static_assert(offsetof(ka_eventbroker_event_t, data_size) == 1032 &&
+                  offsetof(ka_eventbroker_event_t, data) == 1036,
               "event record: the data 1036 bytes from its start");
 
 namespace kaclient {

@@ -1,5 +1,6 @@
 #include "Logger.h"
 
+#include <sys/time.h>
 #include <syslog.h>
 
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <ctime>
 #include <mutex>
 #include <string>
-#include <sys/time.h>
 #include <vector>
 
 #include "LogCapture.h"
@@ -73,8 +73,10 @@ struct Sink {
                           " is none of stderr, syslog, none, file:PATH; logging to stderr");
         }
         const char* level = std::getenv("VRK_LOG_LEVEL");
-        if (level && std::strcmp(level, "info") == 0) threshold = Logger::Level::Info;
-        else if (level && std::strcmp(level, "error") == 0) threshold = Logger::Level::Error;
+        if (level && std::strcmp(level, "info") == 0)
+            threshold = Logger::Level::Info;
+        else if (level && std::strcmp(level, "error") == 0)
+            threshold = Logger::Level::Error;
         else if (level && *level && std::strcmp(level, "warn") != 0)
             warnOfSetting(std::string("VRK_LOG_LEVEL=") + level +
                           " is none of info, warn, error; logging warn and error");
@@ -97,9 +99,12 @@ Sink& sink() {
 
 const char* levelName(Logger::Level level) {
     switch (level) {
-        case Logger::Level::Info: return "INFO";
-        case Logger::Level::Warn: return "WARN";
-        case Logger::Level::Error: return "ERROR";
+        case Logger::Level::Info:
+            return "INFO";
+        case Logger::Level::Warn:
+            return "WARN";
+        case Logger::Level::Error:
+            return "ERROR";
     }
     return "?";
 }
@@ -167,7 +172,8 @@ void Logger::write(Level level, const std::string& text) const {
     }
     if (level < s.threshold) return;
     switch (s.destination) {
-        case Destination::None: break;
+        case Destination::None:
+            break;
         case Destination::Syslog: {
             int prio = level == Level::Error ? LOG_ERR : level == Level::Warn ? LOG_WARNING : LOG_INFO;
             syslog(prio, "%s: %s", _source.c_str(), text.c_str());
@@ -184,14 +190,14 @@ void Logger::write(Level level, const std::string& text) const {
     }
 }
 
-#define VRK_LOGGER_LEVEL(method, level)          \
+#define VRK_LOGGER_LEVEL(method, level)                  \
     void Logger::method(const char* format, ...) const { \
-        if (!takes(level)) return;               \
-        va_list args;                            \
-        va_start(args, format);                  \
-        std::string text = vformat(format, args); \
-        va_end(args);                            \
-        write(level, text);                      \
+        if (!takes(level)) return;                       \
+        va_list args;                                    \
+        va_start(args, format);                          \
+        std::string text = vformat(format, args);        \
+        va_end(args);                                    \
+        write(level, text);                              \
     }
 VRK_LOGGER_LEVEL(info, Level::Info)
 VRK_LOGGER_LEVEL(warn, Level::Warn)

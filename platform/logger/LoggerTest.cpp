@@ -78,7 +78,8 @@ TEST(LoggerDeathTest, ASettingItCannotFollowIsToldInOneLine) {
         std::string told;
     } cases[] = {
         {"file:/nonexistent-dir/x.log", "warn",
-         "VRK_LOG=file:/nonexistent-dir/x.log: cannot open /nonexistent-dir/x.log (No such file or directory); "
+         "VRK_LOG=file:/nonexistent-dir/x.log: cannot open /nonexistent-dir/x.log (No such file or "
+         "directory); "
          "logging to stderr"},
         {"stdout", "", "VRK_LOG=stdout is none of stderr, syslog, none, file:PATH; logging to stderr"},
         {"stderr", "debug", "VRK_LOG_LEVEL=debug is none of info, warn, error; logging warn and error"},
@@ -100,7 +101,8 @@ TEST(LoggerDeathTest, ASettingItCannotFollowIsToldInOneLine) {
                 Logger("t").warn("taken");
                 std::exit(0);
             },
-            ::testing::ExitedWithCode(0), "^[^\n]* WARN Logger: " + pattern(c.told) + "\n[^\n]* WARN t: taken\n$")
+            ::testing::ExitedWithCode(0),
+            "^[^\n]* WARN Logger: " + pattern(c.told) + "\n[^\n]* WARN t: taken\n$")
             << c.log;
     }
     // Settings it follows give no such line.

@@ -21,11 +21,11 @@ constexpr unsigned int CMD_MEMORY = 272;
 constexpr std::size_t TRAP_DATA_WORDS = 384;
 constexpr std::size_t TRAP_ENTERPRISE_WORDS = 7;
 struct TrapRequest {
-    uint32_t header[2];        // zero
-    uint32_t genericTrap;      // 6: enterprise specific
-    uint32_t specificTrap;     // the trap number
-    uint32_t recordCount;      // records packed in data
-    uint32_t enterpriseLength; // 7
+    uint32_t header[2];         // zero
+    uint32_t genericTrap;       // 6: enterprise specific
+    uint32_t specificTrap;      // the trap number
+    uint32_t recordCount;       // records packed in data
+    uint32_t enterpriseLength;  // 7
     uint32_t enterprise[TRAP_ENTERPRISE_WORDS];
     uint32_t data[TRAP_DATA_WORDS];
 };
@@ -41,7 +41,7 @@ static_assert(sizeof(Answer) == 12, "trap answer is 12 bytes");
 // ---- command 32: management-processor record ---------------------------------
 struct InfoRequest {
     uint8_t header[8];
-    uint32_t index;            // 0: the first management processor
+    uint32_t index;  // 0: the first management processor
 };
 
 constexpr std::size_t MAX_PROTOCOLS = 8;
@@ -50,7 +50,7 @@ constexpr std::size_t MAX_PCI = 4;
 struct ManagedAddress {
     char address[48];
     uint16_t prefixLength;
-    uint16_t source;           // 0 static, 1 stateless autoconfiguration, 2 DHCPv6
+    uint16_t source;  // 0 static, 1 stateless autoconfiguration, 2 DHCPv6
     uint32_t state;
 };
 struct PciFunction {
@@ -94,32 +94,32 @@ static_assert(offsetof(InfoAnswer, errorCode) == 8, "error code at 8");
 // ---- command 33: host name of the operating system ---------------------------
 struct HostNameRequest {
     uint8_t header[8];
-    char hostName[64];         // zero-terminated
+    char hostName[64];  // zero-terminated
 };
 
 // ---- commands 48 and 49: blob store ------------------------------------------
 constexpr std::size_t BLOB_PIECE = 1024;
 struct BlobOpenRequest {
     uint8_t header[8];
-    char blobNamespace[32];    // zero-terminated
-    char blobName[64];         // zero-terminated
+    char blobNamespace[32];  // zero-terminated
+    char blobName[64];       // zero-terminated
 };
 struct BlobOpenAnswer {
     uint8_t header[8];
-    uint32_t errorCode;        // 8; 2 = no such blob
-    uint32_t size;             // bytes in the blob
+    uint32_t errorCode;  // 8; 2 = no such blob
+    uint32_t size;       // bytes in the blob
     uint32_t blobHandle;
 };
 struct BlobReadRequest {
     uint8_t header[8];
     uint32_t blobHandle;
     uint32_t offset;
-    uint32_t length;           // at most BLOB_PIECE
+    uint32_t length;  // at most BLOB_PIECE
 };
 struct BlobReadAnswer {
     uint8_t header[8];
-    uint32_t errorCode;        // 8
-    uint32_t length;           // bytes in data
+    uint32_t errorCode;  // 8
+    uint32_t length;     // bytes in data
     uint8_t data[BLOB_PIECE];
 };
 

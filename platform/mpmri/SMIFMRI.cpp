@@ -1,7 +1,6 @@
 // Stand-in of the management-processor interface library, driven by the
 // simulated server's sim/mp.json (described in sim/README.md).  Traps are
 // decoded and kept (SMIFTrapLog.h); the raw request is recorded as well.
-#include "LastingObject.h"
 #include "SMIFMRI.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Hex.h"
+#include "LastingObject.h"
 #include "SMIFCommands.h"
 #include "SMIFTrapLog.h"
 #include "SimMemory.h"
@@ -144,11 +144,16 @@ void putU32(unsigned char* out, std::size_t length, std::size_t offset, uint32_t
 // ROM's terms (0, 4 and 5 installed, 2 not installed).
 uint32_t processorBoardStatus(uint32_t rom) {
     switch (rom) {
-        case 0: return 0;
-        case 2: return 2;
-        case 4: return 3;
-        case 5: return 4;
-        default: return 1;
+        case 0:
+            return 0;
+        case 2:
+            return 2;
+        case 4:
+            return 3;
+        case 5:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -166,7 +171,9 @@ bool answerMemory(const std::vector<unsigned char>& request, unsigned char* out,
     for (std::size_t check : {16, 24, 48})
         if (number(memory, "mpBadCheckField") != check) putU32(out, length, check, 1);
     switch (function) {
-        case MEMORY_SUBSYSTEM_STATUS: putU32(out, length, 52, number(memory, "subsystemStatus")); return true;
+        case MEMORY_SUBSYSTEM_STATUS:
+            putU32(out, length, 52, number(memory, "subsystemStatus"));
+            return true;
         case MEMORY_BOARD_STATUS: {
             json b = vrksim::memory::board(memory, u32At(request, 80));
             putU32(out, length, 92, b.empty() ? 2u : processorBoardStatus(number(b, "status")));
@@ -188,7 +195,8 @@ bool answerMemory(const std::vector<unsigned char>& request, unsigned char* out,
             for (std::size_t i = 0; i < 3; ++i) putU32(out, length, at[i], element(m, "info", i));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -198,11 +206,10 @@ std::string blobKey(const char* ns, std::size_t nsSize, const char* name, std::s
 
 // Answers one command into `answer` (already zeroed, `length` bytes).
 // Returns false for a failed exchange.
-bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned char* out, std::size_t length) {
+bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned char* out,
+            std::size_t length) {
     json d = vrksim::load("mp");
-    auto put = [&](const auto& value) {
-        std::memcpy(out, &value, std::min(sizeof value, length));
-    };
+    auto put = [&](const auto& value) { std::memcpy(out, &value, std::min(sizeof value, length)); };
     switch (command) {
         case CMD_SNMP_TRAP: {
             RecordedTrap t = decodeTrap(request);
@@ -255,9 +262,10 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             if (!blobs.contains(key)) {
                 a.errorCode = 2;
             } else {
-                auto bytes = vrksim::fromHex(blobs[key].get<std::string>()).value_or(std::vector<unsigned char>{});
+                auto bytes =
+                    vrksim::fromHex(blobs[key].get<std::string>()).value_or(std::vector<unsigned char>{});
                 a.size = static_cast<uint32_t>(bytes.size());
-                a.blobHandle = static_cast<uint32_t>(std::hash<std::string>{}(key) & 0x7FFFFFFF);
+                a.blobHandle = static_cast<uint32_t>(std::hash<std::string>{}(key)&0x7FFFFFFF);
             }
             put(a);
             return true;
@@ -270,7 +278,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             const json blobs = d.value("blobs", json::object());
             bool found = false;
             for (auto& [key, value] : blobs.items()) {
-                if ((std::hash<std::string>{}(key) & 0x7FFFFFFF) != r.blobHandle) continue;
+                if ((std::hash<std::string>{}(key)&0x7FFFFFFF) != r.blobHandle) continue;
                 found = true;
                 auto bytes = vrksim::fromHex(value.get<std::string>()).value_or(std::vector<unsigned char>{});
                 std::size_t offset = std::min<std::size_t>(r.offset, bytes.size());
@@ -284,7 +292,8 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             put(a);
             return true;
         }
-        case CMD_MEMORY: return answerMemory(request, out, length);
+        case CMD_MEMORY:
+            return answerMemory(request, out, length);
         default:
             return false;
     }

@@ -5,9 +5,9 @@
 // NetXen driver's private request from the description at the time of the
 // request.  Registers the kind with the device seam when the library is
 // loaded.
-#include <net/if.h>
 #include <linux/ethtool.h>
 #include <linux/sockios.h>
+#include <net/if.h>
 #include <net/if_arp.h>
 
 #include <cerrno>
@@ -106,16 +106,20 @@ private:
         const FoundInterface nic = findByName(name, Family::Legacy);
         if (!nic) return fail(ENODEV);
         switch (code) {
-            case ETHTOOL_GDRVINFO: return driverInfo(*nic, data);
+            case ETHTOOL_GDRVINFO:
+                return driverInfo(*nic, data);
             case ETHTOOL_GLINK: {
                 auto v = readRecord<ethtool_value>(data);
                 v.data = flag(*nic, "link", false) ? 1 : 0;
                 std::memcpy(data, &v, sizeof v);
                 return 0;
             }
-            case ETHTOOL_GSET: return settings(*nic, data);
-            case ETHTOOL_GSTRINGS: return strings(*nic, data);
-            case ETHTOOL_GSTATS: return statistics(*nic, data);
+            case ETHTOOL_GSET:
+                return settings(*nic, data);
+            case ETHTOOL_GSTRINGS:
+                return strings(*nic, data);
+            case ETHTOOL_GSTATS:
+                return statistics(*nic, data);
             case ETHTOOL_GCOALESCE: {
                 auto c = readRecord<ethtool_coalesce>(data);
                 c.rate_sample_interval = static_cast<uint32_t>(vrksim::number(*nic, "sampleInterval", 0));
@@ -140,7 +144,8 @@ private:
                 std::memcpy(static_cast<unsigned char*>(data) + sizeof p, bytes.data(), length);
                 return 0;
             }
-            default: break;
+            default:
+                break;
         }
         return fail(EOPNOTSUPP);
     }
@@ -149,9 +154,10 @@ private:
         auto d = readRecord<ethtool_drvinfo>(data);
         const bool fill = flag(nic, "unterminatedTexts", false);
         copySlot(reinterpret_cast<unsigned char*>(d.driver), sizeof d.driver, text(nic, "driver"), fill);
-        copySlot(reinterpret_cast<unsigned char*>(d.version), sizeof d.version, text(nic, "driverVersion"), fill);
-        copySlot(reinterpret_cast<unsigned char*>(d.fw_version), sizeof d.fw_version, text(nic, "firmwareVersion"),
+        copySlot(reinterpret_cast<unsigned char*>(d.version), sizeof d.version, text(nic, "driverVersion"),
                  fill);
+        copySlot(reinterpret_cast<unsigned char*>(d.fw_version), sizeof d.fw_version,
+                 text(nic, "firmwareVersion"), fill);
         const std::string bus = nic.contains("busInfo") ? text(nic, "busInfo") : text(nic, "pci");
         copySlot(reinterpret_cast<unsigned char*>(d.bus_info), sizeof d.bus_info, bus, fill);
         d.n_stats = static_cast<uint32_t>(counters(nic, grown(nic)).size());
@@ -181,7 +187,8 @@ private:
         const std::size_t n = room(text(nic, "name"), "GSTRINGS", list.size(), h.len);
         const bool fill = flag(nic, "unterminatedNames", false);
         unsigned char* out = static_cast<unsigned char*>(data) + sizeof h;
-        for (std::size_t i = 0; i < n; ++i) copySlot(out + i * ETH_GSTRING_LEN, ETH_GSTRING_LEN, list[i].first, fill);
+        for (std::size_t i = 0; i < n; ++i)
+            copySlot(out + i * ETH_GSTRING_LEN, ETH_GSTRING_LEN, list[i].first, fill);
         h.len = static_cast<uint32_t>(n);
         std::memcpy(data, &h, sizeof h);
         return 0;
@@ -192,7 +199,8 @@ private:
         const auto list = counters(nic, grown(nic));
         const std::size_t n = room(text(nic, "name"), "GSTATS", list.size(), h.n_stats);
         unsigned char* out = static_cast<unsigned char*>(data) + sizeof h;
-        for (std::size_t i = 0; i < n; ++i) std::memcpy(out + i * sizeof(uint64_t), &list[i].second, sizeof(uint64_t));
+        for (std::size_t i = 0; i < n; ++i)
+            std::memcpy(out + i * sizeof(uint64_t), &list[i].second, sizeof(uint64_t));
         h.n_stats = static_cast<uint32_t>(n);
         std::memcpy(data, &h, sizeof h);
         return 0;
@@ -209,8 +217,8 @@ private:
     // more records an overrun (the kernel would have written them all).
     static std::size_t room(const std::string& name, const char* what, std::size_t count, uint32_t room) {
         if (count <= room) return count;
-        vrksim::record("nics.overrun", name + " " + what + ": " + std::to_string(count) + " counters, room for " +
-                                           std::to_string(room));
+        vrksim::record("nics.overrun", name + " " + what + ": " + std::to_string(count) +
+                                           " counters, room for " + std::to_string(room));
         return room;
     }
 

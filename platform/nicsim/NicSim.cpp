@@ -18,10 +18,14 @@ Family familyOf(const json& interface) {
 
 const char* familyName(Family family) {
     switch (family) {
-        case Family::Legacy: return "legacy";
-        case Family::Elxnet: return "elxnet";
-        case Family::Nmlx4en: return "nmlx4_en";
-        case Family::Unknown: break;
+        case Family::Legacy:
+            return "legacy";
+        case Family::Elxnet:
+            return "elxnet";
+        case Family::Nmlx4en:
+            return "nmlx4_en";
+        case Family::Unknown:
+            break;
     }
     return "unknown";
 }

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "LastingObject.h"
 #include "Devices.h"
+#include "LastingObject.h"
 #include "QRVRegisters.h"
 #include "RomSim.h"
 #include "SimMemory.h"
@@ -66,10 +66,18 @@ bool answer(_CMN_REGISTERS& r) {
     const json& doc = *held;
     const uint8_t bl = qrv::bl(r), bh = qrv::bh(r);
     switch (qrv::ax(r)) {
-        case qrv::QUERY_MODE: r.eax = number(doc, "activeMode"); return true;
-        case qrv::CONFIGURED_MODE: r.eax = number(doc, "configuredMode"); return true;
-        case qrv::CAPABILITIES: r.eax = number(doc, "capabilities"); return true;
-        case qrv::SUBSYSTEM_STATUS: r.eax = number(doc, "subsystemStatus"); return true;
+        case qrv::QUERY_MODE:
+            r.eax = number(doc, "activeMode");
+            return true;
+        case qrv::CONFIGURED_MODE:
+            r.eax = number(doc, "configuredMode");
+            return true;
+        case qrv::CAPABILITIES:
+            r.eax = number(doc, "capabilities");
+            return true;
+        case qrv::SUBSYSTEM_STATUS:
+            r.eax = number(doc, "subsystemStatus");
+            return true;
         case qrv::BOARD_STATUS: {
             const json b = vrksim::memory::board(doc, bl);
             r.eax = b.empty() ? 2 : number(b, "status");  // a board not described is not installed
@@ -103,7 +111,8 @@ bool answer(_CMN_REGISTERS& r) {
                 return true;
             }
             r.eax = 0;
-            for (std::size_t g = 1; g <= 4 && g <= groups.size(); ++g) r.eax |= (groupMask(doc, g) & 0xFF) << (8 * (g - 1));
+            for (std::size_t g = 1; g <= 4 && g <= groups.size(); ++g)
+                r.eax |= (groupMask(doc, g) & 0xFF) << (8 * (g - 1));
             return true;
         }
         case qrv::RESILIENCY_GROUP: {
@@ -123,7 +132,8 @@ bool answer(_CMN_REGISTERS& r) {
             }
             const json& e = *event;
             r.eax = (number(e, "type") & 0xFFFF) | (number(e, "subtype") & 0xFFFF) << 16;
-            r.ebx = (number(e, "dimm") & 0xFF) | (number(e, "board") & 0xFF) << 8 | (number(e, "group") ? 1u << 16 : 0);
+            r.ebx = (number(e, "dimm") & 0xFF) | (number(e, "board") & 0xFF) << 8 |
+                    (number(e, "group") ? 1u << 16 : 0);
             if (e.contains("ecx"))
                 r.ecx = number(e, "ecx");
             else
@@ -131,7 +141,8 @@ bool answer(_CMN_REGISTERS& r) {
                         (number(e, "value") & 0xFF) << 16 | (number(e, "value2") & 0xFF) << 24;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -17,7 +17,7 @@ fs::path resolved(const std::string& dir) {
     if (ec) p = dir;
     fs::path canonical = fs::weakly_canonical(p, ec);
     p = ec ? p.lexically_normal() : canonical;
-    if (!p.has_filename() && p.has_parent_path()) p = p.parent_path();   // "dir/"
+    if (!p.has_filename() && p.has_parent_path()) p = p.parent_path();  // "dir/"
     return p;
 }
 
@@ -41,7 +41,8 @@ bool holdsServers(const fs::path& p) {
 
 std::string builtinServerOf(const std::string& dir) {
     const fs::path p = resolved(dir);
-    for (fs::path child = p, parent = p.parent_path(); child != parent; child = parent, parent = parent.parent_path())
+    for (fs::path child = p, parent = p.parent_path(); child != parent;
+         child = parent, parent = parent.parent_path())
         if (holdsServers(parent)) return child.filename().string();
     return "";
 }

@@ -28,8 +28,8 @@ struct Node;
 // to the value (objects only); `after` from the value to the next ",".
 struct Item {
     Span lead, key, colon, after;
-    std::string name;  // the member's key, decoded
-    std::vector<Node> value;   // one node (a vector: Node is incomplete here)
+    std::string name;         // the member's key, decoded
+    std::vector<Node> value;  // one node (a vector: Node is incomplete here)
 };
 
 struct Node {
@@ -70,8 +70,10 @@ private:
         if (at() != '"') throw CannotFollow();
         for (++p_;; ++p_) {
             char c = at();
-            if (c == '\\') ++p_;
-            else if (c == '"') break;
+            if (c == '\\')
+                ++p_;
+            else if (c == '"')
+                break;
         }
         ++p_;
     }
@@ -79,7 +81,8 @@ private:
     // A key's text decoded: most keys hold no escape, and a parse of
     // each was most of a write's cost.
     static std::string keyName(std::string_view quoted) {
-        if (quoted.find('\\') == std::string_view::npos) return std::string(quoted.substr(1, quoted.size() - 2));
+        if (quoted.find('\\') == std::string_view::npos)
+            return std::string(quoted.substr(1, quoted.size() - 2));
         return json::parse(quoted).get<std::string>();
     }
 
@@ -141,7 +144,8 @@ private:
             string();
         } else {
             const std::size_t begin = p_;
-            while (p_ < t_.size() && std::string_view(",]} \t\r\n").find(t_[p_]) == std::string_view::npos) ++p_;
+            while (p_ < t_.size() && std::string_view(",]} \t\r\n").find(t_[p_]) == std::string_view::npos)
+                ++p_;
             if (p_ == begin) throw CannotFollow();
         }
         n.text.end = p_;
@@ -216,16 +220,20 @@ private:
     // The blanks before a new item, from the item it follows: one blank
     // at least between the items of one line.
     void leadLike(const Item& model) {
-        if (model.lead.begin == model.lead.end) out_ += ' ';
-        else append(model.lead);
+        if (model.lead.begin == model.lead.end)
+            out_ += ' ';
+        else
+            append(model.lead);
     }
 
     void value(const Node& n, const json& was, const json& now) {
         if (was == now) return append(n.text);
         // A container that keeps an item keeps the layout of its items.
         const bool items = !n.items.empty() && !now.empty();
-        if (n.kind == Node::Kind::Object && was.is_object() && now.is_object() && items) return object(n, was, now);
-        if (n.kind == Node::Kind::Array && was.is_array() && now.is_array() && items) return array(n, was, now);
+        if (n.kind == Node::Kind::Object && was.is_object() && now.is_object() && items)
+            return object(n, was, now);
+        if (n.kind == Node::Kind::Array && was.is_array() && now.is_array() && items)
+            return array(n, was, now);
         fresh(now, oneLine(n));
     }
 
@@ -291,7 +299,9 @@ private:
 
 }  // namespace
 
-std::string newDocumentText(const json& doc) { return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n"; }
+std::string newDocumentText(const json& doc) {
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
 
 std::string changedDocumentText(std::string_view before, const json& was, const json& now) {
     try {

@@ -9,17 +9,17 @@
 // neighbours.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace vrksim {
 
 // The text of `now`, made from `before`, the text of the document
 // `was` (what `before` parses as).  Text the splicing cannot follow is
 // written whole, as a new document is (two-blank indents).
-std::string changedDocumentText(std::string_view before, const nlohmann::json& was, const nlohmann::json& now);
+std::string changedDocumentText(std::string_view before, const nlohmann::json& was,
+                                const nlohmann::json& now);
 
 // The text of a document written afresh: two-blank indents, a final line
 // end; a byte that is not valid UTF-8 is written as U+FFFD.

@@ -42,16 +42,26 @@ TEST(DocumentText, OnlyWhatChangedIsWrittenAnew) {
          "{\n  \"comment\": \"two fans\",\n  \"list\": [\n"
          "    {\"id\": 1, \"name\": \"Fan 1\", \"status\": 1, \"percent\": 37.0, \"group\": 1},\n"
          "    {\"id\": 2, \"name\": \"Fan 2\", \"status\": 1, \"percent\": 41.8}\n  ]\n}\n"},
-        {"a member added to a spread object", [](json& d) { d["sets"] = json::array({{{"group", 1}}}); },
+        {"a member added to a spread object",
+         [](json& d) {
+             d["sets"] = json::array({{{"group", 1}}});
+         },
          "{\n  \"comment\": \"two fans\",\n  \"list\": [\n"
          "    {\"id\": 1, \"name\": \"Fan 1\", \"status\": 1, \"percent\": 37.0},\n"
          "    {\"id\": 2, \"name\": \"Fan 2\", \"status\": 1, \"percent\": 41.8}\n  ],\n"
          "  \"sets\": [\n    {\n      \"group\": 1\n    }\n  ]\n}\n"},
-        {"members removed", [](json& d) { d["list"][0].erase("id"); d["list"][1].erase("percent"); },
+        {"members removed",
+         [](json& d) {
+             d["list"][0].erase("id");
+             d["list"][1].erase("percent");
+         },
          "{\n  \"comment\": \"two fans\",\n  \"list\": [\n"
          "    {\"name\": \"Fan 1\", \"status\": 1, \"percent\": 37.0},\n"
          "    {\"id\": 2, \"name\": \"Fan 2\", \"status\": 1}\n  ]\n}\n"},
-        {"an element appended", [](json& d) { d["list"].push_back({{"id", 3}, {"name", "Fan 3"}}); },
+        {"an element appended",
+         [](json& d) {
+             d["list"].push_back({{"id", 3}, {"name", "Fan 3"}});
+         },
          "{\n  \"comment\": \"two fans\",\n  \"list\": [\n"
          "    {\"id\": 1, \"name\": \"Fan 1\", \"status\": 1, \"percent\": 37.0},\n"
          "    {\"id\": 2, \"name\": \"Fan 2\", \"status\": 1, \"percent\": 41.8},\n"
@@ -78,8 +88,14 @@ TEST(DocumentText, TextItCannotFollowIsWrittenWhole) {
               "{\"q\\\"\" :\t[ 1 ,2 ], \"n\": \"x\"}\r\n");
     // A value that becomes a container of several lines is indented from
     // its line.
-    EXPECT_EQ(changed("{\n  \"a\": [\n    1\n  ]\n}", [](json& d) { d["a"] = {{"x", {1}}}; }),
+    EXPECT_EQ(changed("{\n  \"a\": [\n    1\n  ]\n}",
+                      [](json& d) {
+                          d["a"] = {{"x", {1}}};
+                      }),
               "{\n  \"a\": {\n    \"x\": [\n      1\n    ]\n  }\n}");
-    EXPECT_EQ(changed("{\"a\": {\n  \"b\": 1\n}}", [](json& d) { d["a"] = {{"c", {{"d", 2}}}}; }),
+    EXPECT_EQ(changed("{\"a\": {\n  \"b\": 1\n}}",
+                      [](json& d) {
+                          d["a"] = {{"c", {{"d", 2}}}};
+                      }),
               "{\"a\": {\n  \"c\": {\"d\": 2}\n}}");
 }

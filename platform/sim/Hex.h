@@ -13,6 +13,8 @@ namespace vrksim {
 // count.
 std::optional<std::vector<unsigned char>> fromHex(const std::string& text);
 std::string toHex(const unsigned char* bytes, std::size_t length);
-inline std::string toHex(const std::vector<unsigned char>& bytes) { return toHex(bytes.data(), bytes.size()); }
+inline std::string toHex(const std::vector<unsigned char>& bytes) {
+    return toHex(bytes.data(), bytes.size());
+}
 
 }  // namespace vrksim

@@ -34,7 +34,7 @@ public:
 private:
     const char* p_;
     const char* end_;
-    std::string scratch_;  // a key with escapes, decoded
+    std::string scratch_;        // a key with escapes, decoded
     std::vector<json> pending_;  // the elements of the arrays being read
 
     void skipBlanks() {
@@ -108,7 +108,8 @@ private:
             skipBlanks();
             // A name given twice keeps the value given last.
             auto at = members.lower_bound(key);
-            if (at == members.end() || at->first != key) at = members.emplace_hint(at, std::string(key), nullptr);
+            if (at == members.end() || at->first != key)
+                at = members.emplace_hint(at, std::string(key), nullptr);
             if (!value(at->second, depth) || !nextAfterElement('}', more)) return false;
         }
         return true;
@@ -128,7 +129,8 @@ private:
         }
         json::array_t& elements = *out.get_ptr<json::array_t*>();
         elements.reserve(pending_.size() - first);
-        std::move(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end(), std::back_inserter(elements));
+        std::move(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end(),
+                  std::back_inserter(elements));
         pending_.resize(first);
         return true;
     }
@@ -178,10 +180,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = q[i];
             unsigned digit;
-            if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                digit = static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
             code = code * 16 + digit;
         }
         return true;
@@ -197,7 +203,8 @@ private:
         if (code >= 0xDC00 && code <= 0xDFFF) return false;
         if (code >= 0xD800 && code <= 0xDBFF) {
             unsigned low;
-            if (end_ - q < 2 || q[0] != '\\' || q[1] != 'u' || !hexQuad(q + 2, low) || low < 0xDC00 || low > 0xDFFF)
+            if (end_ - q < 2 || q[0] != '\\' || q[1] != 'u' || !hexQuad(q + 2, low) || low < 0xDC00 ||
+                low > 0xDFFF)
                 return false;
             q += 6;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
@@ -290,7 +297,8 @@ private:
         if (negative) ++q;
         if (q == end_ || !isDigit(*q)) return false;
         const char* digits = q;
-        if (*q == '0') ++q;
+        if (*q == '0')
+            ++q;
         else
             while (q != end_ && isDigit(*q)) ++q;
         const std::size_t intDigits = static_cast<std::size_t>(q - digits);
@@ -308,7 +316,8 @@ private:
             if (q == end_ || !isDigit(*q)) return false;
             while (q != end_ && isDigit(*q)) ++q;
         }
-        if (q != end_ && !(*q == ',' || *q == '}' || *q == ']' || *q == ' ' || *q == '\n' || *q == '\r' || *q == '\t'))
+        if (q != end_ &&
+            !(*q == ',' || *q == '}' || *q == ']' || *q == ' ' || *q == '\n' || *q == '\r' || *q == '\t'))
             return false;
         p_ = q;
         if (!decimal) {
@@ -316,9 +325,12 @@ private:
             // parser's (it turns what overflows into a decimal).
             if (intDigits > 18) return false;
             std::uint64_t magnitude = 0;
-            for (const char* d = digits; d != q; ++d) magnitude = magnitude * 10 + static_cast<unsigned>(*d - '0');
-            if (negative) out = -static_cast<std::int64_t>(magnitude);
-            else out = magnitude;
+            for (const char* d = digits; d != q; ++d)
+                magnitude = magnitude * 10 + static_cast<unsigned>(*d - '0');
+            if (negative)
+                out = -static_cast<std::int64_t>(magnitude);
+            else
+                out = magnitude;
             return true;
         }
         // strtod reads the decimal point of the locale in force.

@@ -9,9 +9,8 @@
 // same document, or the error with its position.
 #pragma once
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace vrksim {
 

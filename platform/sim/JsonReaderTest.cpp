@@ -1,7 +1,5 @@
 // The document reader gives what the general JSON parser gives, to the type
 // of every number, and the same error for text that is not JSON.
-#include "JsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "JsonReader.h"
 
 namespace {
 
@@ -21,17 +21,20 @@ using json = nlohmann::json;
         return ::testing::AssertionFailure() << "at \"" << at << "\": " << a.type_name() << " " << a.dump()
                                              << " against " << b.type_name() << " " << b.dump();
     if (a.is_object()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << "at \"" << at << "\": member counts differ";
+        if (a.size() != b.size())
+            return ::testing::AssertionFailure() << "at \"" << at << "\": member counts differ";
         for (auto it = a.begin(), jt = b.begin(); it != a.end(); ++it, ++jt) {
             if (it.key() != jt.key())
-                return ::testing::AssertionFailure() << "at \"" << at << "\": " << it.key() << " against " << jt.key();
+                return ::testing::AssertionFailure()
+                       << "at \"" << at << "\": " << it.key() << " against " << jt.key();
             auto r = sameDocument(it.value(), jt.value(), at + "/" + it.key());
             if (!r) return r;
         }
         return ::testing::AssertionSuccess();
     }
     if (a.is_array()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << "at \"" << at << "\": lengths differ";
+        if (a.size() != b.size())
+            return ::testing::AssertionFailure() << "at \"" << at << "\": lengths differ";
         for (std::size_t i = 0; i < a.size(); ++i) {
             auto r = sameDocument(a[i], b[i], at + "/" + std::to_string(i));
             if (!r) return r;
@@ -42,10 +45,13 @@ using json = nlohmann::json;
         // Bit for bit: -0.0 and 0.0 differ here.
         const double x = a.get<double>(), y = b.get<double>();
         if (std::memcmp(&x, &y, sizeof x) != 0)
-            return ::testing::AssertionFailure() << "at \"" << at << "\": " << a.dump() << " against " << b.dump();
+            return ::testing::AssertionFailure()
+                   << "at \"" << at << "\": " << a.dump() << " against " << b.dump();
         return ::testing::AssertionSuccess();
     }
-    if (a != b) return ::testing::AssertionFailure() << "at \"" << at << "\": " << a.dump() << " against " << b.dump();
+    if (a != b)
+        return ::testing::AssertionFailure()
+               << "at \"" << at << "\": " << a.dump() << " against " << b.dump();
     return ::testing::AssertionSuccess();
 }
 
@@ -104,15 +110,15 @@ TEST(JsonReader, TextThatIsNotJsonGivesTheParsersError) {
         R"({"a": "\x"})",
         R"({"a": "\u12"})",
         R"({"a": "\u12g4"})",
-        R"({"a": "\ud83d"})",        // a high surrogate alone
+        R"({"a": "\ud83d"})",  // a high surrogate alone
         R"({"a": "\ud83dx"})",
         R"({"a": "\ud83d\u0041"})",  // followed by no low one
         R"({"a": "\ude00"})",        // a low surrogate alone
         R"({"\ud800": 1})",
-        "{\"a\": \"\xC0\x80\"}",       // overlong
-        "{\"a\": \"\xED\xA0\x80\"}",   // a surrogate's code
+        "{\"a\": \"\xC0\x80\"}",      // overlong
+        "{\"a\": \"\xED\xA0\x80\"}",  // a surrogate's code
         "{\"a\": \"\xF5\x80\x80\x80\"}",
-        "{\"a\": \"\xE2\x82\"}",       // cut short
+        "{\"a\": \"\xE2\x82\"}",  // cut short
         R"({"a": tru})",
         R"({"a": nul})",
         R"({"a": 1} trailing)",

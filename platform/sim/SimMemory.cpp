@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "LastingObject.h"
 #include "Hex.h"
+#include "LastingObject.h"
 
 namespace vrksim {
 namespace memory {
@@ -20,7 +20,8 @@ std::string key(unsigned entry, unsigned dimm) { return std::to_string(entry) + 
 // The object at doc[name][at] in place, or an empty object.
 const json& memberOf(const json& doc, const char* name, const std::string& at) {
     static const json* const none = VRK::sys::lasting(new json(json::object()));
-    if (!doc.is_object() || !doc.contains(name) || !doc[name].is_object() || !doc[name].contains(at)) return *none;
+    if (!doc.is_object() || !doc.contains(name) || !doc[name].is_object() || !doc[name].contains(at))
+        return *none;
     const json& value = doc[name][at];
     return value.is_object() ? value : *none;
 }
@@ -61,7 +62,9 @@ std::shared_ptr<const json> document() { return view("memory"); }
 
 json board(const json& doc, unsigned number) { return member(doc, "boards", std::to_string(number)); }
 
-json module(const json& doc, unsigned entry, unsigned dimm) { return member(doc, "modules", key(entry, dimm)); }
+json module(const json& doc, unsigned entry, unsigned dimm) {
+    return member(doc, "modules", key(entry, dimm));
+}
 
 std::vector<unsigned char> spd(const json& doc, unsigned entry, unsigned dimm) {
     const json& m = memberOf(doc, "modules", key(entry, dimm));

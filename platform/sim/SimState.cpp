@@ -45,9 +45,9 @@ namespace {
 struct Cached {
     struct timespec mtime {};
     off_t size = -1;
-    std::shared_ptr<const json> doc;  // shared with the readers of one version
+    std::shared_ptr<const json> doc;          // shared with the readers of one version
     std::shared_ptr<const std::string> text;  // what `doc` was parsed from, for a writer's splice
-    std::string error;                // set when the file is not valid JSON
+    std::string error;                        // set when the file is not valid JSON
     // Read (or found absent) while the kernel watched the file's directory,
     // and no change of the file reported since: used again without a stat.
     bool current = false;
@@ -119,13 +119,13 @@ public:
 private:
     std::mutex _writers;
     std::shared_mutex _mutex;
-    static thread_local bool t_held;   // one state per process
+    static thread_local bool t_held;  // one state per process
 };
 
 thread_local bool StateMutex::t_held = false;
 
 struct State {
-    StateMutex mutex;   // the documents: cache, watch, changes
+    StateMutex mutex;                               // the documents: cache, watch, changes
     std::unordered_map<std::string, Cached> cache;  // by file path
     Watch watch;
     // Counts what may change a document in force: a change reported, a
@@ -141,13 +141,13 @@ struct State {
     // where both are.
     struct FaultPoints {
         std::mutex mutex;
-        std::map<std::string, Fault> faults;          // set through this interface
-        std::unordered_map<std::string, int> calls;   // the calls counted
+        std::map<std::string, Fault> faults;         // set through this interface
+        std::unordered_map<std::string, int> calls;  // the calls counted
     };
     FaultPoints faultPoints;
 
-    std::mutex callMutex;     // the calls kept and the balances
-    std::deque<Call> calls;   // the latest callLimit
+    std::mutex callMutex;    // the calls kept and the balances
+    std::deque<Call> calls;  // the latest callLimit
     // Read without the lock by record(): a process that keeps no calls
     // (cimhost) takes no lock for them.
     std::atomic<std::size_t> callLimit{100000};
@@ -322,8 +322,8 @@ bool watched(State& s, const std::string& path) {
     }
     if (s.watch.wd >= 0 && s.watch.dir == dir) return true;
     dropWatch(s);
-    constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                  IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    constexpr uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE |
+                                  IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
     s.watch.wd = ::inotify_add_watch(s.watch.fd, dir.c_str(), kChanges);
     if (s.watch.wd < 0) return false;
     s.watch.dir = dir;
@@ -343,7 +343,9 @@ bool currentWithoutTaking(const State& s, const std::string& path) {
     if (s.watch.wd < 0 || slash == std::string::npos || std::string_view(path.data(), slash) != s.watch.dir)
         return false;
     if (reportsTakenThisRequest()) return true;
-    struct pollfd waiting{s.watch.fd, POLLIN, 0};
+    struct pollfd waiting {
+        s.watch.fd, POLLIN, 0
+    };
     if (::poll(&waiting, 1, 0) != 0) return false;
     t_reportsTakenFor = t_request;
     return true;
@@ -501,7 +503,8 @@ void writeDocumentLocked(State& s, const std::string& iface, const json& doc) {
     const std::string path = ifacePath(iface);
     loadLocked(s, path);
     const auto it = s.cache.find(path);
-    const Cached* was = it != s.cache.end() && it->second.text && it->second.error.empty() ? &it->second : nullptr;
+    const Cached* was =
+        it != s.cache.end() && it->second.text && it->second.error.empty() ? &it->second : nullptr;
     if (was && *was->doc == doc) return;
     refuseBuiltinRoot(s);
     writeAtomically(path, was ? changedDocumentText(*was->text, *was->doc, doc) : newDocumentText(doc));
@@ -762,7 +765,7 @@ void set(const std::string& key, const json& value) {
         if (VRK::sys::readWholeText(serverConfPath(), current) && current == text) return;
         refuseBuiltinRoot(s);
         writeAtomically(serverConfPath(), text);
-        ++s.serverConfChanges;   // seen by the seams' next look, in this request too
+        ++s.serverConfChanges;  // seen by the seams' next look, in this request too
         return;
     }
     State& s = state();
@@ -817,7 +820,8 @@ namespace {
 
 // One fault point's call, under the fault points' lock; `fileFaults` is the
 // server's faults.json, loaded by the caller.
-std::optional<Fault> checkFaultLocked(State::FaultPoints& s, const std::string& point, const json& fileFaults) {
+std::optional<Fault> checkFaultLocked(State::FaultPoints& s, const std::string& point,
+                                      const json& fileFaults) {
     int call = ++s.calls[point];
     auto it = s.faults.find(point);
     Fault f;

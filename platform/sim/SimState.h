@@ -15,11 +15,10 @@
 // next call.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,10 +94,10 @@ private:
 struct Fault {
     enum class Mode { Always, Once, Nth, After };
     Mode mode = Mode::Always;
-    int n = 0;        // for Nth (1-based) and After
-    int rc = -1;      // the result the stand-in returns
-    int err = 0;      // errno to set, 0 for none
-    json data;        // chosen out-parameter contents, where a stand-in supports it
+    int n = 0;    // for Nth (1-based) and After
+    int rc = -1;  // the result the stand-in returns
+    int err = 0;  // errno to set, 0 for none
+    json data;    // chosen out-parameter contents, where a stand-in supports it
 };
 void setFault(const std::string& point, const Fault& fault);
 void clearFault(const std::string& point);
@@ -112,8 +111,8 @@ std::vector<std::optional<Fault>> checkFaults(const std::vector<std::string>& po
 // ---- recording --------------------------------------------------------------
 struct Call {
     std::string function;
-    std::string args;                 // decoded arguments, stand-in's own text
-    std::vector<unsigned char> bytes; // raw request bytes where a wire format is fixed
+    std::string args;                  // decoded arguments, stand-in's own text
+    std::vector<unsigned char> bytes;  // raw request bytes where a wire format is fixed
 };
 // Keeps the call unless recording is off.  The calls are a ring of the
 // latest setCallLimit() (100,000 by default); 0 keeps none, for a

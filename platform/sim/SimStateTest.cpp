@@ -1,18 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
-
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -52,7 +49,8 @@ bool rewrittenByAnotherProcess(const std::string& path, const char* text) {
     if (child < 0) return false;
     if (child == 0) {  // only system calls between fork and exit
         const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
-        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0 : 1);
+        _exit(fd >= 0 && ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text)) ? 0
+                                                                                                         : 1);
     }
     int status = 0;
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -286,7 +284,8 @@ TEST_F(SimStateTest, UpdatesAndSetsOfOneDocumentLoseNoChange) {
     if (child == 0) {
         int rc = 0;
         try {
-            for (int i = 1; i <= kRounds; ++i) vrksim::update("array", [](vrksim::json& doc) {
+            for (int i = 1; i <= kRounds; ++i)
+                vrksim::update("array", [](vrksim::json& doc) {
                     doc["child"] = doc["child"].get<int>() + 1;
                     return true;
                 });
@@ -376,11 +375,16 @@ TEST_F(SimStateTest, ABuiltInServerIsNeverWritten) {
     struct Case {
         std::string dir, server;
     } cases[] = {
-        {source + "/standard", "standard"},       {source + "/partitionable/sim/", "partitionable"},
-        {dir_ + "/link", "standard"},             {installed + "/mini", "mini"},
-        {installed + "/mini/sim", "mini"},        {otherTree + "/mini", "mini"},
-        {dir_ + "/copy", ""},                     {dir_ + "/servers/x", ""},
-        {source, ""},                             {installed, ""},
+        {source + "/standard", "standard"},
+        {source + "/partitionable/sim/", "partitionable"},
+        {dir_ + "/link", "standard"},
+        {installed + "/mini", "mini"},
+        {installed + "/mini/sim", "mini"},
+        {otherTree + "/mini", "mini"},
+        {dir_ + "/copy", ""},
+        {dir_ + "/servers/x", ""},
+        {source, ""},
+        {installed, ""},
         {source + "/../servers/standard", "standard"},
     };
     for (const Case& c : cases) EXPECT_EQ(vrksim::builtinServerOf(c.dir), c.server) << c.dir;
@@ -410,7 +414,8 @@ TEST_F(SimStateTest, ABuiltInServerIsNeverWritten) {
     EXPECT_EQ(vrksim::load("fans"), vrksim::json({{"list", vrksim::json::array()}}));
     EXPECT_FALSE(std::filesystem::exists(installed + "/mini/sim/bmc.json"));
     std::ifstream conf(installed + "/mini/sim/server.conf");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>()), "hostname=a\n");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>()),
+              "hostname=a\n");
     VRK::sys::setRoot(dir_);
 }
 
@@ -432,7 +437,9 @@ TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {
 
 // Text a device reported that is not valid UTF-8 is stored with U+FFFD.
 TEST_F(SimStateTest, InvalidUtf8IsStoredWithTheReplacementCharacter) {
-    vrksim::set("mp.osHostName", "h\xff" "x");
+    vrksim::set("mp.osHostName",
+                "h\xff"
+                "x");
     vrksim::set("server.label", "a\xc3");
     EXPECT_EQ(vrksim::get("mp.osHostName")->get<std::string>(), "h\xef\xbf\xbdx");
     EXPECT_TRUE(vrksim::get("server.label").has_value());
@@ -507,8 +514,8 @@ TEST_F(SimStateTest, ConcurrentReadersSeeEveryChangeWrittenBeforeThem) {
     constexpr int kRounds = 40;
     std::mutex m;
     std::condition_variable cv;
-    int round = 0;       // the value written last, read by every thread
-    int readers = 0;     // the threads done with `round`
+    int round = 0;    // the value written last, read by every thread
+    int readers = 0;  // the threads done with `round`
     std::atomic<int> stale{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
@@ -526,7 +533,7 @@ TEST_F(SimStateTest, ConcurrentReadersSeeEveryChangeWrittenBeforeThem) {
                 } else {
                     seen = vrksim::load("fans").value("n", -1);
                 }
-                vrksim::checkFault("fans.read");   // the fault checks of the same calls
+                vrksim::checkFault("fans.read");  // the fault checks of the same calls
                 if (seen != r) ++stale;
                 std::lock_guard<std::mutex> lock(m);
                 ++readers;
@@ -536,8 +543,10 @@ TEST_F(SimStateTest, ConcurrentReadersSeeEveryChangeWrittenBeforeThem) {
     }
     for (int r = 1; r <= kRounds; ++r) {
         const std::string text = "{\"n\": " + std::to_string(r) + "}";
-        if (r % 2 == 0) ASSERT_TRUE(rewrittenByAnotherProcess(file, text.c_str()));
-        else std::ofstream(file) << text;
+        if (r % 2 == 0)
+            ASSERT_TRUE(rewrittenByAnotherProcess(file, text.c_str()));
+        else
+            std::ofstream(file) << text;
         std::unique_lock<std::mutex> lock(m);
         readers = 0;
         round = r;

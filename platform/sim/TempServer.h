@@ -20,8 +20,7 @@ public:
     explicit TempServer(const std::string& from = "") {
         char tmpl[] = "/tmp/vrk-server-XXXXXX";
         _dir = mkdtemp(tmpl);
-        if (!from.empty())
-            std::filesystem::copy(from, _dir, std::filesystem::copy_options::recursive);
+        if (!from.empty()) std::filesystem::copy(from, _dir, std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(_dir + "/sim");
         VRK::sys::setRoot(_dir);
         clearFaults();

@@ -245,20 +245,20 @@ TEST_F(DeviceNodes, WalkedKindListsAndFindsTheSameNodes) {
     int walks = 0;
     std::shared_ptr<const int> document = std::make_shared<const int>(1);
     VRK::sys::registerDeviceKind(
-        "walked", VRK::sys::walkedDeviceKind(
-                      [&] { return document; },
-                      [&](const VRK::sys::NodeVisit& visit) {
-                          ++walks;
-                          for (const VRK::sys::SimulatedNode& n :
-                               {VRK::sys::SimulatedNode{"/dev/w/a", NodeKind::Character},
-                                VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Block},
-                                VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Regular},
-                                VRK::sys::SimulatedNode{"/dev/w/c", NodeKind::Regular}}) {
-                              if (visit(n)) return;
-                          }
-                          if (unreadable) throw std::runtime_error("unreadable description");
-                      },
-                      [](const std::string& path) { return std::make_unique<Answer>(path); }));
+        "walked",
+        VRK::sys::walkedDeviceKind([&] { return document; },
+                                   [&](const VRK::sys::NodeVisit& visit) {
+                                       ++walks;
+                                       for (const VRK::sys::SimulatedNode& n :
+                                            {VRK::sys::SimulatedNode{"/dev/w/a", NodeKind::Character},
+                                             VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Block},
+                                             VRK::sys::SimulatedNode{"/dev/w/b", NodeKind::Regular},
+                                             VRK::sys::SimulatedNode{"/dev/w/c", NodeKind::Regular}}) {
+                                           if (visit(n)) return;
+                                       }
+                                       if (unreadable) throw std::runtime_error("unreadable description");
+                                   },
+                                   [](const std::string& path) { return std::make_unique<Answer>(path); }));
     EXPECT_EQ(list("/dev/w"), (Names{".", "..", "a", "b", "c"}));
     walks = 0;
     EXPECT_EQ(VRK::sys::nodeKind("/dev/w/b"), NodeKind::Block);  // the first node of a path holds

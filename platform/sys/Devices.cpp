@@ -209,8 +209,9 @@ void registerDeviceKind(const std::string& name, DeviceKind kind) {
     r.registered = std::move(next);
 }
 
-DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
-                            std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open) {
+DeviceKind walkedDeviceKind(
+    std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
+    std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open) {
     DeviceKind kind;
     kind.nodes = [walk] {
         std::vector<SimulatedNode> nodes;
@@ -223,7 +224,7 @@ DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> documen
     kind.open = std::move(open);
     struct Index {
         std::mutex mutex;
-        std::shared_ptr<const void> document;  // the one indexed
+        std::shared_ptr<const void> document;   // the one indexed
         std::map<std::string, NodeKind> kinds;  // the first node of each path
         bool unreadable = false;
     };

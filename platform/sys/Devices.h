@@ -90,8 +90,9 @@ using NodeWalk = std::function<void(const NodeVisit&)>;
 // every listing, `find` answers from the nodes indexed by path, walked again
 // only when `document` (the one in force, e.g. vrksim::view) hands out
 // another document than the one indexed.
-DeviceKind walkedDeviceKind(std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
-                            std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open);
+DeviceKind walkedDeviceKind(
+    std::function<std::shared_ptr<const void>()> document, NodeWalk walk,
+    std::function<std::unique_ptr<SimulatedDevice>(const std::string& fixedPath)> open);
 
 // True when a simulated node is in force for the path or the mapped path exists.
 bool deviceExists(const std::string& fixedPath);

@@ -25,7 +25,8 @@ bool readFileBounded(const std::string& path, std::size_t maxBytes, std::vector<
     // tells one), not to the bound at once: the bound of a small file may
     // be megabytes, which would all be zeroed for every read.
     struct stat st;
-    const std::size_t sized = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+    const std::size_t sized =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
     out.resize(std::min(sized, maxBytes));
     std::size_t got = 0;
     while (got < maxBytes) {

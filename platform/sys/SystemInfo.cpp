@@ -10,8 +10,8 @@
 #include <atomic>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "LastingObject.h"
@@ -51,7 +51,8 @@ public:
     }
     bool sleepUntil(unsigned long long deadline, SleepInterrupt& interrupt) override {
         using namespace std::chrono;
-        return interrupt.waitUntil(steady_clock::time_point(duration_cast<steady_clock::duration>(microseconds(deadline))));
+        return interrupt.waitUntil(
+            steady_clock::time_point(duration_cast<steady_clock::duration>(microseconds(deadline))));
     }
 };
 
@@ -73,7 +74,7 @@ struct ServerConfCache {
     off_t size = 0;
     struct timespec modified {};
     struct timespec changed {};
-    std::map<std::string, std::string> values;   // the first value of each key
+    std::map<std::string, std::string> values;  // the first value of each key
     std::size_t loads = 0;
     // The watch's number when the file was last looked at, 0 for none.
     std::uint64_t watchedAt = 0;
@@ -111,7 +112,7 @@ void refreshServerConf(ServerConfCache& c, const std::string& path, std::uint64_
     if (c.fd >= 0) ::close(c.fd);
     c.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     bool present = c.fd >= 0 && ::fstat(c.fd, &st) == 0;
-    if (path == c.path && !present && !c.present) return;   // still absent
+    if (path == c.path && !present && !c.present) return;  // still absent
     c.path = path;
     c.present = present;
     c.values.clear();

@@ -9,8 +9,8 @@
 #include <pthread.h>
 
 #include <chrono>
-#include <cstddef>
 #include <condition_variable>
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -71,8 +71,8 @@ private:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::time_t now() = 0;                                       // seconds since 1970
-    virtual unsigned long long nowMicroseconds() = 0;                    // microseconds since 1970
+    virtual std::time_t now() = 0;                     // seconds since 1970
+    virtual unsigned long long nowMicroseconds() = 0;  // microseconds since 1970
     virtual void sleepFor(std::chrono::milliseconds duration) = 0;
     // A reading that never goes back (the time of day may be set back),
     // for deadlines; the time of day by default.

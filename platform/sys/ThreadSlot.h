@@ -28,7 +28,8 @@ template <class T>
 class ThreadSlot {
 public:
     ThreadSlot() {
-        if (int rc = ::pthread_key_create(&key_, &destroy)) throw std::system_error(rc, std::generic_category(), "pthread_key_create");
+        if (int rc = ::pthread_key_create(&key_, &destroy))
+            throw std::system_error(rc, std::generic_category(), "pthread_key_create");
     }
     ~ThreadSlot() { ::pthread_key_delete(key_); }
     ThreadSlot(const ThreadSlot&) = delete;

@@ -8,8 +8,10 @@
 // mismatch is refused with a non-zero result and recorded as
 // "vmkmgmt.refused", which is how the tests see a wire error.  Results are
 // written only at their fields and never beyond the callback's result size.
-#include <cerrno>
+#include "vmkmgmt.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -19,11 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "LastingObject.h"
 #include "JsonValues.h"
+#include "LastingObject.h"
 #include "NicSim.h"
 #include "VmkMgmtControl.h"
-#include "vmkmgmt.h"
 
 using nicsim::Family;
 using nicsim::json;
@@ -134,7 +135,8 @@ void put8(unsigned char* buffer, std::size_t size, std::size_t at, uint8_t v) {
     if (at < size) buffer[at] = v;
 }
 
-void putText(unsigned char* buffer, std::size_t size, std::size_t at, std::size_t width, const std::string& v) {
+void putText(unsigned char* buffer, std::size_t size, std::size_t at, std::size_t width,
+             const std::string& v) {
     if (at + width <= size) nicsim::copySlot(buffer + at, width, v, false);
 }
 
@@ -180,27 +182,48 @@ void answer(const Driver& d, uint64_t id, const json& nic, unsigned char* out, s
     };
     if (d.family == Family::Elxnet) {
         switch (id) {
-            case 20: put32(out, size, 0, link); break;
+            case 20:
+                put32(out, size, 0, link);
+                break;
             case 21:
                 put32(out, size, 0, speed);
                 put32(out, size, 4, duplexCode(nic));
                 put8(out, size, 140, static_cast<uint8_t>(vrksim::number(nic, "connector", 0)));
                 put8(out, size, 142, nicsim::flag(nic, "autoneg", false) ? 1 : 0);
                 break;
-            case 22: driverInfo(); break;
-            case 23: wol(); break;
-            case 25: mac(); break;
-            case 26: count(); break;
-            case 27: names(); break;
-            case 28: values(); break;
-            default: break;
+            case 22:
+                driverInfo();
+                break;
+            case 23:
+                wol();
+                break;
+            case 25:
+                mac();
+                break;
+            case 26:
+                count();
+                break;
+            case 27:
+                names();
+                break;
+            case 28:
+                values();
+                break;
+            default:
+                break;
         }
         return;
     }
     switch (id) {
-        case 16: driverInfo(); break;
-        case 17: mac(); break;
-        case 18: put32(out, size, 0, link); break;
+        case 16:
+            driverInfo();
+            break;
+        case 17:
+            mac();
+            break;
+        case 18:
+            put32(out, size, 0, link);
+            break;
         case 19:
             put32(out, size, 0, link);
             put32(out, size, 4, speed);
@@ -208,12 +231,23 @@ void answer(const Driver& d, uint64_t id, const json& nic, unsigned char* out, s
             put32(out, size, 532, static_cast<uint32_t>(vrksim::number(nic, "connector", 0)));
             put32(out, size, 540, nicsim::flag(nic, "autoneg", false) ? 1 : 0);
             break;
-        case 20: wol(); break;
-        case 21: put32(out, size, 60, static_cast<uint32_t>(vrksim::number(nic, "sampleInterval", 0))); break;
-        case 22: count(); break;
-        case 23: names(); break;
-        case 24: values(); break;
-        default: break;
+        case 20:
+            wol();
+            break;
+        case 21:
+            put32(out, size, 60, static_cast<uint32_t>(vrksim::number(nic, "sampleInterval", 0)));
+            break;
+        case 22:
+            count();
+            break;
+        case 23:
+            names();
+            break;
+        case 24:
+            values();
+            break;
+        default:
+            break;
     }
 }
 
@@ -244,7 +278,8 @@ void resetHandleCounts() {
 
 }  // namespace vmkmgmtsim
 
-extern "C" int vmk_MgmtUserInit(vmk_MgmtApiSignature* signature, uint64_t cookie, vmk_MgmtUserHandle* handle) {
+extern "C" int vmk_MgmtUserInit(vmk_MgmtApiSignature* signature, uint64_t cookie,
+                                vmk_MgmtUserHandle* handle) {
     if (signature == nullptr || handle == nullptr) return refuse("vmk_MgmtUserInit: null argument");
     const Driver* d = driverNamed(signature->record.name);
     const std::string family = d ? nicsim::familyName(d->family) : "unknown";
@@ -255,7 +290,8 @@ extern "C" int vmk_MgmtUserInit(vmk_MgmtApiSignature* signature, uint64_t cookie
     if (d == nullptr) return refuse("vmk_MgmtUserInit: no driver of that name");
     const std::string why = mismatch(*signature, *d);
     if (!why.empty()) return refuse("vmk_MgmtUserInit " + family + ": signature " + why);
-    if (cookie != d->cookie) return refuse("vmk_MgmtUserInit " + family + ": cookie " + std::to_string(cookie));
+    if (cookie != d->cookie)
+        return refuse("vmk_MgmtUserInit " + family + ": cookie " + std::to_string(cookie));
     std::optional<vrksim::Fault> f = vrksim::checkFault("vmkmgmt.vmk_MgmtUserInit");
     if (auto g = vrksim::checkFault("vmkmgmt.vmk_MgmtUserInit[" + family + "]")) f = g;
     if (f) return f->rc != 0 ? f->rc : 1;
@@ -270,8 +306,9 @@ extern "C" int vmk_MgmtUserInit(vmk_MgmtApiSignature* signature, uint64_t cookie
     return 0;
 }
 
-extern "C" int vmk_MgmtUserCallbackInvokeInt(vmk_MgmtUserHandle handle, uint64_t instanceId, uint64_t callbackId,
-                                             uint32_t numParms, void* parm1, void* parm2) {
+extern "C" int vmk_MgmtUserCallbackInvokeInt(vmk_MgmtUserHandle handle, uint64_t instanceId,
+                                             uint64_t callbackId, uint32_t numParms, void* parm1,
+                                             void* parm2) {
     const Driver* d = driverOf(handle);
     if (d == nullptr) return refuse("invoke: handle " + std::to_string(handle) + " is not open");
     const std::string family = nicsim::familyName(d->family);
@@ -288,7 +325,8 @@ extern "C" int vmk_MgmtUserCallbackInvokeInt(vmk_MgmtUserHandle handle, uint64_t
     // The key of the request: the PCI address text (elxnet) or the
     // interface name (nmlx4_en), terminated within its field.
     const std::size_t keyWidth = d->family == Family::Elxnet ? 20 : 32;
-    if (shape.requestSize < d->statusOffset + 4) return refuse("invoke " + point + ": request of another size");
+    if (shape.requestSize < d->statusOffset + 4)
+        return refuse("invoke " + point + ": request of another size");
     if (::strnlen(reinterpret_cast<const char*>(request), keyWidth) == keyWidth)
         return refuse("invoke " + point + ": key not terminated");
     const std::string key(reinterpret_cast<const char*>(request));
@@ -316,7 +354,8 @@ extern "C" int vmk_MgmtUserDestroy(vmk_MgmtUserHandle handle) {
     std::lock_guard<std::mutex> lock(l.mutex);
     auto it = l.open.find(handle);
     if (it == l.open.end()) {
-        vrksim::record("vmkmgmt.refused", "vmk_MgmtUserDestroy: handle " + std::to_string(handle) + " is not open");
+        vrksim::record("vmkmgmt.refused",
+                       "vmk_MgmtUserDestroy: handle " + std::to_string(handle) + " is not open");
         return kRefused;
     }
     vrksim::record("vmkmgmt.vmk_MgmtUserDestroy", nicsim::familyName(it->second->family));

@@ -1,7 +1,6 @@
 // Stand-in of the BMC access library, driven by the simulated server's
 // sim/bmc.json (described in sim/README.md).  ROM environment variables are
 // written back into that document, so they outlive the process.
-#include "LastingObject.h"
 #include "vorbmc.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Hex.h"
+#include "LastingObject.h"
 #include "SimMemory.h"
 #include "SimState.h"
 
@@ -64,7 +64,8 @@ public:
         }
         auto& image = _images[{entry, dimm}];
         if (!image)
-            image = std::make_shared<const std::vector<unsigned char>>(vrksim::memory::spd(*current, entry, dimm));
+            image = std::make_shared<const std::vector<unsigned char>>(
+                vrksim::memory::spd(*current, entry, dimm));
         return image;
     }
 
@@ -104,8 +105,7 @@ std::vector<unsigned char> hexOf(const json& j, const char* key) {
 
 physloc_t physlocOf(const json& j, const char* key) {
     physloc_t loc = BMC_physloc_NULL;
-    if (j.contains(key) && j[key].is_string())
-        BMC_str_to_physloc(j[key].get<std::string>().c_str(), &loc);
+    if (j.contains(key) && j[key].is_string()) BMC_str_to_physloc(j[key].get<std::string>().c_str(), &loc);
     return loc;
 }
 
@@ -396,7 +396,8 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
             return BMC_OK;
         }
         response[1] = 0x11;
-        for (int i = 0; i < 6 && 2 + i < responseLength; ++i) response[2 + i] = mac[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 6 && 2 + i < responseLength; ++i)
+            response[2 + i] = mac[static_cast<std::size_t>(i)];
         return BMC_OK;
     }
     // IPMI Get Device ID (06 01): firmware revision in bytes 3 (major) and 4 (minor, BCD).
@@ -409,7 +410,8 @@ int BMC_CmdRsp(BMC_handle* handle, const uint8_t* request, int requestLength, ui
                                  static_cast<uint8_t>(id.value("fwMajor", 1) & 0x7F),
                                  static_cast<uint8_t>(id.value("fwMinor", 0)),
                                  0x02};
-        std::memcpy(response, bytes, std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(responseLength)));
+        std::memcpy(response, bytes,
+                    std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(responseLength)));
         return BMC_OK;
     }
     // IPMI Set System Info Parameters (06 58), parameter 2: system name.

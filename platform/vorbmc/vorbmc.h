@@ -82,13 +82,13 @@ typedef struct BMC_handle {
 
 /* Error codes (any other non-zero value is an interface error as well). */
 #define BMC_OK 0
-#define BMC_E_UNREACHABLE 1      /* no BMC answers */
-#define BMC_E_NOT_OPEN 2         /* the handle is not open */
+#define BMC_E_UNREACHABLE 1 /* no BMC answers */
+#define BMC_E_NOT_OPEN 2    /* the handle is not open */
 #define BMC_E_BAD_ARGUMENT 3
-#define BMC_E_EV_NOT_FOUND 0x40  /* the ROM environment variable does not exist */
-#define BMC_E_EV_IO 0x41         /* the variable could not be read or written */
-#define BMC_E_EAGAIN (-11)       /* BMC_sensor_read: try again */
-#define BMC_E_FRU_PARTIAL 0x601  /* BMC_FRU_read: filled, with an error */
+#define BMC_E_EV_NOT_FOUND 0x40 /* the ROM environment variable does not exist */
+#define BMC_E_EV_IO 0x41        /* the variable could not be read or written */
+#define BMC_E_EAGAIN (-11)      /* BMC_sensor_read: try again */
+#define BMC_E_FRU_PARTIAL 0x601 /* BMC_FRU_read: filled, with an error */
 
 /* Opens a handle: 0 with the record filled, else an error code.  The second
  * argument selects options (0), the third names the client; any value. */
@@ -142,7 +142,7 @@ int BMC_RKL_get_entry(BMC_handle* handle, BMC_RKL_entry* entry, int options);
 #define BMC_SENSOR_READING_SIZE 28
 typedef struct BMC_sensor_reading {
     uint8_t reserved[12];
-    uint8_t raw[4];            /* 12..15: raw reading; byte 12 = memory error count */
+    uint8_t raw[4]; /* 12..15: raw reading; byte 12 = memory error count */
     uint8_t reserved2[12];
 } BMC_sensor_reading;
 
@@ -161,12 +161,12 @@ int BMC_property_get(BMC_handle* handle, uint32_t propertyId, int index, int opt
 #define BMC_CELL_DIMM_MAX 64
 typedef struct BMC_CellDimm {
     uint8_t socketId;
-    uint8_t sizeExponent;      /* module size is 2 to this power */
-    uint8_t state;             /* 3: not counted */
-    uint8_t presence;          /* 0xFF: entry unused */
+    uint8_t sizeExponent; /* module size is 2 to this power */
+    uint8_t state;        /* 3: not counted */
+    uint8_t presence;     /* 0xFF: entry unused */
 } BMC_CellDimm;
 typedef struct BMC_CellInfo {
-    physloc_t physloc;         /* byte 4 = the cell number */
+    physloc_t physloc; /* byte 4 = the cell number */
     uint32_t nDimms;
     BMC_CellDimm dimms[BMC_CELL_DIMM_MAX];
 } BMC_CellInfo;
@@ -200,7 +200,7 @@ typedef struct YB_CLI_command {
 } YB_CLI_command;
 
 typedef struct YB_CLI_output {
-    uint32_t capacity;         /* bytes the buffer holds */
+    uint32_t capacity; /* bytes the buffer holds */
     char* buffer;
 } YB_CLI_output;
 
@@ -214,7 +214,7 @@ int YB_CLI_Exec(BMC_handle* handle, YB_CLI_command* command, uint8_t* response, 
                 YB_CLI_output* err);
 
 #ifdef __cplusplus
-}  /* extern "C" */
+} /* extern "C" */
 
 static_assert(sizeof(physloc_t) == 8, "physloc_t is 8 bytes");
 static_assert(sizeof(BMC_handle) == BMC_HANDLE_SIZE, "handle record size");

@@ -151,7 +151,8 @@ std::string signature(const SchemaMethod& m) {
     std::string out = m.type + " " + m.name + "(";
     for (std::size_t i = 0; i < m.params.size(); ++i) {
         const SchemaProperty& p = m.params[i];
-        const std::string type = p.refClass.empty() ? p.type : "ref:" + p.refClass + (p.type == "ref[]" ? "[]" : "");
+        const std::string type =
+            p.refClass.empty() ? p.type : "ref:" + p.refClass + (p.type == "ref[]" ? "[]" : "");
         out += (i ? ", " : "") + std::string(p.out ? "out " : "") + type + " " + p.name;
     }
     return out + ")";
@@ -187,7 +188,8 @@ TEST(EveryClass, OneNoProviderServesHasNoInstancesButIsNoClassToAPlugIn) {
         const vrkcimom::Path cls = vrkcimom::makePath(broker, vrkcimom::parsePath(nameOf(d)));
         EXPECT_TRUE(host.enumerateInstances(cls.get()).empty());
         EXPECT_TRUE(host.enumerateInstanceNames(cls.get()).empty());
-        const vrkcimom::Path one = vrkcimom::makePath(broker, vrkcimom::parsePath(nameOf(d) + ".Name=\"none\""));
+        const vrkcimom::Path one =
+            vrkcimom::makePath(broker, vrkcimom::parsePath(nameOf(d) + ".Name=\"none\""));
         try {
             host.getInstance(one.get());
             ADD_FAILURE() << "a get answers";

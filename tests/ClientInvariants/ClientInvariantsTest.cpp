@@ -313,12 +313,14 @@ public:
             if (r.faces & vrkcimom::FaceAssociation) associationEnds(o);
         }
         for (const auto& [path, count] : seen)
-            if (count > 1) add(Invariant::DistinctPaths, path, "shared by " + std::to_string(count) + " instances");
+            if (count > 1)
+                add(Invariant::DistinctPaths, path, "shared by " + std::to_string(count) + " instances");
         std::sort(paths.begin(), paths.end());
         std::sort(names.begin(), names.end());
         if (names != paths) {
             std::vector<std::string> onlyNamed, onlyEnumerated;
-            std::set_difference(names.begin(), names.end(), paths.begin(), paths.end(), std::back_inserter(onlyNamed));
+            std::set_difference(names.begin(), names.end(), paths.begin(), paths.end(),
+                                std::back_inserter(onlyNamed));
             std::set_difference(paths.begin(), paths.end(), names.begin(), names.end(),
                                 std::back_inserter(onlyEnumerated));
             add(Invariant::NamesAreTheEnumeration, r.ns + ":" + r.cls,
@@ -436,7 +438,8 @@ private:
         }
         for (const auto& [name, value] : answered)
             if (!enumerated.count(name))
-                add(Invariant::GetAnswersTheEnumeration, name, path + ": only in the get, " + typedText(value));
+                add(Invariant::GetAnswersTheEnumeration, name,
+                    path + ": only in the get, " + typedText(value));
     }
 
     void associationEnds(const CimObject& link) {
@@ -455,8 +458,9 @@ private:
                                               [&](const CimObject& a) { return a.path() == ends[to]; }))
                     continue;
                 add(Invariant::OtherEndIsAnAssociator, textOf(ends[from]),
-                    path + ": " + textOf(ends[to]) + " is not among its " + std::to_string(far.objects.size()) +
-                        " associators" + (far.failure.empty() ? "" : " (" + far.failure + ")"));
+                    path + ": " + textOf(ends[to]) + " is not among its " +
+                        std::to_string(far.objects.size()) + " associators" +
+                        (far.failure.empty() ? "" : " (" + far.failure + ")"));
             }
         }
     }
@@ -489,7 +493,8 @@ private:
         try {
             vrkcimom::AssocFilter through;
             through.assocClass = _cls;
-            for (auto& i : _s.host().associators(byText(from).get(), through)) far.objects.push_back({std::move(i)});
+            for (auto& i : _s.host().associators(byText(from).get(), through))
+                far.objects.push_back({std::move(i)});
         } catch (const vrkcimom::HostError& e) {
             far.failure = errorText(e);
         }
@@ -504,7 +509,7 @@ private:
     std::map<std::string, Associators> _associators;
     // "namespace:class" (lower case) -> the class as GetClass answers it.
     std::map<std::string, std::optional<vrkcimom::ClassDeclaration>> _declarations;
-    std::set<std::string> _undeclared;   // "class name" reported, lower case
+    std::set<std::string> _undeclared;  // "class name" reported, lower case
 };
 
 class ClientInvariants : public ::testing::TestWithParam<FixtureServer> {};
@@ -539,8 +544,8 @@ TEST_P(ClientInvariants, HoldForEveryRegisteredClass) {
         if (allowed)
             used.insert(allowed);
         else
-            ADD_FAILURE() << server.name << " " << f.cls << " [" << text(f.invariant) << "] " << f.subject << ": "
-                          << f.detail;
+            ADD_FAILURE() << server.name << " " << f.cls << " [" << text(f.invariant) << "] " << f.subject
+                          << ": " << f.detail;
     }
     // An entry that the built-in server's own copy, or the row it names, no
     // longer needs is out of date (another changed copy may well not need

@@ -3,11 +3,11 @@
 // on their sizes and offsets hold for the 32-bit ABI as well.  Run, it checks
 // that it executes as 32-bit code and reads a record written by firmware
 // through its structure.
-#include "LayoutHeaders.h"
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "LayoutHeaders.h"
 
 static_assert(sizeof(void*) == 4 && sizeof(long) == 4, "built for the 32-bit target");
 

@@ -52,10 +52,11 @@ protected:
     static vrktest::ProgramResult runInstalled(const std::vector<std::string>& argv,
                                                const std::vector<std::string>& env = {}) {
         if (!hidden) return vrktest::runProgram(argv, env);
-        std::string script = "mount -t tmpfs tmpfs \"$1\" && mount -t tmpfs tmpfs \"$2\" && shift 2 && exec \"$@\"";
+        std::string script =
+            "mount -t tmpfs tmpfs \"$1\" && mount -t tmpfs tmpfs \"$2\" && shift 2 && exec \"$@\"";
         // The build tree first: it may lie inside the source tree.
-        std::vector<std::string> wrapped = {"unshare", "-rm", "sh", "-c", script, "sh", VRK_BUILD_DIR,
-                                            VRK_SOURCE_DIR};
+        std::vector<std::string> wrapped = {"unshare", "-rm", "sh",          "-c",
+                                            script,    "sh",  VRK_BUILD_DIR, VRK_SOURCE_DIR};
         wrapped.insert(wrapped.end(), argv.begin(), argv.end());
         return vrktest::runProgram(wrapped, env);
     }
@@ -70,12 +71,14 @@ fs::path InstalledTree::prefix;
 bool InstalledTree::hidden = false;
 
 TEST_F(InstalledTree, LaysOutEveryDeliverableAndRunsFromThePrefixAlone) {
-    if (!hidden) std::cerr << "no mount namespace here: the installed programs run with the build tree in place\n";
-    for (const char* file : {"bin/cimhost", "bin/ipmibtlocate", "lib/libVRKCommon.so", "lib/libVRKCmpiCpp.so",
-                             "lib/libvrkcimom.so", "lib/vrk/libVRKBaseServerProvider.so", "lib/vrk/cimom/host.reg",
-                             "include/vrk/ProviderSkeleton.h", "include/vrk/CmpiCpp.h", "include/vrk/cmpift.h",
-                             "opt/qze/qze-vrk/pcilist.txt", "opt/qze/qze-vrk/niclist.txt", "opt/qze/qze-vrk/pci.ids",
-                             "share/vrk/servers/standard", "share/vrk/servers/partitionable"})
+    if (!hidden)
+        std::cerr << "no mount namespace here: the installed programs run with the build tree in place\n";
+    for (const char* file :
+         {"bin/cimhost", "bin/ipmibtlocate", "lib/libVRKCommon.so", "lib/libVRKCmpiCpp.so",
+          "lib/libvrkcimom.so", "lib/vrk/libVRKBaseServerProvider.so", "lib/vrk/cimom/host.reg",
+          "include/vrk/ProviderSkeleton.h", "include/vrk/CmpiCpp.h", "include/vrk/cmpift.h",
+          "opt/qze/qze-vrk/pcilist.txt", "opt/qze/qze-vrk/niclist.txt", "opt/qze/qze-vrk/pci.ids",
+          "share/vrk/servers/standard", "share/vrk/servers/partitionable"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
 
     // Every plug-in of the build, and nothing of the tests, is installed.
@@ -90,7 +93,8 @@ TEST_F(InstalledTree, LaysOutEveryDeliverableAndRunsFromThePrefixAlone) {
 
     for (const auto& e : fs::recursive_directory_iterator(prefix)) {
         if (e.is_regular_file()) {
-            EXPECT_EQ(slurp(e.path()).find(VRK_BUILD_DIR), std::string::npos) << e.path() << " names the build tree";
+            EXPECT_EQ(slurp(e.path()).find(VRK_BUILD_DIR), std::string::npos)
+                << e.path() << " names the build tree";
         }
     }
 
@@ -98,7 +102,8 @@ TEST_F(InstalledTree, LaysOutEveryDeliverableAndRunsFromThePrefixAlone) {
     vrktest::ProgramResult classes = runInstalled({cimhost, "classes"}, {"VRK_LOG=none"});
     EXPECT_EQ(classes.status, 0) << classes.out;
     EXPECT_NE(classes.out.find("libVRKBaseServerProvider.so"), std::string::npos) << classes.out;
-    vrktest::ProgramResult system = runInstalled({cimhost, "ei", "root/qzx:VRK_ComputerSystem"}, {"VRK_LOG=none"});
+    vrktest::ProgramResult system =
+        runInstalled({cimhost, "ei", "root/qzx:VRK_ComputerSystem"}, {"VRK_LOG=none"});
     EXPECT_EQ(system.status, 0) << system.out;
     EXPECT_NE(system.out.find("instance of VRK_ComputerSystem {"), std::string::npos) << system.out;
     EXPECT_NE(system.out.find("Name = \"vrk-sim-standard\";"), std::string::npos) << system.out;
@@ -118,19 +123,22 @@ TEST_F(InstalledTree, APluginBuiltAgainstTheInstalledHeadersLoads) {
     // A plug-in author's build: the installed headers and libraries only.
     const fs::path providers = scratch / "providers";
     fs::create_directories(providers / "cimom");
-    const std::string source = std::string(VRK_SOURCE_DIR) + "/tests/ProviderSkeleton/SkeletonFixturePlugin.cpp";
+    const std::string source =
+        std::string(VRK_SOURCE_DIR) + "/tests/ProviderSkeleton/SkeletonFixturePlugin.cpp";
     vrktest::ProgramResult cc = vrktest::runProgram(
         {VRK_CXX_COMPILER, "-std=c++17", "-shared", "-fPIC", "-I" + (prefix / "include/vrk").string(), source,
-         "-o", (providers / "libVRKSkeletonFixture.so").string(), "-L" + (prefix / "lib").string(), "-lVRKCommon",
-         "-lVRKCmpiCpp", "-lVRKLogger", "-Wl,-rpath," + (prefix / "lib").string()});
+         "-o", (providers / "libVRKSkeletonFixture.so").string(), "-L" + (prefix / "lib").string(),
+         "-lVRKCommon", "-lVRKCmpiCpp", "-lVRKLogger", "-Wl,-rpath," + (prefix / "lib").string()});
     ASSERT_EQ(cc.status, 0) << cc.out;
-    for (const char* file : {"host.reg", "host.schema"}) fs::copy(prefix / "lib/vrk/cimom" / file, providers / "cimom");
+    for (const char* file : {"host.reg", "host.schema"})
+        fs::copy(prefix / "lib/vrk/cimom" / file, providers / "cimom");
     for (const char* file : {"SkeletonFixture.reg", "SkeletonFixture.schema"})
         fs::copy(fs::path(VRK_SOURCE_DIR) / "tests/ProviderSkeleton" / file, providers / "cimom");
 
-    vrktest::ProgramResult r = runInstalled({(prefix / "bin/cimhost").string(), "--registrations",
-                                             (providers / "cimom").string(), "ei", "root/qzx:VRK_SkeletonFixture"},
-                                            {"VRK_LOG=none"});
+    vrktest::ProgramResult r =
+        runInstalled({(prefix / "bin/cimhost").string(), "--registrations", (providers / "cimom").string(),
+                      "ei", "root/qzx:VRK_SkeletonFixture"},
+                     {"VRK_LOG=none"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("instance of VRK_SkeletonFixture {"), std::string::npos) << r.out;
 }

@@ -70,20 +70,20 @@ private:
 }  // namespace
 
 // Test controls, looked up with dlsym.
-#define VRK_SKELETON_FIXTURE_CONTROLS()                                                              \
-    extern "C" VRK_PLUGIN_EXPORT int fixtureConstructions() { return constructions; }               \
-    extern "C" VRK_PLUGIN_EXPORT void fixtureFailProvider(int times) { providerFailuresLeft = times; } \
-    extern "C" VRK_PLUGIN_EXPORT void fixtureFailChain(int times) { chainFailuresLeft = times; }     \
-    extern "C" VRK_PLUGIN_EXPORT unsigned fixtureRegistrySize() {                                    \
-        pthread_mutex_lock(&vrkRegistryMutex);                                                       \
-        const unsigned size = static_cast<unsigned>(vrkRegistry().size());                           \
-        pthread_mutex_unlock(&vrkRegistryMutex);                                                     \
-        return size;                                                                                 \
-    }                                                                                                \
-    extern "C" VRK_PLUGIN_EXPORT CmpiCpp::CmpiProvider* fixtureStoredProvider() {                    \
-        pthread_mutex_lock(&vrkRegistryMutex);                                                       \
-        auto found = vrkRegistry().find(VRK::plugin::providerName);                                  \
+#define VRK_SKELETON_FIXTURE_CONTROLS()                                                                 \
+    extern "C" VRK_PLUGIN_EXPORT int fixtureConstructions() { return constructions; }                   \
+    extern "C" VRK_PLUGIN_EXPORT void fixtureFailProvider(int times) { providerFailuresLeft = times; }  \
+    extern "C" VRK_PLUGIN_EXPORT void fixtureFailChain(int times) { chainFailuresLeft = times; }        \
+    extern "C" VRK_PLUGIN_EXPORT unsigned fixtureRegistrySize() {                                       \
+        pthread_mutex_lock(&vrkRegistryMutex);                                                          \
+        const unsigned size = static_cast<unsigned>(vrkRegistry().size());                              \
+        pthread_mutex_unlock(&vrkRegistryMutex);                                                        \
+        return size;                                                                                    \
+    }                                                                                                   \
+    extern "C" VRK_PLUGIN_EXPORT CmpiCpp::CmpiProvider* fixtureStoredProvider() {                       \
+        pthread_mutex_lock(&vrkRegistryMutex);                                                          \
+        auto found = vrkRegistry().find(VRK::plugin::providerName);                                     \
         CmpiCpp::CmpiProvider* provider = found == vrkRegistry().end() ? nullptr : found->second.get(); \
-        pthread_mutex_unlock(&vrkRegistryMutex);                                                     \
-        return provider;                                                                             \
+        pthread_mutex_unlock(&vrkRegistryMutex);                                                        \
+        return provider;                                                                                \
     }

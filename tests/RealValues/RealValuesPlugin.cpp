@@ -19,7 +19,8 @@ public:
 
     CmpiBroker getBroker() override { return _broker; }
 
-    void enumInstanceNames(const CmpiContext&, const CmpiObjectPath& path, CmpiObjectPathResult& result) override {
+    void enumInstanceNames(const CmpiContext&, const CmpiObjectPath& path,
+                           CmpiObjectPathResult& result) override {
         result.deliver(instance(path).getPath());
     }
     void enumInstances(const CmpiContext&, const CmpiObjectPath& path, const char**,
@@ -72,8 +73,8 @@ RealsProvider* provider(const CMPIBroker* broker, const char* name) {
 
 extern "C" {
 
-CMPI_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*, const char* name,
-                                                       CMPIStatus*) {
+CMPI_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*,
+                                                       const char* name, CMPIStatus*) {
     RealsProvider* p = provider(b, name);
     return p ? p->getInstanceMI() : nullptr;
 }
@@ -82,8 +83,8 @@ CMPI_EXPORT CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* b, const CM
     RealsProvider* p = provider(b, name);
     return p ? p->getMethodMI() : nullptr;
 }
-CMPI_EXPORT CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker*, const CMPIContext*, const char*,
-                                                             CMPIStatus*) {
+CMPI_EXPORT CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker*, const CMPIContext*,
+                                                             const char*, CMPIStatus*) {
     return nullptr;
 }
 CMPI_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker*, const CMPIContext*, const char*,

@@ -2,13 +2,13 @@
 // the server's host.json, and through cimhost's text and JSON forms, typed
 // and exact both ways.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "CmpiCpp.h"
 #include "CimValue.h"
+#include "CmpiCpp.h"
 #include "Host.h"
 #include "PathText.h"
 #include "RunProgram.h"
@@ -118,7 +118,8 @@ TEST_F(RealValues, RealKeysPrintAsTheyParse) {
     EXPECT_EQ(CmpiCpp::CmpiObjectPath(op.get()).getKey("Ratio").getType(), CMPI_real64);
     EXPECT_EQ(vrkcimom::pathText(op.get()), text);
     // A real32 key prints as the float it is.
-    CmpiCpp::CmpiObjectPath level = CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(host.broker()), "root/qzx", "K");
+    CmpiCpp::CmpiObjectPath level =
+        CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(host.broker()), "root/qzx", "K");
     CMPIValue v;
     v.real32 = 0.1f;
     CMPIObjectPath* raw = level.toMutableCMPI();

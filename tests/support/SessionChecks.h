@@ -37,7 +37,8 @@ inline bool isSameOrLaterReading(const std::string& got, const std::string& enum
     if (got == enumerated) return true;
     const auto microseconds = [](const std::string& t) -> long long {
         std::tm tm{};
-        if (t.size() != 25 || t[14] != '.' || !strptime(t.substr(0, 14).c_str(), "%Y%m%d%H%M%S", &tm)) return -1;
+        if (t.size() != 25 || t[14] != '.' || !strptime(t.substr(0, 14).c_str(), "%Y%m%d%H%M%S", &tm))
+            return -1;
         const std::string fraction = t.substr(15, 6);
         if (fraction.find_first_not_of("0123456789") != std::string::npos) return -1;
         return static_cast<long long>(timegm(&tm)) * 1000000 + std::stoll(fraction);
@@ -46,7 +47,8 @@ inline bool isSameOrLaterReading(const std::string& got, const std::string& enum
     return a >= 0 && b >= a && b - a <= 2000000 && got.substr(21) == enumerated.substr(21);
 }
 
-inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated, const std::string& name) {
+inline void expectSameOrLaterReading(const std::string& got, const std::string& enumerated,
+                                     const std::string& name) {
     EXPECT_TRUE(isSameOrLaterReading(got, enumerated)) << name << ": got " << got << " after " << enumerated;
 }
 

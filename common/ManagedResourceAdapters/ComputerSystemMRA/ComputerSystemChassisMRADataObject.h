@@ -20,7 +20,7 @@ public:
     int getChassisSKUNumber(std::string& out);
     int getChassisVersion(std::string& out);
     int getChassisProductName(std::string& out);  // the version text as well
-    int getChassisType(int& out);                  // as read, lock bit masked
+    int getChassisType(int& out);                 // as read, lock bit masked
     int getChassisOEMInformation(unsigned int& out);
 
 private:

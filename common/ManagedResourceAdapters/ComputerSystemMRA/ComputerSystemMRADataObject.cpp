@@ -17,7 +17,9 @@ int copyOut(T& out, const T& value) {
 
 int ComputerSystemMRADataObject::getSystemProductName(std::string& out) { return copyOut(out, _productName); }
 int ComputerSystemMRADataObject::getManufacturer(std::string& out) { return copyOut(out, _manufacturer); }
-int ComputerSystemMRADataObject::getSystemSerialNumber(std::string& out) { return copyOut(out, _serialNumber); }
+int ComputerSystemMRADataObject::getSystemSerialNumber(std::string& out) {
+    return copyOut(out, _serialNumber);
+}
 int ComputerSystemMRADataObject::getSystemHWVersion(std::string& out) { return copyOut(out, _hwVersion); }
 int ComputerSystemMRADataObject::getSystemSKUNumber(std::string& out) { return copyOut(out, _skuNumber); }
 int ComputerSystemMRADataObject::getSystemProductID(std::string& out) { return copyOut(out, _productId); }
@@ -28,23 +30,38 @@ int ComputerSystemMRADataObject::getSystemVirtualSerialNumber(std::string& out) 
 int ComputerSystemMRADataObject::getSystemVirtualUUID(std::string& out) { return copyOut(out, _virtualUUID); }
 int ComputerSystemMRADataObject::getSystemAssetTag(std::string& out) { return copyOut(out, _assetTag); }
 int ComputerSystemMRADataObject::getSystemMACAddress(std::string& out) { return copyOut(out, _macAddress); }
-int ComputerSystemMRADataObject::getSystemCorrelatableId(std::string& out) { return copyOut(out, _correlatableId); }
-int ComputerSystemMRADataObject::getPartitionNumber(std::string& out) { return copyOut(out, _partitionNumber); }
+int ComputerSystemMRADataObject::getSystemCorrelatableId(std::string& out) {
+    return copyOut(out, _correlatableId);
+}
+int ComputerSystemMRADataObject::getPartitionNumber(std::string& out) {
+    return copyOut(out, _partitionNumber);
+}
 int ComputerSystemMRADataObject::canSystemBeReset(bool& out) { return copyOut(out, _canBeReset); }
-int ComputerSystemMRADataObject::getPrimaryOwnerName(std::string& out) { return copyOut(out, _primaryOwnerName); }
-int ComputerSystemMRADataObject::getPrimaryOwnerContact(std::string& out) { return copyOut(out, _primaryOwnerContact); }
-int ComputerSystemMRADataObject::getPrimaryOwnerPager(std::string& out) { return copyOut(out, _primaryOwnerPager); }
-int ComputerSystemMRADataObject::getSecondaryOwnerName(std::string& out) { return copyOut(out, _secondaryOwnerName); }
+int ComputerSystemMRADataObject::getPrimaryOwnerName(std::string& out) {
+    return copyOut(out, _primaryOwnerName);
+}
+int ComputerSystemMRADataObject::getPrimaryOwnerContact(std::string& out) {
+    return copyOut(out, _primaryOwnerContact);
+}
+int ComputerSystemMRADataObject::getPrimaryOwnerPager(std::string& out) {
+    return copyOut(out, _primaryOwnerPager);
+}
+int ComputerSystemMRADataObject::getSecondaryOwnerName(std::string& out) {
+    return copyOut(out, _secondaryOwnerName);
+}
 int ComputerSystemMRADataObject::getSecondaryOwnerContact(std::string& out) {
     return copyOut(out, _secondaryOwnerContact);
 }
-int ComputerSystemMRADataObject::getSecondaryOwnerPager(std::string& out) { return copyOut(out, _secondaryOwnerPager); }
+int ComputerSystemMRADataObject::getSecondaryOwnerPager(std::string& out) {
+    return copyOut(out, _secondaryOwnerPager);
+}
 int ComputerSystemMRADataObject::getTPMStatus(TPMStatusEnum& out) { return copyOut(out, _tpmStatus); }
 int ComputerSystemMRADataObject::get_isKorrowind(bool& out) { return copyOut(out, _isKorrowind); }
 int ComputerSystemMRADataObject::getChassisType(int& out) { return copyOut(out, _chassisType); }
 int ComputerSystemMRADataObject::getChassisType(std::string& out) { return copyOut(out, _chassisTypeText); }
 
-int ComputerSystemMRADataObject::getCPLDFirmwareVersion(std::vector<std::string>& versions, bool& scaleOutBackplane) {
+int ComputerSystemMRADataObject::getCPLDFirmwareVersion(std::vector<std::string>& versions,
+                                                        bool& scaleOutBackplane) {
     versions = _cpldVersions;
     scaleOutBackplane = _cpldScaleOut;
     return versions.empty() ? 1 : 0;
@@ -78,7 +95,9 @@ int ComputerSystemMRADataObject::getSolutionName(std::string& out) {
 
 int ComputerSystemMRADataObject::getHostOSName(std::string& out) { return copyOut(out, _hostOSName); }
 int ComputerSystemMRADataObject::getHostOSVersion(std::string& out) { return copyOut(out, _hostOSVersion); }
-int ComputerSystemMRADataObject::getHostOSDescription(std::string& out) { return copyOut(out, _hostOSDescription); }
+int ComputerSystemMRADataObject::getHostOSDescription(std::string& out) {
+    return copyOut(out, _hostOSDescription);
+}
 int ComputerSystemMRADataObject::getHostOSCaption(std::string& out) { return copyOut(out, _hostOSCaption); }
 int ComputerSystemMRADataObject::setHostOSCaption(const std::string& caption) {
     _hostOSCaption = caption;
@@ -97,4 +116,6 @@ int ComputerSystemMRADataObject::getOSType(operatingSystemEnum& out) { return co
 int ComputerSystemMRADataObject::getOtherTypeDescription(std::string& out) {
     return copyOut(out, std::string("Embedded"));
 }
-int ComputerSystemMRADataObject::getBiosReleaseDate(std::string& out) { return copyOut(out, _biosReleaseDate); }
+int ComputerSystemMRADataObject::getBiosReleaseDate(std::string& out) {
+    return copyOut(out, _biosReleaseDate);
+}

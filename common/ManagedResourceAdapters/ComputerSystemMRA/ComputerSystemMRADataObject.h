@@ -57,7 +57,7 @@ public:
     int getSecondaryOwnerPager(std::string& out);
     int getTPMStatus(TPMStatusEnum& out);
     int get_isKorrowind(bool& out);
-    int getChassisType(int& out);          // mapped: 2 -> 0, 29 -> 28, above 29 -> 0
+    int getChassisType(int& out);  // mapped: 2 -> 0, 29 -> 28, above 29 -> 0
     int getChassisType(std::string& out);
     // 1 when the list is empty.
     int getCPLDFirmwareVersion(std::vector<std::string>& versions, bool& scaleOutBackplane);
@@ -77,9 +77,9 @@ public:
     int setHostOSCaption(const std::string& caption);
     int getLastBootUpTime(long& out);
     int setLastBootUpTime(long seconds);
-    int getOSType(operatingSystemEnum& out);       // always 1
-    int getOtherTypeDescription(std::string& out); // always "Embedded"
-    int getBiosReleaseDate(std::string& out);      // "year.month.day"
+    int getOSType(operatingSystemEnum& out);        // always 1
+    int getOtherTypeDescription(std::string& out);  // always "Embedded"
+    int getBiosReleaseDate(std::string& out);       // "year.month.day"
 
 private:
     friend class ComputerSystemMRAx86;

@@ -10,8 +10,14 @@ public:
     explicit ComputerSystemMRALedDataObject(Logger&) {}
     ComputerSystemMRALedDataObject(int type, int state) : _type(type), _state(state) {}
 
-    int getComputerSystemLedType(int& type) const { type = _type; return 0; }
-    int getComputerSystemLedState(int& state) const { state = _state; return 0; }
+    int getComputerSystemLedType(int& type) const {
+        type = _type;
+        return 0;
+    }
+    int getComputerSystemLedState(int& state) const {
+        state = _state;
+        return 0;
+    }
 
 private:
     int _type = 0;

@@ -1,17 +1,17 @@
 #include "ComputerSystemMRAx86.h"
 
 #include <cctype>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <new>
 
-#include "LastingObject.h"
 #include "FlagFiles.h"
+#include "LastingObject.h"
 #include "PartitionablePlatform.h"
 #include "SharedBmcSession.h"
-#include "SmBiosDate.h"
 #include "SmBios.h"
+#include "SmBiosDate.h"
 #include "SolutionVariable.h"
 #include "SystemInfo.h"
 
@@ -65,10 +65,14 @@ std::string biosDate(const std::string& date) {
 
 TPMStatusEnum tpmStatus(uint8_t status) {
     switch (status & 3) {
-        case 1: return TPM_PRESENT_ENABLED;
-        case 2: return TPM_PRESENT_ENABLED_OPTION;
-        case 3: return TPM_NOT_PRESENT;
-        default: return TPM_PRESENT_DISABLED;
+        case 1:
+            return TPM_PRESENT_ENABLED;
+        case 2:
+            return TPM_PRESENT_ENABLED_OPTION;
+        case 3:
+            return TPM_NOT_PRESENT;
+        default:
+            return TPM_PRESENT_DISABLED;
     }
 }
 

@@ -32,11 +32,19 @@ EthernetAdapterDataObject::EthernetAdapterDataObject(Logger& logger) : EthernetA
 EthernetAdapterDataObject::~EthernetAdapterDataObject() { _logger.info("dxtor()"); }
 
 int EthernetAdapterDataObject::getModel(std::string& out) const { return textValue(_model, out); }
-int EthernetAdapterDataObject::getManufacturer(std::string& out) const { return textValue(_manufacturer, out); }
-int EthernetAdapterDataObject::getHardwareVersion(std::string& out) const { return textValue(_hardwareVersion, out); }
-int EthernetAdapterDataObject::getFirmwareVersion(std::string& out) const { return textValue(_firmwareVersion, out); }
+int EthernetAdapterDataObject::getManufacturer(std::string& out) const {
+    return textValue(_manufacturer, out);
+}
+int EthernetAdapterDataObject::getHardwareVersion(std::string& out) const {
+    return textValue(_hardwareVersion, out);
+}
+int EthernetAdapterDataObject::getFirmwareVersion(std::string& out) const {
+    return textValue(_firmwareVersion, out);
+}
 int EthernetAdapterDataObject::getDriverName(std::string& out) const { return textValue(_driverName, out); }
-int EthernetAdapterDataObject::getDriverVersion(std::string& out) const { return textValue(_driverVersion, out); }
+int EthernetAdapterDataObject::getDriverVersion(std::string& out) const {
+    return textValue(_driverVersion, out);
+}
 
 int EthernetAdapterDataObject::getNumberOfPorts(uint32_t& out) const {
     out = static_cast<uint32_t>(ports.size());

@@ -61,15 +61,18 @@ void EthernetMRA::build(Logger& caller) {
             for (const EthernetPort& p : _adapters[a].ports) {
                 bool same;
                 if (loc.byte[2] != 0 && partitionable) {
-                    _logger.info("Server is KW...Upcard: comparing new - Enclosure %d, blade %d, RootComplex %d, "
-                                 "RootPortNum %d, slot %d with in-table -  Enclosure %d, blade %d, RootComplex %d, "
-                                 "RootPortNum %d, slot %d...",
-                                 loc.byte[7], loc.byte[5], loc.byte[4], loc.byte[3], loc.byte[2], have.byte[7],
-                                 have.byte[5], have.byte[4], have.byte[3], have.byte[2]);
-                    same = loc.byte[2] == have.byte[2] && loc.byte[7] == have.byte[7] && loc.byte[5] == have.byte[5] &&
-                           loc.byte[4] == have.byte[4] && loc.byte[3] == have.byte[3];
+                    _logger.info(
+                        "Server is KW...Upcard: comparing new - Enclosure %d, blade %d, RootComplex %d, "
+                        "RootPortNum %d, slot %d with in-table -  Enclosure %d, blade %d, RootComplex %d, "
+                        "RootPortNum %d, slot %d...",
+                        loc.byte[7], loc.byte[5], loc.byte[4], loc.byte[3], loc.byte[2], have.byte[7],
+                        have.byte[5], have.byte[4], have.byte[3], have.byte[2]);
+                    same = loc.byte[2] == have.byte[2] && loc.byte[7] == have.byte[7] &&
+                           loc.byte[5] == have.byte[5] && loc.byte[4] == have.byte[4] &&
+                           loc.byte[3] == have.byte[3];
                 } else if (loc.byte[2] != 0) {
-                    _logger.info("Upcard: comparing new slot %d with in-table slot %d...", loc.byte[2], have.byte[2]);
+                    _logger.info("Upcard: comparing new slot %d with in-table slot %d...", loc.byte[2],
+                                 have.byte[2]);
                     same = loc.byte[2] == have.byte[2];
                 } else {
                     _logger.info("Embedded: comparing by pci bus,dev...");
@@ -197,12 +200,14 @@ bool EthernetMRA::forceReload() {
         }
     for (const std::string& name : current)
         if (!ported.count(name)) {
-            _logger.info("New os device name: '%s' was detected, reload VRKEthernetPortProvider.", name.c_str());
+            _logger.info("New os device name: '%s' was detected, reload VRKEthernetPortProvider.",
+                         name.c_str());
             return true;
         }
     for (const std::string& name : ported)
         if (!current.count(name)) {
-            _logger.info("Os device name: '%s' seemd to be removed, reload VRKEthernetPortProvider.", name.c_str());
+            _logger.info("Os device name: '%s' seemd to be removed, reload VRKEthernetPortProvider.",
+                         name.c_str());
             return true;
         }
     return false;

@@ -31,8 +31,8 @@ struct ethStats_st {
     uint32_t excessiveCollisions = 0;
     uint32_t internalMACTransmitErrors = 0;
     uint32_t internalMACReceiveErrors = 0;
-    bool valid = false;        // true once a read found the interface
-    std::string ifName;        // the port's OS device name
+    bool valid = false;          // true once a read found the interface
+    std::string ifName;          // the port's OS device name
     std::time_t sampleTime = 0;  // seconds since 1970
 };
 

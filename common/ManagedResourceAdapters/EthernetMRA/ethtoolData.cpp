@@ -24,7 +24,8 @@ EthPortTypeEnum portTypeOf(uint16_t mbps, uint8_t connector) {
 }  // namespace eth
 }  // namespace VRK
 
-ethtoolData::ethtoolData(const std::string& interfaceName) : link(VRK::eth::Unavailable), name(interfaceName) {}
+ethtoolData::ethtoolData(const std::string& interfaceName)
+    : link(VRK::eth::Unavailable), name(interfaceName) {}
 
 int ethtoolData::refresh() {
     glog.info("ethToolData refresh");

@@ -74,11 +74,13 @@ void ifconfigData::findAddrOrigin() {
         if (!VRK::eth::isLeaseFileName(entry)) continue;
         std::vector<std::string> lines;
         std::string error;
-        if (!VRK::sys::readFixedFileLines(std::string(VRK::eth::LeaseDirectory) + "/" + entry, kLongestLeaseLine,
-                                          kMostLeaseBytes, lines, error))
+        if (!VRK::sys::readFixedFileLines(std::string(VRK::eth::LeaseDirectory) + "/" + entry,
+                                          kLongestLeaseLine, kMostLeaseBytes, lines, error))
             continue;  // an unreadable file tells nothing
         VRK::eth::addLeasedAddresses(lines, leased, glog);
     }
-    for (ipv4alias_t& a : ipv4Aliases) a.addressOrigin = VRK::eth::isLeased(AF_INET, a.addr.address, leased) ? 4 : 3;
-    for (ipv6alias_t& a : ipv6Aliases) a.addressOrigin = VRK::eth::isLeased(AF_INET6, a.addr.address, leased) ? 4 : 3;
+    for (ipv4alias_t& a : ipv4Aliases)
+        a.addressOrigin = VRK::eth::isLeased(AF_INET, a.addr.address, leased) ? 4 : 3;
+    for (ipv6alias_t& a : ipv6Aliases)
+        a.addressOrigin = VRK::eth::isLeased(AF_INET6, a.addr.address, leased) ? 4 : 3;
 }

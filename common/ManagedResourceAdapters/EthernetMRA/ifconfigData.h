@@ -34,8 +34,8 @@ public:
     EthPortStateEnum portState = ETH_PORT_STATE_UNKNOWN;
     VRK::operationalStatus portStatus = VRK::OPSTATUS_UNKNOWN;
     std::string _ifLogicalName;
-    std::string mac;    // of the record being built (kept, not read)
-    uint32_t mtu = 0;   // likewise
+    std::string mac;   // of the record being built (kept, not read)
+    uint32_t mtu = 0;  // likewise
     EthPortAddressOriginEnum addressOrigin = ETH_ADDRESS_ORIGIN_UNKNOWN;
 
 private:

@@ -3,7 +3,11 @@
 #include "EthernetMRATypes.h"
 
 lspciData::lspciData(const pcidev_t& pci, Logger& logger)
-    : product(VRK::eth::Unavailable), vendorName(VRK::eth::Unavailable), revision(VRK::eth::Unavailable), _logger(logger), _pci(pci) {
+    : product(VRK::eth::Unavailable),
+      vendorName(VRK::eth::Unavailable),
+      revision(VRK::eth::Unavailable),
+      _logger(logger),
+      _pci(pci) {
     _logger.appendLogSource(":lspciData");
     _logger.info("cxtor()");
 }

@@ -17,7 +17,7 @@ public:
     // else 1.
     int refresh();
 
-    std::string product;     // vendor name, a blank, device name
+    std::string product;  // vendor name, a blank, device name
     std::string vendorName;
     std::string revision;
     uint32_t vendorId = 0;

@@ -11,7 +11,8 @@ InternalKelvoArrayControllerMRA* internalKelvoArrayControllerMRAFactory(Logger& 
     return new (std::nothrow) InternalKelvoArrayControllerMRA(logger);
 }
 
-InternalKelvoArrayControllerMRA::InternalKelvoArrayControllerMRA(Logger& logger, KelvoArrayEventMonitorPeriods periods)
+InternalKelvoArrayControllerMRA::InternalKelvoArrayControllerMRA(Logger& logger,
+                                                                 KelvoArrayEventMonitorPeriods periods)
     : _logger(logger), _discoverer(logger) {
     _logger.appendLogSource(":");
     _logger.appendLogSource("InternalKelvoArrayControllerMRA");
@@ -27,7 +28,8 @@ InternalKelvoArrayControllerMRA::~InternalKelvoArrayControllerMRA() {
     _controllers.clear();
 }
 
-KelvoArrayController* InternalKelvoArrayControllerMRA::makeController(std::size_t index, bool storeEnclosures) {
+KelvoArrayController* InternalKelvoArrayControllerMRA::makeController(std::size_t index,
+                                                                      bool storeEnclosures) {
     const std::vector<KelvoArrayControllerAddress>& addresses = _discoverer.addresses();
     if (index >= addresses.size()) return nullptr;
     KelvoArrayControllerAddress address(_logger);
@@ -114,8 +116,8 @@ void InternalKelvoArrayControllerMRA::setDriverInfo(KelvoArrayControllerData& re
     char text[32];
     const int needed = std::snprintf(text, sizeof text, "%s %s", vendor, model.c_str());
     if (needed >= static_cast<int>(sizeof text))
-        _logger.warn("setDriverInfo: the controller text '%s %s' is cut to %zu characters", vendor, model.c_str(),
-                     sizeof text - 1);
+        _logger.warn("setDriverInfo: the controller text '%s %s' is cut to %zu characters", vendor,
+                     model.c_str(), sizeof text - 1);
     Driverinfo info;
     info.controller = text;
     record.getDriverName(info.name);

@@ -23,8 +23,8 @@ struct Driverinfo {
 
 class InternalKelvoArrayControllerMRA {
 public:
-    explicit InternalKelvoArrayControllerMRA(Logger& logger,
-                                             KelvoArrayEventMonitorPeriods periods = KelvoArrayEventMonitorPeriods());
+    explicit InternalKelvoArrayControllerMRA(
+        Logger& logger, KelvoArrayEventMonitorPeriods periods = KelvoArrayEventMonitorPeriods());
     InternalKelvoArrayControllerMRA(const InternalKelvoArrayControllerMRA&) = delete;
     InternalKelvoArrayControllerMRA& operator=(const InternalKelvoArrayControllerMRA&) = delete;
     virtual ~InternalKelvoArrayControllerMRA();

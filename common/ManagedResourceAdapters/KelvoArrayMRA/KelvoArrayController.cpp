@@ -40,7 +40,8 @@ int KelvoArrayController::refresh(KelvoArrayEventMonitor* monitor) {
     return refreshFrom(monitor, getKAData());
 }
 
-int KelvoArrayController::refreshFrom(KelvoArrayEventMonitor* monitor, const KelvoArrayControllerData& record) {
+int KelvoArrayController::refreshFrom(KelvoArrayEventMonitor* monitor,
+                                      const KelvoArrayControllerData& record) {
     // The record is published with the pages it was derived with, or alone
     // when the refresh fails.
     KelvoArrayControllerData working = record;
@@ -57,7 +58,8 @@ int KelvoArrayController::refreshFrom(KelvoArrayEventMonitor* monitor, const Kel
         OpenNode open(node);
         if (open.fd() < 0) return failed();
         KelvoArrayControllerPrivateData* background = _background_page();
-        background->set_controller_lunaddrbytes(reinterpret_cast<const unsigned char*>(address.get_lunaddress()));
+        background->set_controller_lunaddrbytes(
+            reinterpret_cast<const unsigned char*>(address.get_lunaddress()));
         pending = monitor ? monitor->controller_needs_rescan(address) : 1;
         // The foreground page is only read here; a flip needs this refresh.
         if (background->update_controller(node, open.fd(), pending != 0, _foreground_page()) < 0) {
@@ -154,7 +156,8 @@ void KelvoArrayController::getOXUArrays(std::vector<KelvoArrayOXUArray>& out) {
     _foreground_page()->get_oxu_arrays(out);
 }
 
-std::vector<KelvoArrayPhysicalDisk> KelvoArrayController::OXUArrayToPhysicals(const KelvoArrayOXUArray& array) const {
+std::vector<KelvoArrayPhysicalDisk> KelvoArrayController::OXUArrayToPhysicals(
+    const KelvoArrayOXUArray& array) const {
     std::vector<KelvoArrayPhysicalDisk> drives(array.dataDisks);
     drives.insert(drives.end(), array.spareDisks.begin(), array.spareDisks.end());
     return drives;
@@ -234,7 +237,8 @@ int KelvoArrayController::identify(Blink blink) {
     return blink(*_foreground_page(), open.fd());
 }
 
-int KelvoArrayController::identifyPhysicalDisks(std::vector<KelvoArrayPhysicalDisk> drives, unsigned int duration) {
+int KelvoArrayController::identifyPhysicalDisks(std::vector<KelvoArrayPhysicalDisk> drives,
+                                                unsigned int duration) {
     for (const KelvoArrayPhysicalDisk& d : drives)
         if (d.getId() < 0 || d.getId() > 255)
             _logger.warn("identifyPhysicalDisks: drive %d cannot blink (numbers 0 to 255 only)", d.getId());
@@ -244,17 +248,20 @@ int KelvoArrayController::identifyPhysicalDisks(std::vector<KelvoArrayPhysicalDi
 }
 
 int KelvoArrayController::identifyAllPhysicalDisks(unsigned int duration) {
-    return identify(
-        [&](KelvoArrayControllerPrivateData& page, int fd) { return page.blink_all_physical_disks(fd, duration); });
+    return identify([&](KelvoArrayControllerPrivateData& page, int fd) {
+        return page.blink_all_physical_disks(fd, duration);
+    });
 }
 
-int KelvoArrayController::identifyLogicalDisks(std::vector<KelvoArrayLogicalDisk> volumes, unsigned int duration) {
+int KelvoArrayController::identifyLogicalDisks(std::vector<KelvoArrayLogicalDisk> volumes,
+                                               unsigned int duration) {
     for (const KelvoArrayLogicalDisk& v : volumes)
         for (const std::vector<std::uint32_t>* ids : {&v.dataDiskIDs, &v.spareDiskIDs})
             for (std::uint32_t id : *ids)
                 if (id > 255)
-                    _logger.warn("identifyLogicalDisks: drive %u of volume %s cannot blink (numbers 0 to 255 only)",
-                                 static_cast<unsigned>(id), v.getSerialNumber().c_str());
+                    _logger.warn(
+                        "identifyLogicalDisks: drive %u of volume %s cannot blink (numbers 0 to 255 only)",
+                        static_cast<unsigned>(id), v.getSerialNumber().c_str());
     return identify([&](KelvoArrayControllerPrivateData& page, int fd) {
         return page.blink_physical_disks(fd, volumes, duration);
     });

@@ -108,7 +108,9 @@ public:
     std::uint32_t getConsumedPossibleSignificantDiskVectorChangeCount() const {
         return _consumedSignificantChangeCount;
     }
-    void setConsumedPossibleSignificantDiskVectorChangeCount(std::uint32_t n) { _consumedSignificantChangeCount = n; }
+    void setConsumedPossibleSignificantDiskVectorChangeCount(std::uint32_t n) {
+        _consumedSignificantChangeCount = n;
+    }
     std::uint32_t getConsumedOXUArrayVectorCount() const { return _consumedOXUArrayVectorCount; }
     void setConsumedOXUArrayVectorCount(std::uint32_t n) { _consumedOXUArrayVectorCount = n; }
 

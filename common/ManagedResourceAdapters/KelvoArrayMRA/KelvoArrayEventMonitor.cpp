@@ -33,7 +33,8 @@ void* runReader(void* monitor) {
 
 }  // namespace
 
-KelvoArrayEventMonitor::KelvoArrayEventMonitor(Logger& logger, std::vector<KelvoArrayController*>* controllers,
+KelvoArrayEventMonitor::KelvoArrayEventMonitor(Logger& logger,
+                                               std::vector<KelvoArrayController*>* controllers,
                                                KelvoArrayEventMonitorPeriods periods)
     : _logger(logger), _controllers(controllers), _periods(periods), _stopping(new VRK::sys::SleepInterrupt) {
     _logger.appendLogSource(":");
@@ -283,20 +284,21 @@ bool KelvoArrayEventMonitor::is_rescan_event(const ka_eventbroker_event* event) 
     const unsigned previous = u8(kPreviousState), next = u8(kNewState);
     char volume[100] = "";
     if (cls == 5 && sub == 0 && detail == 0)
-        std::snprintf(volume, sizeof volume, "logical drive %d: prev state:%d, new state:%d, spare state:%d\n",
-                      static_cast<int>(u16(kLogicalDrive)), static_cast<int>(previous), static_cast<int>(next),
-                      static_cast<int>(u8(kSpareState)));
+        std::snprintf(volume, sizeof volume,
+                      "logical drive %d: prev state:%d, new state:%d, spare state:%d\n",
+                      static_cast<int>(u16(kLogicalDrive)), static_cast<int>(previous),
+                      static_cast<int>(next), static_cast<int>(u8(kSpareState)));
     const unsigned char* l = event->lun;
-    _logger.info("Event received from: %s/%02x%02x%02x%02x%02x%02x%02x%02x\n", event->device_path, l[0], l[1], l[2],
-                 l[3], l[4], l[5], l[6], l[7]);
+    _logger.info("Event received from: %s/%02x%02x%02x%02x%02x%02x%02x%02x\n", event->device_path, l[0], l[1],
+                 l[2], l[3], l[4], l[5], l[6], l[7]);
     // The message text ends within the event's data (the record ends it there).
     const char* text = size > kText ? reinterpret_cast<const char*>(d + kText) : "";
     _logger.info("Event:  %d/%d/%d:'%.*s %s'\n", static_cast<int>(cls), static_cast<int>(sub),
-                 static_cast<int>(detail), static_cast<int>(size > kText ? strnlen(text, size - kText) : 0), text,
-                 volume);
+                 static_cast<int>(detail), static_cast<int>(size > kText ? strnlen(text, size - kText) : 0),
+                 text, volume);
     if (cls == 5 && sub == 0 && detail == 0)
-        return previous == next || previous == 2 || previous == 5 || previous == 10 || next == 2 || next == 10 ||
-               next == 12;
+        return previous == next || previous == 2 || previous == 5 || previous == 10 || next == 2 ||
+               next == 10 || next == 12;
     if (cls == 5 && sub == 3) return true;
     if (cls == 1 || cls == 6) return true;
     return cls == 0 && sub == 1 && detail == 0;

@@ -19,12 +19,13 @@
 // their simulated times.
 #pragma once
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
 #include <vector>
 
 #include "KelvoArrayControllerAddress.h"
@@ -42,9 +43,9 @@ class SleepInterrupt;
 }  // namespace VRK
 
 struct KelvoArrayEventMonitorPeriods {
-    int readerWaitSeconds = 30;   // the reader's wait for the next message
-    unsigned rescanAgeSeconds = 30;  // a controller not rescanned for longer is refreshed
-    int registerRetryMilliseconds = 250;  // the first pause between attempts to reach the broker
+    int readerWaitSeconds = 30;                 // the reader's wait for the next message
+    unsigned rescanAgeSeconds = 30;             // a controller not rescanned for longer is refreshed
+    int registerRetryMilliseconds = 250;        // the first pause between attempts to reach the broker
     int registerRetryLimitMilliseconds = 5000;  // the longest pause
 };
 

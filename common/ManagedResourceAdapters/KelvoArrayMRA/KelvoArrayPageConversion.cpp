@@ -1,7 +1,7 @@
 // The conversion of a page's raw records into the public value objects.
-#include "KelvoArrayControllerPrivateData.h"
-
 #include <iterator>
+
+#include "KelvoArrayControllerPrivateData.h"
 
 void fill_physical_disk(KelvoArrayPhysicalDisk* drive, const KA_physical_disk* record) {
     drive->setEnclosureBoxNumber(record->getEnclosureBoxNumber());

@@ -39,8 +39,10 @@ mpNICCondEnum nicCondition(uint32_t raw) {
         case MP_NIC_DISABLED:
         case MP_NIC_NOT_IN_USE:
         case MP_NIC_DISCONNECTED:
-        case MP_NIC_FAILED: return static_cast<mpNICCondEnum>(raw);
-        default: return MP_NIC_UNKNOWN;
+        case MP_NIC_FAILED:
+            return static_cast<mpNICCondEnum>(raw);
+        default:
+            return MP_NIC_UNKNOWN;
     }
 }
 
@@ -111,7 +113,8 @@ void MPMRASMIF::_gather(std::vector<MPMRADataObject>& records) {
         }
         for (uint32_t i = 0; i < std::min<uint32_t>(a.pciCount, smif::MAX_PCI); ++i)
             r._pci.push_back(MP_PCIData{static_cast<int>(a.pci[i].segment), static_cast<int>(a.pci[i].bus),
-                                        static_cast<int>(a.pci[i].device), static_cast<int>(a.pci[i].function)});
+                                        static_cast<int>(a.pci[i].device),
+                                        static_cast<int>(a.pci[i].function)});
         _applyFirmware(a, r);
         r._nicCondition = nicCondition(a.nicCondition);
         records.push_back(r);
@@ -184,7 +187,8 @@ int MPMRASMIF::sentSnmpTrapPassThrough(const unsigned int& trapNumber, const std
                          valueLength);
         std::size_t valueWords = (valueLength + 3) / 4;
         if (words + 3 + oidLength + valueWords > smif::TRAP_DATA_WORDS) {
-            _logger.warn("exceeded Maximum number of varbinds , varbind length is:%d", static_cast<int>(words));
+            _logger.warn("exceeded Maximum number of varbinds , varbind length is:%d",
+                         static_cast<int>(words));
             break;
         }
         request.data[words++] = vb.type;
@@ -233,7 +237,8 @@ int MPMRASMIF::getLumoBlobData(std::string& blobNamespace, std::string& blobName
         return 3;
     }
     smif::BlobOpenAnswer opened{};
-    if (!mp.getResponse(smif::CMD_BLOB_OPEN, &open, sizeof open, &opened, sizeof opened) || opened.errorCode != 0) {
+    if (!mp.getResponse(smif::CMD_BLOB_OPEN, &open, sizeof open, &opened, sizeof opened) ||
+        opened.errorCode != 0) {
         _logger.error("getLumoBlobData(): open failed (error %u)", opened.errorCode);
         mp.closeMP();
         return 3;
@@ -250,8 +255,8 @@ int MPMRASMIF::getLumoBlobData(std::string& blobNamespace, std::string& blobName
         // what was requested: the blob would come out wrong.
         if (!mp.getResponse(smif::CMD_BLOB_READ, &read, sizeof read, &piece, sizeof piece) ||
             piece.errorCode != 0 || piece.length == 0 || piece.length > read.length) {
-            _logger.error("getLumoBlobData(): read at %u failed (error %u, %u bytes)", offset, piece.errorCode,
-                          piece.length);
+            _logger.error("getLumoBlobData(): read at %u failed (error %u, %u bytes)", offset,
+                          piece.errorCode, piece.length);
             mp.closeMP();
             return 3;
         }

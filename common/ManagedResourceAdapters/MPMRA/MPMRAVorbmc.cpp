@@ -66,7 +66,8 @@ int MPMRAVorbmc::setOSHostNameInMP(const std::string& hostName) {
     for (uint8_t set = 1; at < name.size(); ++set) {
         std::size_t n = std::min(kNameBlock, name.size() - at);
         std::vector<uint8_t> block = {0x06, 0x58, 0x02, set};
-        block.insert(block.end(), name.begin() + static_cast<long>(at), name.begin() + static_cast<long>(at + n));
+        block.insert(block.end(), name.begin() + static_cast<long>(at),
+                     name.begin() + static_cast<long>(at + n));
         block.resize(4 + kNameBlock, 0);
         if (command(_logger, block, response, sizeof response) != 0 || response[0] != 0) return 3;
         at += n;

@@ -32,9 +32,7 @@ MemoryBoardSlotMRA::MemoryBoardSlotMRA(Logger& logger) : _logger(logger) {
     RebuildList();
 }
 
-MemoryBoardSlotMRA::~MemoryBoardSlotMRA() {
-    memoryMRA_releaseBMC();
-}
+MemoryBoardSlotMRA::~MemoryBoardSlotMRA() { memoryMRA_releaseBMC(); }
 
 int MemoryBoardSlotMRA::getFirstData(bool, MemoryMRAMemBoardSlotObject& out) {
     _logger.info("getFirstData()");
@@ -70,10 +68,10 @@ bool MemoryBoardSlotMRA::finishList() {
     return _built;
 }
 
-MemoryMRAMemBoardSlotObject* MemoryBoardSlotMRA::_addMemoryBoard(physloc_t slot, bool hostingBoard,
-                                                                 unsigned short healthState,
-                                                                 const std::vector<unsigned short>& operationalStatus,
-                                                                 const std::vector<std::string>& statusDescriptions) {
+MemoryMRAMemBoardSlotObject* MemoryBoardSlotMRA::_addMemoryBoard(
+    physloc_t slot, bool hostingBoard, unsigned short healthState,
+    const std::vector<unsigned short>& operationalStatus,
+    const std::vector<std::string>& statusDescriptions) {
     MemoryMRAMemBoardSlotObject b;
     b.setPackageType(VRK::PACKAGE_MODULE_CARD);
     b.setHostingBoard(hostingBoard);
@@ -100,7 +98,8 @@ int MemoryBoardSlotMRA::boardIndex(const physloc_t& location) const {
     const physloc_t wanted = memmra::withKind(location, 0xA);
     for (std::size_t i = 0; i < _memBoardSlots.size(); ++i) {
         physloc_t l;
-        if (_memBoardSlots[i].getSlotPhysLoc(l) == 0 && memmra::sameLocation(l, wanted)) return static_cast<int>(i);
+        if (_memBoardSlots[i].getSlotPhysLoc(l) == 0 && memmra::sameLocation(l, wanted))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -126,7 +125,8 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
     _logger.info("MemoryBoardSlotMRA: Entering RebuildList (LMG)");
     startList();
     _RESMEM_CONFIG config{};
-    if (!gResMemMRI || !gResMemMRI->MemoryGeneric(config) || config.boardCount == 0 || config.dimmsPerBoard == 0) {
+    if (!gResMemMRI || !gResMemMRI->MemoryGeneric(config) || config.boardCount == 0 ||
+        config.dimmsPerBoard == 0) {
         _logger.info("Error in IOCTL call DT_GET_RESILIENT_MEMORY_CONFIG");
         return finishList();
     }
@@ -178,11 +178,12 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
             board.setLocked(status.flagB ? 2 : 3);
             board.setAvailableMemory(static_cast<int>(cart.availableMB));
             board.setTotalMemory(static_cast<int>(cart.installedMB));
-            board.setRemovalConditions(cart.board == 0   ? VRK::REMOVAL_NOT_APPLICABLE
-                                       : status.flagA ? VRK::REMOVAL_WHEN_ON_OR_OFF
-                                                      : VRK::REMOVAL_WHEN_OFF);
+            board.setRemovalConditions(cart.board == 0 ? VRK::REMOVAL_NOT_APPLICABLE
+                                       : status.flagA  ? VRK::REMOVAL_WHEN_ON_OR_OFF
+                                                       : VRK::REMOVAL_WHEN_OFF);
         }
-        _logger.info("MemoryBoardSlotMRA: Board/Proc %d number of Dimms is %d", j, static_cast<int>(config.dimmsPerBoard));
+        _logger.info("MemoryBoardSlotMRA: Board/Proc %d number of Dimms is %d", j,
+                     static_cast<int>(config.dimmsPerBoard));
         for (int k = 1; k <= static_cast<int>(config.dimmsPerBoard); ++k) {
             _RESMEM_DIMM_STATUS ds{};
             _RESMEM_DIMM_CONFIG dc{};
@@ -226,8 +227,11 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
             MemoryMRAMemBoardSlotObject& board = _memBoardSlots[bi];
             const unsigned short formFactor = memmra::formFactor(dc.formFactor);
             if (!dc.present || !memmra::moduleFormFactor(formFactor)) {
-                _logger.info("MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next Dimm...");
-                board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+                _logger.info(
+                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next "
+                    "Dimm...");
+                board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk,
+                                       memmra::kModuleStatusOk);
                 continue;
             }
             _logger.info("MemoryBoardSlotMRA: Dimm %d is present.  Gathering Dimm info...", k);
@@ -235,17 +239,15 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
             const memmra::StatusEntry moduleState = memmra::moduleStatus(ds.health);
             _logger.info("MemoryBoardSlotMRA: calling _addMemoryModule for present Dimm %d...", k);
             MemoryMRAMemModuleSlotObject* s = board._addMemoryModule(
-                socket, fieldText(dc.deviceLocator), dc.sizeMB,
-                memmra::memoryType(dc.memoryType), formFactor, static_cast<unsigned short>(dc.dataWidth),
-                static_cast<unsigned short>(dc.totalWidth),
-                fieldText(dc.manufacturer),
-                fieldText(dc.partNumber),
-                fieldText(dc.serialNumber), moduleState.healthState,
-                moduleState.operationalStatus, moduleState.descriptions);
+                socket, fieldText(dc.deviceLocator), dc.sizeMB, memmra::memoryType(dc.memoryType), formFactor,
+                static_cast<unsigned short>(dc.dataWidth), static_cast<unsigned short>(dc.totalWidth),
+                fieldText(dc.manufacturer), fieldText(dc.partNumber), fieldText(dc.serialNumber),
+                moduleState.healthState, moduleState.operationalStatus, moduleState.descriptions);
             s->setRemovalConditions(VRK::REMOVAL_WHEN_OFF);
             s->setPositionInRow(dc.partitionRowPosition);
             s->setInterleavePosition(dc.interleavePosition);
-            if (dc.boardNumber != 0 && dc.boardNumber != 0xFF) s->setProcNumber(static_cast<unsigned char>(dc.boardNumber));
+            if (dc.boardNumber != 0 && dc.boardNumber != 0xFF)
+                s->setProcNumber(static_cast<unsigned char>(dc.boardNumber));
             if (dc.spdValid) s->setSpd(std::vector<unsigned char>(dc.spd, dc.spd + sizeof dc.spd));
             s->setMaxMemSpeed(dc.speed);
             s->setSpeed(memmra::accessTime(dc.speed));

@@ -42,7 +42,8 @@ public:
     bool RebuildListNonQRV();
     bool RebuildListBMC();
 
-    MemoryMRAMemBoardSlotObject* _addMemoryBoard(physloc_t slot, bool hostingBoard, unsigned short healthState,
+    MemoryMRAMemBoardSlotObject* _addMemoryBoard(physloc_t slot, bool hostingBoard,
+                                                 unsigned short healthState,
                                                  const std::vector<unsigned short>& operationalStatus,
                                                  const std::vector<std::string>& statusDescriptions);
     bool _getBoardPtr(physloc_t location, MemoryMRAMemBoardSlotObject** out);
@@ -76,7 +77,8 @@ private:
     int mergeRiser(BMC_handle& handle, const BMC_SDR& record, int current);
     // The board of the group the record starts.
     int startFruGroup(const BMC_handle& handle, const BMC_SDR& record, FruGroup& group);
-    void mergeDimmFru(BMC_handle& handle, const BMC_SDR& record, int current, bool smbiosBoards, FruGroup& group);
+    void mergeDimmFru(BMC_handle& handle, const BMC_SDR& record, int current, bool smbiosBoards,
+                      FruGroup& group);
     // The last group's totals go to the board it completes.
     void applyFruGroup(const FruGroup& group);
 

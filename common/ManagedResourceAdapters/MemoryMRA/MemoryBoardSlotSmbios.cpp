@@ -12,14 +12,14 @@
 
 namespace {
 
-
 int scan(const std::string& text, const char* format, std::vector<long>& numbers) {
     std::vector<std::string> words;
     return memmra::scanText(text, format, numbers, words);
 }
 
 // "processor-word N dimm-word M" ("PROC 1 DIMM 4"): the two numbers.
-bool wordNumberPairs(const std::string& text, long& first, long& second, std::vector<std::string>* words = nullptr) {
+bool wordNumberPairs(const std::string& text, long& first, long& second,
+                     std::vector<std::string>* words = nullptr) {
     std::vector<long> numbers;
     std::vector<std::string> w;
     if (memmra::scanText(text, "%s %d %s %d", numbers, w) != 4) return false;
@@ -39,7 +39,9 @@ bool bankKey(const std::string& bank, unsigned int& key, long (&parts)[4]) {
     return true;
 }
 
-unsigned long long megabytes(const DmiMemoryDevice& d) { return memmra::deviceBytes(d.size, d.extSize) >> 20; }
+unsigned long long megabytes(const DmiMemoryDevice& d) {
+    return memmra::deviceBytes(d.size, d.extSize) >> 20;
+}
 
 template <class T>
 T* recordAt(unsigned char type, int index) {
@@ -121,16 +123,18 @@ void _getBoardAndDimmNumber(const DmiMemoryDevice* device, int& board, int& dimm
             if (wordNumberPairs(device->deviceLocator, b, d, &words)) {
                 board = static_cast<int>(b);
                 dimm = static_cast<int>(d);
-                logger.info("SUCCESS: Got Board and DimmNumber from Type17 rec: %s %d %s %d ", words[0].c_str(), board,
-                            words[1].c_str(), dimm);
+                logger.info("SUCCESS: Got Board and DimmNumber from Type17 rec: %s %d %s %d ",
+                            words[0].c_str(), board, words[1].c_str(), dimm);
             } else {
-                logger.info("ERROR: Unexpected string format in Type17 deviceLocator! (%s)", device->deviceLocator.c_str());
+                logger.info("ERROR: Unexpected string format in Type17 deviceLocator! (%s)",
+                            device->deviceLocator.c_str());
             }
             return;
         }
         long parts[4], bank[4];
         unsigned int key;
-        if (memmra::korrowindLocator(device->deviceLocator, parts) && bankKey(device->bankLocator, key, bank) &&
+        if (memmra::korrowindLocator(device->deviceLocator, parts) &&
+            bankKey(device->bankLocator, key, bank) &&
             std::find(gMemBoard.begin(), gMemBoard.end(), key) != gMemBoard.end()) {
             board = static_cast<int>(parts[2]);
             dimm = static_cast<int>(parts[3]);
@@ -220,8 +224,11 @@ bool MemoryBoardSlotMRA::RebuildListNonQRVx86() {
             const unsigned short formFactor = memmra::formFactor(d->formFactor);
             const unsigned long long size = megabytes(*d);
             if (size == 0 || !memmra::moduleFormFactor(formFactor)) {
-                _logger.info("MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next Dimm...");
-                board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+                _logger.info(
+                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next "
+                    "Dimm...");
+                board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk,
+                                       memmra::kModuleStatusOk);
                 continue;
             }
             _logger.info("MemoryBoardSlotMRA: Dimm %d is PRESENT.  Gathering Dimm info...", dimmNumber);
@@ -229,8 +236,9 @@ bool MemoryBoardSlotMRA::RebuildListNonQRVx86() {
             if (!d->bankLocator.empty()) label += " " + d->bankLocator;
             _logger.info("MemoryBoardSlotMRA:  calling _addMemoryModule for PRESENT Dimm %d...", dimmNumber);
             MemoryMRAMemModuleSlotObject* s =
-                board._addMemoryModule(socket, label, size, memmra::memoryType(d->memoryType), formFactor, d->dataWidth,
-                                       d->totalWidth, d->manufacturer, d->partNumber, d->serialNumber, 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+                board._addMemoryModule(socket, label, size, memmra::memoryType(d->memoryType), formFactor,
+                                       d->dataWidth, d->totalWidth, d->manufacturer, d->partNumber,
+                                       d->serialNumber, 5, memmra::kStatusOk, memmra::kModuleStatusOk);
             s->setRemovalConditions(VRK::REMOVAL_WHEN_OFF);
             if (const auto* mapped = recordByHandle<DmiMemoryDeviceMappedAddress>(d->handle, 20)) {
                 s->setPositionInRow(mapped->partitionRowPosition);
@@ -287,10 +295,18 @@ bool parseDimmLocator(unsigned short boardCounter, const DmiMemoryDevice* device
         if (scan(text, f.format, n) != static_cast<int>(f.fields.size())) continue;
         for (std::size_t i = 0; i < f.fields.size(); ++i) {
             switch (f.fields[i]) {
-                case DIMM: dimm = n[i]; break;
-                case BOARD: boardNumber = n[i]; break;
-                case CPU: cpu = n[i]; break;
-                case BLADE_OR_CELL: bladeOrCell = n[i]; break;
+                case DIMM:
+                    dimm = n[i];
+                    break;
+                case BOARD:
+                    boardNumber = n[i];
+                    break;
+                case CPU:
+                    cpu = n[i];
+                    break;
+                case BLADE_OR_CELL:
+                    bladeOrCell = n[i];
+                    break;
             }
         }
         matched = true;
@@ -360,8 +376,10 @@ bool MemoryBoardSlotMRA::RebuildListNonQRV() {
                     break;
                 }
                 std::string label = d->deviceLocator;
-                if (!label.empty() && locations.empty() && !parseDimmLocator(counter, d, &socket, &boardLocation))
-                    _logger.warn("Error in parsing SMBIOS Memory Module Locator: %s", d->deviceLocator.c_str());
+                if (!label.empty() && locations.empty() &&
+                    !parseDimmLocator(counter, d, &socket, &boardLocation))
+                    _logger.warn("Error in parsing SMBIOS Memory Module Locator: %s",
+                                 d->deviceLocator.c_str());
                 if (!d->bankLocator.empty()) label += d->bankLocator;
                 if (!memmra::sameLocation(boardLocation, previous)) {
                     if (!memmra::isNullLocation(previous) && counter < _memBoardSlots.size()) ++counter;
@@ -369,20 +387,23 @@ bool MemoryBoardSlotMRA::RebuildListNonQRV() {
                     previous = boardLocation;
                 }
                 if (_memBoardSlots.empty()) {
-                    _logger.warn("Memory device %s has no memory board to be placed on; skipped", d->deviceLocator.c_str());
+                    _logger.warn("Memory device %s has no memory board to be placed on; skipped",
+                                 d->deviceLocator.c_str());
                     continue;
                 }
                 MemoryMRAMemBoardSlotObject& board = _memBoardSlots.back();
                 const unsigned short formFactor = memmra::formFactor(d->formFactor);
                 if (size == 0 || !memmra::moduleFormFactor(formFactor)) {
-                    board._addMemoryModule(socket, label, 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+                    board._addMemoryModule(socket, label, 0, 0, formFactor, 0, 0, "", "", "", 5,
+                                           memmra::kStatusOk, memmra::kModuleStatusOk);
                     continue;
                 }
-                const unsigned short type =
-                    d->memoryType == 1 && (d->memoryTypeDetails & 0x80) ? 24 : memmra::memoryType(d->memoryType);
-                MemoryMRAMemModuleSlotObject* s =
-                    board._addMemoryModule(socket, label, size, type, formFactor, d->dataWidth, d->totalWidth,
-                                           d->manufacturer, d->partNumber, d->serialNumber, 5, memmra::kStatusOk, memmra::kModuleStatusOk);
+                const unsigned short type = d->memoryType == 1 && (d->memoryTypeDetails & 0x80)
+                                                ? 24
+                                                : memmra::memoryType(d->memoryType);
+                MemoryMRAMemModuleSlotObject* s = board._addMemoryModule(
+                    socket, label, size, type, formFactor, d->dataWidth, d->totalWidth, d->manufacturer,
+                    d->partNumber, d->serialNumber, 5, memmra::kStatusOk, memmra::kModuleStatusOk);
                 physloc_t boardSlot = BMC_physloc_NULL;
                 board.getSlotPhysLoc(boardSlot);
                 if (socket.byte[3] != boardSlot.byte[3] && label.find("CPU") != std::string::npos)

@@ -16,13 +16,13 @@
 #include "ResMemory.h"
 #include "vorbmc.h"
 
-extern Logger gMemoryMRAlog;            // "MemoryMRA"
-extern ResMemory* gResMemMRI;           // null before loading and after unloading
-extern bool gSystemIsLMG;               // a route to the ROM's memory functions works
-extern bool gQRVDriverIsLoaded;         // the builds use the resilient-memory records
-extern bool gIsObrientBladePair;        // set by the first BMC hold on the blade pair 0x1201/0x1202
-extern unsigned char gUseProcessorNumbers;  // DIMM numbering of the last board-list build
-extern std::vector<unsigned int> gMemBoard; // board keys of the partitionable platform's SMBIOS build
+extern Logger gMemoryMRAlog;                 // "MemoryMRA"
+extern ResMemory* gResMemMRI;                // null before loading and after unloading
+extern bool gSystemIsLMG;                    // a route to the ROM's memory functions works
+extern bool gQRVDriverIsLoaded;              // the builds use the resilient-memory records
+extern bool gIsObrientBladePair;             // set by the first BMC hold on the blade pair 0x1201/0x1202
+extern unsigned char gUseProcessorNumbers;   // DIMM numbering of the last board-list build
+extern std::vector<unsigned int> gMemBoard;  // board keys of the partitionable platform's SMBIOS build
 
 // 0, or 255 when no resilient-memory object was made.
 int memoryMRA_LoadMRI();
@@ -67,8 +67,8 @@ int memoryMRA_holds();
 // SPD decoders: a FRU record of SPD kind 2 (SDRAM, DDR, DDR2) or 3 (DDR3).
 // Texts are assigned only when the source field is not empty.  Both return 0.
 int memoryMRA_decodeSPD(const BMC_FRU& fru, unsigned char& memoryType, std::string& partNumber,
-                        std::string& serialNumber, int& accessTime, int& frequency, unsigned long long& sizeMB,
-                        unsigned short& dataWidth);
+                        std::string& serialNumber, int& accessTime, int& frequency,
+                        unsigned long long& sizeMB, unsigned short& dataWidth);
 int memoryMRA_decodeDDR3SPD(const BMC_FRU& fru, unsigned char& memoryType, std::string& partNumber,
-                            std::string& serialNumber, int& accessTime, int& frequency, unsigned long long& sizeMB,
-                            unsigned short& dataWidth);
+                            std::string& serialNumber, int& accessTime, int& frequency,
+                            unsigned long long& sizeMB, unsigned short& dataWidth);

@@ -55,11 +55,16 @@ bool gIsMemoryUpdated() { return gResMemMRI ? gResMemMRI->MemoryEventOccured() !
 
 std::string GetLMGModeStringFromTOS(unsigned short mode) {
     switch (mode) {
-        case 1: return "Advanced ECC";
-        case 2: return "RAID";
-        case 3: return "Mirrored";
-        case 4: return "Online Spare";
-        default: return "Unknown";
+        case 1:
+            return "Advanced ECC";
+        case 2:
+            return "RAID";
+        case 3:
+            return "Mirrored";
+        case 4:
+            return "Online Spare";
+        default:
+            return "Unknown";
     }
 }
 

@@ -11,7 +11,8 @@ MemoryMRAMemBoardSlotObject::MemoryMRAMemBoardSlotObject(const MemoryMRAMemBoard
     transfer(other);
 }
 
-MemoryMRAMemBoardSlotObject& MemoryMRAMemBoardSlotObject::operator=(const MemoryMRAMemBoardSlotObject& other) {
+MemoryMRAMemBoardSlotObject& MemoryMRAMemBoardSlotObject::operator=(
+    const MemoryMRAMemBoardSlotObject& other) {
     if (this != &other) transfer(other);
     return *this;
 }
@@ -85,7 +86,8 @@ MemoryMRAMemModuleSlotObject* MemoryMRAMemBoardSlotObject::_addMemoryModule(
     physloc_t socket, std::string bankLabel, unsigned long long capacity, unsigned short memoryType,
     unsigned short formFactor, unsigned short dataWidth, unsigned short totalWidth, std::string manufacturer,
     std::string partNumber, std::string serialNumber, unsigned short healthState,
-    const std::vector<unsigned short>& operationalStatus, const std::vector<std::string>& statusDescriptions) {
+    const std::vector<unsigned short>& operationalStatus,
+    const std::vector<std::string>& statusDescriptions) {
     MemoryMRAMemModuleSlotObject s;
     s.setConnectorLayout(1);
     if (!bankLabel.empty()) s.setBankLabel(bankLabel);
@@ -130,7 +132,8 @@ void MemoryMRAMemBoardSlotObject::_physlocAddBladeOrCabInfo(bool isBlade, unsign
         l.byte[at] = number;
         setSlotPhysLoc(l);
     } else {
-        _logger.warn("Bogus physical location string for Memory Board. Cannot append Blade Or Cabinet # %d", number);
+        _logger.warn("Bogus physical location string for Memory Board. Cannot append Blade Or Cabinet # %d",
+                     number);
     }
     for (std::size_t i = 0; i < memModuleSlots.size(); ++i) {
         MemoryMRAMemModuleSlotObject& s = memModuleSlots[i];
@@ -138,8 +141,9 @@ void MemoryMRAMemBoardSlotObject::_physlocAddBladeOrCabInfo(bool isBlade, unsign
             l.byte[at] = number;
             s.setSlotPhysLoc(l);
         } else {
-            _logger.warn("Bogus physical location string for Memory Socket %d. Cannot append Blade or Cabinet # %d",
-                         static_cast<int>(i), number);
+            _logger.warn(
+                "Bogus physical location string for Memory Socket %d. Cannot append Blade or Cabinet # %d",
+                static_cast<int>(i), number);
         }
     }
 }
@@ -150,10 +154,12 @@ void MemoryMRAMemBoardSlotObject::logData() const {
     auto line = [&](const char* label, const auto& p) {
         if (!p.isNull()) out << label << p.getValue() << "\n";
     };
-    if (!_hostingBoard.isNull()) out << "  Hosting Board     : " << (_hostingBoard.getValue() ? 1 : 0) << "\n";
+    if (!_hostingBoard.isNull())
+        out << "  Hosting Board     : " << (_hostingBoard.getValue() ? 1 : 0) << "\n";
     std::string text;
     if (!getSlotPhysLoc(text)) out << "  Slot Physloc      : " << text << "\n";
-    if (!_procNumber.isNull()) out << "  CPU Number        : " << static_cast<unsigned>(_procNumber.getValue()) << "\n";
+    if (!_procNumber.isNull())
+        out << "  CPU Number        : " << static_cast<unsigned>(_procNumber.getValue()) << "\n";
     line("  ConnectorLayout   : ", _connectorLayout);
     line("  AvailableMemory   : ", _availableMemory);
     line("  HealthState       : ", _healthState);
@@ -164,7 +170,8 @@ void MemoryMRAMemBoardSlotObject::logData() const {
         out << "  Removal Conditions: " << static_cast<unsigned>(_removalConditions.getValue()) << "\n";
     line("  SerialNumber      : ", _serialNumber);
     line("  Total Memory      : ", _totalMemory);
-    if (!_packageType.isNull()) out << "  Package Type      : " << static_cast<unsigned>(_packageType.getValue()) << "\n";
+    if (!_packageType.isNull())
+        out << "  Package Type      : " << static_cast<unsigned>(_packageType.getValue()) << "\n";
     if (!_operationalStatus.empty()) {
         out << "  OperationalStatus : ";
         for (unsigned short s : _operationalStatus) out << s << " ";

@@ -26,7 +26,9 @@ public:
 
     int getConnectorLayout(unsigned short& v) const { return memmra::get(_connectorLayout, v); }
     int getSlotHealthState(unsigned short& v) const { return memmra::get(_slotHealthState, v); }
-    int getSlotOperationalStatus(std::vector<unsigned short>& v) const { return memmra::get(_slotOperationalStatus, v); }
+    int getSlotOperationalStatus(std::vector<unsigned short>& v) const {
+        return memmra::get(_slotOperationalStatus, v);
+    }
     int getSlotStatusDescriptions(std::vector<std::string>& v) const {
         return memmra::get(_slotStatusDescriptions, v);
     }
@@ -39,13 +41,17 @@ public:
     int getHealthState(unsigned short& v) const { return memmra::get(_healthState, v); }
     int getHostingBoard(bool& v) const { return memmra::get(_hostingBoard, v); }
     int getLocked(unsigned short& v) const { return memmra::get(_locked, v); }
-    int getOperationalStatus(std::vector<unsigned short>& v) const { return memmra::get(_operationalStatus, v); }
+    int getOperationalStatus(std::vector<unsigned short>& v) const {
+        return memmra::get(_operationalStatus, v);
+    }
     int getPackageType(VRK::packageType& v) const { return memmra::get(_packageType, v); }
     int getPartNumber(std::string& v) const { return memmra::get(_partNumber, v); }
     int getRemovalConditions(VRK::removalConditions& v) const { return memmra::get(_removalConditions, v); }
     int getSerialNumber(std::string& v) const { return memmra::get(_serialNumber, v); }
     int getProcNumber(unsigned char& v) const { return memmra::get(_procNumber, v); }
-    int getStatusDescriptions(std::vector<std::string>& v) const { return memmra::get(_statusDescriptions, v); }
+    int getStatusDescriptions(std::vector<std::string>& v) const {
+        return memmra::get(_statusDescriptions, v);
+    }
     int getTotalMemory(int& v) const { return memmra::get(_totalMemory, v); }
     // Always 0: the number of sockets.
     int getNumberOfSockets(int& v) const;

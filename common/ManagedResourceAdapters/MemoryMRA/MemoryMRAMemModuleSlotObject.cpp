@@ -17,7 +17,9 @@ physloc_t withKind(physloc_t location, unsigned char kind) {
     return location;
 }
 
-bool sameLocation(const physloc_t& a, const physloc_t& b) { return std::memcmp(a.byte, b.byte, sizeof a.byte) == 0; }
+bool sameLocation(const physloc_t& a, const physloc_t& b) {
+    return std::memcmp(a.byte, b.byte, sizeof a.byte) == 0;
+}
 
 bool isNullLocation(const physloc_t& location) { return sameLocation(location, BMC_physloc_NULL); }
 
@@ -32,7 +34,8 @@ MemoryMRAMemModuleSlotObject::MemoryMRAMemModuleSlotObject(const MemoryMRAMemMod
     transfer(other);
 }
 
-MemoryMRAMemModuleSlotObject& MemoryMRAMemModuleSlotObject::operator=(const MemoryMRAMemModuleSlotObject& other) {
+MemoryMRAMemModuleSlotObject& MemoryMRAMemModuleSlotObject::operator=(
+    const MemoryMRAMemModuleSlotObject& other) {
     if (this != &other) transfer(other);
     return *this;
 }
@@ -128,7 +131,8 @@ void MemoryMRAMemModuleSlotObject::setSlotNumber(unsigned char number) {
     _slotPhysLoc.setValue(l);
 }
 
-unsigned short MemoryMRAMemModuleSlotObject::findTechnology(unsigned short typeDetail, unsigned short loadReduced) {
+unsigned short MemoryMRAMemModuleSlotObject::findTechnology(unsigned short typeDetail,
+                                                            unsigned short loadReduced) {
     if (typeDetail & 0x2000) return loadReduced == 1 ? 9 : 7;
     if (typeDetail & 0x4000) return 8;
     if (typeDetail & 0x8000) return 9;
@@ -141,7 +145,8 @@ void MemoryMRAMemModuleSlotObject::logData() const {
     if (!_bankLabel.isNull()) out << "\tBank Label        : " << _bankLabel.getValue() << "\n";
     std::string text;
     if (!getSlotPhysLoc(text)) out << "\tSlot Physloc      : " << text << "\n";
-    if (!_procNumber.isNull()) out << "\tCPU Number        : " << static_cast<unsigned>(_procNumber.getValue()) << "\n";
+    if (!_procNumber.isNull())
+        out << "\tCPU Number        : " << static_cast<unsigned>(_procNumber.getValue()) << "\n";
     if (!_connectorLayout.isNull()) out << "\tConnectorLayout   : " << _connectorLayout.getValue() << "\n";
     bool populated = false;
     isPopulated(populated);

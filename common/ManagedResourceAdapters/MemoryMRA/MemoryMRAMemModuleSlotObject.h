@@ -31,7 +31,9 @@ public:
     int getInterleavePosition(unsigned int& v) const { return memmra::get(_interleavePosition, v); }
     int getManufacturer(std::string& v) const { return memmra::get(_manufacturer, v); }
     int getMemoryType(unsigned short& v) const { return memmra::get(_memoryType, v); }
-    int getOperationalStatus(std::vector<unsigned short>& v) const { return memmra::get(_operationalStatus, v); }
+    int getOperationalStatus(std::vector<unsigned short>& v) const {
+        return memmra::get(_operationalStatus, v);
+    }
     int getPartNumber(std::string& v) const { return memmra::get(_partNumber, v); }
     int getPositionInRow(unsigned int& v) const { return memmra::get(_positionInRow, v); }
     int getRemovalConditions(VRK::removalConditions& v) const { return memmra::get(_removalConditions, v); }
@@ -40,7 +42,9 @@ public:
     int getSpeed(unsigned int& v) const { return memmra::get(_speed, v); }
     int getMaxMemSpeed(unsigned int& v) const { return memmra::get(_maxMemSpeed, v); }
     int getConfiguredSpeed(unsigned int& v) const { return memmra::get(_configuredSpeed, v); }
-    int getStatusDescriptions(std::vector<std::string>& v) const { return memmra::get(_statusDescriptions, v); }
+    int getStatusDescriptions(std::vector<std::string>& v) const {
+        return memmra::get(_statusDescriptions, v);
+    }
     int getTotalWidth(unsigned short& v) const { return memmra::get(_totalWidth, v); }
     int getProcNumber(unsigned char& v) const { return memmra::get(_procNumber, v); }
     int getType(unsigned short& v) const { return memmra::get(_type, v); }
@@ -49,7 +53,9 @@ public:
     int getTechnology(unsigned short& v) const { return memmra::get(_technology, v); }
     int getConnectorLayout(unsigned short& v) const { return memmra::get(_connectorLayout, v); }
     int getSlotHealthState(unsigned short& v) const { return memmra::get(_slotHealthState, v); }
-    int getSlotOperationalStatus(std::vector<unsigned short>& v) const { return memmra::get(_slotOperationalStatus, v); }
+    int getSlotOperationalStatus(std::vector<unsigned short>& v) const {
+        return memmra::get(_slotOperationalStatus, v);
+    }
     int getSlotStatusDescriptions(std::vector<std::string>& v) const {
         return memmra::get(_slotStatusDescriptions, v);
     }

@@ -22,12 +22,16 @@ public:
     int getEndingAddress(unsigned long long& v) const { return memmra::get(_endingAddress, v); }
     int getHealthState(unsigned short& v) const { return memmra::get(_healthState, v); }
     int getNumberOfBlocks(unsigned long long& v) const { return memmra::get(_numberOfBlocks, v); }
-    int getOperationalStatus(std::vector<unsigned short>& v) const { return memmra::get(_operationalStatus, v); }
+    int getOperationalStatus(std::vector<unsigned short>& v) const {
+        return memmra::get(_operationalStatus, v);
+    }
     int getPrimordial(bool& v) const { return memmra::get(_primordial, v); }
     int getPurpose(std::string& v) const { return memmra::get(_purpose, v); }
     int getSequentialAccess(bool& v) const { return memmra::get(_sequentialAccess, v); }
     int getStartingAddress(unsigned long long& v) const { return memmra::get(_startingAddress, v); }
-    int getStatusDescriptions(std::vector<std::string>& v) const { return memmra::get(_statusDescriptions, v); }
+    int getStatusDescriptions(std::vector<std::string>& v) const {
+        return memmra::get(_statusDescriptions, v);
+    }
     int getVolatile(bool& v) const { return memmra::get(_volatile, v); }
 
     void setAccess(unsigned short v) { _access.setValue(v); }

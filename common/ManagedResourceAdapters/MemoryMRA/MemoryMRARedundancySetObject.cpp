@@ -9,7 +9,8 @@ MemoryMRARedundancySetObject::MemoryMRARedundancySetObject(const MemoryMRARedund
     transfer(other);
 }
 
-MemoryMRARedundancySetObject& MemoryMRARedundancySetObject::operator=(const MemoryMRARedundancySetObject& other) {
+MemoryMRARedundancySetObject& MemoryMRARedundancySetObject::operator=(
+    const MemoryMRARedundancySetObject& other) {
     if (this != &other) transfer(other);
     return *this;
 }

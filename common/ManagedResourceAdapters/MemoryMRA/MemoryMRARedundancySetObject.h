@@ -18,9 +18,15 @@ public:
     MemoryMRARedundancySetObject& operator=(const MemoryMRARedundancySetObject& other);
 
     int getAvailableMemory(unsigned int& v) const { return memmra::get(_availableMemory, v); }
-    int getConfigurationsAvailable(std::vector<std::string>& v) const { return memmra::get(_configurationsAvailable, v); }
-    int getCurrentConfigurations(std::vector<std::string>& v) const { return memmra::get(_currentConfigurations, v); }
-    int getTargetConfigurations(std::vector<std::string>& v) const { return memmra::get(_targetConfigurations, v); }
+    int getConfigurationsAvailable(std::vector<std::string>& v) const {
+        return memmra::get(_configurationsAvailable, v);
+    }
+    int getCurrentConfigurations(std::vector<std::string>& v) const {
+        return memmra::get(_currentConfigurations, v);
+    }
+    int getTargetConfigurations(std::vector<std::string>& v) const {
+        return memmra::get(_targetConfigurations, v);
+    }
     int getCurrentConfiguration(std::string& v) const { return memmra::get(_currentConfiguration, v); }
     int getOperatingSpeed(unsigned int& v) const { return memmra::get(_operatingSpeed, v); }
     int getOtherTypeOfSet(std::vector<std::string>& v) const { return memmra::get(_otherTypeOfSet, v); }

@@ -31,8 +31,8 @@ std::string serialText(uint32_t serial) {
 }  // namespace
 
 int memoryMRA_decodeSPD(const BMC_FRU& fru, unsigned char& memoryType, std::string& partNumber,
-                        std::string& serialNumber, int& accessTime, int& frequency, unsigned long long& sizeMB,
-                        unsigned short& dataWidth) {
+                        std::string& serialNumber, int& accessTime, int& frequency,
+                        unsigned long long& sizeMB, unsigned short& dataWidth) {
     const uint8_t* spd = fru.spd;
     // A type past the table is not a memory type the standard knows.
     memoryType = spd[2] < sizeof kMemoryTypes ? kMemoryTypes[spd[2]] : 0;
@@ -46,11 +46,21 @@ int memoryMRA_decodeSPD(const BMC_FRU& fru, unsigned char& memoryType, std::stri
     accessTime = whole + (tenth > 4 ? 1 : 0);
     int fraction;
     switch (tenth) {
-        case 10: fraction = 250; break;
-        case 11: fraction = 330; break;
-        case 12: fraction = 660; break;
-        case 13: fraction = 750; break;
-        default: fraction = tenth * 100; break;
+        case 10:
+            fraction = 250;
+            break;
+        case 11:
+            fraction = 330;
+            break;
+        case 12:
+            fraction = 660;
+            break;
+        case 13:
+            fraction = 750;
+            break;
+        default:
+            fraction = tenth * 100;
+            break;
     }
     const int cycle = whole * 1000 + fraction;
     frequency = cycle > 0 ? 1000000 / cycle : 0;  // no cycle time given: no frequency
@@ -58,8 +68,8 @@ int memoryMRA_decodeSPD(const BMC_FRU& fru, unsigned char& memoryType, std::stri
 }
 
 int memoryMRA_decodeDDR3SPD(const BMC_FRU& fru, unsigned char& memoryType, std::string& partNumber,
-                            std::string& serialNumber, int& accessTime, int& frequency, unsigned long long& sizeMB,
-                            unsigned short& dataWidth) {
+                            std::string& serialNumber, int& accessTime, int& frequency,
+                            unsigned long long& sizeMB, unsigned short& dataWidth) {
     const uint8_t* spd = fru.spd;
     memoryType = 24;
     accessTime = frequency = 0;

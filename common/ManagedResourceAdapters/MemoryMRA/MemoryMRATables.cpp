@@ -11,8 +11,8 @@ unsigned short formFactor(unsigned code) {
 }
 
 unsigned short memoryType(unsigned code) {
-    static const unsigned short table[27] = {0,  1,  0,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                             16, 17, 18, 19, 20, 21, 21, 0,  0,  0,  24, 25, 26};
+    static const unsigned short table[27] = {0,  1,  0,  2,  6,  7,  8,  9, 10, 11, 12, 13, 14, 15,
+                                             16, 17, 18, 19, 20, 21, 21, 0, 0,  0,  24, 25, 26};
     return code <= 26 ? table[code] : 0;
 }
 
@@ -29,41 +29,56 @@ StatusEntry boardStatus(unsigned health) {
         case 7:
         case 8:
         case 10:
-        case 12: return {{2}, {"Memory board status: OK"}, 5};
+        case 12:
+            return {{2}, {"Memory board status: OK"}, 5};
         case 1:
         case 9:
         case 11:
         case 13:
             return {{3, 5},
                     {"Memory board status: Degraded",
-                     "Memory board status: Correctable error threshold for pre-failure warranty has been exceeded"},
+                     "Memory board status: Correctable error threshold for pre-failure warranty has been "
+                     "exceeded"},
                     10};
         case 2:
-        case 3: return {{3, 3}, {"Memory board status: Degraded", "Memory board status: Configuration error"}, 10};
+        case 3:
+            return {
+                {3, 3}, {"Memory board status: Degraded", "Memory board status: Configuration error"}, 10};
         case 4:
-        case 5: return {{6, 6}, {"Memory board status: Error", "Memory board status: Bus or power error"}, 20};
-        default: return {{0}, {"Memory board status: Unknown"}, 0};
+        case 5:
+            return {{6, 6}, {"Memory board status: Error", "Memory board status: Bus or power error"}, 20};
+        default:
+            return {{0}, {"Memory board status: Unknown"}, 0};
     }
 }
 
 StatusEntry moduleStatus(unsigned health) {
     switch (health) {
-        case 2: return {{2}, {"Memory module status: OK"}, 5};
+        case 2:
+            return {{2}, {"Memory module status: OK"}, 5};
         case 1:
         case 3:
         case 4:
-            return {{2, 15}, {"Memory module status: OK", "Memory module status: Memory present but not in use"}, 5};
+            return {{2, 15},
+                    {"Memory module status: OK", "Memory module status: Memory present but not in use"},
+                    5};
         case 9:
             return {{3, 5},
                     {"Memory module status: Degraded",
-                     "Memory module status: Correctable error threshold for pre-failure warranty has been exceeded"},
+                     "Memory module status: Correctable error threshold for pre-failure warranty has been "
+                     "exceeded"},
                     10};
         case 0:
-        case 5: return {{0, 0}, {"Memory module status: Unknown", "Memory module status: Memory not present"}, 10};
+        case 5:
+            return {
+                {0, 0}, {"Memory module status: Unknown", "Memory module status: Memory not present"}, 10};
         case 6:
         case 7:
-            return {{0, 0}, {"Memory module status: Unknown", "Memory module status: Bad memory configuration"}, 10};
-        default: return {{0}, {"Memory module status: Unknown"}, 0};
+            return {{0, 0},
+                    {"Memory module status: Unknown", "Memory module status: Bad memory configuration"},
+                    10};
+        default:
+            return {{0}, {"Memory module status: Unknown"}, 0};
     }
 }
 
@@ -84,7 +99,8 @@ bool isX86Machine(const std::string& machine) {
            machine.compare(0, 4, "i686") == 0;
 }
 
-int scanText(const std::string& text, const char* format, std::vector<long>& numbers, std::vector<std::string>& words) {
+int scanText(const std::string& text, const char* format, std::vector<long>& numbers,
+             std::vector<std::string>& words) {
     numbers.clear();
     words.clear();
     std::size_t at = 0;
@@ -104,7 +120,8 @@ int scanText(const std::string& text, const char* format, std::vector<long>& num
         }
         ++f;
         unsigned width = 0;
-        while (std::isdigit(static_cast<unsigned char>(*f))) width = width * 10 + static_cast<unsigned>(*f++ - '0');
+        while (std::isdigit(static_cast<unsigned char>(*f)))
+            width = width * 10 + static_cast<unsigned>(*f++ - '0');
         const char conversion = *f;
         if (conversion == '\0') return done;
         skipBlanks();

@@ -45,10 +45,10 @@ bool isX86Machine(const std::string& machine);
 
 // The bytes of a memory location and what they hold.
 enum LocationByte : std::size_t {
-    kKindByte = 0,        // class 7 in the high nibble, the kind in the low one
-    kSocketLowByte = 1,   // the low digit of a three-digit socket number
-    kSocketByte = 2,      // the socket number (or its high digits)
-    kBoardByte = 3,       // the board
+    kKindByte = 0,       // class 7 in the high nibble, the kind in the low one
+    kSocketLowByte = 1,  // the low digit of a three-digit socket number
+    kSocketByte = 2,     // the socket number (or its high digits)
+    kBoardByte = 3,      // the board
     kBladeOrCellByte = 4,
     kCabinetByte = 7,
 };
@@ -79,6 +79,7 @@ inline physloc_t emptyLocation(uint8_t kindByte) {
 // width (19 without one) end the reading: a text that would overflow
 // counts as no match there.  Returns the number of conversions done;
 // `numbers` and `words` take them in order.
-int scanText(const std::string& text, const char* format, std::vector<long>& numbers, std::vector<std::string>& words);
+int scanText(const std::string& text, const char* format, std::vector<long>& numbers,
+             std::vector<std::string>& words);
 
 }  // namespace memmra

@@ -93,7 +93,8 @@ bool MemoryOsMemoryMRA::RebuildListQRV() {
     if (!gResMemMRI || !gResMemMRI->MemoryGeneric(s)) {
         _logger.info("Error in IOCTL call DT_GET_RESILIENT_MEMORY_STATUS");
     } else {
-        MemoryMRAOsMemoryObject e = memmra::systemMemoryExtent(static_cast<unsigned long long>(s.installedMB) << 20);
+        MemoryMRAOsMemoryObject e =
+            memmra::systemMemoryExtent(static_cast<unsigned long long>(s.installedMB) << 20);
         // The status of the modules folds into the extent's: 2 takes the
         // next module's, 3 (degraded) stays, anything else becomes unknown
         // except a degraded module after an unknown one.
@@ -176,7 +177,8 @@ bool MemoryOsMemoryMRA::RebuildListBMC() {
     for (uint32_t i = 0; i < h->nSDRs && h->sdrs; ++i) {
         const BMC_SDR& r = h->sdrs[i];
         if (!memmra::locatesFru(r, memmra::kDimmEntity)) continue;
-        if (cellular) _logger.warn("DIMM FRU[%s] found on cellular platform OSMemoryMRA may be incorrect", r.name);
+        if (cellular)
+            _logger.warn("DIMM FRU[%s] found on cellular platform OSMemoryMRA may be incorrect", r.name);
         BMC_FRU fru;
         std::memset(&fru, 0, sizeof fru);
         if (BMC_FRU_read(h, &r, memmra::kWholeFru, &fru) != 0) {
@@ -186,8 +188,8 @@ bool MemoryOsMemoryMRA::RebuildListBMC() {
         if (fru.spdKind == memmra::kSpdSdram || fru.spdKind == memmra::kSpdDdr3)
             megabytes += fru.moduleSize >> 20;
         else
-            _logger.error("FRU [%s]: unexpected memory FRU type %u. Total Memory size may be incorrect.", r.name,
-                          fru.spdKind);
+            _logger.error("FRU [%s]: unexpected memory FRU type %u. Total Memory size may be incorrect.",
+                          r.name, fru.spdKind);
         BMC_FRU_free(&fru);
     }
     MemoryMRAOsMemoryObject e = memmra::systemMemoryExtent(megabytes << 20);

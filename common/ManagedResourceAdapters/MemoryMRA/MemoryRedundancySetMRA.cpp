@@ -73,7 +73,9 @@ MemoryMRARedundancySetObject redundancySetFrom(const _RESMEM_CONFIG& c, const _R
         case 5:
         case 7:
         case 9:
-        case 11: set.setRedundancyStatus(2); break;
+        case 11:
+            set.setRedundancyStatus(2);
+            break;
         case 13:
             set.setCurrentConfiguration("Lockstep");
             set.setRedundancyStatus(2);
@@ -85,8 +87,11 @@ MemoryMRARedundancySetObject redundancySetFrom(const _RESMEM_CONFIG& c, const _R
         case 8:
         case 10:
         case 12:
-        case 14: set.setRedundancyStatus(3); break;
-        default: break;
+        case 14:
+            set.setRedundancyStatus(3);
+            break;
+        default:
+            break;
     }
     return set;
 }
@@ -99,7 +104,9 @@ MemoryRedundancySetMRA::MemoryRedundancySetMRA(Logger& logger) : _logger(logger)
     RebuildList();
 }
 
-bool MemoryRedundancySetMRA::RebuildList() { return gQRVDriverIsLoaded ? RebuildListQRV() : RebuildListNonQRV(); }
+bool MemoryRedundancySetMRA::RebuildList() {
+    return gQRVDriverIsLoaded ? RebuildListQRV() : RebuildListNonQRV();
+}
 
 bool MemoryRedundancySetMRA::RebuildListNonQRV() {
     _logger.info("Entering RebuildList (Non-QRV)");

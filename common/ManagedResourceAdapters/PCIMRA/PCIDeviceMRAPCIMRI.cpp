@@ -44,6 +44,10 @@ PCIDeviceMRAPCIMRI::PCIDeviceMRAPCIMRI(Logger& logger) : _logger(logger) {
 
 PCIDeviceMRAPCIMRI::~PCIDeviceMRAPCIMRI() = default;
 
-int PCIDeviceMRAPCIMRI::getFirstData(bool, PCIDeviceMRADataObject** data) { return _cursor.first(_devices, data); }
-int PCIDeviceMRAPCIMRI::getNextData(bool, PCIDeviceMRADataObject** data) { return _cursor.next(_devices, data); }
+int PCIDeviceMRAPCIMRI::getFirstData(bool, PCIDeviceMRADataObject** data) {
+    return _cursor.first(_devices, data);
+}
+int PCIDeviceMRAPCIMRI::getNextData(bool, PCIDeviceMRADataObject** data) {
+    return _cursor.next(_devices, data);
+}
 int PCIDeviceMRAPCIMRI::updateAll() { return 0; }

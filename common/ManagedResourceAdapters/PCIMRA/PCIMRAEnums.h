@@ -23,7 +23,7 @@ enum PCICtrlCapabilityEnum {
 
 // CIM_PhysicalConnector connector types of PCI slots.
 enum PCIConnectorTypeEnum {
-    PCI_CONNECTOR_OTHER = 1,   // also every PCI Express kind and an unknown slot type
+    PCI_CONNECTOR_OTHER = 1,  // also every PCI Express kind and an unknown slot type
     PCI_CONNECTOR_PCI = 43,
     PCI_CONNECTOR_PCI_66MHZ = 80,
     PCI_CONNECTOR_PCIX = 98,

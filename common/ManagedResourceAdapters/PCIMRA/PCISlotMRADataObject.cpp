@@ -5,7 +5,8 @@
 namespace VRK {
 namespace pci {
 
-void connectorOf(int slotType, const std::string& designation, PCIConnectorTypeEnum& type, std::string& pinout) {
+void connectorOf(int slotType, const std::string& designation, PCIConnectorTypeEnum& type,
+                 std::string& pinout) {
     // SMBIOS slot types (DSP0134 7.10.1).
     type = PCI_CONNECTOR_OTHER;
     bool express = true;

@@ -50,7 +50,8 @@ namespace pci {
 // The connector type and pinout text of an SMBIOS slot type; " Mezzanine"
 // is appended to the PCI Express texts of a slot whose designation says
 // "Mezzanine".
-void connectorOf(int slotType, const std::string& designation, PCIConnectorTypeEnum& type, std::string& pinout);
+void connectorOf(int slotType, const std::string& designation, PCIConnectorTypeEnum& type,
+                 std::string& pinout);
 
 // The slot's location tuple: class 8, kind 5, the slot id in byte 2; on the
 // partitionable platform the designation's enclosure, blade, root complex,

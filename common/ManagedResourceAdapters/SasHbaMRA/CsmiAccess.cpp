@@ -178,7 +178,7 @@ int SasDeviceIoControl(SasHandle* handle, unsigned code, void* buffer, int /*siz
 }
 
 int GetPciSlotNumber(int segment, int bus, int device, int function) {
-    const pcidev_t pci{static_cast<uint32_t>(segment), static_cast<uint32_t>(bus), static_cast<uint32_t>(device),
-                       static_cast<uint32_t>(function)};
+    const pcidev_t pci{static_cast<uint32_t>(segment), static_cast<uint32_t>(bus),
+                       static_cast<uint32_t>(device), static_cast<uint32_t>(function)};
     return VRK::VRKPhysloc::getPhyslocFromPCITuple(pci).byte[2];
 }

@@ -72,9 +72,9 @@
 // ---- the header of every request --------------------------------------------------------
 typedef struct CsmiHeader {
     uint32_t uControllerNumber;
-    uint32_t uLength;       // the buffer's size minus this header
+    uint32_t uLength;  // the buffer's size minus this header
     uint32_t uReturnCode;
-    uint32_t uTimeout;      // seconds
+    uint32_t uTimeout;  // seconds
     uint16_t usDirection;
     uint8_t abReserved[2];
 } CsmiHeader;
@@ -97,11 +97,11 @@ typedef struct CsmiControllerConfigBuffer {
     uint32_t uBaseIoAddress;
     uint32_t uBaseMemoryLow;
     uint32_t uBaseMemoryHigh;
-    uint32_t uBoardId;      // subsystem id << 16 | subsystem vendor
+    uint32_t uBoardId;  // subsystem id << 16 | subsystem vendor
     uint16_t usSlotNumber;
     uint8_t bControllerClass;
     uint8_t bIoBusType;
-    uint8_t bBusNumber;     // the bus address: PCI bus, device, function, then reserved
+    uint8_t bBusNumber;  // the bus address: PCI bus, device, function, then reserved
     uint8_t bDeviceNumber;
     uint8_t bFunctionNumber;
     uint8_t abBusAddressReserved[29];
@@ -203,7 +203,7 @@ typedef struct CsmiSmpPassThruBuffer {
     uint8_t bReserved;
     uint8_t abDestinationSasAddress[8];
     uint32_t uRequestLength;
-    uint8_t abRequest[CSMI_SMP_FRAME_BYTES];   // frame type, function, ...
+    uint8_t abRequest[CSMI_SMP_FRAME_BYTES];  // frame type, function, ...
     uint8_t bConnectionStatus;
     uint8_t abReserved2[3];
     uint32_t uResponseBytes;
@@ -329,7 +329,8 @@ typedef struct CsmiLocationIdentifier {
 } CsmiLocationIdentifier;
 
 #define CSMI_LOCATION_IDENTIFIERS_MAX 255
-#define CSMI_LOCATION_BUFFER_BYTES (sizeof(CsmiLocationHead) + CSMI_LOCATION_IDENTIFIERS_MAX * sizeof(CsmiLocationIdentifier))
+#define CSMI_LOCATION_BUFFER_BYTES \
+    (sizeof(CsmiLocationHead) + CSMI_LOCATION_IDENTIFIERS_MAX * sizeof(CsmiLocationIdentifier))
 
 // The carrier status request: in, the carrier address; out, whether the
 // carrier answered and its authentication state (1 authenticated, 0 none,
@@ -409,14 +410,16 @@ static_assert(sizeof(CsmiPhyEntity) == 64 && offsetof(CsmiPhyEntity, bPortIdenti
                   offsetof(CsmiPhyEntity, attached) == 36,
               "phy entry");
 static_assert(sizeof(CsmiPhyInfoBuffer) == 2072 && offsetof(CsmiPhyInfoBuffer, phy) == 24, "phy information");
-static_assert(sizeof(CsmiSmpPassThruBuffer) == 2084 && offsetof(CsmiSmpPassThruBuffer, uRequestLength) == 32 &&
+static_assert(sizeof(CsmiSmpPassThruBuffer) == 2084 &&
+                  offsetof(CsmiSmpPassThruBuffer, uRequestLength) == 32 &&
                   offsetof(CsmiSmpPassThruBuffer, abRequest) == 36 &&
                   offsetof(CsmiSmpPassThruBuffer, bConnectionStatus) == 1056 &&
                   offsetof(CsmiSmpPassThruBuffer, uResponseBytes) == 1060 &&
                   offsetof(CsmiSmpPassThruBuffer, abResponse) == 1064,
               "SMP pass-through");
 static_assert(sizeof(CsmiSspPassThruBuffer) == CSMI_SSP_DATA_OFFSET &&
-                  offsetof(CsmiSspPassThruBuffer, abCdb) == 44 && offsetof(CsmiSspPassThruBuffer, uFlags) == 60 &&
+                  offsetof(CsmiSspPassThruBuffer, abCdb) == 44 &&
+                  offsetof(CsmiSspPassThruBuffer, uFlags) == 60 &&
                   offsetof(CsmiSspPassThruBuffer, uDataLength) == 88 &&
                   offsetof(CsmiSspPassThruBuffer, bConnectionStatus) == 92 &&
                   offsetof(CsmiSspPassThruBuffer, abResponseLength) == 98 &&
@@ -424,7 +427,8 @@ static_assert(sizeof(CsmiSspPassThruBuffer) == CSMI_SSP_DATA_OFFSET &&
               "SSP pass-through");
 static_assert(sizeof(CsmiStpPassThruBuffer) == CSMI_STP_DATA_OFFSET &&
                   offsetof(CsmiStpPassThruBuffer, abCommandFis) == 36 &&
-                  offsetof(CsmiStpPassThruBuffer, uFlags) == 56 && offsetof(CsmiStpPassThruBuffer, uDataLength) == 60 &&
+                  offsetof(CsmiStpPassThruBuffer, uFlags) == 56 &&
+                  offsetof(CsmiStpPassThruBuffer, uDataLength) == 60 &&
                   offsetof(CsmiStpPassThruBuffer, bConnectionStatus) == 64,
               "STP pass-through");
 static_assert(sizeof(CsmiSataSignatureBuffer) == 44, "SATA signature");
@@ -432,8 +436,10 @@ static_assert(sizeof(CsmiScsiAddressBuffer) == 40 && offsetof(CsmiScsiAddressBuf
                   offsetof(CsmiScsiAddressBuffer, bLun) == 39,
               "SCSI address");
 static_assert(sizeof(CsmiDeviceAddressBuffer) == 40, "device address");
-static_assert(sizeof(CsmiConnector) == 36 && sizeof(CsmiConnectorInfoBuffer) == 1172, "connector information");
-static_assert(sizeof(CsmiLocationHead) == 28 && offsetof(CsmiLocationHead, bNumberOfLocationIdentifiers) == 25 &&
+static_assert(sizeof(CsmiConnector) == 36 && sizeof(CsmiConnectorInfoBuffer) == 1172,
+              "connector information");
+static_assert(sizeof(CsmiLocationHead) == 28 &&
+                  offsetof(CsmiLocationHead, bNumberOfLocationIdentifiers) == 25 &&
                   offsetof(CsmiLocationHead, bLengthOfLocationIdentifier) == 26,
               "location head");
 static_assert(sizeof(CsmiLocationIdentifier) == 96 && offsetof(CsmiLocationIdentifier, bBayIdentifier) == 92,
@@ -443,7 +449,8 @@ static_assert(sizeof(CsmiCarrierInfoBuffer) == 56 && offsetof(CsmiCarrierInfoBuf
                   offsetof(CsmiCarrierInfoBuffer, bAuthState) == 22,
               "carrier status");
 static_assert(sizeof(CsmiCarrierBusBuffer) == 540 && offsetof(CsmiCarrierBusBuffer, usOffset) == 22 &&
-                  offsetof(CsmiCarrierBusBuffer, abData) + 2 == 26 && offsetof(CsmiCarrierBusBuffer, usLength) == 536,
+                  offsetof(CsmiCarrierBusBuffer, abData) + 2 == 26 &&
+                  offsetof(CsmiCarrierBusBuffer, usLength) == 536,
               "carrier-bus read");
 static_assert(sizeof(SasHostInfo) == 100 && offsetof(SasHostInfo, usHostNumber) == 30, "host information");
 static_assert(sizeof(SasHandle) == 188, "adapter handle");

@@ -2,9 +2,10 @@
 // services pages (configuration 01h, enclosure status 02h, additional
 // element status 0Ah).  Every walk of a page stays inside the page and the
 // 256-entry slot table, whatever the counts and lengths the device claims.
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "SasHbaMRA.h"
 
@@ -41,38 +42,51 @@ constexpr uint8_t kTemperatureLevel[8] = {0, 3, 5, 4, 5, 2, 2, 2};
 
 uint8_t powerStatus(const Levels& l) {
     switch (l.high) {
-        case 5: return l.low == 5 ? 4 : 3;
-        case 4: return 3;
-        case 3: return 5;
-        case 2: return 2;
-        default: return l.low < 5 ? 1 : 5;
+        case 5:
+            return l.low == 5 ? 4 : 3;
+        case 4:
+            return 3;
+        case 3:
+            return 5;
+        case 2:
+            return 2;
+        default:
+            return l.low < 5 ? 1 : 5;
     }
 }
 
 uint8_t fanStatus(const Levels& l) {
     switch (l.high) {
-        case 5: return l.low == 5 ? 3 : 5;
-        case 4: return 5;
-        case 3: return 2;
-        case 2: return 1;
-        default: return 4;
+        case 5:
+            return l.low == 5 ? 3 : 5;
+        case 4:
+            return 5;
+        case 3:
+            return 2;
+        case 2:
+            return 1;
+        default:
+            return 4;
     }
 }
 
 uint8_t temperatureStatus(const Levels& l) {
     switch (l.high) {
-        case 5: return l.low == 5 ? 4 : 3;
-        case 4: return 3;
-        case 3: return 2;
-        case 2: return 1;
-        default: return 5;
+        case 5:
+            return l.low == 5 ? 4 : 3;
+        case 4:
+            return 3;
+        case 3:
+            return 2;
+        case 2:
+            return 1;
+        default:
+            return 5;
     }
 }
 
 // Power and temperature: 4 for status 4, 3 for 3, 1 for 1, else 2.
-uint8_t statusCondition(uint8_t status) {
-    return status == 4 ? 4 : status == 3 ? 3 : status == 1 ? 1 : 2;
-}
+uint8_t statusCondition(uint8_t status) { return status == 4 ? 4 : status == 3 ? 3 : status == 1 ? 1 : 2; }
 
 uint8_t fanCondition(uint8_t status) { return status == 3 ? 4 : status == 5 ? 3 : status == 1 ? 1 : 2; }
 
@@ -107,8 +121,8 @@ void visitSlot(void* context, unsigned k, unsigned slot, const uint8_t* phy) {
         } else {
             const uint8_t code = k < SAS_BOX_SLOTS ? w.box->abSlotStatus[k] : 0;
             drive->bCarrierAuthStatus = code == 2 || code == 3 ? SAS_CARRIER_AUTH_FAILED
-                                        : code == 1              ? SAS_CARRIER_AUTHENTICATED
-                                                                 : SAS_CARRIER_UNKNOWN;
+                                        : code == 1            ? SAS_CARRIER_AUTHENTICATED
+                                                               : SAS_CARRIER_UNKNOWN;
         }
         if (drive->bCarrierAuthStatus == SAS_CARRIER_AUTH_FAILED ||
             drive->bCarrierAuthStatus == SAS_CARRIER_AUTHENTICATED) {
@@ -134,7 +148,8 @@ void UpdateBoxModelRev(SasBox* box, const char* vendor, const char* product, con
     copyText(box->szRevision, sizeof box->szRevision, reinterpret_cast<const uint8_t*>(revision), 4);
 }
 
-void SasApplySesStatus(SasBox* box, const uint8_t* page1, size_t length1, const uint8_t* page2, size_t length2) {
+void SasApplySesStatus(SasBox* box, const uint8_t* page1, size_t length1, const uint8_t* page2,
+                       size_t length2) {
     Levels power, cooling, temperature;
     if (page2 && length1 >= 12 && length2 >= 8) {
         const std::size_t types = page1[10];
@@ -183,8 +198,8 @@ void SasApplySesStatus(SasBox* box, const uint8_t* page1, size_t length1, const 
 void SasWalkAdditionalStatus(const uint8_t* page, size_t length, SasSlotVisitor visit, void* context) {
     if (length < 8) return;
     // The page length counts the bytes after the 4-byte header.
-    const std::size_t end = std::min<std::size_t>({length, static_cast<std::size_t>(be16(page + 2)) + 4,
-                                                   static_cast<std::size_t>(kSesPageBytes)});
+    const std::size_t end = std::min<std::size_t>(
+        {length, static_cast<std::size_t>(be16(page + 2)) + 4, static_cast<std::size_t>(kSesPageBytes)});
     unsigned k = 0;
     for (std::size_t at = 8; at + 2 <= end;) {
         const std::size_t size = static_cast<std::size_t>(page[at + 1]) + 2;
@@ -255,11 +270,13 @@ int ProcessBox(SasHba* hba, CsmiPhyEntity* entry, SasPosition position) {
         rc = CsmiSmpReportManufacturerInformation(hba, entry, info);
         // Frame bytes 12, 20 and 36: vendor, product, revision.
         if (rc == 0)
-            UpdateBoxModelRev(box, reinterpret_cast<const char*>(info + 8), reinterpret_cast<const char*>(info + 16),
+            UpdateBoxModelRev(box, reinterpret_cast<const char*>(info + 8),
+                              reinterpret_cast<const char*>(info + 16),
                               reinterpret_cast<const char*>(info + 32));
         box->bBayCount = static_cast<uint8_t>(position.uSlot - 2);
     } else {
-        UpdateBoxModelRev(box, reinterpret_cast<const char*>(inquiry + 8), reinterpret_cast<const char*>(inquiry + 16),
+        UpdateBoxModelRev(box, reinterpret_cast<const char*>(inquiry + 8),
+                          reinterpret_cast<const char*>(inquiry + 16),
                           reinterpret_cast<const char*>(inquiry + 32));
         RemoveTrailingBlanks(box->szVendorId);
         RemoveTrailingBlanks(box->szProductId);

@@ -1,10 +1,11 @@
 // Discovery of what hangs on an HBA: its phys, the expanders behind them
 // (SMP report general and discover), and the end devices found on the way:
 // disk drives, tape drives and storage boxes.
+#include <strings.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "SasHbaMRA.h"
 
@@ -305,7 +306,8 @@ SasBox* NewBox(SasHba* hba, CsmiPhyEntity* entry, SasPosition position) {
         std::snprintf(prefix, sizeof prefix, "Index %d", box->bBoxIndex);
     }
     box->bBoxNumber = FindNextBoxNumber(hba->pBoxList, box->szPort);
-    std::snprintf(box->szName, sizeof box->szName, "%s Box %u", prefix, static_cast<unsigned>(box->bBoxNumber));
+    std::snprintf(box->szName, sizeof box->szName, "%s Box %u", prefix,
+                  static_cast<unsigned>(box->bBoxNumber));
     CsmiGetSerialNumber(hba, entry, box->szSerialNumber, sizeof box->szSerialNumber);
     hba->pBoxList = InsertBox(hba->pBoxList, box);
     return box;

@@ -60,7 +60,8 @@ int CsmiUpdateSSDData(SasHba* hba, SasPhyDrv* drive) {
         SasClearWear(drive);
     }
     if (SasIsSecondGeneration(hba->bModel)) {
-        if (drive->bSsdKind != SAS_SSD_YES || drive->bWorkloadLog != 1 || drive->uQueryCountdown != 0) return rc;
+        if (drive->bSsdKind != SAS_SSD_YES || drive->bWorkloadLog != 1 || drive->uQueryCountdown != 0)
+            return rc;
         const int log = isSata(drive) ? CsmiGetSataPhyDrvWorkloadLoggingInfo(hba, drive)
                                       : CsmiGetSasPhyDrvWorkloadLoggingInfo(hba, drive);
         if (log == 0) {
@@ -122,8 +123,9 @@ int UpdatePhyDrvData(SasHba* hba, SasPhyDrv* drive, CsmiPhyEntity* entry) {
     GetDriveName(hba, drive);
     if (SasIsFirstGeneration(hba->bModel) || SasIsSecondGeneration(hba->bModel)) {
         drive->bHotPlug = SAS_HOTPLUG_YES;
-        drive->bPlacement =
-            IsInternalPort(hba->bModel, entry->identify.bPhyIdentifier) ? SAS_PLACEMENT_INTERNAL : SAS_PLACEMENT_EXTERNAL;
+        drive->bPlacement = IsInternalPort(hba->bModel, entry->identify.bPhyIdentifier)
+                                ? SAS_PLACEMENT_INTERNAL
+                                : SAS_PLACEMENT_EXTERNAL;
     }
     CsmiUpdateSSDData(hba, drive);
     if (drive->bInEnclosure == 0) CsmiGetDirectAttachedKelvoCarrierAuthStatus(hba, drive);

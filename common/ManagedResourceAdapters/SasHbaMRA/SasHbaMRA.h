@@ -161,14 +161,16 @@ int GetCsmiSmartStatus(SasHba* hba, SasPhyDrv* drive);
 int CsmiGetUsedReallocs(SasHba* hba, SasPhyDrv* drive);
 int CsmiCheckSasPhyDrvSSDSupport(SasHba* hba, SasPhyDrv* drive);
 int CsmiGetSasPhyDrvWorkloadLoggingInfo(SasHba* hba, SasPhyDrv* drive);
-int SspReceiveDiagnosticResults(SasHba* hba, const CsmiPhyEntity* entry, uint8_t page, uint8_t* out, int size);
+int SspReceiveDiagnosticResults(SasHba* hba, const CsmiPhyEntity* entry, uint8_t page, uint8_t* out,
+                                int size);
 int CsmiGetExpndrAttchdKelvoCarrierData(SasHba* hba, SasPhyDrv* drive, const CsmiPhyEntity* boxEntry);
 int CsmiCheckSataPhyDrvSSDSupport(SasHba* hba, SasPhyDrv* drive);
 int CsmiGetSataPhyDrvWorkloadLoggingInfo(SasHba* hba, SasPhyDrv* drive);
 #define SAS_SMP_MANUFACTURER_BYTES 77
 int CsmiSmpReportManufacturerInformation(SasHba* hba, const CsmiPhyEntity* entry, uint8_t* out);
 void* CsmiGetLocationBuffer(int* size);
-int CsmiGetLocation(SasHba* hba, uint8_t host, uint8_t path, uint8_t target, uint8_t lun, void* buffer, int size);
+int CsmiGetLocation(SasHba* hba, uint8_t host, uint8_t path, uint8_t target, uint8_t lun, void* buffer,
+                    int size);
 int GetDriveName(SasHba* hba, SasPhyDrv* drive);
 int FindMatchingPhyDrvLocation(SasHba* hba, SasPhyDrv* drive, const void* buffer, int size);
 int CsmiGetDirectAttachedKelvoCarrierAuthStatus(SasHba* hba, SasPhyDrv* drive);
@@ -200,7 +202,8 @@ void SasApplySupportedLogPages(SasPhyDrv* drive, const uint8_t* data, size_t len
 int SasApplyWorkloadLog(SasPhyDrv* drive, const uint8_t* data, size_t length);
 // Box statuses and slot status from the configuration and status pages
 // (page 2 may be null); every walk stays inside both pages.
-void SasApplySesStatus(SasBox* box, const uint8_t* page1, size_t length1, const uint8_t* page2, size_t length2);
+void SasApplySesStatus(SasBox* box, const uint8_t* page1, size_t length1, const uint8_t* page2,
+                       size_t length2);
 // Calls `visit` for every phy descriptor of the device slots of an
 // additional-element-status page with a nonzero attached address: the slot
 // counter k (1, 2, ...), the slot number and the 28-byte descriptor.

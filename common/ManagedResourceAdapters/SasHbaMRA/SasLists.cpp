@@ -1,9 +1,10 @@
 // The list helpers: the only code that links, unlinks and frees nodes, and
 // the process-wide box table.
+#include <strings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "SasHbaMRA.h"
 
@@ -129,11 +130,14 @@ SasPhyDrv* FindPhyDrvByPosition(SasPhyDrv* head, SasPosition position) {
     // A drive known only from a RAID configuration was never seen anywhere:
     // its zeroed position is no place, and a drive found at the first phy
     // must not take its record.
-    return findFirst(head, [position](const SasPhyDrv* n) { return !n->bConfigOnly && samePosition(n->position, position); });
+    return findFirst(head, [position](const SasPhyDrv* n) {
+        return !n->bConfigOnly && samePosition(n->position, position);
+    });
 }
 
 SasPhyDrv* FindPhyDrvBySasAddress(SasPhyDrv* head, const uint8_t* sasAddress) {
-    return findFirst(head, [sasAddress](const SasPhyDrv* n) { return std::memcmp(n->abSasAddress, sasAddress, 8) == 0; });
+    return findFirst(
+        head, [sasAddress](const SasPhyDrv* n) { return std::memcmp(n->abSasAddress, sasAddress, 8) == 0; });
 }
 
 SasPhyDrv* FindPhyDrvByName(SasPhyDrv* head, const uint8_t* sasAddress, const char* serial, int length) {
@@ -244,7 +248,8 @@ SasBox* InsertBox(SasBox* head, SasBox* box) {
 SasBox* RemoveBox(SasBox** head, SasBox* box) { return unlink(head, box); }
 
 SasBox* FindBoxBySasAddress(SasBox* head, const uint8_t* sasAddress) {
-    return findFirst(head, [sasAddress](const SasBox* n) { return std::memcmp(n->abSasAddress, sasAddress, 8) == 0; });
+    return findFirst(
+        head, [sasAddress](const SasBox* n) { return std::memcmp(n->abSasAddress, sasAddress, 8) == 0; });
 }
 
 SasBox* FindBoxByIndex(SasBox* head, uint8_t boxIndex) {
@@ -254,7 +259,8 @@ SasBox* FindBoxByIndex(SasBox* head, uint8_t boxIndex) {
 uint8_t FindNextBoxNumber(SasBox* head, const char* port) {
     uint8_t highest = 0;
     for (SasBox* b = head; b; b = b->pNext)
-        if (strncasecmp(b->szPort, port, sizeof b->szPort) == 0 && b->bBoxNumber > highest) highest = b->bBoxNumber;
+        if (strncasecmp(b->szPort, port, sizeof b->szPort) == 0 && b->bBoxNumber > highest)
+            highest = b->bBoxNumber;
     return static_cast<uint8_t>(highest + 1);
 }
 
@@ -287,7 +293,9 @@ SasExpander* RemoveExpander(SasExpander** head, SasExpander* expander) {
 }
 
 SasExpander* FindExpanderBySasAddress(SasExpander* head, const uint8_t* sasAddress) {
-    return findFirst(head, [sasAddress](const SasExpander* n) { return std::memcmp(n->abSasAddress, sasAddress, 8) == 0; });
+    return findFirst(head, [sasAddress](const SasExpander* n) {
+        return std::memcmp(n->abSasAddress, sasAddress, 8) == 0;
+    });
 }
 
 SasExpander* FindExpanderByPosition(SasExpander* head, SasPosition position) {
@@ -373,8 +381,8 @@ void HexArrayToString(char* out, const uint8_t* bytes, int n) {
 uint32_t ReorderDword(uint32_t v) {
     uint8_t b[4];
     std::memcpy(b, &v, 4);
-    return static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 | static_cast<uint32_t>(b[2]) << 8 |
-           b[3];
+    return static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
+           static_cast<uint32_t>(b[2]) << 8 | b[3];
 }
 
 uint64_t ReorderUlongLong(uint64_t v) {

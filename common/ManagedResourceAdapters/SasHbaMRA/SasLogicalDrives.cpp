@@ -22,7 +22,8 @@ constexpr uint32_t kMaxRaidEntries = (CSMI_MAX_CALLER_BUFFER - kRaidHead) / kRai
 constexpr int kMaxRaidSets = 254;
 constexpr int kGenericNodes = 256;
 
-static_assert(sizeof(sg_scsi_id) == 32 && SG_GET_SCSI_ID == SAS_SG_GET_SCSI_ID, "the generic SCSI id request");
+static_assert(sizeof(sg_scsi_id) == 32 && SG_GET_SCSI_ID == SAS_SG_GET_SCSI_ID,
+              "the generic SCSI id request");
 
 bool inBox(const SasPhyDrv* d) { return d->position.uParent & SAS_PARENT_BOX_SLOT; }
 
@@ -110,7 +111,8 @@ int TestAndRemoveDrive(SasHba* hba, SasPhyDrv* drive) {
 }
 
 void FinishPhyDrvStatus(SasPhyDrv* drive) {
-    if ((drive->bStatus == SAS_DRIVE_STATUS_OTHER || drive->bStatus == SAS_DRIVE_STATUS_OK) && drive->bSmartStatus > 2)
+    if ((drive->bStatus == SAS_DRIVE_STATUS_OTHER || drive->bStatus == SAS_DRIVE_STATUS_OK) &&
+        drive->bSmartStatus > 2)
         drive->bStatus = SAS_DRIVE_STATUS_PREDICTIVE;
     if (drive->bStatus != SAS_DRIVE_STATUS_FAILED && drive->bCarrierAuthStatus == SAS_CARRIER_AUTH_FAILED)
         drive->bStatus = SAS_DRIVE_STATUS_NOT_AUTHENTICATED;
@@ -146,13 +148,27 @@ int UpdateLogDrvData(SasHba* hba, SasLogDrv* logDrv, const uint8_t* config, size
     CsmiRaidConfigHead head;
     std::memcpy(&head, config, sizeof head);
     switch (head.bRaidType) {
-        case 1: logDrv->bRaidLevel = 2; break;
-        case 2: logDrv->bRaidLevel = 3; break;
-        case 3: logDrv->bRaidLevel = 4; break;
-        case 4: logDrv->bRaidLevel = 5; break;
-        case 5: logDrv->bRaidLevel = 6; break;
-        case 8: logDrv->bRaidLevel = 7; break;
-        default: logDrv->bRaidLevel = 1; break;
+        case 1:
+            logDrv->bRaidLevel = 2;
+            break;
+        case 2:
+            logDrv->bRaidLevel = 3;
+            break;
+        case 3:
+            logDrv->bRaidLevel = 4;
+            break;
+        case 4:
+            logDrv->bRaidLevel = 5;
+            break;
+        case 5:
+            logDrv->bRaidLevel = 6;
+            break;
+        case 8:
+            logDrv->bRaidLevel = 7;
+            break;
+        default:
+            logDrv->bRaidLevel = 1;
+            break;
     }
     logDrv->uRebuildDrvNumber = SAS_NO_REBUILD_DRIVE;
     logDrv->bRebuildPercent = 255;
@@ -185,7 +201,8 @@ int UpdateLogDrvData(SasHba* hba, SasLogDrv* logDrv, const uint8_t* config, size
             d->bConfigOnly = 1;
             std::memcpy(d->szModel, e.abModel, sizeof e.abModel);
             std::memcpy(d->szFirmwareRev, e.abFirmware, sizeof e.abFirmware);
-            RemoveLeadingBlanks(d->szSerialNumber, sizeof d->szSerialNumber, e.abSerialNumber, sizeof e.abSerialNumber);
+            RemoveLeadingBlanks(d->szSerialNumber, sizeof d->szSerialNumber, e.abSerialNumber,
+                                sizeof e.abSerialNumber);
             std::memcpy(d->abSasAddress, e.abSasAddress, 8);
             HexArrayToString(d->szSasAddress, d->abSasAddress, 8);
             d->bHotPlug = SasIsSecondGeneration(hba->bModel) ? SAS_HOTPLUG_YES : SAS_HOTPLUG_OTHER;
@@ -226,16 +243,26 @@ int UpdateLogDrvData(SasHba* hba, SasLogDrv* logDrv, const uint8_t* config, size
         d->bPresent = 1;
     }
     switch (head.bStatus) {
-        case 0: logDrv->bStatus = SAS_LOGDRV_STATUS_OK; break;
-        case 1: logDrv->bStatus = SAS_LOGDRV_STATUS_DEGRADED; break;
+        case 0:
+            logDrv->bStatus = SAS_LOGDRV_STATUS_OK;
+            break;
+        case 1:
+            logDrv->bStatus = SAS_LOGDRV_STATUS_DEGRADED;
+            break;
         case 2:
             logDrv->bStatus = SAS_LOGDRV_STATUS_REBUILDING;
             logDrv->bRebuildPercent = head.bInformation;
             logDrv->uRebuildDrvNumber = firstRebuilding;
             break;
-        case 3: logDrv->bStatus = SAS_LOGDRV_STATUS_FAILED; break;
-        case 4: logDrv->bStatus = SAS_LOGDRV_STATUS_OFFLINE; break;
-        default: logDrv->bStatus = SAS_LOGDRV_STATUS_OTHER; break;
+        case 3:
+            logDrv->bStatus = SAS_LOGDRV_STATUS_FAILED;
+            break;
+        case 4:
+            logDrv->bStatus = SAS_LOGDRV_STATUS_OFFLINE;
+            break;
+        default:
+            logDrv->bStatus = SAS_LOGDRV_STATUS_OTHER;
+            break;
     }
     const uint8_t s = logDrv->bStatus;
     logDrv->bCondition = s == 5 || s == 6   ? SAS_CONDITION_FAILED
@@ -252,7 +279,8 @@ int CreateSasLogDrvList(SasHba* hba) {
     void* buffer = nullptr;
     std::size_t size = 0;
     if (status == 0) {
-        const uint32_t perSet = info.uMaxDrivesPerSet < kMaxRaidEntries ? info.uMaxDrivesPerSet : kMaxRaidEntries;
+        const uint32_t perSet =
+            info.uMaxDrivesPerSet < kMaxRaidEntries ? info.uMaxDrivesPerSet : kMaxRaidEntries;
         size = perSet * kRaidEntry + kRaidHead;
         status = SasGetMemory(static_cast<int>(size), &buffer);
     }
@@ -331,15 +359,18 @@ int UpdatePhyDrvLocationInfo(SasHba* hba) {
             continue;
         }
         if (inBox(d)) {
-            const SasBox* box = FindBoxByIndex(hba->pBoxList, static_cast<uint8_t>(d->position.uParent & 0xFF));
+            const SasBox* box =
+                FindBoxByIndex(hba->pBoxList, static_cast<uint8_t>(d->position.uParent & 0xFF));
             if (!box) continue;
             d->bBay = static_cast<uint8_t>(d->position.uSlot & 0xFF);
-            if (d->bBay) std::snprintf(d->szLocation, sizeof d->szLocation, "%s Bay %d", box->szName, d->bBay);
+            if (d->bBay)
+                std::snprintf(d->szLocation, sizeof d->szLocation, "%s Bay %d", box->szName, d->bBay);
             continue;
         }
         char prefix[16] = "";
         if (SasIsFirstGeneration(hba->bModel)) {
-            std::snprintf(prefix, sizeof prefix, "Port %s", GetPortId(hba->bModel, static_cast<int>(d->position.uSlot)));
+            std::snprintf(prefix, sizeof prefix, "Port %s",
+                          GetPortId(hba->bModel, static_cast<int>(d->position.uSlot)));
         } else if (SasIsSecondGeneration(hba->bModel)) {
             char port[5] = {};
             if (CsmiGetPortId(hba, static_cast<int>(d->position.uSlot), port) != 0) std::strcpy(port, "??");
@@ -348,7 +379,8 @@ int UpdatePhyDrvLocationInfo(SasHba* hba) {
         if (d->bBay)
             std::snprintf(d->szLocation, sizeof d->szLocation, "%s Bay %d", prefix, d->bBay);
         else if (d->szLocation[0] == 0)
-            std::snprintf(d->szLocation, sizeof d->szLocation, "%s Device %" PRIu32, prefix, d->position.uSlot);
+            std::snprintf(d->szLocation, sizeof d->szLocation, "%s Device %" PRIu32, prefix,
+                          d->position.uSlot);
     }
     return 0;
 }
@@ -368,7 +400,8 @@ std::vector<int> genericNodeNumbers() {
     for (const std::string& name : names) {
         if (name.size() < 3 || name.size() > 5 || name.compare(0, 2, "sg") != 0) continue;
         const std::string digits = name.substr(2);
-        if (digits.find_first_not_of("0123456789") != std::string::npos || (digits.size() > 1 && digits[0] == '0'))
+        if (digits.find_first_not_of("0123456789") != std::string::npos ||
+            (digits.size() > 1 && digits[0] == '0'))
             continue;
         const int n = std::stoi(digits);
         if (n < kGenericNodes) numbers.push_back(n);
@@ -379,7 +412,8 @@ std::vector<int> genericNodeNumbers() {
 
 }  // namespace
 
-int FindMatchingLocation(SasHba* hba, uint8_t host, uint8_t channel, uint8_t id, uint8_t lun, void* buffer, int size) {
+int FindMatchingLocation(SasHba* hba, uint8_t host, uint8_t channel, uint8_t id, uint8_t lun, void* buffer,
+                         int size) {
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     return CsmiGetLocation(hba, host, channel, id, lun, buffer, size);
 }
@@ -403,16 +437,16 @@ int SasGetLogicalDriveMapping(SasHba* hba) {
         const int fd = VRK::sys::openDevice(path, O_RDONLY);
         if (fd < 0) continue;
         sg_scsi_id id{};
-        if (VRK::sys::ioctlDevice(fd, SG_GET_SCSI_ID, &id) == 0 && static_cast<unsigned>(id.host_no) == host &&
-            (id.scsi_type == 0 || id.scsi_type == 1)) {
+        if (VRK::sys::ioctlDevice(fd, SG_GET_SCSI_ID, &id) == 0 &&
+            static_cast<unsigned>(id.host_no) == host && (id.scsi_type == 0 || id.scsi_type == 1)) {
             const auto channel = static_cast<uint8_t>(id.channel), target = static_cast<uint8_t>(id.scsi_id),
                        lun = static_cast<uint8_t>(id.lun);
             SasLogDrv* ld = nullptr;
             // One location read answers both questions: a logical drive
             // that owns the node, else the one drive it names.  A read
             // that failed is tried once more for the drive.
-            const bool located =
-                FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun, location, size) == 0;
+            const bool located = FindMatchingLocation(hba, static_cast<uint8_t>(host), channel, target, lun,
+                                                      location, size) == 0;
             if (located) {
                 const unsigned count = identifiersIn(bytes, size);
                 if (count >= 1) ld = matchLogicalDrive(hba, bytes, count);

@@ -26,8 +26,16 @@ uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8)
 
 // A LOG SENSE (10) of the current cumulative values (page control 01b).
 int logSense(SasHba* hba, SasPhyDrv* drive, uint8_t page, uint8_t* data, uint16_t length) {
-    const uint8_t cdb[10] = {0x4D, 0, static_cast<uint8_t>(0x40 | page), 0, 0, 0, 0,
-                             static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0};
+    const uint8_t cdb[10] = {0x4D,
+                             0,
+                             static_cast<uint8_t>(0x40 | page),
+                             0,
+                             0,
+                             0,
+                             0,
+                             static_cast<uint8_t>(length >> 8),
+                             static_cast<uint8_t>(length),
+                             0};
     return SasScsiCommand(hba, SasTargetOfDrive(drive), cdb, sizeof cdb, data, length);
 }
 
@@ -43,8 +51,8 @@ int inquiry(SasHba* hba, const CsmiPhyEntity* entry, bool evpd, uint8_t page, ui
 }
 
 // One ATA command to a SATA drive as a register host-to-device FIS, PIO data in.
-int ataCommand(SasHba* hba, SasPhyDrv* drive, uint8_t command, uint8_t logAddress, uint8_t sectors, uint8_t* data,
-               uint32_t length) {
+int ataCommand(SasHba* hba, SasPhyDrv* drive, uint8_t command, uint8_t logAddress, uint8_t sectors,
+               uint8_t* data, uint32_t length) {
     void* block = nullptr;
     if (SasGetMemory(static_cast<int>(CSMI_STP_BUFFER_BYTES + length), &block) != 0) return -1;
     auto* b = static_cast<CsmiStpPassThruBuffer*>(block);
@@ -163,8 +171,7 @@ int CsmiGetCapacity(SasHba* hba, SasPhyDrv* drive) {
         drive->uBlockCount = 0;
         return rc;
     }
-    const uint64_t mib =
-        blockSize == 0 || blockSize > 1048576u ? 0 : blocks / (1048576u / blockSize);
+    const uint64_t mib = blockSize == 0 || blockSize > 1048576u ? 0 : blocks / (1048576u / blockSize);
     drive->uCapacityMB = static_cast<uint32_t>(mib > 0xFFFFFFFFu ? 0xFFFFFFFFu : mib);
     drive->uBlockSize = blockSize;
     drive->uBlockCount = shortCount;
@@ -258,7 +265,8 @@ int CsmiGetSataPhyDrvWorkloadLoggingInfo(SasHba* hba, SasPhyDrv* drive) {
     return rc != 0 ? rc : SasApplyWorkloadLog(drive, data, sizeof data);
 }
 
-int SspReceiveDiagnosticResults(SasHba* hba, const CsmiPhyEntity* entry, uint8_t page, uint8_t* out, int size) {
+int SspReceiveDiagnosticResults(SasHba* hba, const CsmiPhyEntity* entry, uint8_t page, uint8_t* out,
+                                int size) {
     if (size <= 0 || size > 0xFFFF) return -1;
     const uint8_t cdb[6] = {0x1C, 0x01, page, static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size), 0};
     void* data = nullptr;
@@ -310,7 +318,8 @@ void* CsmiGetLocationBuffer(int* size) {
     return buffer;
 }
 
-int CsmiGetLocation(SasHba* hba, uint8_t host, uint8_t path, uint8_t target, uint8_t lun, void* buffer, int size) {
+int CsmiGetLocation(SasHba* hba, uint8_t host, uint8_t path, uint8_t target, uint8_t lun, void* buffer,
+                    int size) {
     if (!buffer) return 1;
     if (size < static_cast<int>(sizeof(CsmiLocationHead))) return -1;
     auto* head = static_cast<CsmiLocationHead*>(buffer);
@@ -323,7 +332,8 @@ int CsmiGetLocation(SasHba* hba, uint8_t host, uint8_t path, uint8_t target, uin
 }
 
 int FindMatchingPhyDrvLocation(SasHba* /*hba*/, SasPhyDrv* drive, const void* buffer, int size) {
-    if (!buffer || size < static_cast<int>(sizeof(CsmiLocationHead) + sizeof(CsmiLocationIdentifier))) return -1;
+    if (!buffer || size < static_cast<int>(sizeof(CsmiLocationHead) + sizeof(CsmiLocationIdentifier)))
+        return -1;
     const auto* bytes = static_cast<const uint8_t*>(buffer);
     CsmiLocationHead head;
     std::memcpy(&head, bytes, sizeof head);
@@ -331,7 +341,8 @@ int FindMatchingPhyDrvLocation(SasHba* /*hba*/, SasPhyDrv* drive, const void* bu
     CsmiLocationIdentifier id;
     std::memcpy(&id, bytes + sizeof head, sizeof id);
     const uint32_t wanted = CSMI_LOCATE_SAS_ADDRESS_VALID | CSMI_LOCATE_BAY_IDENTIFIER_VALID;
-    if ((id.uLocationFlags & wanted) != wanted || std::memcmp(id.abSasAddress, drive->abSasAddress, 8) != 0) return -1;
+    if ((id.uLocationFlags & wanted) != wanted || std::memcmp(id.abSasAddress, drive->abSasAddress, 8) != 0)
+        return -1;
     drive->bBay = id.bBayIdentifier;
     drive->bCarrierAddress = id.abReserved[1];
     return 0;
@@ -345,7 +356,8 @@ int GetDriveName(SasHba* hba, SasPhyDrv* drive) {
     int size = 0;
     void* location = CsmiGetLocationBuffer(&size);
     if (!location) return -1;
-    rc = CsmiGetLocation(hba, address.bHostIndex, address.bPathId, address.bTargetId, address.bLun, location, size);
+    rc = CsmiGetLocation(hba, address.bHostIndex, address.bPathId, address.bTargetId, address.bLun, location,
+                         size);
     if (rc == 0) FindMatchingPhyDrvLocation(hba, drive, location, size);
     SasFreeMemory(location);
     return rc;
@@ -374,7 +386,8 @@ int CsmiGetDirectAttachedKelvoCarrierAuthStatus(SasHba* hba, SasPhyDrv* drive) {
     } else if (b->bAuthState == 255) {
         drive->bCarrierAuthStatus = SAS_CARRIER_AUTH_FAILED;
     }
-    if (drive->bCarrierAuthStatus != SAS_CARRIER_AUTHENTICATED || !revisionsRead) clearCarrierRevisions(drive);
+    if (drive->bCarrierAuthStatus != SAS_CARRIER_AUTHENTICATED || !revisionsRead)
+        clearCarrierRevisions(drive);
     SasFreeMemory(block);
     return rc;
 }

@@ -25,7 +25,12 @@ struct SasHandle;
 // ---- shared value sets --------------------------------------------------------
 
 // Conditions (bCondition of every record).
-enum : uint8_t { SAS_CONDITION_OTHER = 1, SAS_CONDITION_OK = 2, SAS_CONDITION_DEGRADED = 3, SAS_CONDITION_FAILED = 4 };
+enum : uint8_t {
+    SAS_CONDITION_OTHER = 1,
+    SAS_CONDITION_OK = 2,
+    SAS_CONDITION_DEGRADED = 3,
+    SAS_CONDITION_FAILED = 4
+};
 
 // HBA model codes (bModel): 2 unknown board, 3-8 first generation, 9-13 second.
 enum : uint8_t {
@@ -167,8 +172,8 @@ struct SasLogDrv {
 enum : uint8_t {
     SAS_DRIVE_STATUS_OTHER = 1,
     SAS_DRIVE_STATUS_OK = 2,
-    SAS_DRIVE_STATUS_PREDICTIVE = 3,        // predictive failure or degraded
-    SAS_DRIVE_STATUS_OFFLINE = 4,           // no identity data
+    SAS_DRIVE_STATUS_PREDICTIVE = 3,  // predictive failure or degraded
+    SAS_DRIVE_STATUS_OFFLINE = 4,     // no identity data
     SAS_DRIVE_STATUS_FAILED = 5,
     SAS_DRIVE_STATUS_MISSING_OK = 6,
     SAS_DRIVE_STATUS_MISSING_PREDICTIVE = 7,
@@ -207,7 +212,12 @@ enum : uint8_t {
     SAS_WEAR_WORN_OUT = 6,
 };
 // bSmartSupport: 0 not yet checked, 1 check failed, 2 prediction disabled, 3 enabled.
-enum : uint8_t { SAS_SMART_UNCHECKED = 0, SAS_SMART_CHECK_FAILED = 1, SAS_SMART_DISABLED = 2, SAS_SMART_ENABLED = 3 };
+enum : uint8_t {
+    SAS_SMART_UNCHECKED = 0,
+    SAS_SMART_CHECK_FAILED = 1,
+    SAS_SMART_DISABLED = 2,
+    SAS_SMART_ENABLED = 3
+};
 // bCarrierAuthStatus: 0 not yet read, 1 unknown, 2 no authentication, 3 failed, 4 authenticated.
 enum : uint8_t {
     SAS_CARRIER_UNREAD = 0,
@@ -349,7 +359,7 @@ struct SasExpander {
     uint8_t bPhyId;
     uint8_t bPortId;
     uint8_t bLinkRate;
-    uint8_t bTargetProtocols;     // bit 0 SATA, 1 SMP, 2 STP, 3 SSP
+    uint8_t bTargetProtocols;  // bit 0 SATA, 1 SMP, 2 STP, 3 SSP
     uint8_t abSasAddress[8];
     uint8_t bPhyCount;
     uint8_t bExplored;
@@ -385,8 +395,8 @@ struct SasTapeDrv {
 // SAS_AT(offset, pointers): the offset of the 32-bit layout moved by 4 bytes
 // for each pointer before the field when pointers are 8 bytes wide.
 #define SAS_AT(offset32, pointersBefore) ((offset32) + (pointersBefore) * (sizeof(void*) - 4))
-#define SAS_ASSERT_AT(type, field, offset32, pointersBefore)                     \
-    static_assert(offsetof(type, field) == SAS_AT(offset32, pointersBefore),     \
+#define SAS_ASSERT_AT(type, field, offset32, pointersBefore)                 \
+    static_assert(offsetof(type, field) == SAS_AT(offset32, pointersBefore), \
                   #type "." #field " at " #offset32)
 #define SAS_ASSERT_SIZE(type, size32, pointers) \
     static_assert(sizeof(type) == SAS_AT(size32, pointers), #type " is " #size32 " bytes")

@@ -100,7 +100,8 @@ int UpdateSasHbaData(SasHba* hba) {
 }
 
 int GetHBASlot(SasHba* hba) {
-    hba->bSlotNumber = static_cast<uint8_t>(GetPciSlotNumber(0, hba->bPciBus, hba->bPciDevice, hba->bPciFunction));
+    hba->bSlotNumber =
+        static_cast<uint8_t>(GetPciSlotNumber(0, hba->bPciBus, hba->bPciDevice, hba->bPciFunction));
     return hba->bSlotNumber;
 }
 

@@ -30,7 +30,7 @@ public:
     static int setMPEVFilter(std::vector<bool> flags);
     static int getPSEVFilter(std::vector<bool>* flags);  // ZKHVM2, 16 flags
     static int setPSEVFilter(std::vector<bool> flags);
-    static int getEthEVFilter(std::vector<bool>* flags); // ZKHVM4, 256 flags
+    static int getEthEVFilter(std::vector<bool>* flags);  // ZKHVM4, 256 flags
     static int setEthEVFilter(std::vector<bool> flags);
     static int getFcEVFilter(std::vector<bool>* flags);  // ZKHVM5, 256 flags
     static int setFcEVFilter(std::vector<bool> flags);

@@ -40,7 +40,8 @@ physloc_t EthernetMRI::get_dev_loc(const pcidev_t& pci, bool partitionable) {
 
     if (partitionable) {
         int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1, slot = -1;
-        if (pciMRI->getPCIDeviceSlotInfoforKW(bus, dev, fn, enclosure, blade, rootComplex, rootPort, slot) != 0) {
+        if (pciMRI->getPCIDeviceSlotInfoforKW(bus, dev, fn, enclosure, blade, rootComplex, rootPort, slot) !=
+            0) {
             logger.info("get_dev_loc: PCIMRI getPCIDeviceSlotInfoforKW FAILED!");
             return loc;
         }
@@ -132,8 +133,8 @@ int EthernetMRI::_getNtXnPartitionInfo(const std::string& name, uint32_t& partit
     logger.info("NetXen ioctl rv returns Success.");
     uint32_t word;
     std::memcpy(&word, command.data, sizeof word);
-    logger.info("partitionInfo from NetXen ioctl is (pData)0x%x  ; (iocmd) %02x %02x %02x %02x", word, command.data[0],
-                command.data[1], command.data[2], command.data[3]);
+    logger.info("partitionInfo from NetXen ioctl is (pData)0x%x  ; (iocmd) %02x %02x %02x %02x", word,
+                command.data[0], command.data[1], command.data[2], command.data[3]);
     if (word == 1) partitioned = 1;
     logger.info("Returning partitionInfo value %d", partitioned);
     return 0;

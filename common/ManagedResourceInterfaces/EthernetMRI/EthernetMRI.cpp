@@ -180,9 +180,15 @@ net_if* EthernetMRI::reRead(const std::string& name, int (EthernetMRI::*elxnet)(
     net_if* rec = _find_interface(name);
     if (rec == nullptr) return nullptr;
     switch (familyOf(*rec)) {
-        case Family::Elxnet: (this->*elxnet)(*rec); break;
-        case Family::Nmlx: (this->*nmlx)(*rec); break;
-        case Family::Legacy: (this->*legacy)(*rec); break;
+        case Family::Elxnet:
+            (this->*elxnet)(*rec);
+            break;
+        case Family::Nmlx:
+            (this->*nmlx)(*rec);
+            break;
+        case Family::Legacy:
+            (this->*legacy)(*rec);
+            break;
     }
     return rec;
 }
@@ -207,9 +213,15 @@ net_if* EthernetMRI::_update_network_data(const std::string& name) {
     net_if* rec = _find_interface(name);
     if (rec == nullptr) return nullptr;
     switch (familyOf(*rec)) {
-        case Family::Elxnet: elxnetSequence(*rec); break;
-        case Family::Nmlx: nmlxSequence(*rec); break;
-        case Family::Legacy: legacySequence(*rec); break;
+        case Family::Elxnet:
+            elxnetSequence(*rec);
+            break;
+        case Family::Nmlx:
+            nmlxSequence(*rec);
+            break;
+        case Family::Legacy:
+            legacySequence(*rec);
+            break;
     }
     return rec;
 }

@@ -114,8 +114,8 @@ private:
     void closeDevices();
     // The record of `name` re-read with the member of its family; null
     // (nothing read) for a name of no record.
-    net_if* reRead(const std::string& name, int (EthernetMRI::*elxnet)(net_if&), int (EthernetMRI::*nmlx)(net_if&),
-                   int (EthernetMRI::*legacy)(net_if&));
+    net_if* reRead(const std::string& name, int (EthernetMRI::*elxnet)(net_if&),
+                   int (EthernetMRI::*nmlx)(net_if&), int (EthernetMRI::*legacy)(net_if&));
     // Logs the inventory's size with `countLine` ("...%d"), and the error
     // line when it is empty: false then.
     bool inventoryHoldsDevices(const char* countLine);

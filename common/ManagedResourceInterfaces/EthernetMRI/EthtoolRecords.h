@@ -3,9 +3,9 @@
 // here for both ABIs); the NetXen driver's private register read is ours.
 #pragma once
 
-#include <net/if.h>
 #include <linux/ethtool.h>
 #include <linux/sockios.h>
+#include <net/if.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,12 +39,12 @@ constexpr uint32_t NetXenReadRegister = 1;
 constexpr uint64_t NetXenPartitionRegister = 0x082020E0;
 
 struct NetXenRegisterRead {
-    uint32_t command;      //  0: 1, read
-    uint32_t reserved;     //  4
-    uint64_t address;      //  8: register address
-    uint32_t length;       // 16: 4
-    uint32_t driverResult; // 20: written by the driver, 0 for success
-    uint8_t data[72];      // 24: the register's value in its first 4 bytes
+    uint32_t command;       //  0: 1, read
+    uint32_t reserved;      //  4
+    uint64_t address;       //  8: register address
+    uint32_t length;        // 16: 4
+    uint32_t driverResult;  // 20: written by the driver, 0 for success
+    uint8_t data[72];       // 24: the register's value in its first 4 bytes
 };
 static_assert(sizeof(NetXenRegisterRead) == 96, "NetXen register read is 96 bytes");
 static_assert(offsetof(NetXenRegisterRead, address) == 8, "NetXen: address at 8");

@@ -95,7 +95,8 @@ int EthernetMRI::_get_eth_settings(net_if& rec) {
     ecmd.cmd = ETHTOOL_GSET;
     const int rc = ethtool(rec, &ecmd);
     if (rc < 0) {
-        logger.info("ERROR: ETHTOOL_GSET ioctl to %s failed with rval %d, errno %d\n", rec.if_name.c_str(), rc, errno);
+        logger.info("ERROR: ETHTOOL_GSET ioctl to %s failed with rval %d, errno %d\n", rec.if_name.c_str(),
+                    rc, errno);
         return rc;
     }
     rec.port_type = ecmd.port;
@@ -184,8 +185,8 @@ int EthernetMRI::_get_perm_MAC(net_if& rec) {
     const int err = errno;
     std::memcpy(&request, buffer.data(), sizeof request);
     if (rc < 0 && err != EOPNOTSUPP) {
-        logger.info("ERROR: ETHTOOL_GPERMADDR ioctl to %s failed, (errno=%d, %d), %s,%d\n", rec.if_name.c_str(), err,
-                    rc, __FILE__, __LINE__);
+        logger.info("ERROR: ETHTOOL_GPERMADDR ioctl to %s failed, (errno=%d, %d), %s,%d\n",
+                    rec.if_name.c_str(), err, rc, __FILE__, __LINE__);
         return rc;
     }
     if (rc < 0) {
@@ -196,8 +197,8 @@ int EthernetMRI::_get_perm_MAC(net_if& rec) {
     if (request.size != VRK::eth::MacLength) {
         // The driver answered, but with an address of another length: no
         // MAC address to keep.
-        logger.info("ERROR: ETHTOOL_GPERMADDR ioctl to %s failed with rval %d, errno %d\n", rec.if_name.c_str(), rc,
-                    err);
+        logger.info("ERROR: ETHTOOL_GPERMADDR ioctl to %s failed with rval %d, errno %d\n",
+                    rec.if_name.c_str(), rc, err);
         return -1;
     }
     rec.perm_mac = VRK::eth::macText(buffer.data() + sizeof request);
@@ -214,7 +215,8 @@ int EthernetMRI::_get_coalesce(net_if& rec) {
     struct ethtool_coalesce coalesce;
     std::memset(&coalesce, 0, sizeof coalesce);
     coalesce.cmd = ETHTOOL_GCOALESCE;
-    const int rc = ethtoolOrLog(rec, &coalesce, "ERROR: ETHTOOL_GCOALESCE ioctl to %s  failed with errno %d %s\n");
+    const int rc =
+        ethtoolOrLog(rec, &coalesce, "ERROR: ETHTOOL_GCOALESCE ioctl to %s  failed with errno %d %s\n");
     if (rc < 0) return rc;
     rec.sample_interval = coalesce.rate_sample_interval;
     return rc;
@@ -229,7 +231,8 @@ int EthernetMRI::_get_wol_settings(net_if& rec) {
     if (rc < 0) return rc;
     rec.wakeOnLanSupported = static_cast<uint8_t>(wol.supported & 0xFF);
     rec.wakeOnLanEnabled = static_cast<uint8_t>(wol.wolopts & 0xFF);
-    logger.info("wolinfo.supported = %x,  pinfo->wakeOnLanSupported = %x", wol.supported, rec.wakeOnLanSupported);
+    logger.info("wolinfo.supported = %x,  pinfo->wakeOnLanSupported = %x", wol.supported,
+                rec.wakeOnLanSupported);
     logger.info("wolinfo.wolopts   = %x,  pinfo->wakeOnLanEnabled   = %x", wol.wolopts, rec.wakeOnLanEnabled);
     return rc;
 }

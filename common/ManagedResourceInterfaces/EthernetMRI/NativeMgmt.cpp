@@ -90,9 +90,10 @@ const NmlxName kNmlxNames[] = {
 
 }  // namespace
 
-vmk_MgmtApiSignature mgmtSig = signature("elxnetMgmtToKernel", "emulex", elxnet::CallbackCount, elxnet_mgmtCallbacks);
-vmk_MgmtApiSignature nmlx4_en_MgmtSig = signature("nmlx4_en_mgmtIF", "Mellanox", nmlx::CallbackCount,
-                                                  nmlx_en_MgmtCallbacks);
+vmk_MgmtApiSignature mgmtSig =
+    signature("elxnetMgmtToKernel", "emulex", elxnet::CallbackCount, elxnet_mgmtCallbacks);
+vmk_MgmtApiSignature nmlx4_en_MgmtSig =
+    signature("nmlx4_en_mgmtIF", "Mellanox", nmlx::CallbackCount, nmlx_en_MgmtCallbacks);
 vmk_MgmtUserHandle mgmtHandle = 0;
 elxnet_mgmt_parm mgmtParm{};
 nmlx_mgmt_parm nmlx_mgmtParm{};

@@ -64,7 +64,9 @@ int EthernetMRI::pciInfo(net_if& rec, bool byNameOnly) {
 int EthernetMRI::_get_eth_pci_info_550(net_if& rec) { return pciInfo(rec, false); }
 int EthernetMRI::_get_eth_pci_info_600(net_if& rec) { return pciInfo(rec, true); }
 
-int EthernetMRI::_get_eth_stats_550(net_if& rec) { return VRK::eth::statisticsRead(NativeFamily::Elxnet, rec); }
+int EthernetMRI::_get_eth_stats_550(net_if& rec) {
+    return VRK::eth::statisticsRead(NativeFamily::Elxnet, rec);
+}
 int EthernetMRI::_get_eth_stats_600(net_if& rec) { return VRK::eth::statisticsRead(NativeFamily::Nmlx, rec); }
 
 int EthernetMRI::_get_coalesce_550(net_if& rec) {
@@ -73,9 +75,9 @@ int EthernetMRI::_get_coalesce_550(net_if& rec) {
 }
 
 int EthernetMRI::_get_coalesce_600(net_if& rec) {
-    return VRK::eth::callbackRead(NativeFamily::Nmlx, nmlx::Coalesce, rec, [&](const std::vector<unsigned char>& r) {
-        rec.sample_interval = u32At(r, nmlx::SampleIntervalAt);
-    });
+    return VRK::eth::callbackRead(
+        NativeFamily::Nmlx, nmlx::Coalesce, rec,
+        [&](const std::vector<unsigned char>& r) { rec.sample_interval = u32At(r, nmlx::SampleIntervalAt); });
 }
 
 int EthernetMRI::_get_perm_MAC_550(net_if& rec) {
@@ -109,28 +111,32 @@ int EthernetMRI::_get_wol_settings_600(net_if& rec) {
 }
 
 int EthernetMRI::_get_link_state_550(net_if& rec) {
-    return VRK::eth::callbackRead(NativeFamily::Elxnet, elx::LinkState, rec,
-                                  [&](const std::vector<unsigned char>& r) { rec.link_status = linkOf(u32At(r, 0)); });
+    return VRK::eth::callbackRead(
+        NativeFamily::Elxnet, elx::LinkState, rec,
+        [&](const std::vector<unsigned char>& r) { rec.link_status = linkOf(u32At(r, 0)); });
 }
 
 int EthernetMRI::_get_link_state_600(net_if& rec) {
-    return VRK::eth::callbackRead(NativeFamily::Nmlx, nmlx::UplinkStatus, rec,
-                                  [&](const std::vector<unsigned char>& r) { rec.link_status = linkOf(u32At(r, 0)); });
+    return VRK::eth::callbackRead(
+        NativeFamily::Nmlx, nmlx::UplinkStatus, rec,
+        [&](const std::vector<unsigned char>& r) { rec.link_status = linkOf(u32At(r, 0)); });
 }
 
 int EthernetMRI::_get_link_status_550(net_if& rec) {
-    return VRK::eth::callbackRead(NativeFamily::Elxnet, elx::LinkStatus, rec, [&](const std::vector<unsigned char>& r) {
-        linkSettings(rec, u32At(r, elx::SpeedAt), u32At(r, elx::DuplexAt), u8At(r, elx::ConnectorAt),
-                     u8At(r, elx::AutonegAt));
-    });
+    return VRK::eth::callbackRead(NativeFamily::Elxnet, elx::LinkStatus, rec,
+                                  [&](const std::vector<unsigned char>& r) {
+                                      linkSettings(rec, u32At(r, elx::SpeedAt), u32At(r, elx::DuplexAt),
+                                                   u8At(r, elx::ConnectorAt), u8At(r, elx::AutonegAt));
+                                  });
 }
 
 int EthernetMRI::_get_link_status_600(net_if& rec) {
-    return VRK::eth::callbackRead(NativeFamily::Nmlx, nmlx::LinkStatus, rec, [&](const std::vector<unsigned char>& r) {
-        rec.link_status = linkOf(u32At(r, nmlx::StateAt));
-        linkSettings(rec, u32At(r, nmlx::SpeedAt), u32At(r, nmlx::DuplexAt), u32At(r, nmlx::ConnectorAt),
-                     u32At(r, nmlx::AutonegAt));
-    });
+    return VRK::eth::callbackRead(NativeFamily::Nmlx, nmlx::LinkStatus, rec,
+                                  [&](const std::vector<unsigned char>& r) {
+                                      rec.link_status = linkOf(u32At(r, nmlx::StateAt));
+                                      linkSettings(rec, u32At(r, nmlx::SpeedAt), u32At(r, nmlx::DuplexAt),
+                                                   u32At(r, nmlx::ConnectorAt), u32At(r, nmlx::AutonegAt));
+                                  });
 }
 
 int EthernetMRI::_get_driver_info_550(net_if& rec) {

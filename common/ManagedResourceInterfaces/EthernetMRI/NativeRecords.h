@@ -33,7 +33,8 @@ namespace elxnet {
 constexpr uint64_t FirstCallback = 16;
 constexpr std::size_t CallbackCount = 13;
 constexpr std::size_t RequestSize = sizeof(elxnet_mgmt_parm);
-constexpr uint32_t ResultSizes[CallbackCount] = {12288, 1540, 65536, 209, 4, 167, 192, 24, 16, 6, 4, 50404, 9604};
+constexpr uint32_t ResultSizes[CallbackCount] = {12288, 1540, 65536, 209, 4,     167, 192,
+                                                 24,    16,   6,     4,   50404, 9604};
 constexpr uint64_t LinkState = 20, LinkStatus = 21, DriverInfo = 22, WakeOnLan = 23, PermanentMac = 25,
                    StatisticsCount = 26, StatisticsNames = 27, StatisticsValues = 28;
 constexpr uint64_t TwoOutputCallback = 18;  // the one callback with type codes (2, 2, 0, 0)
@@ -68,7 +69,9 @@ constexpr std::size_t DriverNameAt = 0, DriverVersionAt = 32, FirmwareVersionAt 
 constexpr std::size_t WolSupportedAt = 0, WolEnabledAt = 4;
 constexpr std::size_t StatisticsHeader = 4;
 
-constexpr std::size_t statisticsNameAt(std::size_t width, std::size_t i) { return StatisticsHeader + width * i; }
+constexpr std::size_t statisticsNameAt(std::size_t width, std::size_t i) {
+    return StatisticsHeader + width * i;
+}
 constexpr std::size_t statisticsValueAt(std::size_t i) { return StatisticsHeader + 8 * i; }
 
 static_assert(statisticsNameAt(elxnet::NameSlotWidth, elxnet::StatisticsSlots) ==

@@ -10,7 +10,8 @@ namespace eth {
 namespace {
 
 const vmk_MgmtCallbackInfo* descriptorOf(NativeFamily family, uint64_t id) {
-    const vmk_MgmtCallbackInfo* table = family == NativeFamily::Elxnet ? elxnet_mgmtCallbacks : nmlx_en_MgmtCallbacks;
+    const vmk_MgmtCallbackInfo* table =
+        family == NativeFamily::Elxnet ? elxnet_mgmtCallbacks : nmlx_en_MgmtCallbacks;
     const std::size_t count = family == NativeFamily::Elxnet ? elxnet::CallbackCount : nmlx::CallbackCount;
     for (std::size_t i = 0; i < count; ++i)
         if (vmk_MgmtCallbackIdOf(table[i]) == id) return &table[i];
@@ -53,7 +54,8 @@ bool NativeSession::invoke(uint64_t id, const net_if& rec, std::vector<unsigned 
         status = nmlx_mgmtParm.status;
     }
     if (rc == 0 && status == 0) return true;
-    if (_family == NativeFamily::Nmlx) _logger.info("vmk_MgmtUserCallbackInvoke failed for %s", nmlxCallbackName(id));
+    if (_family == NativeFamily::Nmlx)
+        _logger.info("vmk_MgmtUserCallbackInvoke failed for %s", nmlxCallbackName(id));
     return false;
 }
 
@@ -82,7 +84,9 @@ uint32_t u32At(const std::vector<unsigned char>& buffer, std::size_t at) {
     return v;
 }
 
-uint8_t u8At(const std::vector<unsigned char>& buffer, std::size_t at) { return at < buffer.size() ? buffer[at] : 0; }
+uint8_t u8At(const std::vector<unsigned char>& buffer, std::size_t at) {
+    return at < buffer.size() ? buffer[at] : 0;
+}
 
 }  // namespace eth
 }  // namespace VRK

@@ -160,7 +160,8 @@ Counter legacyCounter(const std::string& name) {
     return CounterCount;
 }
 
-void addNativeCounter(NativeFamily family, const std::string& name, uint64_t value, uint64_t sums[CounterCount]) {
+void addNativeCounter(NativeFamily family, const std::string& name, uint64_t value,
+                      uint64_t sums[CounterCount]) {
     auto add = [&](const auto& patterns) {
         for (const Pattern& p : patterns)
             if (name.find(p.text) != std::string::npos) sums[p.counter] += value;
@@ -180,7 +181,8 @@ DriverTexts decodeDriverInfo(const unsigned char* buffer, std::size_t size) {
 }
 
 void legacyCounters(const unsigned char* names, std::size_t namesSize, const unsigned char* values,
-                    std::size_t valuesSize, std::size_t count, uint64_t out[CounterCount], bool set[CounterCount]) {
+                    std::size_t valuesSize, std::size_t count, uint64_t out[CounterCount],
+                    bool set[CounterCount]) {
     constexpr std::size_t kNameWidth = ETH_GSTRING_LEN, kNamesHeader = sizeof(struct ethtool_gstrings),
                           kValuesHeader = sizeof(struct ethtool_stats);
     if (names == nullptr || values == nullptr) return;

@@ -64,7 +64,8 @@ Counter legacyCounter(const std::string& name);
 
 // Adds `value` to `sums` once for every pattern of `family` that occurs in
 // `name` (case-sensitive; a name may match several patterns).
-void addNativeCounter(NativeFamily family, const std::string& name, uint64_t value, uint64_t sums[CounterCount]);
+void addNativeCounter(NativeFamily family, const std::string& name, uint64_t value,
+                      uint64_t sums[CounterCount]);
 
 // The texts of a native driver-information result: driver name at 0,
 // driver version at 32, firmware version at 64 (each up to the next field,
@@ -82,7 +83,8 @@ DriverTexts decodeDriverInfo(const unsigned char* buffer, std::size_t size);
 // in `out` and its flag in `set`; a later name of the same counter replaces
 // the earlier value.
 void legacyCounters(const unsigned char* names, std::size_t namesSize, const unsigned char* values,
-                    std::size_t valuesSize, std::size_t count, uint64_t out[CounterCount], bool set[CounterCount]);
+                    std::size_t valuesSize, std::size_t count, uint64_t out[CounterCount],
+                    bool set[CounterCount]);
 
 // Sums the counters of a native statistics read: `count` counters (at most
 // the slots both buffers hold), names in slots of `slotWidth` bytes at

@@ -35,27 +35,27 @@ public:
     // The member behind a counter of the record.
     uint64_t& counter(VRK::eth::Counter c);
 
-    int32_t fd;                    // device handle (legacy interfaces), -1
-    uint32_t n_stats;              // counters the driver reports
-    std::string if_name;           // vmnic followed by a number
+    int32_t fd;           // device handle (legacy interfaces), -1
+    uint32_t n_stats;     // counters the driver reports
+    std::string if_name;  // vmnic followed by a number
     std::string driver;
-    std::string version;           // driver version
+    std::string version;  // driver version
     std::string fw_version;
-    std::string bus_info;          // legacy only
+    std::string bus_info;  // legacy only
     int32_t pci_domain;
     int32_t pci_bus;
     int32_t pci_device;
     int32_t pci_function;
-    int32_t link_status;           // LinkStatus, an index into link_status_text
-    uint16_t link_speed;           // Mb/s, 0xFFFF not known
+    int32_t link_status;  // LinkStatus, an index into link_status_text
+    uint16_t link_speed;  // Mb/s, 0xFFFF not known
     uint16_t reserved;
-    uint8_t duplex;                // 0 half, 1 full, 0xFF not known
-    uint8_t port_type;             // connector as ethtool reports it (0 twisted pair, 3 fibre, ...)
+    uint8_t duplex;     // 0 half, 1 full, 0xFF not known
+    uint8_t port_type;  // connector as ethtool reports it (0 twisted pair, 3 fibre, ...)
     uint8_t auto_neg;
     uint8_t wakeOnLanSupported;
     uint8_t wakeOnLanEnabled;
-    uint32_t mtu;                  // 0xFFFF: never read from a driver
-    uint32_t sample_interval;      // 0xFFFF where the family has none
+    uint32_t mtu;              // 0xFFFF: never read from a driver
+    uint32_t sample_interval;  // 0xFFFF where the family has none
     uint64_t rx_bytes;
     uint64_t tx_bytes;
     uint64_t rx_packets;
@@ -69,10 +69,10 @@ public:
     uint64_t late_collisions;
     uint64_t multiple_collisions;
     uint64_t single_collisions;
-    std::string curr_mac;          // twelve upper-case hexadecimal digits
+    std::string curr_mac;  // twelve upper-case hexadecimal digits
     std::string perm_mac;
-    uint32_t vendor_id;            // native interfaces, from the PCI inventory
+    uint32_t vendor_id;  // native interfaces, from the PCI inventory
     uint32_t device_id;
-    std::string busdevfunc;        // the PCI inventory's address text (native interfaces)
+    std::string busdevfunc;  // the PCI inventory's address text (native interfaces)
     Logger logger;
 };

@@ -18,7 +18,8 @@ BrokerRequest classify(const std::string& body) {
 
 }  // namespace
 
-void BrokerRequestReader::feed(const std::uint8_t* data, std::size_t n, std::vector<BrokerRequest>& completed) {
+void BrokerRequestReader::feed(const std::uint8_t* data, std::size_t n,
+                               std::vector<BrokerRequest>& completed) {
     std::size_t at = 0;
     while (at < n) {
         if (_have < sizeof _header && _length == 0 && !_discarding) {

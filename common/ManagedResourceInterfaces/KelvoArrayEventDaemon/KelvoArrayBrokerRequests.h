@@ -21,9 +21,9 @@ public:
 
 private:
     std::uint8_t _header[4] = {};
-    std::size_t _have = 0;        // header bytes received
-    std::uint32_t _length = 0;    // the body still to come
-    bool _discarding = false;     // a body beyond the limit
+    std::size_t _have = 0;      // header bytes received
+    std::uint32_t _length = 0;  // the body still to come
+    bool _discarding = false;   // a body beyond the limit
     std::string _body;
 };
 

@@ -172,13 +172,14 @@ int Broker::discover() {
         return rc;
     }
     if (!list) _logger.info("controller address list = NULL.");
-    for (zorc_controller_node* node = list; node && _controllers.size() < kBrokerControllers; node = node->next) {
+    for (zorc_controller_node* node = list; node && _controllers.size() < kBrokerControllers;
+         node = node->next) {
         ControllerEntry e{};
         std::memcpy(e.record.lun, node->lun_address, sizeof e.record.lun);
         std::snprintf(e.record.device_path, sizeof e.record.device_path, "%s", node->device_path);
         e.fd = VRK::sys::openDevice(node->device_path, O_RDWR);
-        _logger.info("controller %d = '%s', fd = %d", static_cast<int>(_controllers.size()), e.record.device_path,
-                     e.fd);
+        _logger.info("controller %d = '%s', fd = %d", static_cast<int>(_controllers.size()),
+                     e.record.device_path, e.fd);
         if (e.fd >= 0) _controllers.push_back(e);  // a node that did not open is left out
     }
     zorc_free_controller_list(&list);
@@ -586,7 +587,8 @@ void Broker::readFromClient(int slot) {
 // Sends what the client's socket takes now; false when the client is gone.
 bool Broker::flush(Client& c, int slot) {
     while (c.sent < c.out.size()) {
-        const ssize_t n = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n =
+            ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
             if (errno == EINTR) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) break;
@@ -669,7 +671,8 @@ void Broker::pollForEventsAndClients() {
         }
         unsigned long long deadline = afterMilliseconds(g_pollPeriodMs.load());
         if (wake != Clock::time_point::max()) {
-            const auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now()).count();
+            const auto waitMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(wake - Clock::now()).count();
             deadline = std::min(deadline, afterMilliseconds(waitMs < 0 ? 0 : waitMs + 1));
         }
         _logger.info("nclients = %d, selecting", nclients());

@@ -44,7 +44,8 @@ bool parsePCIConfig(const std::uint8_t* data, std::size_t size, PCIConfigHeader&
 
     // Status bit 4: a capability list starts at the pointer (CardBus bridges keep it at 14h).
     if ((out.status & 0x10) == 0) return true;
-    const std::size_t pointerOffset = (out.headerType & 0x7F) == 2 ? std::size_t{0x14} : std::size_t{CapabilityPointerOffset};
+    const std::size_t pointerOffset =
+        (out.headerType & 0x7F) == 2 ? std::size_t{0x14} : std::size_t{CapabilityPointerOffset};
     std::size_t p = data[pointerOffset] & 0xFC;
     for (int n = 0; n < kMaxCapabilities && p >= StandardHeaderSize && p + 2 <= size; ++n) {
         const std::uint8_t id = data[p];
@@ -59,7 +60,8 @@ bool parsePCIConfig(const std::uint8_t* data, std::size_t size, PCIConfigHeader&
 
 std::string configPath(int bus, int device, int function) {
     char path[64];
-    std::snprintf(path, sizeof path, "/proc/bus/pci/%02x/%02x.%x", bus & 0xFF, device & 0x1F, function & 0x07);
+    std::snprintf(path, sizeof path, "/proc/bus/pci/%02x/%02x.%x", bus & 0xFF, device & 0x1F,
+                  function & 0x07);
     return path;
 }
 

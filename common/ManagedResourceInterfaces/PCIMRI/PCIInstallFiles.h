@@ -48,7 +48,7 @@ struct PCIAddress {
 bool parsePCIAddress(const std::string& text, PCIAddress& out);
 
 struct PCIListEntry {
-    std::string address;       // the "Address" text as written
+    std::string address;  // the "Address" text as written
     PCIAddress where;
     std::string vmkernelName;  // empty when the block has none
 };

@@ -44,7 +44,8 @@ PCIMRI::PCIMRI(Logger& logger) : _logger(logger) {
     }
     std::vector<std::string> skipped;
     const auto entries = VRK::pci::parsePCIList(text, &skipped);
-    for (const auto& s : skipped) _logger.warn("PCI list entry \"%s\" has no readable Address; skipped", s.c_str());
+    for (const auto& s : skipped)
+        _logger.warn("PCI list entry \"%s\" has no readable Address; skipped", s.c_str());
 
     std::vector<VRK::pci::NICListEntry> ports;
     if (VRK::pci::readInstallFile(VRK::pci::NICListFile, text, error))
@@ -112,7 +113,8 @@ const PCIDevice* PCIMRI::find(int bus, int device, int function) const {
     return nullptr;
 }
 
-int PCIMRI::getPCIDeviceName(int bus, int device, int function, std::string& vendorName, std::string& productName) {
+int PCIMRI::getPCIDeviceName(int bus, int device, int function, std::string& vendorName,
+                             std::string& productName) {
     const PCIDevice* d = find(bus, device, function);
     if (!d) return -1;
     vendorName = d->vendorName;
@@ -148,9 +150,10 @@ int PCIMRI::getPCIDeviceSlotInfoforKW(int bus, int device, int function, int& en
 
 int PCIMRI::getPCIDevice(int bus, int device, int function, PCIDevice& out) {
     for (const auto& d : pciDevices) {
-        _logger.info("bus is %d, dev is %d, fn is %d, pciDevices[i].busNum is %d, pciDevices[i].deviceNum is %d, "
-                     "pciDevices[i].functionNum is %d \n",
-                     bus, device, function, d.busNum, d.deviceNum, d.functionNum);
+        _logger.info(
+            "bus is %d, dev is %d, fn is %d, pciDevices[i].busNum is %d, pciDevices[i].deviceNum is %d, "
+            "pciDevices[i].functionNum is %d \n",
+            bus, device, function, d.busNum, d.deviceNum, d.functionNum);
         if (d.busNum == bus && d.deviceNum == device && d.functionNum == function) {
             out = d;
             return 0;

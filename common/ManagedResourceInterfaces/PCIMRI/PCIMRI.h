@@ -18,8 +18,8 @@ public:
     int busNum = 0;
     int deviceNum = 0;
     int functionNum = 0;
-    int classCode = -1;          // configuration header byte 0Bh; -1 when the header was not read
-    int subClassCode = -1;       // byte 0Ah
+    int classCode = -1;     // configuration header byte 0Bh; -1 when the header was not read
+    int subClassCode = -1;  // byte 0Ah
     int deviceID = -1;
     int vendorID = -1;
     int revisionID = -1;
@@ -27,16 +27,17 @@ public:
     int subsystemVendorID = -1;
     std::string vendorName;
     std::string productName;
-    std::string revision;        // "%02x" of the revision id
-    int slotNumber = 0;          // the SMBIOS slot id, 0 for an embedded function
-    int slotType = 0;            // the SMBIOS slot type, 0 for an embedded function
-    int embeddedID = 0;          // 1 for an embedded function, else 0
-    std::string devName;         // the entry's "VMkernel Name", "UNKNOWN" when it has none
-    std::string busdevfuncStr;   // the entry's "Address" text
+    std::string revision;       // "%02x" of the revision id
+    int slotNumber = 0;         // the SMBIOS slot id, 0 for an embedded function
+    int slotType = 0;           // the SMBIOS slot type, 0 for an embedded function
+    int embeddedID = 0;         // 1 for an embedded function, else 0
+    std::string devName;        // the entry's "VMkernel Name", "UNKNOWN" when it has none
+    std::string busdevfuncStr;  // the entry's "Address" text
     // True for the further ports of a multi-port card taken from "niclist.txt".
     bool fromNicList = false;
     // Large partitionable platform: the slot's coordinates (-1 when not known).
-    int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1, kwSlot = -1;    // The whole configuration header as the constructor read it, or, when it
+    int enclosure = -1, blade = -1, rootComplex = -1, rootPort = -1,
+        kwSlot = -1;  // The whole configuration header as the constructor read it, or, when it
     // could not be read, the reason ("" when it was read).
     VRK::pci::PCIConfigHeader config;
     std::string configError;
@@ -55,11 +56,12 @@ public:
     // Each looks up the first function of the inventory with that address:
     // 0 with the out-parameters filled, -1 (out-parameters untouched) when
     // there is none.
-    int getPCIDeviceName(int bus, int device, int function, std::string& vendorName, std::string& productName);
+    int getPCIDeviceName(int bus, int device, int function, std::string& vendorName,
+                         std::string& productName);
     int getPCIDeviceRevision(int bus, int device, int function, std::string& revision);
     int getPCIDeviceSlotNum(int bus, int device, int function, int& slot);
-    int getPCIDeviceSlotInfoforKW(int bus, int device, int function, int& enclosure, int& blade, int& rootComplex,
-                                  int& rootPort, int& slot);
+    int getPCIDeviceSlotInfoforKW(int bus, int device, int function, int& enclosure, int& blade,
+                                  int& rootComplex, int& rootPort, int& slot);
     int getPCIDevice(int bus, int device, int function, PCIDevice& out);
 
     // The slot table the inventory was placed with.

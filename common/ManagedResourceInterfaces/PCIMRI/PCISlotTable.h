@@ -11,8 +11,8 @@ namespace VRK {
 namespace pci {
 
 struct PCISlot {
-    int slotId = 0;          // the SMBIOS slot identifier
-    int slotType = 0;        // the SMBIOS slot type
+    int slotId = 0;    // the SMBIOS slot identifier
+    int slotType = 0;  // the SMBIOS slot type
     std::string designation;
     bool hotPlug = false;
     bool hasBusAddress = false;

@@ -6,11 +6,11 @@
 #include <mutex>
 
 #include "Logger.h"
+#include "PCIMRI.h"
 #include "PartitionablePlatform.h"
 #include "SharedBmcSession.h"
 #include "SmBios.h"
 #include "SystemPaths.h"
-#include "PCIMRI.h"
 
 namespace VRK {
 namespace {
@@ -62,9 +62,9 @@ void readSmBiosLocked(Helper& h) {
     smbios.getQZXDIMMLocations(locations);
     for (const DmiQZXDIMMLocation* l : locations) {
         if (l->boardNumber == kUnset) continue;
-        h.memoryLayout =
-            l->processorNumber != kUnset && l->processorNumber != 0 ? MemoryLayout::ProcessorBoards
-                                                                    : MemoryLayout::Boards;
+        h.memoryLayout = l->processorNumber != kUnset && l->processorNumber != 0
+                             ? MemoryLayout::ProcessorBoards
+                             : MemoryLayout::Boards;
         break;
     }
 }
@@ -75,10 +75,13 @@ Platform platformOf(Helper& h, const BMC_handle* handle) {
         return Platform::Partitionable;
     switch (handle->productId) {
         case 0x1201:
-        case 0x1202: return Platform::Blade;
+        case 0x1202:
+            return Platform::Blade;
         case 0x1000:
-        case 0x1001: return Platform::CellBased;
-        default: return Platform::Standard;
+        case 0x1001:
+            return Platform::CellBased;
+        default:
+            return Platform::Standard;
     }
 }
 
@@ -99,14 +102,19 @@ std::string mainText(const physloc_t& l, Platform platform, MemoryLayout layout)
         case 2:
             return "CPUSocket=" + (isSet(b[2]) ? dec(b[2]) : std::string("Unknown")) + " on " +
                    (isSet(b[3]) ? "ProcessorBoard=" + dec(b[3]) : std::string("System Mainboard"));
-        case 4: return "PowerSupplySlot=" + dec(b[2]);
+        case 4:
+            return "PowerSupplySlot=" + dec(b[2]);
         case 6:
             switch (kind) {
-                case 3: return "CabinetFan=" + dec(b[2]);
-                case 4: return "CardCageFan=" + dec(b[2]);
+                case 3:
+                    return "CabinetFan=" + dec(b[2]);
+                case 4:
+                    return "CardCageFan=" + dec(b[2]);
                 case 0:
-                case 1: return "Platform backplane";
-                default: return "Unknown Platform location";
+                case 1:
+                    return "Platform backplane";
+                default:
+                    return "Unknown Platform location";
             }
         case 7: {
             std::string board;
@@ -119,7 +127,8 @@ std::string mainText(const physloc_t& l, Platform platform, MemoryLayout layout)
             if (kind != 4 && kind != 9) return board;
             std::string text = "Socket=" + hex(b[2]);
             if (!isSet(b[3])) return text + " on System Mainboard";
-            if (layout == MemoryLayout::ProcessorBoards) return text + " memory for Processor Board=" + dec(b[3]);
+            if (layout == MemoryLayout::ProcessorBoards)
+                return text + " memory for Processor Board=" + dec(b[3]);
             return text + " on " + board;
         }
         case 8: {
@@ -133,14 +142,16 @@ std::string mainText(const physloc_t& l, Platform platform, MemoryLayout layout)
             if (platform == Platform::Partitionable && isSet(b[4]))
                 return "Embedded Controller at RootComplex=" + dec(b[4]);
             if (platform == Platform::Blade && isSet(b[2])) return "Embedded Controller in Slot=" + dec(b[2]);
-            return "Embedded Controller=" +
-                   (isSet(b[1]) ? dec(b[1]) : isSet(b[2]) ? dec(b[2]) : std::string("Unknown"));
+            return "Embedded Controller=" + (isSet(b[1])   ? dec(b[1])
+                                             : isSet(b[2]) ? dec(b[2])
+                                                           : std::string("Unknown"));
         }
         case 9:
             if (kind == 3) return "CellFan=" + dec(b[2]);
             if (kind == 0 || kind == 1) return "Cell Mainboard";
             return "Unknown Cell location";
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -149,12 +160,13 @@ std::string qualifiers(const physloc_t& l, Platform platform) {
     int cls = b[0] >> 4;
     std::string text;
     bool partitionable = platform == Platform::Partitionable;
-    if (!partitionable && (isSet(b[5]) || isSet(b[6]) || isSet(b[7]) || (isSet(b[4]) && cls != 8))) text += " in";
+    if (!partitionable && (isSet(b[5]) || isSet(b[6]) || isSet(b[7]) || (isSet(b[4]) && cls != 8)))
+        text += " in";
     if (isSet(b[6])) text += " Bay=" + dec(b[6]);
     if (isSet(b[5])) {
         const char* chassis = platform == Platform::Blade || partitionable ? " Blade="
-                              : platform == Platform::CellBased          ? " Backplane="
-                                                                         : " Chassis=";
+                              : platform == Platform::CellBased            ? " Backplane="
+                                                                           : " Chassis=";
         text += chassis + dec(b[5]);
     }
     // On the partitionable platform byte 4 of an I/O location is its root
@@ -201,8 +213,10 @@ void appendParts(const physloc_t& l, Platform platform, MemoryLayout layout, boo
     }
     if (isSet(b[4]) && (cls != 8 || partitionable)) {
         unsigned short code = 14;
-        if (partitionable && cls == 8) code = 9;  // root complex
-        else if (platform == Platform::CellBased) code = 6;
+        if (partitionable && cls == 8)
+            code = 9;  // root complex
+        else if (platform == Platform::CellBased)
+            code = 6;
         add(dec(b[4]), code);
     }
     if (isSet(b[5])) add(dec(b[5]), partitionable || platform == Platform::Blade ? 1 : 14);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "LastingObject.h"
 #include "Devices.h"
+#include "LastingObject.h"
 #include "QzZorc.h"
 #include "qzsgio.h"
 

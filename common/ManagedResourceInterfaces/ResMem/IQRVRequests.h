@@ -19,8 +19,8 @@ enum Function : uint32_t { SUBSYSTEM_STATUS = 1, BOARD_STATUS = 2, MODULE_DATA =
 // Request fields.
 constexpr std::size_t SignatureAt = 8;
 constexpr std::size_t FunctionAt = 28;
-constexpr std::size_t OnesAt[] = {16, 24, 36};      // each 1
-constexpr std::size_t AllOnesAt[] = {48, 56, 64};   // 0xFFFFFFFF (board status, module data)
+constexpr std::size_t OnesAt[] = {16, 24, 36};     // each 1
+constexpr std::size_t AllOnesAt[] = {48, 56, 64};  // 0xFFFFFFFF (board status, module data)
 constexpr std::size_t ProcessorSlotAt = 72;
 constexpr std::size_t BoardSlotAt = 80;
 constexpr std::size_t DimmSlotAt = 88;
@@ -53,6 +53,8 @@ inline uint32_t get(const unsigned char* buffer, std::size_t offset) {
     std::memcpy(&v, buffer + offset, 4);
     return v;
 }
-inline void put(unsigned char* buffer, std::size_t offset, uint32_t value) { std::memcpy(buffer + offset, &value, 4); }
+inline void put(unsigned char* buffer, std::size_t offset, uint32_t value) {
+    std::memcpy(buffer + offset, &value, 4);
+}
 
 }  // namespace iqrv

@@ -12,9 +12,9 @@
 
 // The driver's ioctl argument: 32 bytes, little-endian, no padding.
 struct _CMN_REGISTERS {
-    uint32_t eax;     // AL sub-function, AH function class; the main result
-    uint32_t ebx;     // BL, BH, upper word: arguments and secondary results
-    uint32_t ecx;     // returned data of some calls (the SPD-update event)
+    uint32_t eax;  // AL sub-function, AH function class; the main result
+    uint32_t ebx;  // BL, BH, upper word: arguments and secondary results
+    uint32_t ecx;  // returned data of some calls (the SPD-update event)
     uint32_t edx;
     uint32_t esi;
     uint32_t edi;
@@ -39,16 +39,16 @@ constexpr uint32_t Carry = 0x1;
 
 // The ROM calls ResMemory makes (AX).
 enum Function : uint16_t {
-    QUERY_MODE = 0x0201,           // active memory-protection mode
-    SUBSYSTEM_STATUS = 0x0203,     // raw memory-subsystem status 0-3
-    BOARD_STATUS = 0x0204,         // BL = board
-    READ_SPD_BYTE = 0x0206,        // BL = board, BH = DIMM, upper EBX word = offset
+    QUERY_MODE = 0x0201,        // active memory-protection mode
+    SUBSYSTEM_STATUS = 0x0203,  // raw memory-subsystem status 0-3
+    BOARD_STATUS = 0x0204,      // BL = board
+    READ_SPD_BYTE = 0x0206,     // BL = board, BH = DIMM, upper EBX word = offset
     CAPABILITIES = 0x0209,
-    RESILIENCY_GROUPS = 0x0214,    // four board masks, one per mirror group
-    CONFIGURED_MODE = 0x0215,      // the mode chosen in the setup utility
-    MODULE_DATA = 0x0216,          // BL = board, BH = DIMM
-    RESILIENCY_GROUP = 0x0218,     // BL = group (from 1)
-    GET_EVENT = 0x0A01,            // one entry of the memory-event queue
+    RESILIENCY_GROUPS = 0x0214,  // four board masks, one per mirror group
+    CONFIGURED_MODE = 0x0215,    // the mode chosen in the setup utility
+    MODULE_DATA = 0x0216,        // BL = board, BH = DIMM
+    RESILIENCY_GROUP = 0x0218,   // BL = group (from 1)
+    GET_EVENT = 0x0A01,          // one entry of the memory-event queue
 };
 
 inline uint16_t ax(const _CMN_REGISTERS& r) { return static_cast<uint16_t>(r.eax & 0xFFFF); }

@@ -22,11 +22,16 @@ void startRequest(unsigned char* request, std::size_t length, uint32_t function)
 
 uint32_t boardStatusFromProcessor(uint32_t raw) {
     switch (raw) {
-        case 0: return 0;
-        case 2: return 2;
-        case 3: return 4;
-        case 4: return 5;
-        default: return 1;
+        case 0:
+            return 0;
+        case 2:
+            return 2;
+        case 3:
+            return 4;
+        case 4:
+            return 5;
+        default:
+            return 1;
     }
 }
 
@@ -71,7 +76,8 @@ int ResMemory::MemoryiQRVGetBoardStatus(_BOARDSTATUS* out, unsigned char board) 
     return 1;
 }
 
-int ResMemory::MemoryiQRVGetModuleData(_MODULEDATA* out, unsigned char board, unsigned char dimm, int layout) {
+int ResMemory::MemoryiQRVGetModuleData(_MODULEDATA* out, unsigned char board, unsigned char dimm,
+                                       int layout) {
     unsigned char request[iqrv::ModuleRequestLength], response[iqrv::ModuleResponseLength];
     startRequest(request, sizeof request, iqrv::MODULE_DATA);
     if (layout == resmem::DIMMS_ON_BOARDS || layout == resmem::BOARDS_NO_PROCESSOR) {
@@ -102,7 +108,8 @@ void ResMemory::get_MemSDR_RecID() {
         return;
     }
     _bmc = &_bmcStorage;
-    _logger.info("BMC_open _bmc is 0x%lx, nSDRs is %d", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(_bmc)),
+    _logger.info("BMC_open _bmc is 0x%lx, nSDRs is %d",
+                 static_cast<unsigned long>(reinterpret_cast<uintptr_t>(_bmc)),
                  static_cast<int>(_bmc->nSDRs));
     for (uint32_t i = 0; i < _bmc->nSDRs && _bmc->sdrs; ++i) {
         const BMC_SDR& r = _bmc->sdrs[i];
@@ -110,8 +117,8 @@ void ResMemory::get_MemSDR_RecID() {
         _logger.info("Success: Found Memory Sensor!");
         _logger.info("i%02d: RecType is 0x%x: SensorType is 0x%x; EvRdType is 0x%x", static_cast<int>(i),
                      r.recordType, r.sensorType, r.eventReadingType);
-        _logger.info("    UnitsFlags is 0x%x, UnitsBase is 0x%x, UnitsMod %d, EntityID is 0x%x  ", r.unitsFlags,
-                     r.unitsBase, r.unitsModifier, r.entityId);
+        _logger.info("    UnitsFlags is 0x%x, UnitsBase is 0x%x, UnitsMod %d, EntityID is 0x%x  ",
+                     r.unitsFlags, r.unitsBase, r.unitsModifier, r.entityId);
         if (!r.hasOemExtension) {
             _memSensorIndex = -1;
             _logger.info("Error! No SDR Extension for Memory found!");
@@ -140,8 +147,8 @@ int ResMemory::get_memSensor_errorCount(int initial) {
         _logger.info("Error %x in GetSensorReading cmd", static_cast<unsigned>(rc));
         return 0;
     }
-    _logger.info("raw bytes from BMC_sensor_read: 0x%02x 0x%02x 0x%02x 0x%02x", reading.raw[0], reading.raw[1],
-                 reading.raw[2], reading.raw[3]);
+    _logger.info("raw bytes from BMC_sensor_read: 0x%02x 0x%02x 0x%02x 0x%02x", reading.raw[0],
+                 reading.raw[1], reading.raw[2], reading.raw[3]);
     uint32_t count = reading.raw[0];
     _logger.info("m_MemErrorCount is %d,  SensorRdgByte2 is %d", static_cast<int>(_lastErrorCount),
                  static_cast<int>(count));

@@ -98,7 +98,7 @@ int ResMemory::GetMemoryModeConfig() {
     const struct {
         uint32_t flag;
         unsigned mode;
-    } order[] = {{s.active.advancedEcc, 1},       {s.active.spareChannel, 8},      {s.active.spareRank, 5},
+    } order[] = {{s.active.advancedEcc, 1},       {s.active.spareChannel, 8},       {s.active.spareRank, 5},
                  {s.active.intraSocketMirror, 7}, {s.active.interSocketMirror, 23}, {s.active.raid, 6},
                  {s.active.lockstep, 9}};
     for (const auto& o : order) {
@@ -145,9 +145,10 @@ int ResMemory::getMemBoardAndDimmCount(unsigned& first, unsigned& second, unsign
         }
     }
     if (unnumbered) ++first;
-    _logger.info("getMemBoardAndDimmCount: Processing done numDimms = %d, numBoardsOrProcs = %d, "
-                 "dimmCountPerBoard = %d",
-                 static_cast<int>(locations.size()), static_cast<int>(first), static_cast<int>(third));
+    _logger.info(
+        "getMemBoardAndDimmCount: Processing done numDimms = %d, numBoardsOrProcs = %d, "
+        "dimmCountPerBoard = %d",
+        static_cast<int>(locations.size()), static_cast<int>(first), static_cast<int>(third));
     return 1;
 }
 
@@ -305,7 +306,8 @@ int ResMemory::GetDimmConfig() {
         }
 
         // 5. Module data.
-        const unsigned char moduleEntry = s.layout == resmem::RUNNING_NUMBERS ? 0 : static_cast<unsigned char>(entry);
+        const unsigned char moduleEntry =
+            s.layout == resmem::RUNNING_NUMBERS ? 0 : static_cast<unsigned char>(entry);
         _MODULEDATA module{};
         if (!moduleData(&module, moduleEntry, d->dimmNumber)) {
             ok = 0;
@@ -316,12 +318,13 @@ int ResMemory::GetDimmConfig() {
 
         // 6. The SPD image.
         if (s.layout == resmem::DIMMS_ON_BOARDS)
-            d->spdValid = static_cast<uint32_t>(GetDimmSPDData(d->spd, static_cast<unsigned char>(entry), d->dimmNumber));
+            d->spdValid = static_cast<uint32_t>(
+                GetDimmSPDData(d->spd, static_cast<unsigned char>(entry), d->dimmNumber));
         else if (s.layout == resmem::RUNNING_NUMBERS)
             d->spdValid = static_cast<uint32_t>(GetDimmSPDData(d->spd, 0, d->dimmNumber));
         else
-            d->spdValid =
-                static_cast<uint32_t>(LMGGetDimmSPDData(d->spd, static_cast<unsigned char>(entry), d->dimmNumber));
+            d->spdValid = static_cast<uint32_t>(
+                LMGGetDimmSPDData(d->spd, static_cast<unsigned char>(entry), d->dimmNumber));
     }
     return ok;
 }
@@ -330,7 +333,8 @@ int ResMemory::GetDimmSPDData(unsigned char* buffer, unsigned char board, unsign
     int result = 1;
     for (int offset = 0; offset < 256; ++offset) {
         _SPDREADDATA byte{};
-        bool good = MemoryQRVReadSPDByte(&byte, board, dimm, static_cast<unsigned char>(offset)) && byte.status == 0;
+        bool good =
+            MemoryQRVReadSPDByte(&byte, board, dimm, static_cast<unsigned char>(offset)) && byte.status == 0;
         if (good) buffer[offset] = byte.value;
         VRK::sys::sleepFor(std::chrono::milliseconds(10));
         if (!good) {

@@ -42,7 +42,8 @@ std::chrono::milliseconds ResMemory::pollPeriod() const {
     if (!text.empty()) {
         char* end = nullptr;
         long seconds = std::strtol(text.c_str(), &end, 10);
-        if (end && *end == '\0' && seconds > 0 && seconds < kPollPeriod.count()) return std::chrono::seconds(seconds);
+        if (end && *end == '\0' && seconds > 0 && seconds < kPollPeriod.count())
+            return std::chrono::seconds(seconds);
     }
 #endif
     return kPollPeriod;
@@ -58,7 +59,8 @@ int ResMemory::ResmemPollEvents() {
         // simulated runs decide when it ends; a stop request ends it at once.
         const auto period = std::chrono::duration_cast<std::chrono::microseconds>(pollPeriod());
         VRK::sys::Clock& clock = VRK::sys::clock();
-        clock.sleepUntil(clock.monotonicMicroseconds() + static_cast<unsigned long long>(period.count()), _wake);
+        clock.sleepUntil(clock.monotonicMicroseconds() + static_cast<unsigned long long>(period.count()),
+                         _wake);
         if (_stopRequest) return 0;
         if (reportingStyle() == 0)
             MemoryProcessEvents();
@@ -174,13 +176,26 @@ void ResMemory::UpdateSPDByte(_EVENT_SPDBYTEUPDATE_DATA data) {
     if (data.board > resmem::MaxBoard || data.dimm > resmem::MaxDimm) return;
     uint8_t& byte = _store->boards[data.board].dimms[data.dimm].spd[data.offset];
     switch (data.operation) {
-        case 1: byte = data.value; break;
-        case 2: byte = static_cast<uint8_t>(byte | data.value); break;
-        case 3: byte = static_cast<uint8_t>(byte & data.value); break;
-        case 4: byte = static_cast<uint8_t>(byte + data.value); break;
-        case 5: byte = static_cast<uint8_t>(byte - data.value); break;
-        case 6: byte = static_cast<uint8_t>((byte & data.value) | data.value2); break;
-        default: break;
+        case 1:
+            byte = data.value;
+            break;
+        case 2:
+            byte = static_cast<uint8_t>(byte | data.value);
+            break;
+        case 3:
+            byte = static_cast<uint8_t>(byte & data.value);
+            break;
+        case 4:
+            byte = static_cast<uint8_t>(byte + data.value);
+            break;
+        case 5:
+            byte = static_cast<uint8_t>(byte - data.value);
+            break;
+        case 6:
+            byte = static_cast<uint8_t>((byte & data.value) | data.value2);
+            break;
+        default:
+            break;
     }
 }
 

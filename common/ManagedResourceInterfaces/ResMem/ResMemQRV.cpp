@@ -102,9 +102,11 @@ int ResMemory::MemoryQRVGetBoardStatus(_BOARDSTATUS* out, unsigned char board) {
     return 1;
 }
 
-int ResMemory::MemoryQRVReadSPDByte(_SPDREADDATA* out, unsigned char board, unsigned char dimm, unsigned char offset) {
+int ResMemory::MemoryQRVReadSPDByte(_SPDREADDATA* out, unsigned char board, unsigned char dimm,
+                                    unsigned char offset) {
     _CMN_REGISTERS r = callBlock(qrv::READ_SPD_BYTE);
-    r.ebx = static_cast<uint32_t>(board) | static_cast<uint32_t>(dimm) << 8 | static_cast<uint32_t>(offset) << 16;
+    r.ebx =
+        static_cast<uint32_t>(board) | static_cast<uint32_t>(dimm) << 8 | static_cast<uint32_t>(offset) << 16;
     if (!QRVRequest(&r) || carried(r)) return 0;
     out->status = r.eax;
     out->value = qrv::bl(r);

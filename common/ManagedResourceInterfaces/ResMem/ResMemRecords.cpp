@@ -248,17 +248,26 @@ int lastMatch(const std::vector<T*>& v, unsigned short handle, Key key, void** o
 
 std::vector<void*> ResMemory::elementsOfType(unsigned char type) const {
     switch (type) {
-        case 4: return untyped(_smbios, &SmBios::getProcessors);
-        case 16: return untyped(_smbios, &SmBios::getPhysMemoryArrays);
-        case 17: return untyped(_smbios, &SmBios::getMemoryDevices);
-        case 20: return untyped(_smbios, &SmBios::getMemoryDeviceMappedAddresses);
-        case 202: return untyped(_smbios, &SmBios::getQZXDIMMLocations);
-        case 232: return untyped(_smbios, &SmBios::getQZXDIMMAttributes);
-        default: return {};
+        case 4:
+            return untyped(_smbios, &SmBios::getProcessors);
+        case 16:
+            return untyped(_smbios, &SmBios::getPhysMemoryArrays);
+        case 17:
+            return untyped(_smbios, &SmBios::getMemoryDevices);
+        case 20:
+            return untyped(_smbios, &SmBios::getMemoryDeviceMappedAddresses);
+        case 202:
+            return untyped(_smbios, &SmBios::getQZXDIMMLocations);
+        case 232:
+            return untyped(_smbios, &SmBios::getQZXDIMMAttributes);
+        default:
+            return {};
     }
 }
 
-int ResMemory::CountSMBIOSRecordsByType(unsigned char type) { return static_cast<int>(elementsOfType(type).size()); }
+int ResMemory::CountSMBIOSRecordsByType(unsigned char type) {
+    return static_cast<int>(elementsOfType(type).size());
+}
 
 int ResMemory::GetSMBIOSRecordByType(unsigned char type, unsigned short index, void** out) {
     if (!out || type == 4) return 0;
@@ -274,18 +283,22 @@ int ResMemory::GetSMBIOSRecordByHandle(unsigned short handle, void** out, unsign
         case 17: {
             std::vector<DmiMemoryDevice*> v;
             _smbios.getMemoryDevices(v);
-            return lastMatch(v, handle, [](const DmiMemoryDevice& e) { return e.handle; }, out);
+            return lastMatch(
+                v, handle, [](const DmiMemoryDevice& e) { return e.handle; }, out);
         }
         case 20: {
             std::vector<DmiMemoryDeviceMappedAddress*> v;
             _smbios.getMemoryDeviceMappedAddresses(v);
-            return lastMatch(v, handle, [](const DmiMemoryDeviceMappedAddress& e) { return e.memDeviceHandle; }, out);
+            return lastMatch(
+                v, handle, [](const DmiMemoryDeviceMappedAddress& e) { return e.memDeviceHandle; }, out);
         }
         case 232: {
             std::vector<DmiQZXDIMMAttributes*> v;
             _smbios.getQZXDIMMAttributes(v);
-            return lastMatch(v, handle, [](const DmiQZXDIMMAttributes& e) { return e.Type17Handle; }, out);
+            return lastMatch(
+                v, handle, [](const DmiQZXDIMMAttributes& e) { return e.Type17Handle; }, out);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }

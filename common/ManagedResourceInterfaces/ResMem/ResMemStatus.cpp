@@ -91,14 +91,25 @@ void ResMemory::markOtherBoards(int except, std::uint32_t health) {
 void ResMemory::InitializeBoardStatus() {
     uint32_t health;
     switch (_store->activeMode) {
-        case 1: health = 6; break;
+        case 1:
+            health = 6;
+            break;
         case 5:
-        case 8: health = 7; break;
-        case 6: health = 10; break;
+        case 8:
+            health = 7;
+            break;
+        case 6:
+            health = 10;
+            break;
         case 7:
-        case 23: health = 8; break;
-        case 9: health = 12; break;
-        default: return;
+        case 23:
+            health = 8;
+            break;
+        case 9:
+            health = 12;
+            break;
+        default:
+            return;
     }
     const Range b = rangeB();
     for (int i = b.first; i <= b.last; ++i) _store->boards[i].health = health;
@@ -137,19 +148,27 @@ int ResMemory::GetMemorySubsystemStatus() {
     const bool spare = mode == 5 || mode == 8, mirror = mode == 7 || mode == 23;
     switch (raw) {
         case 0:
-            if (mode == 1) s.subsystemCondition = 11;
-            else if (mode == 9) s.subsystemCondition = 13;
+            if (mode == 1)
+                s.subsystemCondition = 11;
+            else if (mode == 9)
+                s.subsystemCondition = 13;
             break;
         case 1:
-            if (spare) s.subsystemCondition = 7;
-            else if (mirror) s.subsystemCondition = 5;
+            if (spare)
+                s.subsystemCondition = 7;
+            else if (mirror)
+                s.subsystemCondition = 5;
             break;
         case 2:
         case 3:
-            if (mode == 1) s.subsystemCondition = 12;
-            else if (spare) s.subsystemCondition = 8;
-            else if (mode == 6) s.subsystemCondition = 10;
-            else if (mode == 9) s.subsystemCondition = 14;
+            if (mode == 1)
+                s.subsystemCondition = 12;
+            else if (spare)
+                s.subsystemCondition = 8;
+            else if (mode == 6)
+                s.subsystemCondition = 10;
+            else if (mode == 9)
+                s.subsystemCondition = 14;
             else if (mirror) {
                 _logger.info("MirrorMemEngaged is %d", static_cast<int>(s.mirrorEngaged));
                 if (s.mirrorEngaged) {
@@ -187,7 +206,8 @@ int ResMemory::GetAllBoardStatus() {
 int ResMemory::GetSingleBoardStatus(unsigned char board) {
     if (board > resmem::MaxBoard) return 0;
     _BOARDSTATUS reply{};
-    int ok = managementProcessor ? MemoryiQRVGetBoardStatus(&reply, board) : MemoryQRVGetBoardStatus(&reply, board);
+    int ok = managementProcessor ? MemoryiQRVGetBoardStatus(&reply, board)
+                                 : MemoryQRVGetBoardStatus(&reply, board);
     if (!ok) return 0;
     resmem::BoardEntry& b = _store->boards[board];
     switch (reply.status) {
@@ -197,8 +217,12 @@ int ResMemory::GetSingleBoardStatus(unsigned char board) {
             b.presenceState = 2;
             b.present = 1;
             break;
-        case 2: b.presenceState = 0; break;
-        default: b.presenceState = 3; break;
+        case 2:
+            b.presenceState = 0;
+            break;
+        default:
+            b.presenceState = 3;
+            break;
     }
     b.flagA = reply.flag2 == 0 && reply.flag3 == 0 ? 1 : 0;
     b.flagB = reply.flag1 || reply.status == 2 ? 1 : 0;
@@ -304,11 +328,15 @@ unsigned ResMemory::LMGGetError() {
         case 1:
         case 5:
         case 6:
-        case 8: return 1;
+        case 8:
+            return 1;
         case 7:
-        case 23: return 9;
-        case 9: return 13;
-        default: return 1;
+        case 23:
+            return 9;
+        case 9:
+            return 13;
+        default:
+            return 1;
     }
 }
 
@@ -334,7 +362,8 @@ unsigned char ResMemory::FindBoardMirror(unsigned char board) {
         partner = 0;
         const Range b = rangeB();
         for (int i = b.first; i <= b.last; ++i) {
-            if (i != board && board <= resmem::MaxBoard && s.boards[i].mirrorGroup == s.boards[board].mirrorGroup) {
+            if (i != board && board <= resmem::MaxBoard &&
+                s.boards[i].mirrorGroup == s.boards[board].mirrorGroup) {
                 partner = static_cast<unsigned char>(i);
                 break;
             }
@@ -491,9 +520,8 @@ int ResMemory::GetMemoryCapacities() {
     for (int b = c.first; b <= c.last; ++b) {
         resmem::BoardEntry& board = s.boards[b];
         board.installedMB = board.spareMB = board.availableMB = 0;
-        if (board.present &&
-            !addCapacities(board.dimms, board.dimmSlots, static_cast<unsigned char>(b), board.installedMB,
-                           board.availableMB, board.spareMB))
+        if (board.present && !addCapacities(board.dimms, board.dimmSlots, static_cast<unsigned char>(b),
+                                            board.installedMB, board.availableMB, board.spareMB))
             ok = 0;
         s.totalInstalledMB += board.installedMB;
         s.totalSpareMB += board.spareMB;
@@ -510,8 +538,10 @@ int ResMemory::LMGGetProcessorCapacities() {
     for (unsigned e = 1; e <= entries; ++e) {
         resmem::ProcessorEntry& p = s.processors[e];
         p.installedMB = p.spareMB = p.availableMB = 0;
-        const unsigned char requestEntry = s.layout == resmem::RUNNING_NUMBERS ? 0 : static_cast<unsigned char>(e);
-        if (!addCapacities(p.dimms, p.dimmCount, requestEntry, p.installedMB, p.availableMB, p.spareMB)) ok = 0;
+        const unsigned char requestEntry =
+            s.layout == resmem::RUNNING_NUMBERS ? 0 : static_cast<unsigned char>(e);
+        if (!addCapacities(p.dimms, p.dimmCount, requestEntry, p.installedMB, p.availableMB, p.spareMB))
+            ok = 0;
         s.totalInstalledMB += p.installedMB;
         s.totalSpareMB += p.spareMB;
         s.totalAvailableMB += p.availableMB;

@@ -19,7 +19,7 @@ enum Layout : uint8_t {
     DIMMS_ON_BOARDS = 0,
     DIMMS_ON_PROCESSORS = 1,
     BOARDS_ON_PROCESSORS = 2,
-    RUNNING_NUMBERS = 3,   // processor-numbered DIMMs, reported through the ROM event queue
+    RUNNING_NUMBERS = 3,  // processor-numbered DIMMs, reported through the ROM event queue
     BOARDS_NO_PROCESSOR = 4,
 };
 
@@ -48,24 +48,24 @@ struct BoardEntry {
     uint32_t present;
     uint32_t installedMB, spareMB, availableMB;
     uint32_t health;
-    uint32_t dimmSlots;      // number of memory devices of the board's type 16 record
-    uint32_t mirrorGroup;    // management-processor route only
+    uint32_t dimmSlots;    // number of memory devices of the board's type 16 record
+    uint32_t mirrorGroup;  // management-processor route only
     DimmEntry dimms[DimmTableSize];
     uint32_t presenceState, flagA, flagB;
 };
 
 struct ProcessorEntry {
-    uint8_t ownerNumber;     // layouts 2 and 4: the 1-based processor owning this board entry
+    uint8_t ownerNumber;  // layouts 2 and 4: the 1-based processor owning this board entry
     uint32_t installedMB, spareMB, availableMB, health;
-    uint32_t dimmCount;      // highest DIMM number
+    uint32_t dimmCount;  // highest DIMM number
     DimmEntry dimms[DimmTableSize];
-    uint32_t presence;       // 2: at least one DIMM present, else 1
+    uint32_t presence;  // 2: at least one DIMM present, else 1
 };
 
 struct Store {
-    uint32_t entryCount;     // boards (board layout) or processors (layouts 2 and 4)
+    uint32_t entryCount;  // boards (board layout) or processors (layouts 2 and 4)
     uint32_t dimmsPerBoard;
-    uint32_t tableEntries;   // processor layouts: entries in use
+    uint32_t tableEntries;  // processor layouts: entries in use
     uint32_t dimmsPerEntry;
     BoardEntry boards[BoardTableSize];
     ProcessorEntry processors[ProcessorTableSize];
@@ -81,13 +81,13 @@ struct Store {
     uint8_t firstMemoryType;
     uint16_t firstVoltage;
     uint32_t initComplete;
-    uint8_t features[8];     // ZKHIQRV bytes 1-7 at their own numbers (features[0] unused)
+    uint8_t features[8];  // ZKHIQRV bytes 1-7 at their own numbers (features[0] unused)
 };
 
 // The status block; only these fields matter, the rest is zero.
 struct StatusBlock {
     uint8_t initialised;
-    uint8_t flags;           // bit 0 reporting style (1: IPMI memory sensor), bits 1-2 the layout
+    uint8_t flags;  // bit 0 reporting style (1: IPMI memory sensor), bits 1-2 the layout
 };
 
 }  // namespace resmem

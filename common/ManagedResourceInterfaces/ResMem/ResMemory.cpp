@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <type_traits>
 #include <thread>
+#include <type_traits>
 
 #include "VRKEVFilters.h"
 
@@ -150,6 +150,7 @@ resmem::Store ResMemory::storeCopy() {
 void ResMemory::noteSkipped(const char* what, int board, int dimm) {
     if (_skipNoted) return;
     _skipNoted = true;
-    _logger.warn("%s names board or processor %d, DIMM %d outside the memory tables; such records are skipped", what,
-                 board, dimm);
+    _logger.warn(
+        "%s names board or processor %d, DIMM %d outside the memory tables; such records are skipped", what,
+        board, dimm);
 }

@@ -57,11 +57,11 @@ public:
     ResMemory& operator=(const ResMemory&) = delete;
 
     // Read by the memory data library right after construction.
-    std::uint8_t memoryInterface = 0;       // 1 when either route works
-    std::uint8_t romPath = 0;               // set together with memoryInterface, always equal to it
-    std::uint8_t smbiosRead = 0;            // 1 when the SMBIOS table was read
-    std::uint8_t managementProcessor = 0;   // 1 when the management-processor route is in use
-    std::string productFamily;              // SMBIOS type 1 Family, empty when SMBIOS failed
+    std::uint8_t memoryInterface = 0;      // 1 when either route works
+    std::uint8_t romPath = 0;              // set together with memoryInterface, always equal to it
+    std::uint8_t smbiosRead = 0;           // 1 when the SMBIOS table was read
+    std::uint8_t managementProcessor = 0;  // 1 when the management-processor route is in use
+    std::string productFamily;             // SMBIOS type 1 Family, empty when SMBIOS failed
 
     // ---- start-up -----------------------------------------------------------
     void InitializeMemory();
@@ -107,7 +107,8 @@ public:
     int MemoryQRVQuery(unsigned* mode);
     int MemoryQRVGetSubsystemStatus(unsigned* status);
     int MemoryQRVGetBoardStatus(_BOARDSTATUS* out, unsigned char board);
-    int MemoryQRVReadSPDByte(_SPDREADDATA* out, unsigned char board, unsigned char dimm, unsigned char offset);
+    int MemoryQRVReadSPDByte(_SPDREADDATA* out, unsigned char board, unsigned char dimm,
+                             unsigned char offset);
     int MemoryQRVGetCapabilities(unsigned* caps);
     int MemoryQRVGetBoardResiliencyGroups(_SRESILIENCYGROUPS* out);
     int MemoryQRVQosuConfigMode(unsigned* mode);
@@ -170,8 +171,8 @@ private:
     std::vector<void*> elementsOfType(unsigned char type) const;
     // Adds up the capacity of one entry's DIMMs (module data asked for as
     // `requestEntry`); 0 when a module-data request failed.
-    int addCapacities(resmem::DimmEntry* dimms, unsigned slots, unsigned char requestEntry, std::uint32_t& installed,
-                      std::uint32_t& available, std::uint32_t& spare);
+    int addCapacities(resmem::DimmEntry* dimms, unsigned slots, unsigned char requestEntry,
+                      std::uint32_t& installed, std::uint32_t& available, std::uint32_t& spare);
     int moduleData(_MODULEDATA* out, unsigned char entry, unsigned char dimm);
     bool boardLayout() const { return _store->layout == resmem::DIMMS_ON_BOARDS; }
     int tableSize() const { return boardLayout() ? resmem::BoardTableSize : resmem::ProcessorTableSize; }

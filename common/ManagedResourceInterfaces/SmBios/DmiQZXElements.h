@@ -29,20 +29,20 @@ enum : std::uint8_t {
 class DmiQZXCPUInfo : public DmiElement {
 public:
     explicit DmiQZXCPUInfo(const VRK::smbios::DmiStructure& s);
-    std::uint16_t type4Handle;            // 04h: the processor's type 4 structure
-    std::uint8_t oemStatus;               // 06h: bit 0 = bootstrap processor
-    std::uint8_t physSlotDesignator;      // 07h
-    std::uint8_t physSocketDesignator;    // 08h
+    std::uint16_t type4Handle;          // 04h: the processor's type 4 structure
+    std::uint8_t oemStatus;             // 06h: bit 0 = bootstrap processor
+    std::uint8_t physSlotDesignator;    // 07h
+    std::uint8_t physSocketDesignator;  // 08h
 };
 
 // 202: DIMM location (at least 7 bytes to be read at all).
 class DmiQZXDIMMLocation : public DmiElement {
 public:
     explicit DmiQZXDIMMLocation(const VRK::smbios::DmiStructure& s);
-    std::uint16_t type17Handle;     // 04h, 0 when not given
-    std::uint8_t boardNumber;       // 06h, 0xFF = none
-    std::uint8_t dimmNumber;        // 07h
-    std::uint8_t processorNumber;   // 08h when the structure has 9 bytes, else 0; 0xFF = none
+    std::uint16_t type17Handle;    // 04h, 0 when not given
+    std::uint8_t boardNumber;      // 06h, 0xFF = none
+    std::uint8_t dimmNumber;       // 07h
+    std::uint8_t processorNumber;  // 08h when the structure has 9 bytes, else 0; 0xFF = none
 };
 
 // 212: 64-bit ROM call interface present; only the count of such records is used.
@@ -55,8 +55,8 @@ public:
 class DmiQZXVersionIndicator : public DmiElement {
 public:
     explicit DmiQZXVersionIndicator(const VRK::smbios::DmiStructure& s);
-    std::string firmwareName;                // string at 04h, trimmed
-    std::string versionString;               // string at 05h, trimmed
+    std::string firmwareName;   // string at 04h, trimmed
+    std::string versionString;  // string at 05h, trimmed
     // 06h: 8 and 10 programmable logic (10: backplane of a scale-out chassis),
     // 9 platform-services firmware.
     std::uint16_t firmwareTypeIndicator;
@@ -75,8 +75,8 @@ public:
 class DmiQZXDIMMAttributes : public DmiElement {
 public:
     explicit DmiQZXDIMMAttributes(const VRK::smbios::DmiStructure& s);
-    std::uint16_t Type17Handle;           // 04h
-    std::uint8_t flags;                   // 06h as stored
+    std::uint16_t Type17Handle;  // 04h
+    std::uint8_t flags;          // 06h as stored
     // Bits 1-0 of 06h: 00 gives 1, 01 gives 2, 10 gives 0, 11 gives 3.
     std::uint8_t KelvoMemory;
     std::uint8_t lrDimm;                  // bit 3 of 06h when bit 2 is set, else 0
@@ -88,32 +88,32 @@ public:
 class DmiQZXRedundantROM : public DmiElement {
 public:
     explicit DmiQZXRedundantROM(const VRK::smbios::DmiStructure& s);
-    std::uint8_t present;         // 04h: non-zero when a redundant image exists
-    std::string version;          // string at 05h, trimmed
-    std::string releaseDate;      // string at 06h, "mm/dd/yyyy" as in type 0
-    std::uint8_t majorRelease;    // 07h
-    std::uint8_t minorRelease;    // 08h
+    std::uint8_t present;       // 04h: non-zero when a redundant image exists
+    std::string version;        // string at 05h, trimmed
+    std::string releaseDate;    // string at 06h, "mm/dd/yyyy" as in type 0
+    std::uint8_t majorRelease;  // 07h
+    std::uint8_t minorRelease;  // 08h
 };
 
 // 194: server system id.
 class DmiQZXServerSystemId : public DmiElement {
 public:
     explicit DmiQZXServerSystemId(const VRK::smbios::DmiStructure& s);
-    std::string serverSystemId;   // string at 04h, trimmed
+    std::string serverSystemId;  // string at 04h, trimmed
 };
 
 // 195: system information.
 class DmiQZXSystemInfo : public DmiElement {
 public:
     explicit DmiQZXSystemInfo(const VRK::smbios::DmiStructure& s);
-    std::uint8_t bootIndicator;   // 04h: 1 legacy firmware, 2 UEFI
+    std::uint8_t bootIndicator;  // 04h: 1 legacy firmware, 2 UEFI
 };
 
 // 224: trusted platform module.
 class DmiQZXTPMInfo : public DmiElement {
 public:
     explicit DmiQZXTPMInfo(const VRK::smbios::DmiStructure& s);
-    std::uint8_t status;          // 04h as stored; the two low bits tell the state
+    std::uint8_t status;  // 04h as stored; the two low bits tell the state
 };
 
 // 226: virtual serial number and UUID.

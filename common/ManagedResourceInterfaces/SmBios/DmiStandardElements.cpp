@@ -8,13 +8,42 @@ namespace {
 
 // DSP0134 7.4.1 (chassis types).
 const char* chassisTypeText(std::uint8_t type) {
-    static const char* const names[] = {
-        "Other", "Unknown", "Desktop", "Low Profile Desktop", "Pizza Box", "Mini Tower", "Tower", "Portable",
-        "Laptop", "Notebook", "Hand Held", "Docking Station", "All in One", "Sub Notebook", "Space-saving",
-        "Lunch Box", "Main Server Chassis", "Expansion Chassis", "SubChassis", "Bus Expansion Chassis",
-        "Peripheral Chassis", "RAID Chassis", "Rack Mount Chassis", "Sealed-case PC", "Multi-system chassis",
-        "Compact PCI", "Advanced TCA", "Blade", "Blade Enclosure", "Tablet", "Convertible", "Detachable",
-        "IoT Gateway", "Embedded PC", "Mini PC", "Stick PC"};
+    static const char* const names[] = {"Other",
+                                        "Unknown",
+                                        "Desktop",
+                                        "Low Profile Desktop",
+                                        "Pizza Box",
+                                        "Mini Tower",
+                                        "Tower",
+                                        "Portable",
+                                        "Laptop",
+                                        "Notebook",
+                                        "Hand Held",
+                                        "Docking Station",
+                                        "All in One",
+                                        "Sub Notebook",
+                                        "Space-saving",
+                                        "Lunch Box",
+                                        "Main Server Chassis",
+                                        "Expansion Chassis",
+                                        "SubChassis",
+                                        "Bus Expansion Chassis",
+                                        "Peripheral Chassis",
+                                        "RAID Chassis",
+                                        "Rack Mount Chassis",
+                                        "Sealed-case PC",
+                                        "Multi-system chassis",
+                                        "Compact PCI",
+                                        "Advanced TCA",
+                                        "Blade",
+                                        "Blade Enclosure",
+                                        "Tablet",
+                                        "Convertible",
+                                        "Detachable",
+                                        "IoT Gateway",
+                                        "Embedded PC",
+                                        "Mini PC",
+                                        "Stick PC"};
     if (type >= 1 && type <= sizeof names / sizeof names[0]) return names[type - 1];
     return "Unknown";
 }
@@ -34,17 +63,42 @@ const char* processorFamilyText(std::uint8_t family) {
         std::uint8_t code;
         const char* name;
     };
-    static const Entry names[] = {
-        {0x01, "Other"},      {0x02, "Unknown"},     {0x03, "8086"},        {0x04, "80286"},
-        {0x05, "80386"},      {0x06, "80486"},       {0x0B, "Pentium"},     {0x0C, "Pentium Pro"},
-        {0x0D, "Pentium II"}, {0x0F, "Celeron"},     {0x11, "Pentium III"}, {0x18, "Duron"},
-        {0x19, "K5"},         {0x1A, "K6"},          {0x28, "Core Duo"},    {0x29, "Core Duo Mobile"},
-        {0x2A, "Core Solo Mobile"}, {0x2B, "Atom"},  {0x82, "Itanium"},     {0x83, "Athlon 64"},
-        {0x84, "Opteron"},    {0x85, "Sempron"},     {0x87, "Dual-Core Opteron"}, {0x8A, "Quad-Core Opteron"},
-        {0xB3, "Xeon"},       {0xB5, "Pentium 4"},   {0xBF, "Core 2 Duo"},  {0xC0, "Core 2 Solo"},
-        {0xC1, "Core 2 Extreme"}, {0xC2, "Core 2 Quad"}, {0xC6, "Core i7"}, {0xC7, "Dual-Core Celeron"},
-        {0xCD, "Core i5"},    {0xCE, "Core i3"},     {0xE6, "Embedded Opteron Quad-Core"},
-        {0xFE, "Other"}};
+    static const Entry names[] = {{0x01, "Other"},
+                                  {0x02, "Unknown"},
+                                  {0x03, "8086"},
+                                  {0x04, "80286"},
+                                  {0x05, "80386"},
+                                  {0x06, "80486"},
+                                  {0x0B, "Pentium"},
+                                  {0x0C, "Pentium Pro"},
+                                  {0x0D, "Pentium II"},
+                                  {0x0F, "Celeron"},
+                                  {0x11, "Pentium III"},
+                                  {0x18, "Duron"},
+                                  {0x19, "K5"},
+                                  {0x1A, "K6"},
+                                  {0x28, "Core Duo"},
+                                  {0x29, "Core Duo Mobile"},
+                                  {0x2A, "Core Solo Mobile"},
+                                  {0x2B, "Atom"},
+                                  {0x82, "Itanium"},
+                                  {0x83, "Athlon 64"},
+                                  {0x84, "Opteron"},
+                                  {0x85, "Sempron"},
+                                  {0x87, "Dual-Core Opteron"},
+                                  {0x8A, "Quad-Core Opteron"},
+                                  {0xB3, "Xeon"},
+                                  {0xB5, "Pentium 4"},
+                                  {0xBF, "Core 2 Duo"},
+                                  {0xC0, "Core 2 Solo"},
+                                  {0xC1, "Core 2 Extreme"},
+                                  {0xC2, "Core 2 Quad"},
+                                  {0xC6, "Core i7"},
+                                  {0xC7, "Dual-Core Celeron"},
+                                  {0xCD, "Core i5"},
+                                  {0xCE, "Core i3"},
+                                  {0xE6, "Embedded Opteron Quad-Core"},
+                                  {0xFE, "Other"}};
     for (const Entry& e : names)
         if (e.code == family) return e.name;
     return "Unknown";

@@ -3,8 +3,8 @@
 namespace VRK {
 namespace smbios {
 
-DmiStructure::DmiStructure(std::vector<std::uint8_t> formatted, std::vector<std::string> strings,
-                           int major, int minor)
+DmiStructure::DmiStructure(std::vector<std::uint8_t> formatted, std::vector<std::string> strings, int major,
+                           int minor)
     : _formatted(std::move(formatted)), _strings(std::move(strings)), _major(major), _minor(minor) {}
 
 bool DmiStructure::versionAtLeast(int major, int minor) const {
@@ -15,9 +15,7 @@ bool DmiStructure::has(std::size_t offset, std::size_t width) const {
     return offset <= _formatted.size() && width <= _formatted.size() - offset;
 }
 
-std::uint8_t DmiStructure::byte(std::size_t offset) const {
-    return has(offset, 1) ? _formatted[offset] : 0;
-}
+std::uint8_t DmiStructure::byte(std::size_t offset) const { return has(offset, 1) ? _formatted[offset] : 0; }
 
 std::uint16_t DmiStructure::word(std::size_t offset) const {
     if (!has(offset, 2)) return 0;

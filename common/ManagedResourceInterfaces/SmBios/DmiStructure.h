@@ -18,8 +18,7 @@ public:
     // `formatted` holds the formatted area (its length is the structure's
     // length byte); `strings` the string set in order (string number 1 is
     // strings[0]).  `major`/`minor` are the table's SMBIOS version.
-    DmiStructure(std::vector<std::uint8_t> formatted, std::vector<std::string> strings,
-                 int major, int minor);
+    DmiStructure(std::vector<std::uint8_t> formatted, std::vector<std::string> strings, int major, int minor);
 
     std::uint8_t type() const { return byte(0); }
     std::uint8_t length() const { return static_cast<std::uint8_t>(_formatted.size()); }

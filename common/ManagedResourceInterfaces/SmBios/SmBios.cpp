@@ -114,7 +114,9 @@ void SmBios::getQZXRedundantROM(std::vector<DmiQZXRedundantROM*>& out) const {
 void SmBios::getQZXServerSystemId(std::vector<DmiQZXServerSystemId*>& out) const {
     collect(QZXType::ServerSystemId, out);
 }
-void SmBios::getQZXSystemInfo(std::vector<DmiQZXSystemInfo*>& out) const { collect(QZXType::SystemInfo, out); }
+void SmBios::getQZXSystemInfo(std::vector<DmiQZXSystemInfo*>& out) const {
+    collect(QZXType::SystemInfo, out);
+}
 void SmBios::getQZXTPMInfo(std::vector<DmiQZXTPMInfo*>& out) const { collect(QZXType::TPMInfo, out); }
 void SmBios::getQZXVirtualId(std::vector<DmiQZXVirtualId*>& out) const { collect(QZXType::VirtualId, out); }
 

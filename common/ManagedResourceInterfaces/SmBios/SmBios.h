@@ -23,10 +23,10 @@ public:
     // Results of scan().
     enum ScanResult {
         SCAN_OK = 0,
-        SCAN_READ_FAILED = 1,     // the SMBIOS memory (file) cannot be read, or the table is not in it
-        SCAN_BAD_LENGTH = 3,      // a structure's length byte is below 4, or it runs past the table
-        SCAN_NO_ANCHOR = 4,       // no "_SM_" entry point
-        SCAN_BAD_CHECKSUM = 5,    // an entry-point checksum (or its length) is wrong
+        SCAN_READ_FAILED = 1,   // the SMBIOS memory (file) cannot be read, or the table is not in it
+        SCAN_BAD_LENGTH = 3,    // a structure's length byte is below 4, or it runs past the table
+        SCAN_NO_ANCHOR = 4,     // no "_SM_" entry point
+        SCAN_BAD_CHECKSUM = 5,  // an entry-point checksum (or its length) is wrong
     };
 
     // The fixed path of the SMBIOS table.
@@ -50,25 +50,25 @@ public:
     DmiBios* getDmiBios() const;
 
     // Each clears the vector, then appends every element of its type in table order.
-    void getProcessors(std::vector<DmiProcessor*>& out) const;                         // 4
-    void getCaches(std::vector<DmiCache*>& out) const;                                 // 7
-    void getPhysMemoryArrays(std::vector<DmiPhysMemoryArray*>& out) const;             // 16
-    void getMemoryDevices(std::vector<DmiMemoryDevice*>& out) const;                   // 17
+    void getProcessors(std::vector<DmiProcessor*>& out) const;                                   // 4
+    void getCaches(std::vector<DmiCache*>& out) const;                                           // 7
+    void getPhysMemoryArrays(std::vector<DmiPhysMemoryArray*>& out) const;                       // 16
+    void getMemoryDevices(std::vector<DmiMemoryDevice*>& out) const;                             // 17
     void getMemoryDeviceMappedAddresses(std::vector<DmiMemoryDeviceMappedAddress*>& out) const;  // 20
-    void getQZCPUInfo(std::vector<DmiQZXCPUInfo*>& out) const;                         // 197
-    void getQZXDIMMLocations(std::vector<DmiQZXDIMMLocation*>& out) const;             // 202
-    void getQZXQRV64Info(std::vector<DmiQZXQRV64Info*>& out) const;                    // 212
-    void getQZXVersionIndicator(std::vector<DmiQZXVersionIndicator*>& out) const;      // 216
-    void getQZXFeatureSupport(std::vector<DmiQZXFeatureSupport*>& out) const;          // 219
-    void getQZXDIMMAttributes(std::vector<DmiQZXDIMMAttributes*>& out) const;          // 232
-    void getChassis(std::vector<DmiChassis*>& out) const;                              // 3
-    void getSystemSlots(std::vector<DmiSystemSlot*>& out) const;                       // 9
-    void getOEMStrings(std::vector<DmiOEMStrings*>& out) const;                        // 11
-    void getQZXRedundantROM(std::vector<DmiQZXRedundantROM*>& out) const;              // 193
-    void getQZXServerSystemId(std::vector<DmiQZXServerSystemId*>& out) const;          // 194
-    void getQZXSystemInfo(std::vector<DmiQZXSystemInfo*>& out) const;                  // 195
-    void getQZXTPMInfo(std::vector<DmiQZXTPMInfo*>& out) const;                        // 224
-    void getQZXVirtualId(std::vector<DmiQZXVirtualId*>& out) const;                    // 226
+    void getQZCPUInfo(std::vector<DmiQZXCPUInfo*>& out) const;                                   // 197
+    void getQZXDIMMLocations(std::vector<DmiQZXDIMMLocation*>& out) const;                       // 202
+    void getQZXQRV64Info(std::vector<DmiQZXQRV64Info*>& out) const;                              // 212
+    void getQZXVersionIndicator(std::vector<DmiQZXVersionIndicator*>& out) const;                // 216
+    void getQZXFeatureSupport(std::vector<DmiQZXFeatureSupport*>& out) const;                    // 219
+    void getQZXDIMMAttributes(std::vector<DmiQZXDIMMAttributes*>& out) const;                    // 232
+    void getChassis(std::vector<DmiChassis*>& out) const;                                        // 3
+    void getSystemSlots(std::vector<DmiSystemSlot*>& out) const;                                 // 9
+    void getOEMStrings(std::vector<DmiOEMStrings*>& out) const;                                  // 11
+    void getQZXRedundantROM(std::vector<DmiQZXRedundantROM*>& out) const;                        // 193
+    void getQZXServerSystemId(std::vector<DmiQZXServerSystemId*>& out) const;                    // 194
+    void getQZXSystemInfo(std::vector<DmiQZXSystemInfo*>& out) const;                            // 195
+    void getQZXTPMInfo(std::vector<DmiQZXTPMInfo*>& out) const;                                  // 224
+    void getQZXVirtualId(std::vector<DmiQZXVirtualId*>& out) const;                              // 226
 
     // Every element of the last scan in table order (types without a decoder
     // of their own are plain DmiElements).

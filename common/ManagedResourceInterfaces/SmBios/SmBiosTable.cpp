@@ -41,8 +41,9 @@ int walkTable(const std::uint8_t* t, std::size_t len, std::size_t count, Decoded
             return 3;
         }
         if (formatted > len - p) {
-            out.error = format("SMBIOS structure at table offset %lu (type %lu) runs past the table end (length %lu)",
-                               p, t[p], formatted);
+            out.error =
+                format("SMBIOS structure at table offset %lu (type %lu) runs past the table end (length %lu)",
+                       p, t[p], formatted);
             return 3;
         }
         // The string set: NUL-terminated strings, ended by an empty one; a
@@ -68,9 +69,10 @@ int walkTable(const std::uint8_t* t, std::size_t len, std::size_t count, Decoded
             }
         }
         if (!ended) {
-            out.error = format("SMBIOS structure at table offset %lu (type %lu) has a string set that runs past "
-                               "the table end",
-                               p, t[p]);
+            out.error = format(
+                "SMBIOS structure at table offset %lu (type %lu) has a string set that runs past "
+                "the table end",
+                p, t[p]);
             return 3;
         }
         ++seen;
@@ -189,8 +191,9 @@ std::string uuidText(const DmiStructure& s, std::size_t offset) {
         std::swap(u[6], u[7]);
     }
     char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", u[0],
-                  u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11], u[12], u[13], u[14], u[15]);
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  u[0], u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8], u[9], u[10], u[11], u[12], u[13],
+                  u[14], u[15]);
     return text;
 }
 

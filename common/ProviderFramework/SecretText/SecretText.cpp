@@ -61,7 +61,8 @@ bool parserSeesNoPassword(const std::string& uri) {
     const UrlParser& p = urlParser();
     if (!p.loaded) return false;
     std::unique_ptr<CURLU, void (*)(CURLU*)> url(p.create(), p.destroy);
-    if (!url || p.set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return false;
+    if (!url || p.set(url.get(), CURLUPART_URL, uri.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return false;
     char* password = nullptr;
     CURLUcode rc = p.get(url.get(), CURLUPART_PASSWORD, &password, 0);
     p.release(password);
@@ -181,8 +182,10 @@ std::vector<std::string> wordsOf(const std::string& name) {
         if (i > 0 && !word.empty()) {
             const auto before = static_cast<unsigned char>(name[i - 1]);
             const bool after = i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]));
-            if ((std::isdigit(c) != 0) != (std::isdigit(before) != 0)) end();
-            else if (std::isupper(c) && (std::islower(before) || (std::isupper(before) && after))) end();
+            if ((std::isdigit(c) != 0) != (std::isdigit(before) != 0))
+                end();
+            else if (std::isupper(c) && (std::islower(before) || (std::isupper(before) && after)))
+                end();
         }
         word += static_cast<char>(std::tolower(c));
     }
@@ -194,8 +197,10 @@ std::vector<std::string> wordsOf(const std::string& name) {
 
 bool namesASecret(const std::string& name) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* part : {"password", "passwd", "passphrase", "secret", "token", "credential", "key", "community"})
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* part :
+         {"password", "passwd", "passphrase", "secret", "token", "credential", "key", "community"})
         if (lower.find(part) != std::string::npos) return true;
     // Short words that are parts of common harmless ones ("Shipping",
     // "Author") count only as words of their own.

@@ -40,7 +40,8 @@ void removeDirectory() {
 const std::string& storePath() {
     // In memory where the machine has it: every write syncs the file.
     static const std::string path = [] {
-        std::string dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/vrk-storefuzz-XXXXXX" : "/tmp/vrk-storefuzz-XXXXXX";
+        std::string dir =
+            ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/vrk-storefuzz-XXXXXX" : "/tmp/vrk-storefuzz-XXXXXX";
         if (!::mkdtemp(&dir[0])) broken("no temporary directory");
         g_dir = dir;
         std::atexit(removeDirectory);
@@ -70,9 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // One change through the store itself.
     const std::string& path = storePath();
-    {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
-    }
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << data; }
     const std::string key = "root/qzx:VRK_Fuzz.Name=\"a b%\"";
     try {
         DataStoreTxt store(path);
@@ -87,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (after[i].raw == lines[i].raw) continue;
         // The last line may have been given its line end, or the line of
         // the key itself was replaced.
-        const bool ended = i + 1 == lines.size() && after[i].raw.compare(0, lines[i].raw.size(), lines[i].raw) == 0;
+        const bool ended =
+            i + 1 == lines.size() && after[i].raw.compare(0, lines[i].raw.size(), lines[i].raw) == 0;
         if (!ended && ++changed > 1) broken("a line the change did not touch was rewritten");
     }
     if (after.size() > lines.size() + 1) broken("more than one line was added");

@@ -82,9 +82,10 @@ TEST(AssociationPatterns, InstanceFromTheHandedPathIsTheUsualOne) {
     CountsPathBuilds os(NS, "VRK_OperatingSystem", "os"), cs(NS, "VRK_ComputerSystem", "cs");
     VRK::InstanceInstanceAssociation live(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent", &cs,
                                           VRK::AssociationLog::Traces);
-    WithProperty own(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"), fixturePath(NS, "VRK_SystemFirmware", "fw"));
-    for (VRK::TwoEndAssociation* a : {static_cast<VRK::TwoEndAssociation*>(&live),
-                                      static_cast<VRK::TwoEndAssociation*>(&own)}) {
+    WithProperty own(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"),
+                     fixturePath(NS, "VRK_SystemFirmware", "fw"));
+    for (VRK::TwoEndAssociation* a :
+         {static_cast<VRK::TwoEndAssociation*>(&live), static_cast<VRK::TwoEndAssociation*>(&own)}) {
         SCOPED_TRACE(a->getClassName().str());
         const std::vector<std::string> usual = propertyTexts(a->getInstance());
         const CmpiCpp::CmpiObjectPath path = a->getPath();
@@ -114,10 +115,12 @@ TEST(AssociationPatterns, FarEndOfEitherEndAndNothingForOthers) {
     TestBroker tb;
     Logger logger("VRKTest");
     FixtureInstance os(NS, "VRK_OperatingSystem", "os"), cs(NS, "VRK_ComputerSystem", "cs");
-    VRK::InstanceInstanceAssociation byInstance(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent", &cs);
-    VRK::PathPathAssociation byPath(logger, NS, "VRK_RunningOS", "Antecedent", os.getPath(), "Dependent", cs.getPath());
-    for (VRK::TwoEndAssociation* a : {static_cast<VRK::TwoEndAssociation*>(&byInstance),
-                                      static_cast<VRK::TwoEndAssociation*>(&byPath)}) {
+    VRK::InstanceInstanceAssociation byInstance(logger, NS, "VRK_RunningOS", "Antecedent", &os, "Dependent",
+                                                &cs);
+    VRK::PathPathAssociation byPath(logger, NS, "VRK_RunningOS", "Antecedent", os.getPath(), "Dependent",
+                                    cs.getPath());
+    for (VRK::TwoEndAssociation* a :
+         {static_cast<VRK::TwoEndAssociation*>(&byInstance), static_cast<VRK::TwoEndAssociation*>(&byPath)}) {
         EXPECT_EQ(a->getAssociatedPath(os.getPath()), cs.getPath());
         EXPECT_EQ(a->getAssociatedPath(cs.getPath()), os.getPath());
         EXPECT_TRUE(a->getAssociatedPath(fixturePath(NS, "VRK_ComputerSystem", "other")).empty());
@@ -141,7 +144,8 @@ TEST(AssociationPatterns, InstanceEndsFollowChangesAndPathEndsKeepTheirCopy) {
     Logger logger("VRKTest");
     FixtureInstance a(NS, "VRK_A", "before"), b(NS, "VRK_B", "b");
     VRK::InstanceInstanceAssociation live(logger, NS, "VRK_AB", "Antecedent", &a, "Dependent", &b);
-    VRK::PathPathAssociation copied(logger, NS, "VRK_AB", "Antecedent", a.getPath(), "Dependent", b.getPath());
+    VRK::PathPathAssociation copied(logger, NS, "VRK_AB", "Antecedent", a.getPath(), "Dependent",
+                                    b.getPath());
     a.name = "after";
     EXPECT_EQ(live.getAssociatedPath(b.getPath()), a.getPath());
     EXPECT_EQ(nameOf(copied.getAssociatedPath(b.getPath())), "before");
@@ -157,7 +161,8 @@ TEST(AssociationPatterns, ShapeLoggingAndExtraProperties) {
     LogCapture log;
     Logger logger("VRKBaseServer");
     {
-        WithProperty a(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"), fixturePath(NS, "VRK_SystemFirmware", "fw"));
+        WithProperty a(logger, fixturePath(NS, "VRK_ComputerSystem", "cs"),
+                       fixturePath(NS, "VRK_SystemFirmware", "fw"));
         EXPECT_TRUE(log.contains("cxtor()", "VRKBaseServer:VRK_WithProperty"));
         CmpiCpp::CmpiInstance i = a.getInstance();
         EXPECT_EQ(static_cast<unsigned short>(i.getProperty("UpgradeCondition")), 3);
@@ -211,7 +216,8 @@ TEST(AssociationPatterns, ConstructionLineBeforeTheClassSuffix) {
     }
     std::vector<std::string> sources;
     for (const LogLine& line : log.lines())
-        if (line.text == "cxtor()" || line.text == "dxtor()") sources.push_back(line.text + " " + line.source);
+        if (line.text == "cxtor()" || line.text == "dxtor()")
+            sources.push_back(line.text + " " + line.source);
     EXPECT_EQ(sources, (std::vector<std::string>{"cxtor() VRKTest", "dxtor() VRKTest:VRK_AB"}));
 }
 

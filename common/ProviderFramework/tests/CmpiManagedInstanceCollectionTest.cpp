@@ -27,14 +27,17 @@ struct Graph {
         a3->setVisible(false);
         add(new FixtureInstance("interop", "VRK_A", "c1"));
         b1 = add(new FixtureInstance(NS, "VRK_B", "b1"));
-        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a1, "Dependent", b1));
-        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a2, "Dependent", b1));
+        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a1,
+                                                 "Dependent", b1));
+        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a2,
+                                                 "Dependent", b1));
         add(new VRK::PathInstanceAssociation(logger, NS, "VRK_AXDependency", "Antecedent", a1, "Dependent",
                                              fixturePath(NS, "VRK_Ext", "e1")));
-        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a1, "Dependent", b1))
+        add(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_ABDependency", "Antecedent", a1,
+                                                 "Dependent", b1))
             ->setVisible(false);
-        add(new VRK::PathPathAssociation(logger, NS, "VRK_Stale", "Antecedent", fixturePath(NS, "VRK_A", "gone"),
-                                         "Dependent", b1->getPath()));
+        add(new VRK::PathPathAssociation(logger, NS, "VRK_Stale", "Antecedent",
+                                         fixturePath(NS, "VRK_A", "gone"), "Dependent", b1->getPath()));
     }
     template <class T>
     T* add(T* instance) {
@@ -114,8 +117,7 @@ TEST(Collection, GetMatchesWhateverHostTheRequestCarries) {
         CmpiCpp::CmpiObjectPath path;
         bool found;
     } cases[] = {
-        {g.path("VRK_A", "a2"), true},
-        {g.path("VRK_B", "b1", kHost), true},
+        {g.path("VRK_A", "a2"), true},    {g.path("VRK_B", "b1", kHost), true},
         {g.path("VRK_A", "a3"), false},    // invisible
         {g.path("VRK_A", "nope"), false},  // missing
         {g.path("VRK_B", "a1"), false},
@@ -205,10 +207,11 @@ TEST(Collection, ReferencesAndReferenceNames) {
     for (const auto& c : cases) {
         PathSink names;
         InstanceSink instances;
-        EXPECT_EQ(g.collection.referenceNames(names, g.ctx, g.path(c.sourceClass, c.source), c.resultClass, ""),
-                  static_cast<int>(c.expected));
-        EXPECT_EQ(g.collection.references(instances, g.ctx, g.path(c.sourceClass, c.source), c.resultClass, "",
-                                          nullptr),
+        EXPECT_EQ(
+            g.collection.referenceNames(names, g.ctx, g.path(c.sourceClass, c.source), c.resultClass, ""),
+            static_cast<int>(c.expected));
+        EXPECT_EQ(g.collection.references(instances, g.ctx, g.path(c.sourceClass, c.source), c.resultClass,
+                                          "", nullptr),
                   static_cast<int>(c.expected));
         ASSERT_EQ(names.items.size(), c.expected) << c.source << " " << c.resultClass;
         for (size_t i = 0; i < c.expected; ++i) EXPECT_EQ(names.items[i], instances.items[i].getPath());
@@ -231,14 +234,18 @@ TEST(Collection, RoleResultRoleAndPropertyFiltersAreRefused) {
         std::function<void()> call;
         const char* text;
     } cases[] = {
-        {[&] { g.collection.associators(i, g.ctx, src, "", "", "Dependent", "", nullptr); }, "role filters not supported"},
-        {[&] { g.collection.associatorNames(p, g.ctx, src, "", "", "Dependent", ""); }, "role filters not supported"},
+        {[&] { g.collection.associators(i, g.ctx, src, "", "", "Dependent", "", nullptr); },
+         "role filters not supported"},
+        {[&] { g.collection.associatorNames(p, g.ctx, src, "", "", "Dependent", ""); },
+         "role filters not supported"},
         {[&] { g.collection.associators(i, g.ctx, src, "", "", "", "Antecedent", nullptr); },
          "resultRole filters not supported"},
         {[&] { g.collection.associatorNames(p, g.ctx, src, "", "", "", "Antecedent"); },
          "resultRole filters not supported"},
-        {[&] { g.collection.associators(i, g.ctx, src, "", "", "", "", props); }, "property filters not supported"},
-        {[&] { g.collection.references(i, g.ctx, src, "", "Dependent", nullptr); }, "role filters not supported"},
+        {[&] { g.collection.associators(i, g.ctx, src, "", "", "", "", props); },
+         "property filters not supported"},
+        {[&] { g.collection.references(i, g.ctx, src, "", "Dependent", nullptr); },
+         "role filters not supported"},
         {[&] { g.collection.referenceNames(p, g.ctx, src, "", "Dependent"); }, "role filters not supported"},
         {[&] { g.collection.references(i, g.ctx, src, "", "", props); }, "property filters not supported"},
     };
@@ -257,7 +264,8 @@ TEST(Collection, MultiAssociations) {
     Logger logger("test");
     CmpiManagedInstanceCollection c(logger);
     CmpiCpp::CmpiContext ctx;
-    auto x = fixturePath(NS, "VRK_X", "x"), y = fixturePath(NS, "VRK_Y", "y"), z = fixturePath("other", "VRK_Z", "z");
+    auto x = fixturePath(NS, "VRK_X", "x"), y = fixturePath(NS, "VRK_Y", "y"),
+         z = fixturePath("other", "VRK_Z", "z");
     c.createInstance(new FixtureInstance(NS, "VRK_Y", "y"));
     c.createInstance(new FixtureMultiAssociation("interop", "VRK_XYZPath", {x, y, z}));
     PathSink far;
@@ -284,12 +292,14 @@ TEST(Collection, ListChangesAndOwnership) {
         FixtureInstance* keep = new FixtureInstance(NS, "VRK_A", "keep");
         FixtureInstance* hide = new FixtureInstance(NS, "VRK_A", "hide");
         FixtureInstance* drop = new FixtureInstance(NS, "VRK_A", "drop");
-        for (auto* i : {keep, hide, drop, new FixtureInstance(NS, "VRK_A", "last")}) EXPECT_TRUE(c.createInstance(i));
+        for (auto* i : {keep, hide, drop, new FixtureInstance(NS, "VRK_A", "last")})
+            EXPECT_TRUE(c.createInstance(i));
         EXPECT_EQ(c.size(), 4u);
         EXPECT_EQ(c.getManagedInstance(1u), hide);
         EXPECT_EQ(c.getManagedInstance(4u), nullptr);
         EXPECT_EQ(c.getManagedInstance(fixturePath(NS, "VRK_A", "drop")), drop);
-        EXPECT_EQ(c.getManagedInstance(fixturePath(NS, "VRK_A", "drop", "otherhost")), nullptr);  // host counts
+        EXPECT_EQ(c.getManagedInstance(fixturePath(NS, "VRK_A", "drop", "otherhost")),
+                  nullptr);  // host counts
 
         EXPECT_FALSE(c.deleteInstance(fixturePath(NS, "VRK_A", "nope")));
         EXPECT_TRUE(c.deleteInstance(fixturePath(NS, "VRK_A", "drop")));
@@ -315,7 +325,8 @@ TEST(Collection, AnInstanceFailureFailsTheWholeRequestAndReleasesTheLock) {
     Graph g;
     g.a2->failGetInstance = true;
     InstanceSink sink;
-    CmpiCpp::CmpiStatus status = statusOf([&] { g.collection.enumInstances(sink, g.ctx, g.path("VRK_A", "x"), nullptr); });
+    CmpiCpp::CmpiStatus status =
+        statusOf([&] { g.collection.enumInstances(sink, g.ctx, g.path("VRK_A", "x"), nullptr); });
     EXPECT_EQ(status.getRC(), CMPI_RC_ERR_FAILED);
     EXPECT_TRUE(log.contains("enumInstances() exception:"));
     status = statusOf([&] { g.collection.getInstance(sink, g.ctx, g.path("VRK_A", "a2"), nullptr); });

@@ -13,7 +13,6 @@
 #include <set>
 
 #include "ChildProcess.h"
-
 #include "DataStore.h"
 #include "DataStoreBatch.h"
 #include "DataStoreTxt.h"
@@ -78,8 +77,7 @@ TEST(DataStore, KeysWithBlanksLineBreaksAndPercentAreEscaped) {
         store->storeBool(awkward, true);
         store->storeBool("plain", false);
     }
-    EXPECT_EQ(root.read(kStoreFile),
-              "root/qzx:VRK_Port.Name=\"a%20b%09c%0D%0Ad%2520\" 1\r\nplain 0\r\n");
+    EXPECT_EQ(root.read(kStoreFile), "root/qzx:VRK_Port.Name=\"a%20b%09c%0D%0Ad%2520\" 1\r\nplain 0\r\n");
     auto store = root.open();
     EXPECT_TRUE(store->exists(awkward));
     EXPECT_TRUE(store->fetchBool(awkward));
@@ -315,7 +313,8 @@ TEST(DataStore, UnopenableFileOrBadNameThrows) {
     {
         StoreRoot root;
         root.write("/etc/victim.txt", "x");
-        for (const char* name : {"", "../victim", "a/b"}) EXPECT_THROW(makeDataStore(name), DataStoreError) << name;
+        for (const char* name : {"", "../victim", "a/b"})
+            EXPECT_THROW(makeDataStore(name), DataStoreError) << name;
         EXPECT_EQ(root.read("/etc/victim.txt"), "x");
     }
 }

@@ -69,8 +69,10 @@ std::string writeFromThreads(const std::string& prefix, int threads, int rounds)
                 int last = -1;
                 for (int r = 0; r < rounds; ++r) {
                     const bool value = (r + key) % 2 == 0;
-                    if (store.storeBool(name, value)) last = value;
-                    else out += "failed " + name + "\n";
+                    if (store.storeBool(name, value))
+                        last = value;
+                    else
+                        out += "failed " + name + "\n";
                 }
                 if (last >= 0) out += name + "=" + std::to_string(last) + "\n";
             }
@@ -92,7 +94,8 @@ TEST(DataStoreThreads, WritersInTwoProcessesAndManyThreadsLoseNothing) {
     // Two writer processes, started before this process has threads of its own.
     std::vector<vrktest::Child> started;
     for (int c = 0; c < 2; ++c)
-        started.push_back(vrktest::startChild([c] { return writeFromThreads("p" + std::to_string(c), threads, rounds); }));
+        started.push_back(
+            vrktest::startChild([c] { return writeFromThreads("p" + std::to_string(c), threads, rounds); }));
     std::atomic<bool> stop{false};
     std::string readerProblem;
     std::thread reader([&] {
@@ -141,7 +144,9 @@ TEST(DataStoreThreads, WriterKilledAtAnyMomentLeavesAWholeStore) {
             for (unsigned i = 0;; ++i) store->storeBool("key" + std::to_string(i % 20), i % 3 != 0);
         }
         // Let it write for a moment that differs from round to round.
-        struct timespec pause{0, 200000L + 150000L * round};
+        struct timespec pause {
+            0, 200000L + 150000L * round
+        };
         nanosleep(&pause, nullptr);
         kill(pid, SIGKILL);
         int status = 0;

@@ -14,10 +14,12 @@ const char kHost[] = "testhost";
 
 namespace {
 
-FakeCimom& cimomOf(const CMPIBroker* mb) { return *static_cast<FakeCimom*>(VRK::cmpi::Broker::hostHandle(mb)); }
+FakeCimom& cimomOf(const CMPIBroker* mb) {
+    return *static_cast<FakeCimom*>(VRK::cmpi::Broker::hostHandle(mb));
+}
 
-CMPIInstance* getInstanceUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op, const char**,
-                                CMPIStatus* rc) {
+CMPIInstance* getInstanceUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op,
+                                const char**, CMPIStatus* rc) {
     FakeCimom& cimom = cimomOf(mb);
     CmpiCpp::CmpiObjectPath path(op);
     cimom.getInstanceCalls.push_back(path.str());
@@ -34,8 +36,8 @@ CMPIInstance* getInstanceUpcall(const CMPIBroker* mb, const CMPIContext*, const 
     return instance;
 }
 
-CMPIData invokeMethodUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op, const char* method,
-                            const CMPIArgs* in, CMPIArgs*, CMPIStatus* rc) {
+CMPIData invokeMethodUpcall(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op,
+                            const char* method, const CMPIArgs* in, CMPIArgs*, CMPIStatus* rc) {
     FakeCimom& cimom = cimomOf(mb);
     CmpiCpp::CmpiArgs args(in);
     FakeCimom::MethodCall call;
@@ -97,7 +99,8 @@ CmpiCpp::CmpiObjectPath fixturePath(const std::string& nameSpace, const std::str
 
 std::atomic<int> FixtureInstance::live{0};
 
-FixtureInstance::FixtureInstance(const std::string& nameSpace, const std::string& className, const std::string& n)
+FixtureInstance::FixtureInstance(const std::string& nameSpace, const std::string& className,
+                                 const std::string& n)
     : name(n), _nameSpace(nameSpace), _className(className) {
     ++live;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "AutostartDecorator.h"
-#include "CollectionProvider.h"
 #include "CmpiManagedInstanceCollection.h"
+#include "CollectionProvider.h"
 #include "FrameworkFixture.h"
 #include "TempRoot.h"
 #include "VRKUtil.h"
@@ -27,8 +27,8 @@ void fill(VRK::CmpiManagedInstanceCollection& c, Logger& logger, int n) {
         FixtureInstance* leaf = new FixtureInstance(NS, "VRK_Leaf", "leaf" + std::to_string(i));
         c.createInstance(leaf);
         // The association is added after its ends and goes with them in clear().
-        c.createInstance(
-            new VRK::InstanceInstanceAssociation(logger, NS, "VRK_HubLeaf", "Antecedent", hub, "Dependent", leaf));
+        c.createInstance(new VRK::InstanceInstanceAssociation(logger, NS, "VRK_HubLeaf", "Antecedent", hub,
+                                                              "Dependent", leaf));
     }
 }
 
@@ -136,8 +136,8 @@ TEST(FrameworkThreads, ConcurrentFirstRequestsStartTheProviderOnce) {
     TestBroker tb;
     Logger logger("VRKTest");
     started = 0;
-    VRK::AutostartDecorator chain(tb.broker(), logger, new FixtureInstance(NS, "VRK_AutoStartTest", "VRKTest"),
-                                  makeCounted);
+    VRK::AutostartDecorator chain(tb.broker(), logger,
+                                  new FixtureInstance(NS, "VRK_AutoStartTest", "VRKTest"), makeCounted);
     std::vector<std::thread> threads;
     std::atomic<int> answered{0};
     for (int t = 0; t < 8; ++t) {

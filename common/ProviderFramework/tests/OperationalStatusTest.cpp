@@ -15,16 +15,26 @@ TEST(OperationalStatus, FromUint16KeepsOneToEighteenOnly) {
 
 TEST(OperationalStatus, Texts) {
     const std::map<uint32_t, std::string> cases = {
-        {0, "Unknown"},          {1, "Other"},
-        {2, "OK"},               {3, "Degraded"},
-        {4, "Stressed"},         {5, "Predicted failure"},
-        {6, "Error"},            {7, "Non-recoverable error"},
-        {8, "Starting"},         {9, "Stopping"},
-        {10, "Stopped"},         {11, "In service"},
-        {12, "No contact"},      {13, "Lost communication"},
-        {14, "Aborted"},         {15, "Dormant"},
-        {16, "Supporting entity in error"}, {17, "Complete"},
-        {18, "Power mode"},      {19, "Unknown operationalStatus value 19"},
+        {0, "Unknown"},
+        {1, "Other"},
+        {2, "OK"},
+        {3, "Degraded"},
+        {4, "Stressed"},
+        {5, "Predicted failure"},
+        {6, "Error"},
+        {7, "Non-recoverable error"},
+        {8, "Starting"},
+        {9, "Stopping"},
+        {10, "Stopped"},
+        {11, "In service"},
+        {12, "No contact"},
+        {13, "Lost communication"},
+        {14, "Aborted"},
+        {15, "Dormant"},
+        {16, "Supporting entity in error"},
+        {17, "Complete"},
+        {18, "Power mode"},
+        {19, "Unknown operationalStatus value 19"},
         {4000000000u, "Unknown operationalStatus value 4000000000"},
     };
     for (const auto& c : cases)
@@ -50,8 +60,8 @@ namespace {
 
 uint32_t foldedClass(uint32_t v) {
     static const std::map<uint32_t, uint32_t> classes = {
-        {0, 0}, {12, 0}, {1, 1}, {8, 1},  {9, 1},  {15, 1}, {18, 1}, {2, 2},  {17, 2},
-        {3, 3}, {4, 3},  {5, 6}, {6, 6},  {14, 6}, {16, 6}, {7, 7},  {13, 7}, {10, 10}, {11, 10}};
+        {0, 0}, {12, 0}, {1, 1}, {8, 1},  {9, 1},  {15, 1}, {18, 1}, {2, 2},   {17, 2}, {3, 3},
+        {4, 3}, {5, 6},  {6, 6}, {14, 6}, {16, 6}, {7, 7},  {13, 7}, {10, 10}, {11, 10}};
     auto it = classes.find(v);
     return it == classes.end() ? 2 : it->second;
 }
@@ -80,8 +90,8 @@ TEST(OperationalStatus, UpdateWorstMatchesTheRanking) {
 TEST(OperationalStatus, UpdateWorstSpotChecks) {
     EXPECT_EQ(updateWorst(OPSTATUS_OK, OPSTATUS_ERROR), OPSTATUS_ERROR);
     EXPECT_EQ(updateWorst(OPSTATUS_ERROR, OPSTATUS_OK), OPSTATUS_ERROR);
-    EXPECT_EQ(updateWorst(OPSTATUS_OK, OPSTATUS_STARTING), OPSTATUS_OK);        // "other" never wins
-    EXPECT_EQ(updateWorst(OPSTATUS_UNKNOWN, OPSTATUS_OK), OPSTATUS_OK);         // OK ranks above unknown
+    EXPECT_EQ(updateWorst(OPSTATUS_OK, OPSTATUS_STARTING), OPSTATUS_OK);  // "other" never wins
+    EXPECT_EQ(updateWorst(OPSTATUS_UNKNOWN, OPSTATUS_OK), OPSTATUS_OK);   // OK ranks above unknown
     EXPECT_EQ(updateWorst(OPSTATUS_STOPPED, OPSTATUS_STRESSED), OPSTATUS_DEGRADED);
     EXPECT_EQ(updateWorst(OPSTATUS_NON_RECOVERABLE_ERROR, OPSTATUS_OK), OPSTATUS_NON_RECOVERABLE_ERROR);
     EXPECT_EQ(updateWorst(OPSTATUS_PREDICTIVE_FAILURE, OPSTATUS_OK), OPSTATUS_OK);  // 5 is no kept class

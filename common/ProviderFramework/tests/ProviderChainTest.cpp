@@ -68,8 +68,8 @@ CmpiProvider* makeFlaky(const CmpiCpp::CmpiBroker& broker, Logger& logger) {
 // The auto-start factory a plug-in's skeleton gives LoggedProvider.
 VRK::ProviderFactory innerFactory = makeFixture;
 CmpiProvider* makeAutostart(const CmpiCpp::CmpiBroker& broker, Logger& logger) {
-    return new VRK::AutostartDecorator(broker, logger, new FixtureInstance(NS, "VRK_AutoStartTest", "VRKTest"),
-                                       innerFactory);
+    return new VRK::AutostartDecorator(broker, logger,
+                                       new FixtureInstance(NS, "VRK_AutoStartTest", "VRKTest"), innerFactory);
 }
 
 struct Chain {
@@ -124,28 +124,33 @@ TEST(ProviderChain, OtherRequestsStartTheProviderOnce) {
         const char* what;
         std::function<void(Chain&)> request;
     } cases[] = {
-        {"other class", [](Chain& c) {
+        {"other class",
+         [](Chain& c) {
              InstanceSink s;
              c.instances().enumInstances(c.ctx, fixturePath(NS, "VRK_Other", "x"), nullptr, s);
              EXPECT_EQ(s.items.size(), 1u);
          }},
-        {"auto-start parent class", [](Chain& c) {
+        {"auto-start parent class",
+         [](Chain& c) {
              PathSink s;
              c.instances().enumInstanceNames(c.ctx, fixturePath(NS, "VRK_AutoStart", "x"), s);
              EXPECT_EQ(s.items.size(), 2u);
          }},
-        {"other path of the auto-start class", [](Chain& c) {
+        {"other path of the auto-start class",
+         [](Chain& c) {
              InstanceSink s;
              c.instances().getInstance(c.ctx, fixturePath(NS, "VRK_AutoStartTest", "VRKOther"), nullptr, s);
          }},
-        {"PerformWork", [](Chain& c) {
+        {"PerformWork",
+         [](Chain& c) {
              CmpiCpp::CmpiMethodResult r;
              CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(c.tb.broker());
              struct Sink : CmpiCpp::CmpiMethodResult {
                  void deliver(unsigned int) override {}
              } sink;
              VRK::asMethodProvider(c.provider.get())
-                 .invokeMethod(c.ctx, fixturePath(NS, "VRK_AutoStartTest", "VRKTest"), "PerformWork", in, sink);
+                 .invokeMethod(c.ctx, fixturePath(NS, "VRK_AutoStartTest", "VRKTest"), "PerformWork", in,
+                               sink);
              EXPECT_EQ(FixtureProvider::methodCalls.load() > 0, true);
          }},
     };
@@ -167,11 +172,13 @@ TEST(ProviderChain, FailedStartGivesCode100AndTheNextRequestRetries) {
         LogCapture log;
         Chain chain(factory);
         InstanceSink s;
-        CmpiCpp::CmpiStatus status = statusOf(
-            [&] { chain.instances().enumInstances(chain.ctx, fixturePath(NS, "VRK_Other", "x"), nullptr, s); });
+        CmpiCpp::CmpiStatus status = statusOf([&] {
+            chain.instances().enumInstances(chain.ctx, fixturePath(NS, "VRK_Other", "x"), nullptr, s);
+        });
         EXPECT_EQ(status.getRC(), 100);
         EXPECT_EQ(status.getMsg(), "Unable to start provider");
-        EXPECT_EQ(log.count("Unable to start provider", "VRKTest"), 2u);  // the decorator's error, the logged failure
+        EXPECT_EQ(log.count("Unable to start provider", "VRKTest"),
+                  2u);  // the decorator's error, the logged failure
         bool loggedAsError = false;
         for (const LogLine& line : log.lines())
             if (line.text == "Unable to start provider") loggedAsError = line.level == Logger::Level::Error;
@@ -221,7 +228,8 @@ TEST(ProviderChain, LoggedProviderPassesFactoryFailuresOnAndHidesPasswords) {
     struct Sink : CmpiCpp::CmpiMethodResult {
         void deliver(unsigned int) override {}
     } sink;
-    provider.invokeMethod(CmpiCpp::CmpiContext(), fixturePath(NS, "VRK_Inst", "i"), "InstallFromURI", in, sink);
+    provider.invokeMethod(CmpiCpp::CmpiContext(), fixturePath(NS, "VRK_Inst", "i"), "InstallFromURI", in,
+                          sink);
     for (const LogLine& line : log.lines()) {
         EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
@@ -248,7 +256,8 @@ TEST(ProviderChain, PerfmonTimesEveryCallAlsoWhenItFails) {
         EXPECT_TRUE(log.contains("enumInstances completed in 1.25s", "VRKTest:perfmon"));
         PathSink p;
         EXPECT_EQ(statusOf([&] {
-                      perfmon.referenceNames(CmpiCpp::CmpiContext(), fixturePath(NS, "VRK_A", "x"), "", "", p);
+                      perfmon.referenceNames(CmpiCpp::CmpiContext(), fixturePath(NS, "VRK_A", "x"), "", "",
+                                             p);
                   }).getRC(),
                   100);
         EXPECT_TRUE(log.contains("referenceNames completed in 1.25s"));
@@ -268,10 +277,14 @@ TEST(UriRedaction, Cases) {
         {"https://h:8080/a:b@c?d=e@f", "https://h:8080/a:b@c?d=e@f", "https://h:8080/a:b@c?d=e@f"},
         {"https://h/x#frag@ment", "https://h/x#frag@ment", "https://h/x#frag@ment"},
         // Passwords holding "/", "#", "@" or ":" (not valid URI syntax, but typed so).
-        {"https://bob:pa/ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
-        {"https://bob:pa#ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
-        {"https://bob:p@ss@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
-        {"https://bob:p@ss/w#rd@depot.example/f", "https://bob:***@depot.example/f", "https://bob@depot.example/f"},
+        {"https://bob:pa/ss@depot.example/f", "https://bob:***@depot.example/f",
+         "https://bob@depot.example/f"},
+        {"https://bob:pa#ss@depot.example/f", "https://bob:***@depot.example/f",
+         "https://bob@depot.example/f"},
+        {"https://bob:p@ss@depot.example/f", "https://bob:***@depot.example/f",
+         "https://bob@depot.example/f"},
+        {"https://bob:p@ss/w#rd@depot.example/f", "https://bob:***@depot.example/f",
+         "https://bob@depot.example/f"},
         {"sftp://a:b:c@d", "sftp://a:***@d", "sftp://a@d"},
         {"HTTP://U:%70w@H", "HTTP://U:***@H", "HTTP://U@H"},
         {"http://:pw@h/", "http://:***@h/", "http://@h/"},
@@ -304,10 +317,11 @@ TEST(UriRedaction, Cases) {
 }
 
 TEST(SecretArguments, NamesThatSaySecretAreMaskedWhateverTheirCase) {
-    for (const char* name : {"Password", "NEWPASSWD", "passPhrase", "ClientSecret", "AuthToken", "Credentials",
-                             "PrivateKey", "key", "SshKeyFile", "Pin", "PIN", "UserPin", "pin_code", "Pin2",
-                             "Community", "SnmpCommunity", "readcommunity", "Auth", "SNMPAuth", "auth_protocol",
-                             "OAuth", "AuthPhrase"})
+    for (const char* name :
+         {"Password",   "NEWPASSWD",     "passPhrase", "ClientSecret",  "AuthToken",     "Credentials",
+          "PrivateKey", "key",           "SshKeyFile", "Pin",           "PIN",           "UserPin",
+          "pin_code",   "Pin2",          "Community",  "SnmpCommunity", "readcommunity", "Auth",
+          "SNMPAuth",   "auth_protocol", "OAuth",      "AuthPhrase"})
         EXPECT_TRUE(VRK::namesASecret(name)) << name;
     for (const char* name : {"URI", "ClassName", "Status", "PassCount", "Tokamak", "", "Shipping", "Spindle",
                              "PinnedCount", "Author", "Authority", "Mapping"})

@@ -45,7 +45,7 @@ TEST(VRKUtil, HostNameScopeReadsTheNameOncePerRequest) {
         EXPECT_EQ(VRKUtil::getHostName(), "first");
         name = "second";
         {
-            VRKUtil::HostNameScope nested;   // an up-call answered on this thread
+            VRKUtil::HostNameScope nested;  // an up-call answered on this thread
             EXPECT_EQ(VRKUtil::getHostName(), "first");
         }
         EXPECT_EQ(VRKUtil::getHostName(), "first");
@@ -133,7 +133,8 @@ TEST(VRKUtil, InstanceID) {
              p.addKey("Other", "x");
          }),
          false},
-        {path([&](CmpiCpp::CmpiObjectPath& p) { p.addKey("InstanceID", VRKUtil::getComputerSystemPath()); }), false},
+        {path([&](CmpiCpp::CmpiObjectPath& p) { p.addKey("InstanceID", VRKUtil::getComputerSystemPath()); }),
+         false},
     };
     for (const auto& c : cases) {
         std::string text = "untouched";
@@ -158,12 +159,14 @@ TEST(VRKUtil, PostStatus) {
     CmpiCpp::CmpiBroker b = tb.broker();
     Logger logger("test");
     auto collection = [&](std::function<void(CmpiCpp::CmpiInstance&)> fill) {
-        CmpiCpp::CmpiInstance i = CmpiCpp::makeCmpiInstance(b, fixturePath("root/qzx", "VRK_FanCollection", "c"));
+        CmpiCpp::CmpiInstance i =
+            CmpiCpp::makeCmpiInstance(b, fixturePath("root/qzx", "VRK_FanCollection", "c"));
         fill(i);
         return i;
     };
     auto statuses = [&](std::vector<unsigned short> values) {
-        CmpiCpp::CmpiArray a = CmpiCpp::makeCmpiArray(b, static_cast<unsigned int>(values.size()), CMPI_uint16);
+        CmpiCpp::CmpiArray a =
+            CmpiCpp::makeCmpiArray(b, static_cast<unsigned int>(values.size()), CMPI_uint16);
         for (unsigned int k = 0; k < values.size(); ++k) a.setElementAt(k, values[k]);
         return a;
     };
@@ -171,11 +174,15 @@ TEST(VRKUtil, PostStatus) {
         CmpiCpp::CmpiInstance instance;
         const char* logged;  // error text, or null when posted
     } cases[] = {
-        {collection([&](CmpiCpp::CmpiInstance& i) { i.addProperty("GroupOperationalStatus", statuses({6, 2})); }),
+        {collection([&](CmpiCpp::CmpiInstance& i) {
+             i.addProperty("GroupOperationalStatus", statuses({6, 2}));
+         }),
          nullptr},
         {collection([](CmpiCpp::CmpiInstance&) {}),
          "GroupOperationalStatus not found in collection in VRKUtil::postStatus()"},
-        {collection([](CmpiCpp::CmpiInstance& i) { i.addProperty("GroupOperationalStatus", static_cast<unsigned short>(2)); }),
+        {collection([](CmpiCpp::CmpiInstance& i) {
+             i.addProperty("GroupOperationalStatus", static_cast<unsigned short>(2));
+         }),
          "Bad type for GroupOperationalStatus in VRKUtil::postStatus()"},
         {collection([&](CmpiCpp::CmpiInstance& i) { i.addProperty("GroupOperationalStatus", statuses({})); }),
          "No elements in GroupOperationalStatus in VRKUtil::postStatus()"},
@@ -193,7 +200,8 @@ TEST(VRKUtil, PostStatus) {
             EXPECT_EQ(call.method, "PostStatus");
             EXPECT_EQ(call.className, "VRK_FanCollection");
             EXPECT_EQ(call.status, 6u);
-            CmpiCpp::CmpiObjectPath expected = CmpiCpp::makeCmpiObjectPath(b, "root/qzx", "VRK_ComputerSystem");
+            CmpiCpp::CmpiObjectPath expected =
+                CmpiCpp::makeCmpiObjectPath(b, "root/qzx", "VRK_ComputerSystem");
             EXPECT_EQ(call.path, expected.str());
         }
     }
@@ -207,7 +215,8 @@ TEST(VRKUtil, PostStatus) {
                         }));
     ASSERT_EQ(tb.cimom().methodCalls.size(), 1u);
     EXPECT_EQ(tb.cimom().methodCalls[0].status, 40u);
-    EXPECT_TRUE(log.contains("ignoring exception thrown in invokeMethod() upcall in VRKUtil::postStatus(): "));
+    EXPECT_TRUE(
+        log.contains("ignoring exception thrown in invokeMethod() upcall in VRKUtil::postStatus(): "));
 }
 
 TEST(ProfileDB, RecordsAndConformancePaths) {

@@ -36,10 +36,13 @@ VRKBaseServerProvider::~VRKBaseServerProvider() {
     pthread_mutex_destroy(&_testEventMutex);
 }
 
-void VRKBaseServerProvider::fillCollection(const CmpiCpp::CmpiContext& ctx) { _cmpiManagedInstanceFactory(&ctx); }
+void VRKBaseServerProvider::fillCollection(const CmpiCpp::CmpiContext& ctx) {
+    _cmpiManagedInstanceFactory(&ctx);
+}
 
-void VRKBaseServerProvider::enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                          const char** properties, CmpiCpp::CmpiInstanceResult& result) {
+void VRKBaseServerProvider::enumInstances(const CmpiCpp::CmpiContext& ctx,
+                                          const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                          CmpiCpp::CmpiInstanceResult& result) {
     if (!(path.getClassName() == CmpiCpp::CmpiName(ComputerSystemClassName)))
         return CollectionProvider::enumInstances(ctx, path, properties, result);
     serve(ctx, path, "enumInstances", [&] { _deliverComputerSystem(ctx, path, properties, result, false); });
@@ -60,10 +63,14 @@ void VRKBaseServerProvider::cleanup(const CmpiCpp::CmpiContext& ctx, bool termin
 
 // ---- method face ------------------------------------------------------------
 
-unsigned int VRKBaseServerProvider::performWork(const CmpiCpp::CmpiContext& ctx) { return _backgroundWorker(ctx); }
+unsigned int VRKBaseServerProvider::performWork(const CmpiCpp::CmpiContext& ctx) {
+    return _backgroundWorker(ctx);
+}
 
-void VRKBaseServerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                                              const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+void VRKBaseServerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& ctx,
+                                              const CmpiCpp::CmpiObjectPath& path,
+                                              const CmpiCpp::CmpiName& method,
+                                              const CmpiCpp::CmpiArgs& inArgs,
                                               CmpiCpp::CmpiMethodResult& result) {
     if (method == CmpiCpp::CmpiName("PostStatus"))
         _postStatus(inArgs, result);

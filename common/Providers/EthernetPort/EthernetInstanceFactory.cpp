@@ -86,8 +86,8 @@ void VRKEthernetPortProvider::_cmpiManagedInstanceFactory() {
 }
 
 CmpiCpp::CmpiObjectPath VRKEthernetPortProvider::_buildLocation(const EthernetAdapterDataObject& adapter) {
-    auto location = std::make_unique<VRK_EthernetControllerLocation>(_logger, plugin::nameSpace, _adapterNumber,
-                                                                     adapter);
+    auto location =
+        std::make_unique<VRK_EthernetControllerLocation>(_logger, plugin::nameSpace, _adapterNumber, adapter);
     const CmpiCpp::CmpiObjectPath path = location->getPath();
     const std::string key = path.str();
     for (const auto& [known, number] : _locations) {
@@ -95,8 +95,8 @@ CmpiCpp::CmpiObjectPath VRKEthernetPortProvider::_buildLocation(const EthernetAd
         // The location's key is its kind and the position text alone, so
         // two adapters there name one location: the first one's stands for
         // both.
-        _logger.info("Ethernet controller %d shares the location %s with Ethernet controller %d", _adapterNumber,
-                     key.c_str(), number);
+        _logger.info("Ethernet controller %d shares the location %s with Ethernet controller %d",
+                     _adapterNumber, key.c_str(), number);
         return path;
     }
     _locations.emplace_back(key, _adapterNumber);

@@ -22,8 +22,8 @@ namespace VRK {
 // One event, with copies of the records a port event reads, so that it can
 // be sent after the provider mutex was released.
 struct EthernetEvent {
-    Logger logger;     // of the object the event is about; its sender logs through it
-    std::string sent;  // logged when the event is sent: before the send, or
+    Logger logger;               // of the object the event is about; its sender logs through it
+    std::string sent;            // logged when the event is sent: before the send, or
     bool sentAfterSend = false;  // after it
     int eventId = 0;
     std::string alertingElement;  // object path text of the element

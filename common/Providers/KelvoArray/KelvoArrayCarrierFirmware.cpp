@@ -32,12 +32,13 @@ CmpiCpp::CmpiObjectPath CarrierFirmware::getPath() {
 CmpiCpp::CmpiInstance CarrierFirmware::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance(getPath());
     KelvoArrayPhysicalDisk d;
-    const bool found = _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
-        const int index = findPhysicalDiskInVector(_serialNumber, 0, 0, disks);
-        if (index < 0) return false;
-        d = disks[static_cast<std::size_t>(index)];
-        return true;
-    });
+    const bool found =
+        _controller->readLastPhysicalDisks([&](const std::vector<KelvoArrayPhysicalDisk>& disks) {
+            const int index = findPhysicalDiskInVector(_serialNumber, 0, 0, disks);
+            if (index < 0) return false;
+            d = disks[static_cast<std::size_t>(index)];
+            return true;
+        });
     if (!found) {
         _logger.error("%s", notFound);
         throw CmpiCpp::CmpiStatus(100, notFound);

@@ -72,8 +72,9 @@ void VRK_KAArrayController::sendStatusAlert(int eventId, const AlertValues& v,
                                             const CmpiCpp::CmpiContext& context) {
     _logger.info("Send Indication %d", eventId);
     VRK_KelvoArrayCntlrIndication sender(_logger, kelvoarray::NameSpace);
-    sender.sendIndication(eventId, _controllerNumber, v.slot, v.firmware, v.location, v.manufacturer, v.serial,
-                          v.model, "ControllerStateChange", v.cacheSize, v.cacheSerial, v.elementPath, context);
+    sender.sendIndication(eventId, _controllerNumber, v.slot, v.firmware, v.location, v.manufacturer,
+                          v.serial, v.model, "ControllerStateChange", v.cacheSize, v.cacheSerial,
+                          v.elementPath, context);
 }
 
 void VRK_KAArrayController::manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
@@ -108,7 +109,8 @@ void VRK_KAArrayController::manageDynamic(bool indicationsEnabled, const CmpiCpp
         _controller->getLastLogicalDisks(changes.volumes);
     } else {
         _logger.info("Disk vector count changed: Old: %d New: %d",
-                     static_cast<int>(_controller->getConsumedDiskVectorCount()), static_cast<int>(diskCount));
+                     static_cast<int>(_controller->getConsumedDiskVectorCount()),
+                     static_cast<int>(diskCount));
         checkEnclosures(indicationsEnabled, context, stored, serial, changes);
         checkDrives(indicationsEnabled, context, stored, serial, changes);
         checkVolumes(indicationsEnabled, context, stored, serial, changes);
@@ -117,7 +119,8 @@ void VRK_KAArrayController::manageDynamic(bool indicationsEnabled, const CmpiCpp
     _logger.info("return manageDynamic");
 }
 
-void VRK_KAArrayController::firstPassController(bool indicationsEnabled, const CmpiCpp::CmpiContext& context) {
+void VRK_KAArrayController::firstPassController(bool indicationsEnabled,
+                                                const CmpiCpp::CmpiContext& context) {
     const KelvoArrayControllerData stored = lastRecord();
     controllerOperationalStatusEnum opStatus = KA_OPSTATUS_UNKNOWN;
     stored.getControllerOperationalStatus(opStatus);
@@ -138,7 +141,8 @@ void VRK_KAArrayController::firstPassController(bool indicationsEnabled, const C
     batteryStatusEnum battery = KA_BATTERY_UNKNOWN;
     stored.getBatteryStatus(battery);
     if (battery == KA_BATTERY_FAILED) sendControllerAlert(8, v, "ControllerBatteryStateChange", context);
-    if (battery == KA_BATTERY_NOT_FULLY_CHARGED) sendControllerAlert(7, v, "ControllerBatteryStateChange", context);
+    if (battery == KA_BATTERY_NOT_FULLY_CHARGED)
+        sendControllerAlert(7, v, "ControllerBatteryStateChange", context);
 
     EncryptSelfTestStatusEnum selfTest = KA_SELF_TEST_UNKNOWN;
     stored.getEncryptionSelfTestStatus(selfTest);
@@ -149,7 +153,8 @@ void VRK_KAArrayController::firstPassController(bool indicationsEnabled, const C
     if (nvram == KA_CSP_NVRAM_FAILED) sendControllerAlert(16, v, "ControllerEncryptionCSPNVRAM", context);
 }
 
-void VRK_KAArrayController::checkControllerRecord(const std::string& serial, const CmpiCpp::CmpiContext& context,
+void VRK_KAArrayController::checkControllerRecord(const std::string& serial,
+                                                  const CmpiCpp::CmpiContext& context,
                                                   bool indicationsEnabled) {
     const uint32_t count = _controller->getControllerDataCount();
     if (count == _controller->getConsumedControllerDataCount()) return;
@@ -168,8 +173,8 @@ void VRK_KAArrayController::checkControllerRecord(const std::string& serial, con
             controllerOperationalStatusEnum o = KA_OPSTATUS_UNKNOWN, n = KA_OPSTATUS_UNKNOWN;
             stored.getControllerOperationalStatus(o);
             current.getControllerOperationalStatus(n);
-            _logger.info("KA %s Data Op Status Change Old: %s (%d), New: %s (%d)", s, D::operationalStatusToStr(o),
-                         o, D::operationalStatusToStr(n), n);
+            _logger.info("KA %s Data Op Status Change Old: %s (%d), New: %s (%d)", s,
+                         D::operationalStatusToStr(o), o, D::operationalStatusToStr(n), n);
             if (indicationsEnabled && o != n) {
                 _logger.info("send controller operational status changed indication");
                 if (n == KA_OPSTATUS_OK) sendStatusAlert(1, v, context);
@@ -205,8 +210,8 @@ void VRK_KAArrayController::checkControllerRecord(const std::string& serial, con
             batteryStatusEnum o = KA_BATTERY_UNKNOWN, n = KA_BATTERY_UNKNOWN;
             stored.getBatteryStatus(o);
             current.getBatteryStatus(n);
-            _logger.info("KA %s Data Battery Status Change Old: %s (%d), New: %s (%d)", s, D::batteryStatusToStr(o),
-                         o, D::batteryStatusToStr(n), n);
+            _logger.info("KA %s Data Battery Status Change Old: %s (%d), New: %s (%d)", s,
+                         D::batteryStatusToStr(o), o, D::batteryStatusToStr(n), n);
             if (n == KA_BATTERY_OK) sendControllerAlert(6, v, "ControllerBatteryStateChange", context);
             if (n == KA_BATTERY_FAILED) sendControllerAlert(8, v, "ControllerBatteryStateChange", context);
             if (n == KA_BATTERY_NOT_FULLY_CHARGED)
@@ -230,8 +235,8 @@ void VRK_KAArrayController::checkControllerRecord(const std::string& serial, con
             cacheStatusEnum o = KA_CACHE_STATUS_UNKNOWN, n = KA_CACHE_STATUS_UNKNOWN;
             stored.getCacheStatus(o);
             current.getCacheStatus(n);
-            _logger.info("KA %s Data Cache Status Change Old: %s (%d), New: %s (%d)", s, D::cacheStatusToStr(o), o,
-                         D::cacheStatusToStr(n), n);
+            _logger.info("KA %s Data Cache Status Change Old: %s (%d), New: %s (%d)", s,
+                         D::cacheStatusToStr(o), o, D::cacheStatusToStr(n), n);
             if (n >= KA_CACHE_STATUS_OK && n <= KA_CACHE_STATUS_NOT_CONFIGURED)
                 sendControllerAlert(8 + n, v, "ControllerCacheStateChange", context);
         }
@@ -239,15 +244,15 @@ void VRK_KAArrayController::checkControllerRecord(const std::string& serial, con
             uint32_t o = 0, n = 0;
             stored.getCacheParityReadErrors(o);
             current.getCacheParityReadErrors(n);
-            _logger.info("KA %s Data Parity Cache Read Errors Change Old: %d, New: %d", s, static_cast<int>(o),
-                         static_cast<int>(n));
+            _logger.info("KA %s Data Parity Cache Read Errors Change Old: %d, New: %d", s,
+                         static_cast<int>(o), static_cast<int>(n));
         }
         if (mask & 0x8000) {
             uint32_t o = 0, n = 0;
             stored.getCacheParityWriteErrors(o);
             current.getCacheParityWriteErrors(n);
-            _logger.info("KA %s Data Parity Cache Write Errors Change Old: %d, New: %d", s, static_cast<int>(o),
-                         static_cast<int>(n));
+            _logger.info("KA %s Data Parity Cache Write Errors Change Old: %d, New: %d", s,
+                         static_cast<int>(o), static_cast<int>(n));
         }
         if (mask & 0x100000) {
             rebuildPriorityEnum o{}, n{};
@@ -279,8 +284,8 @@ void VRK_KAArrayController::checkControllerRecord(const std::string& serial, con
             cacheStateEnum o = KA_CACHE_STATE_NONE, n = KA_CACHE_STATE_NONE;
             stored.getCacheState(o);
             current.getCacheState(n);
-            _logger.info("KA %s Data Cache State Change Old: %s (%d), New: %s (%d)", s, D::cacheStateToStr(o), o,
-                         D::cacheStateToStr(n), n);
+            _logger.info("KA %s Data Cache State Change Old: %s (%d), New: %s (%d)", s, D::cacheStateToStr(o),
+                         o, D::cacheStateToStr(n), n);
         }
         if (mask & 0x2000000) {
             EncryptSelfTestStatusEnum o = KA_SELF_TEST_UNKNOWN, n = KA_SELF_TEST_UNKNOWN;

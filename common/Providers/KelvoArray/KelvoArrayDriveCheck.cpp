@@ -71,7 +71,8 @@ int wearEvent(int wear) {
 namespace {
 
 void sendDriveAlert(Logger& logger, int eventId, int previous, int current, const Disk& d, int n,
-                    const KelvoArrayControllerData& stored, const char* kind, const CmpiCpp::CmpiContext& context) {
+                    const KelvoArrayControllerData& stored, const char* kind,
+                    const CmpiCpp::CmpiContext& context) {
     logger.info("Send Indication %d", eventId);
     VRK_KelvoArrayDiskDriveIndication sender(logger, kelvoarray::NameSpace);
     const int box = d.getEnclosureBoxNumber();
@@ -99,13 +100,13 @@ void VRK_KAArrayController::firstPassDrives(bool indicationsEnabled, const CmpiC
             _logger.info("KA Physical Disk %s Status not OK: %s (%d)", d.getSerialNumber().c_str(),
                          Disk::diskStatusToStr(d.getStatus()), status);
             if (const int event = firstPassStatusEvent(status))
-                sendDriveAlert(_logger, event, 1, status, d, _controllerNumber, stored, "DiskDriveStatusChange",
-                               context);
+                sendDriveAlert(_logger, event, 1, status, d, _controllerNumber, stored,
+                               "DiskDriveStatusChange", context);
         }
         const int wear = d.getSSDWearStatus();
         if (wear != KA_SSD_WEAR_OK && indicationsEnabled && d.getSupportsGasGauge()) {
-            _logger.info("KA Physical Disk %s SSD Wearout Status not OK: %s (%d)", d.getSerialNumber().c_str(),
-                         Disk::SSDWearStatusToStr(d.getSSDWearStatus()), wear);
+            _logger.info("KA Physical Disk %s SSD Wearout Status not OK: %s (%d)",
+                         d.getSerialNumber().c_str(), Disk::SSDWearStatusToStr(d.getSSDWearStatus()), wear);
             if (const int event = wearEvent(wear))
                 sendDriveAlert(_logger, event, 1, wear, d, _controllerNumber, stored,
                                "DiskDriveSSDWearOutStatusChange", context);
@@ -159,25 +160,26 @@ void VRK_KAArrayController::checkDrives(bool indicationsEnabled, const CmpiCpp::
                                    "DiskDriveStatusChange", context);
         }
         if (mask & 0x400) {
-            _logger.info("KA Physical Disk SSD Status Change Old: %s (%d), New: %s (%d)",
-                         Disk::SSDWearStatusToStr(o.getSSDWearStatus()), static_cast<int>(o.getSSDWearStatus()),
-                         Disk::SSDWearStatusToStr(d.getSSDWearStatus()), static_cast<int>(d.getSSDWearStatus()));
+            _logger.info(
+                "KA Physical Disk SSD Status Change Old: %s (%d), New: %s (%d)",
+                Disk::SSDWearStatusToStr(o.getSSDWearStatus()), static_cast<int>(o.getSSDWearStatus()),
+                Disk::SSDWearStatusToStr(d.getSSDWearStatus()), static_cast<int>(d.getSSDWearStatus()));
             if (indicationsEnabled)
                 if (const int event = wearEvent(d.getSSDWearStatus()))
                     sendDriveAlert(_logger, event, o.getSSDWearStatus(), d.getSSDWearStatus(), d,
                                    _controllerNumber, stored, "DiskDriveSSDStatusChange", context);
         }
         if (mask & 0x20) {
-            _logger.info("KA Physical Disk Config Change Old: %d, New: %d", static_cast<int>(o.getConfiguration()),
-                         static_cast<int>(d.getConfiguration()));
+            _logger.info("KA Physical Disk Config Change Old: %d, New: %d",
+                         static_cast<int>(o.getConfiguration()), static_cast<int>(d.getConfiguration()));
             changes.configChanges.push_back(d);
         }
         if (mask & 0x40)
             _logger.info("KA Physical Disk Has MNP Change Old: %d, New: %d", o.hasMNPData() ? 1 : 0,
                          d.hasMNPData() ? 1 : 0);
         if (mask & 0x100) {
-            _logger.info("KA Physical Disk Active Spare Change Old: %d, New: %d", o.getIsActiveSpare() ? 1 : 0,
-                         d.getIsActiveSpare() ? 1 : 0);
+            _logger.info("KA Physical Disk Active Spare Change Old: %d, New: %d",
+                         o.getIsActiveSpare() ? 1 : 0, d.getIsActiveSpare() ? 1 : 0);
             changes.spareStateChanges.push_back(d);
         }
     }

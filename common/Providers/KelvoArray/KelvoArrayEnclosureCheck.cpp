@@ -32,8 +32,9 @@ public:
 
     void enclosure(int eventId) {
         _logger.info("Send Indication %d", eventId);
-        _enclosure.sendIndication(eventId, _location, _controllerLocation, _e.getSerialNumber(), _e.getModel(),
-                                  _e.getManufacturer(), _n, _e.getEnclosureBoxNumber(), _path, _context);
+        _enclosure.sendIndication(eventId, _location, _controllerLocation, _e.getSerialNumber(),
+                                  _e.getModel(), _e.getManufacturer(), _n, _e.getEnclosureBoxNumber(), _path,
+                                  _context);
     }
     void temperature(int eventId) {
         _logger.info("Send Indication %d", eventId);
@@ -62,7 +63,8 @@ void VRK_KAArrayController::firstPassEnclosures(bool indicationsEnabled, const C
                      storageEnclosurePath(_controllerNumber, e).str().c_str());
         if (e.getOverallStatus() == 2 || !indicationsEnabled) continue;
         _logger.info("send KA Enclosure %d Status bad indication %s (%d)", static_cast<int>(i),
-                     Enclosure::OverallStatusToStr(e.getOverallStatus()), static_cast<int>(e.getOverallStatus()));
+                     Enclosure::OverallStatusToStr(e.getOverallStatus()),
+                     static_cast<int>(e.getOverallStatus()));
         EnclosureAlerts alerts(_logger, e, _controllerNumber, stored, context);
         if (e.getFanStatus() == KA_FAN_DEGRADED) alerts.enclosure(5);
         if (e.getFanStatus() == KA_FAN_FAILED) alerts.enclosure(6);

@@ -98,7 +98,6 @@ void seedSnapshot(const Logger& logger, KelvoArrayController* controller) {
     controller->setConsumedControllerDataCount(controller->getControllerDataCount());
 }
 
-
 void setArrayDrives(KelvoArrayOXUArray& array, const std::vector<KelvoArrayPhysicalDisk>& disks) {
     std::vector<KelvoArrayPhysicalDisk> data, spares;
     for (const KelvoArrayPhysicalDisk& disk : disks) {

@@ -30,7 +30,8 @@ bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const DiskPath& ent
 bool physicalDiskMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::TargetPortInstance* instance);
 // diskHasPathAt of the drive and the target port's (or endpoint's) port,
 // enclosure box number and bay.
-bool physicalDiskPathMatches(const KelvoArrayPhysicalDisk& disk, const kelvoarray::TargetPortInstance* instance);
+bool physicalDiskPathMatches(const KelvoArrayPhysicalDisk& disk,
+                             const kelvoarray::TargetPortInstance* instance);
 // The enclosure has the instance's enclosure number: the storage
 // enclosure, processor, firmware, drive cage and the two locations.
 bool enclosureMatches(const KelvoArrayEnclosure& enclosure, const kelvoarray::EnclosureInstance* instance);

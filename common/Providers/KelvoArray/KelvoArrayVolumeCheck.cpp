@@ -105,8 +105,8 @@ void VRK_KAArrayController::checkVolumes(bool indicationsEnabled, const CmpiCpp:
         const Volume& o = old[index];
         _logger.info("KA %s Changed Logical Disk: %s", s, v.getSerialNumber().c_str());
         if (mask & 0x2)
-            _logger.info("KA Logical Disk Total Blocks Change Old: %" PRIu64 ", New: %" PRIu64, o.getTotalBlocks(),
-                         v.getTotalBlocks());
+            _logger.info("KA Logical Disk Total Blocks Change Old: %" PRIu64 ", New: %" PRIu64,
+                         o.getTotalBlocks(), v.getTotalBlocks());
         if (mask & 0x4)
             _logger.info("KA Logical Disk Drive Label Change Old: %s, New: %s", o.getDriveLabel().c_str(),
                          v.getDriveLabel().c_str());

@@ -258,8 +258,12 @@ void VRKKelvoArrayProvider::_noteCurrentDiskPaths(CmpiManagedInstance* mi, int n
     for (const KelvoArrayPhysicalDisk& d : lists.drives)
         if (physicalDiskMatches(d, extent)) {
             _logger.info("found current disk path");
-            DiskPath entry{d.getSerialNumber(), d.getLastAllPhysicalPaths(), d.getEnclosureBoxNumber(),
-                           d.getBay(), d.getId(), extent};
+            DiskPath entry{d.getSerialNumber(),
+                           d.getLastAllPhysicalPaths(),
+                           d.getEnclosureBoxNumber(),
+                           d.getBay(),
+                           d.getId(),
+                           extent};
             if (d.getConfiguration() == KA_DISK_CONFIG_SPARE) own.spareDiskPaths.push_back(entry);
             if (d.getConfiguration() == KA_DISK_CONFIG_DATA) own.nonSpareDiskPaths.push_back(entry);
         }
@@ -331,14 +335,17 @@ void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const Cmpi
     _volumeMembership(n, controller, lists, previousMembers, storagePools, run);
 }
 
-void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
+void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller,
+                                         VRK_KAArraySystem* arraySystem,
                                          std::vector<KelvoArrayPhysicalDisk>& drives, WorkerRun& run) {
     for (std::size_t k = 0; k < drives.size(); ++k) {
         KelvoArrayPhysicalDisk& x = drives[k];
         const std::vector<KelvoArrayPhysicalPath> previous = x.getLastAllPhysicalPaths();
         const std::vector<KelvoArrayPhysicalPath> current = x.getPaths();
-        _logger.info("previous paths for physical %d: %d", static_cast<int>(k), static_cast<int>(previous.size()));
-        _logger.info("current paths for physical %d: %d", static_cast<int>(k), static_cast<int>(current.size()));
+        _logger.info("previous paths for physical %d: %d", static_cast<int>(k),
+                     static_cast<int>(previous.size()));
+        _logger.info("current paths for physical %d: %d", static_cast<int>(k),
+                     static_cast<int>(current.size()));
         std::vector<KelvoArrayPhysicalPath> added;
         findNewKAPhysicalPaths(previous, current, added);
         _logger.info("new paths for physical %d: %d", static_cast<int>(k), static_cast<int>(added.size()));
@@ -353,13 +360,14 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
                 pathIndex = std::max(pathIndex, t->getPathIndex() + 1);
         KelvoArrayPhysicalPath& p = added.front();
         auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
-        auto* endpoint =
-            new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
+        auto* endpoint = new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p,
+                                                            pathIndex, controller);
         run.instancesToAdd.push_back(port);
-        run.instancesToAdd.push_back(new VRK_KAArraySystemTSASPort(_logger, kelvoarray::NameSpace, arraySystem, port));
-        run.instancesToAdd.push_back(endpoint);
         run.instancesToAdd.push_back(
-            new VRK_KAArraySystemTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, arraySystem, endpoint));
+            new VRK_KAArraySystemTSASPort(_logger, kelvoarray::NameSpace, arraySystem, port));
+        run.instancesToAdd.push_back(endpoint);
+        run.instancesToAdd.push_back(new VRK_KAArraySystemTSASSCSIProtocolEndpoint(
+            _logger, kelvoarray::NameSpace, arraySystem, endpoint));
         run.instancesToAdd.push_back(
             new VRK_KATSASPortTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, port, endpoint));
 
@@ -420,7 +428,8 @@ void VRKKelvoArrayProvider::_apply(WorkerRun& run) {
     for (auto* link : instancesOf<CmpiManagedInstanceAssociation>(_collection)) {
         if (as<VRK_KASpareExtentStorageExtent>(link))
             for (const DiskPath& entry : run.passiveSpares)
-                if (!link->getAssociatedPath(entry.extent->getPath()).empty()) associations.push_back(link->getPath());
+                if (!link->getAssociatedPath(entry.extent->getPath()).empty())
+                    associations.push_back(link->getPath());
         for (const WorkerRun::LeftExtent& gone : run.leftDataExtents) {
             const CmpiCpp::CmpiObjectPath far = link->getAssociatedPath(gone.extent);
             if (far.empty()) continue;

@@ -62,7 +62,8 @@ protected:
 private:
     void _cmpiManagedInstanceFactory();
     void _createAllEnclosureInstances(int n, KelvoArrayController* controller, VRK_KAArraySystem* arraySystem,
-                                      VRK_KAPhysicalPackage* package, std::vector<KelvoArrayEnclosure> enclosures,
+                                      VRK_KAPhysicalPackage* package,
+                                      std::vector<KelvoArrayEnclosure> enclosures,
                                       std::vector<DriveCagePath>& driveCagePaths, Instances& newInstances);
     void _createAllPhysicalDiskInstances(int n, KelvoArrayController* controller,
                                          std::vector<KelvoArrayPhysicalDisk> disks,

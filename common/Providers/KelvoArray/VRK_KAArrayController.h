@@ -27,13 +27,15 @@ public:
     // layer refreshed the record or the drive data since the last call, the
     // comparison with the stored snapshots, its alerts, and the new
     // snapshots stored.  `changes` gets what the worker acts on.
-    void manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& context, KelvoArrayChanges& changes);
+    void manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
+                       KelvoArrayChanges& changes);
 
 private:
     // The values every controller alert carries, from `record`; the serial
     // number and the element path from `stored`.
     struct AlertValues;
-    AlertValues alertValues(const KelvoArrayControllerData& record, const KelvoArrayControllerData& stored) const;
+    AlertValues alertValues(const KelvoArrayControllerData& record,
+                            const KelvoArrayControllerData& stored) const;
     void sendControllerAlert(int eventId, const AlertValues& values, const char* kind,
                              const CmpiCpp::CmpiContext& context);
     void sendStatusAlert(int eventId, const AlertValues& values, const CmpiCpp::CmpiContext& context);
@@ -49,11 +51,13 @@ private:
     void firstPassDrives(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
                          const KelvoArrayControllerData& stored);
     void checkDrives(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
-                     const KelvoArrayControllerData& stored, const std::string& serial, KelvoArrayChanges& changes);
+                     const KelvoArrayControllerData& stored, const std::string& serial,
+                     KelvoArrayChanges& changes);
     void firstPassVolumes(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
                           const KelvoArrayControllerData& stored);
     void checkVolumes(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
-                      const KelvoArrayControllerData& stored, const std::string& serial, KelvoArrayChanges& changes);
+                      const KelvoArrayControllerData& stored, const std::string& serial,
+                      KelvoArrayChanges& changes);
 
     bool _firstPassPending = true;
 };

@@ -13,9 +13,7 @@ VRK_KADiskPhysicalPackage::VRK_KADiskPhysicalPackage(Logger& logger, const std::
                                                      KelvoArrayController* controller)
     : DriveInstance(logger, nameSpace, className, controllerNumber, disk, controller) {}
 
-std::string VRK_KADiskPhysicalPackage::_key() const {
-    return std::string(className) + "-" + deviceKey(true);
-}
+std::string VRK_KADiskPhysicalPackage::_key() const { return std::string(className) + "-" + deviceKey(true); }
 
 CmpiCpp::CmpiObjectPath VRK_KADiskPhysicalPackage::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();

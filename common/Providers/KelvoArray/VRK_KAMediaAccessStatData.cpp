@@ -21,9 +21,7 @@ VRK_KAMediaAccessStatData::VRK_KAMediaAccessStatData(Logger& logger, const std::
 // Without a serial number the key carries the controller number, as the
 // package's does: two controllers may each hold such a drive in one box
 // and bay.
-std::string VRK_KAMediaAccessStatData::_key() const {
-    return std::string(className) + "-" + deviceKey(true);
-}
+std::string VRK_KAMediaAccessStatData::_key() const { return std::string(className) + "-" + deviceKey(true); }
 
 CmpiCpp::CmpiObjectPath VRK_KAMediaAccessStatData::getPath() {
     CmpiCpp::CmpiObjectPath path = newPath();

@@ -22,7 +22,8 @@ VRK_KAProduct::Keys VRK_KAProduct::_keys(const KelvoArrayControllerData& record)
 }
 
 CmpiCpp::CmpiObjectPath VRK_KAProduct::getPath() {
-    const Keys keys = withLastRecord([this](const KelvoArrayControllerData& record) { return _keys(record); });
+    const Keys keys =
+        withLastRecord([this](const KelvoArrayControllerData& record) { return _keys(record); });
     CmpiCpp::CmpiObjectPath path = newPath();
     path.addKey("IdentifyingNumber", keys.identifyingNumber);
     path.addKey("Name", keys.name);

@@ -37,14 +37,12 @@ Trap VRK_KelvoArrayCntlrIndication::trapFor(int eventId, int c, int slotNumber) 
     return trap;
 }
 
-void VRK_KelvoArrayCntlrIndication::sendIndication(int eventId, int controllerNumber, int slotNumber,
-                                                   const std::string& firmwareVersion,
-                                                   const std::string& location, const std::string& manufacturer,
-                                                   const std::string& serialNumber, const std::string& model,
-                                                   const std::string& failureDescription,
-                                                   uint32_t cacheSizeBytes, const std::string& cacheSerialNumber,
-                                                   const std::string& elementPath,
-                                                   const CmpiCpp::CmpiContext& context) {
+void VRK_KelvoArrayCntlrIndication::sendIndication(
+    int eventId, int controllerNumber, int slotNumber, const std::string& firmwareVersion,
+    const std::string& location, const std::string& manufacturer, const std::string& serialNumber,
+    const std::string& model, const std::string& failureDescription, uint32_t cacheSizeBytes,
+    const std::string& cacheSerialNumber, const std::string& elementPath,
+    const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (!lookUp(eventId, record)) return;
     _logger.info("Send Kelvo Array indication: %d", eventId);
@@ -52,7 +50,8 @@ void VRK_KelvoArrayCntlrIndication::sendIndication(int eventId, int controllerNu
     fill(indication, record, elementPath, record.summaryText(), context);
     kelvoarray::setControllerFields(indication, location, firmwareVersion, manufacturer, serialNumber, model);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    kelvoarray::addControllerVariables(instance, _logger, failureDescription, cacheSizeBytes, cacheSerialNumber);
+    kelvoarray::addControllerVariables(instance, _logger, failureDescription, cacheSizeBytes,
+                                       cacheSerialNumber);
     finish(instance, trapFor(eventId, controllerNumber, slotNumber), oidCount, context);
 }
 

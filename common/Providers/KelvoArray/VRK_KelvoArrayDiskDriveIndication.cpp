@@ -103,14 +103,16 @@ void VRK_KelvoArrayDiskDriveIndication::sendIndication(
     int eventId, uint16_t previousStatus, uint16_t currentStatus, const std::string& firmwareVersion,
     const std::string& location, const std::string& physicalLocation, const std::string& controllerLocation,
     const std::string& serialNumber, const std::string& model, int controllerNumber, int driveIndex,
-    uint16_t driveInterface, uint16_t lastFailureCode, int boxNumber, const std::string& lastFailureDescription,
-    const std::string& failureDescription, const std::string& elementPath, const CmpiCpp::CmpiContext& context) {
+    uint16_t driveInterface, uint16_t lastFailureCode, int boxNumber,
+    const std::string& lastFailureDescription, const std::string& failureDescription,
+    const std::string& elementPath, const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (!lookUp(eventId, record)) return;
     _logger.info("Send Kelvo Array indication: %d", eventId);
     QZAlertIndication indication(_logger, _className, _nameSpace, record.perceivedSeverity());
     fill(indication, record, elementPath, record.summaryText(), context);
-    if (!firmwareVersion.empty()) indication.setHWFirmwareVersion("Kelvo Array Physical Drive:" + firmwareVersion);
+    if (!firmwareVersion.empty())
+        indication.setHWFirmwareVersion("Kelvo Array Physical Drive:" + firmwareVersion);
     if (!location.empty()) indication.setHWLogicalLocation(location);
     if (!physicalLocation.empty()) indication.setHWPhysicalLocation(physicalLocation);
     if (!controllerLocation.empty()) indication.setDeviceControllerLogicalLocation(controllerLocation);
@@ -123,12 +125,12 @@ void VRK_KelvoArrayDiskDriveIndication::sendIndication(
                  int{driveInterface});
     if (!failureDescription.empty()) {
         const CmpiCpp::CmpiBroker broker = localBroker();
-        instance.addProperty("VariableNames",
-                             stringArray(broker, {"FailureDescription", "DriveInterface", "LastFailureDescription"}));
+        instance.addProperty("VariableNames", stringArray(broker, {"FailureDescription", "DriveInterface",
+                                                                   "LastFailureDescription"}));
         instance.addProperty("VariableTypes", uint16Array(broker, {1, 4, 1}));
-        instance.addProperty("VariableValues", stringArray(broker, {failureDescription,
-                                                                    std::to_string(driveInterface),
-                                                                    lastFailureDescription}));
+        instance.addProperty("VariableValues",
+                             stringArray(broker, {failureDescription, std::to_string(driveInterface),
+                                                  lastFailureDescription}));
     }
     _logger.info("Kelvo Array Disk Drive populating SNMP trap info");
     const std::optional<Trap> trap =

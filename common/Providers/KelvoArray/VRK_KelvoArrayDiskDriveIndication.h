@@ -29,8 +29,8 @@ public:
 
     // What is sent for an event: nothing (no value), no trap (number 0), or
     // the trap with its fifteen bindings.
-    static std::optional<kelvoarray::Trap> trapFor(int eventId, uint16_t previousStatus, uint16_t currentStatus,
-                                                   const std::string& location,
+    static std::optional<kelvoarray::Trap> trapFor(int eventId, uint16_t previousStatus,
+                                                   uint16_t currentStatus, const std::string& location,
                                                    const std::string& controllerLocation,
                                                    const std::string& serialNumber, const std::string& model,
                                                    const std::string& firmwareVersion, int controllerNumber,

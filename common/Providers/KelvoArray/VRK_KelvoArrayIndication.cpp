@@ -57,9 +57,10 @@ Trap VRK_KelvoArrayIndication::trapFor(int eventId, int c, uint16_t cacheState, 
 
 void VRK_KelvoArrayIndication::sendIndication(int eventId, int controllerNumber, uint16_t cacheState,
                                               const std::string& firmwareVersion, const std::string& location,
-                                              const std::string& manufacturer, const std::string& serialNumber,
-                                              const std::string& model, const std::string& failureDescription,
-                                              uint32_t cacheSizeBytes, const std::string& cacheSerialNumber,
+                                              const std::string& manufacturer,
+                                              const std::string& serialNumber, const std::string& model,
+                                              const std::string& failureDescription, uint32_t cacheSizeBytes,
+                                              const std::string& cacheSerialNumber,
                                               const std::string& elementPath,
                                               const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
@@ -72,8 +73,10 @@ void VRK_KelvoArrayIndication::sendIndication(int eventId, int controllerNumber,
     fill(indication, record, heartBeat ? std::string() : elementPath, summary, context);
     kelvoarray::setControllerFields(indication, location, firmwareVersion, manufacturer, serialNumber, model);
     CmpiCpp::CmpiInstance instance = indication.getInstance();
-    kelvoarray::addControllerVariables(instance, _logger, failureDescription, cacheSizeBytes, cacheSerialNumber);
-    finish(instance, trapFor(eventId, controllerNumber, cacheState, location, cacheSizeBytes, cacheSerialNumber),
+    kelvoarray::addControllerVariables(instance, _logger, failureDescription, cacheSizeBytes,
+                                       cacheSerialNumber);
+    finish(instance,
+           trapFor(eventId, controllerNumber, cacheState, location, cacheSizeBytes, cacheSerialNumber),
            oidCount, context);
 }
 

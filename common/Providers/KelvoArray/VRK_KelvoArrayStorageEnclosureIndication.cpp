@@ -14,8 +14,8 @@ const unsigned int oidCount = 11;
 }  // namespace
 
 std::vector<uint32_t> enclosureColumn(uint32_t column, int controllerNumber, int boxNumber) {
-    return enterpriseOid({8, 2, 1, 1, column, static_cast<uint32_t>(controllerNumber),
-                          static_cast<uint32_t>(boxNumber + 1)});
+    return enterpriseOid(
+        {8, 2, 1, 1, column, static_cast<uint32_t>(controllerNumber), static_cast<uint32_t>(boxNumber + 1)});
 }
 
 void setEnclosureFields(QZAlertIndication& indication, const std::string& location,
@@ -25,13 +25,14 @@ void setEnclosureFields(QZAlertIndication& indication, const std::string& locati
     if (!model.empty()) indication.setDeviceModel(model);
 }
 
-VRK_KelvoArrayStorageEnclosureIndication::VRK_KelvoArrayStorageEnclosureIndication(Logger& logger,
-                                                                                   const std::string& nameSpace)
+VRK_KelvoArrayStorageEnclosureIndication::VRK_KelvoArrayStorageEnclosureIndication(
+    Logger& logger, const std::string& nameSpace)
     : AlertSender(logger, nameSpace, className, "Creating KelvoArray Indication DB") {}
 
 Trap VRK_KelvoArrayStorageEnclosureIndication::trapFor(int eventId, const std::string& location,
                                                        const std::string& controllerLocation,
-                                                       const std::string& serialNumber, const std::string& model,
+                                                       const std::string& serialNumber,
+                                                       const std::string& model,
                                                        const std::string& manufacturer, int c, int box) {
     // trap, flags, status value and status column of events 1 to 6
     static const struct {
@@ -61,7 +62,8 @@ Trap VRK_KelvoArrayStorageEnclosureIndication::trapFor(int eventId, const std::s
 void VRK_KelvoArrayStorageEnclosureIndication::sendIndication(
     int eventId, const std::string& location, const std::string& controllerLocation,
     const std::string& serialNumber, const std::string& model, const std::string& manufacturer,
-    int controllerNumber, int boxNumber, const std::string& elementPath, const CmpiCpp::CmpiContext& context) {
+    int controllerNumber, int boxNumber, const std::string& elementPath,
+    const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (!lookUp(eventId, record)) return;
     _logger.info("Send Kelvo Array indication: %d", eventId);

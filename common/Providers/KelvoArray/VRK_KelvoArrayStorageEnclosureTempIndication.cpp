@@ -34,8 +34,9 @@ Trap VRK_KelvoArrayStorageEnclosureTempIndication::trapFor(int eventId, int c, i
 
 void VRK_KelvoArrayStorageEnclosureTempIndication::sendIndication(int eventId, const std::string& location,
                                                                   const std::string& serialNumber,
-                                                                  const std::string& model, int controllerNumber,
-                                                                  int boxNumber, const std::string& elementPath,
+                                                                  const std::string& model,
+                                                                  int controllerNumber, int boxNumber,
+                                                                  const std::string& elementPath,
                                                                   const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (!lookUp(eventId, record)) return;

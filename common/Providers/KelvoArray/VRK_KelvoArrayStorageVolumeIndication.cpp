@@ -48,7 +48,7 @@ Trap VRK_KelvoArrayStorageVolumeIndication::trapFor(int eventId, const std::stri
     static const struct {
         int flags;
         int status;
-    } rows[] = {{8, 2},  {16, 0}, {12, 0}, {12, 15}, {12, 12}, {12, 14}, {12, 13},
+    } rows[] = {{8, 2},   {16, 0}, {12, 0},  {12, 15}, {12, 12}, {12, 14}, {12, 13},
                 {16, 20}, {12, 1}, {16, 24}, {12, 18}, {12, 19}, {12, 1}};
     Trap trap;
     if (eventId < 1 || eventId > 13) return trap;
@@ -70,7 +70,8 @@ Trap VRK_KelvoArrayStorageVolumeIndication::trapFor(int eventId, const std::stri
 void VRK_KelvoArrayStorageVolumeIndication::sendIndication(
     int eventId, const std::string& location, int controllerNumber, int volumeNumber, int volumeStatus,
     const std::vector<uint32_t>& previousStatus, const std::vector<uint32_t>& currentStatus,
-    const std::string& failureDescription, const std::string& elementPath, const CmpiCpp::CmpiContext& context) {
+    const std::string& failureDescription, const std::string& elementPath,
+    const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (!lookUp(eventId, record)) return;
     _logger.info("Send Kelvo Array Storage Volume indication: %d", eventId);
@@ -90,8 +91,8 @@ void VRK_KelvoArrayStorageVolumeIndication::sendIndication(
     if (!previousStatus.empty())
         instance.addProperty("DeviceOperationalStatusPrevious", statusArray(previousStatus));
     _logger.info("Kelvo Array Storage Volume - populating SNMP trap info");
-    finish(instance, trapFor(eventId, location, controllerNumber, volumeNumber, volumeStatus), oidCount, context,
-           nullptr, "Kelvo Array Storage Volume sending SNMP trap info");
+    finish(instance, trapFor(eventId, location, controllerNumber, volumeNumber, volumeStatus), oidCount,
+           context, nullptr, "Kelvo Array Storage Volume sending SNMP trap info");
 }
 
 }  // namespace VRK

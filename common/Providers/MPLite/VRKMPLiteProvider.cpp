@@ -162,7 +162,9 @@ void VRKMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCp
 
 int VRKMPLiteProvider::unloadOK(const CmpiCpp::CmpiContext&) { return CmpiCpp::CmpiProvider::OK_TO_UNLOAD; }
 
-unsigned int VRKMPLiteProvider::performWork(const CmpiCpp::CmpiContext& ctx) { return _backgroundWorker(ctx); }
+unsigned int VRKMPLiteProvider::performWork(const CmpiCpp::CmpiContext& ctx) {
+    return _backgroundWorker(ctx);
+}
 
 void VRKMPLiteProvider::invokeOtherMethod(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath&,
                                           const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,

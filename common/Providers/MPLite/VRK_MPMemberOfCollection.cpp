@@ -12,8 +12,8 @@ const InclusionRom rom{8, VRKEVFilters::setMPEVFilter, "setMPEVfilter"};
 VRK_MPMemberOfCollection::VRK_MPMemberOfCollection(Logger& logger, const std::string& nameSpace,
                                                    VRK_MPCollection* collection,
                                                    VRK_ManagementProcessor* member)
-    : InclusionMembership(logger, nameSpace, "VRK_MPMemberOfCollection", "Collection", collection, "Member", member,
-                          member, rom, &VRK_ManagementProcessor::getIndex, false,
+    : InclusionMembership(logger, nameSpace, "VRK_MPMemberOfCollection", "Collection", collection, "Member",
+                          member, member, rom, &VRK_ManagementProcessor::getIndex, false,
                           AssociationLog::Construction | AssociationLog::PathAndInstance) {}
 
 void VRK_MPMemberOfCollection::reconcile(DataStore& store, std::vector<bool>& evFilter) {

@@ -118,7 +118,6 @@ void VRKProfileRegistrationProvider::_cmpiManagedInstanceFactory() {
     }
 }
 
-
 // ---- requests -------------------------------------------------------------
 
 void VRKProfileRegistrationProvider::enumInstances(const CmpiCpp::CmpiContext& context,

@@ -164,8 +164,9 @@ unsigned int BaseRecordLogProvider::_logMethod(bool clear) {
     return result;
 }
 
-unsigned int BaseRecordLogProvider::_entryMethod(const CmpiCpp::CmpiContext& context, const std::string& method,
-                                                 bool repair, const CmpiCpp::CmpiObjectPath& path,
+unsigned int BaseRecordLogProvider::_entryMethod(const CmpiCpp::CmpiContext& context,
+                                                 const std::string& method, bool repair,
+                                                 const CmpiCpp::CmpiObjectPath& path,
                                                  const std::string& instanceId) {
     _logger.info(" invokeMethod for VRK_RKLRecordLogEntry  - Perform Entry ops");
     fillIfEmpty(context);
@@ -192,9 +193,9 @@ unsigned int BaseRecordLogProvider::performWork(const CmpiCpp::CmpiContext&) {
     return 0;
 }
 
-void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
-                                         const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs&,
-                                         CmpiCpp::CmpiMethodResult& result) {
+void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext& context,
+                                         const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
+                                         const CmpiCpp::CmpiArgs&, CmpiCpp::CmpiMethodResult& result) {
     _logger.info(" invokeMethod for VRK_RKLRecordLog [%s]", method.c_str());
     Lock lock(_mutex);
     const std::string name = method.str();

@@ -37,8 +37,8 @@ public:
 protected:
     // Every instance and association request is logged ("::" and its
     // name) and runs under the provider mutex.
-    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
-               const RequestBody& body) override;
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
     void fillCollection(const CmpiCpp::CmpiContext& context) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
 

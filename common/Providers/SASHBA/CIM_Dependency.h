@@ -12,8 +12,8 @@ namespace VRK {
 
 class CIM_Dependency : public InstanceInstanceAssociation {
 protected:
-    CIM_Dependency(Logger& logger, const std::string& nameSpace, const std::string& className, CmpiManagedInstance* first,
-        CmpiManagedInstance* second)
+    CIM_Dependency(Logger& logger, const std::string& nameSpace, const std::string& className,
+                   CmpiManagedInstance* first, CmpiManagedInstance* second)
         : InstanceInstanceAssociation(logger, nameSpace, className, "Antecedent", first, "Dependent", second,
                                       AssociationLog::Construction) {}
 };

@@ -12,8 +12,8 @@ namespace VRK {
 
 class CIM_MemberOfCollection : public InstanceInstanceAssociation {
 protected:
-    CIM_MemberOfCollection(Logger& logger, const std::string& nameSpace, const std::string& className, CmpiManagedInstance* first,
-        CmpiManagedInstance* second)
+    CIM_MemberOfCollection(Logger& logger, const std::string& nameSpace, const std::string& className,
+                           CmpiManagedInstance* first, CmpiManagedInstance* second)
         : InstanceInstanceAssociation(logger, nameSpace, className, "Member", first, "Collection", second,
                                       AssociationLog::Construction) {}
 };

@@ -12,10 +12,10 @@ namespace VRK {
 
 class CIM_SystemDevice : public InstanceInstanceAssociation {
 protected:
-    CIM_SystemDevice(Logger& logger, const std::string& nameSpace, const std::string& className, CmpiManagedInstance* first,
-        CmpiManagedInstance* second)
-        : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", first, "PartComponent", second,
-                                      AssociationLog::Construction) {}
+    CIM_SystemDevice(Logger& logger, const std::string& nameSpace, const std::string& className,
+                     CmpiManagedInstance* first, CmpiManagedInstance* second)
+        : InstanceInstanceAssociation(logger, nameSpace, className, "GroupComponent", first, "PartComponent",
+                                      second, AssociationLog::Construction) {}
 };
 
 }  // namespace VRK

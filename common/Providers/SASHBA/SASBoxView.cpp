@@ -4,8 +4,8 @@
 
 namespace VRK {
 
-SASBoxView::SASBoxView(Logger& logger, const std::string& nameSpace, const std::string& className, SasHba* hba,
-                       SasBox* box)
+SASBoxView::SASBoxView(Logger& logger, const std::string& nameSpace, const std::string& className,
+                       SasHba* hba, SasBox* box)
     : SASHbaView(logger, nameSpace, className, hba), _hbaIndex(hba->uHbaIndex), _number(box->bBoxIndex) {}
 
 SasBox* SASBoxView::box() const { return FindBoxByIndex(_hba->pBoxList, static_cast<uint8_t>(_number)); }

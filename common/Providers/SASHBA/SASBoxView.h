@@ -9,7 +9,8 @@ namespace VRK {
 
 class SASBoxView : public SASHbaView {
 protected:
-    SASBoxView(Logger& logger, const std::string& nameSpace, const std::string& className, SasHba* hba, SasBox* box);
+    SASBoxView(Logger& logger, const std::string& nameSpace, const std::string& className, SasHba* hba,
+               SasBox* box);
 
     // The record now, or null.
     SasBox* box() const;

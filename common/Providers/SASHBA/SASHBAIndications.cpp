@@ -15,7 +15,9 @@ namespace VRK {
 namespace {
 
 // Never compared (0): only a status above OK counts.
-bool statusChanged(unsigned reported, unsigned current) { return reported != 0 ? reported != current : current > 2; }
+bool statusChanged(unsigned reported, unsigned current) {
+    return reported != 0 ? reported != current : current > 2;
+}
 
 int controllerEvent(unsigned status) { return status == 2 ? 1 : status == 3 ? 2 : 0; }
 
@@ -37,7 +39,8 @@ int driveEvent(unsigned status) {
 
 // Power (kind 0), fans (1), temperature (2).
 int boxEvent(int kind, unsigned status) {
-    static const int events[3][6] = {{0, 0, 302, 303, 0, 301}, {0, 0, 304, 306, 0, 305}, {0, 0, 307, 308, 309, 0}};
+    static const int events[3][6] = {
+        {0, 0, 302, 303, 0, 301}, {0, 0, 304, 306, 0, 305}, {0, 0, 307, 308, 309, 0}};
     return status < 6 ? events[kind][status] : 0;
 }
 
@@ -53,8 +56,8 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
                          static_cast<int>(reported), static_cast<int>(current));
             VRK_SASIndication sender(_logger, plugin::nameSpace);
             if (const int event = controllerEvent(current); event && h->arrayController) {
-                const SASIndicationHwInfo hw{fieldText(hba->szFirmwareVersion), fieldText(hba->szSlotText), "QZE",
-                                             fieldText(hba->szSerialNumber), hbaModelName(*hba)};
+                const SASIndicationHwInfo hw{fieldText(hba->szFirmwareVersion), fieldText(hba->szSlotText),
+                                             "QZE", fieldText(hba->szSerialNumber), hbaModelName(*hba)};
                 _logger.info("Sent controller indication: %d", event);
                 sender.sendIndication(event, *h->arrayController, &hw, context);
             }
@@ -69,8 +72,8 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
             const unsigned reported = record->bPrevStatus, current = record->bStatus;
             if (statusChanged(reported, current)) {
                 _logger.info("Send indication: HBA %d Log Drv %d: old status %d, new Status %d",
-                             static_cast<int>(h->index), static_cast<int>(l->number), static_cast<int>(reported),
-                             static_cast<int>(current));
+                             static_cast<int>(h->index), static_cast<int>(l->number),
+                             static_cast<int>(reported), static_cast<int>(current));
                 VRK_SASIndication sender(_logger, plugin::nameSpace);
                 const int event = logicalDriveEvent(current);
                 if (!event) {
@@ -90,15 +93,16 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
             const unsigned reported = record->bPrevStatus, current = record->bStatus;
             if (statusChanged(reported, current)) {
                 _logger.info("Send indication: HBA %d Phy Drv %d: old status %d, new status %d",
-                             static_cast<int>(h->index), static_cast<int>(d->number), static_cast<int>(reported),
-                             static_cast<int>(current));
+                             static_cast<int>(h->index), static_cast<int>(d->number),
+                             static_cast<int>(reported), static_cast<int>(current));
                 VRK_SASIndication sender(_logger, plugin::nameSpace);
                 const int event = driveEvent(current);
                 if (!event) {
-                    _logger.info("unsupported physical drive indication: status %d", static_cast<int>(current));
+                    _logger.info("unsupported physical drive indication: status %d",
+                                 static_cast<int>(current));
                 } else if (d->diskDrive) {
-                    SASIndicationHwInfo hw{fieldText(record->szFirmwareRev), fieldText(record->szLocation), "",
-                                           fieldText(record->szSerialNumber), ""};
+                    SASIndicationHwInfo hw{fieldText(record->szFirmwareRev), fieldText(record->szLocation),
+                                           "", fieldText(record->szSerialNumber), ""};
                     splitVendorModel(*record, hw.manufacturer, hw.model);
                     sender.sendIndication(event, *d->diskDrive, &hw, context);
                 }
@@ -116,26 +120,29 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
                 uint8_t SasBox::*current;
             };
             static const Part parts[] = {
-                {"Send indication: HBA %d box %d: old power status %d, new status %d", &SasBox::bPrevPowerStatus,
-                 &SasBox::bPowerStatus},
+                {"Send indication: HBA %d box %d: old power status %d, new status %d",
+                 &SasBox::bPrevPowerStatus, &SasBox::bPowerStatus},
                 {"Send indication: HBA %d box %d: old fan status %d, new status %d", &SasBox::bPrevFanStatus,
                  &SasBox::bFanStatus},
-                {"Send indication: HBA %d box %d: old temp sensor status %d, new status %d", &SasBox::bPrevTempStatus,
-                 &SasBox::bTempStatus}};
-            static const char* const unsupported[] = {"unsupported enclosure power supply indication: status %d",
-                                                      "unsupported enclosure fan indication: status %d",
-                                                      "unsupported enclosure temp sensor indication: status %d"};
+                {"Send indication: HBA %d box %d: old temp sensor status %d, new status %d",
+                 &SasBox::bPrevTempStatus, &SasBox::bTempStatus}};
+            static const char* const unsupported[] = {
+                "unsupported enclosure power supply indication: status %d",
+                "unsupported enclosure fan indication: status %d",
+                "unsupported enclosure temp sensor indication: status %d"};
             for (int kind = 0; kind < 3; ++kind) {
-                const unsigned reported = record->*parts[kind].reported, current = record->*parts[kind].current;
+                const unsigned reported = record->*parts[kind].reported,
+                               current = record->*parts[kind].current;
                 if (statusChanged(reported, current)) {
-                    _logger.info(parts[kind].changed, static_cast<int>(h->index), static_cast<int>(b->number), static_cast<int>(reported),
-                                 static_cast<int>(current));
+                    _logger.info(parts[kind].changed, static_cast<int>(h->index), static_cast<int>(b->number),
+                                 static_cast<int>(reported), static_cast<int>(current));
                     VRK_SASIndication sender(_logger, plugin::nameSpace);
                     const int event = boxEvent(kind, current);
                     if (!event) {
                         _logger.info(unsupported[kind], static_cast<int>(current));
                     } else if (b->processor) {
-                        const SASIndicationHwInfo hw{"", fieldText(record->szName), "", fieldText(record->szSerialNumber),
+                        const SASIndicationHwInfo hw{"", fieldText(record->szName), "",
+                                                     fieldText(record->szSerialNumber),
                                                      fieldText(record->szProductId)};
                         _logger.info("Send storage enclosure indication: %d", event);
                         sender.sendIndication(event, *b->processor, &hw, context);

@@ -115,12 +115,14 @@ void VRKSASHBAProvider::_cmpiManagedInstanceFactory() {
         SASHBA* holder = appended(_hbas, new SASHBA(_logger, hba));
         _createHbaInstances(holder);
         for (SasLogDrv* l = hba->pLogDrvList; l; l = l->pNext)
-            _createLogDrvInstances(holder,
-                                   appended(holder->logicalDrives, new SASLogicalDrives(_logger, hba, l->uLogDrvNumber)));
+            _createLogDrvInstances(holder, appended(holder->logicalDrives,
+                                                    new SASLogicalDrives(_logger, hba, l->uLogDrvNumber)));
         for (SasBox* b = hba->pBoxList; b; b = b->pNext)
-            _createEnclosureInstances(holder, appended(holder->boxes, new SASStorageBox(_logger, hba, b->bBoxIndex)));
+            _createEnclosureInstances(holder,
+                                      appended(holder->boxes, new SASStorageBox(_logger, hba, b->bBoxIndex)));
         for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext)
-            _createPhyDrvInstances(holder, appended(holder->drives, new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber)));
+            _createPhyDrvInstances(
+                holder, appended(holder->drives, new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber)));
     }
     _markRebuildingDrives();
     _createCollectionInstances();
@@ -196,8 +198,8 @@ void VRKSASHBAProvider::_createLogDrvInstances(SASHBA* holder, SASLogicalDrives*
 void VRKSASHBAProvider::_createEnclosureInstances(SASHBA* holder, SASStorageBox* boxHolder) {
     SasHba* h = holder->hba;
     SasBox* b = boxHolder->record();
-    _logger.info("_createEnclosureInstances: HBA index %d, Storage Box index %d", static_cast<int>(holder->index),
-                 static_cast<int>(boxHolder->number));
+    _logger.info("_createEnclosureInstances: HBA index %d, Storage Box index %d",
+                 static_cast<int>(holder->index), static_cast<int>(boxHolder->number));
     if (fieldText(b->szSerialNumber).empty() && !_emptyNameHeld(&SASHBA::boxes))
         boxHolder->noSerialName.clear();
     std::vector<CmpiManagedInstance*>* tracked = &boxHolder->tracked;
@@ -266,7 +268,8 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
             const SasLogDrv* l = logDrv->record();
             if (!l) continue;
             if (role == SAS_ROLE_MEMBER && listed(l->members, disk->number)) {
-                logDrv->tracked.push_back(_add<VRK_SASStorageExtentStorageVolume>(tracked, ext, logDrv->volume));
+                logDrv->tracked.push_back(
+                    _add<VRK_SASStorageExtentStorageVolume>(tracked, ext, logDrv->volume));
                 if (logDrv->redundancySet) {
                     logDrv->tracked.push_back(
                         _add<VRK_SASStorageRedundancySetStorageExtent>(tracked, logDrv->redundancySet, ext));

@@ -61,7 +61,9 @@ std::string hbaSystemName(const SasHba& hba, const SasHba* adapters) {
     return serial + "-" + std::to_string(hba.uHbaIndex);
 }
 
-std::string storageVolumeDeviceID(uint32_t logDrvNumber) { return "StorageVolume:" + std::to_string(logDrvNumber); }
+std::string storageVolumeDeviceID(uint32_t logDrvNumber) {
+    return "StorageVolume:" + std::to_string(logDrvNumber);
+}
 
 std::string logicalVolumeElementName(uint32_t logDrvNumber) {
     return "Logical Volume " + std::to_string(logDrvNumber);
@@ -203,9 +205,18 @@ unsigned short extentOperationalStatus(unsigned status) {
 std::vector<int> boxOperationalStatus(const SasBox& box) {
     const unsigned fan = box.bFanStatus, power = box.bPowerStatus, temperature = box.bTempStatus;
     return {conditionOperationalStatus(box.bCondition),
-            fan == 2 ? 32769 : fan == 3 ? 32771 : fan == 5 ? 32770 : 32768,
-            power == 2 ? 32774 : power == 3 ? 32775 : power == 5 ? 32773 : 32772,
-            temperature == 2 ? 32777 : temperature == 3 ? 32778 : temperature == 4 ? 32779 : 32776};
+            fan == 2   ? 32769
+            : fan == 3 ? 32771
+            : fan == 5 ? 32770
+                       : 32768,
+            power == 2   ? 32774
+            : power == 3 ? 32775
+            : power == 5 ? 32773
+                         : 32772,
+            temperature == 2   ? 32777
+            : temperature == 3 ? 32778
+            : temperature == 4 ? 32779
+                               : 32776};
 }
 
 unsigned short controllerOperationalStatus(unsigned status) {

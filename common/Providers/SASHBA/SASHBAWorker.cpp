@@ -75,7 +75,8 @@ bool VRKSASHBAProvider::_retireGoneRecords() {
         for (std::size_t i = h->boxes.size(); i-- > 0;) {
             SASStorageBox* b = h->boxes[i];
             if (b->record()) continue;
-            _logger.info("storage box gone: host %d box %d", static_cast<int>(h->index), static_cast<int>(b->number));
+            _logger.info("storage box gone: host %d box %d", static_cast<int>(h->index),
+                         static_cast<int>(b->number));
             _retire(b->tracked);
             h->boxes.erase(h->boxes.begin() + static_cast<std::ptrdiff_t>(i));
             delete b;
@@ -89,11 +90,13 @@ bool VRKSASHBAProvider::_checkDiskHotplug() {
     for (SASHBA* h : _hbas) {
         for (SasPhyDrv* d = h->hba->pPhyDrvList; d; d = d->pNext) {
             const uint32_t number = d->uDrvNumber;
-            const bool known = std::any_of(h->drives.begin(), h->drives.end(),
-                                           [number](const VRK_SASPhyscialDisk* disk) { return disk->number == number; });
+            const bool known =
+                std::any_of(h->drives.begin(), h->drives.end(),
+                            [number](const VRK_SASPhyscialDisk* disk) { return disk->number == number; });
             if (known) continue;
-            _logger.info("Disk hotplug -- add a new disk: host %d disk %d location %s", static_cast<int>(d->uHbaIndex),
-                         static_cast<int>(number), fieldText(d->szHbaSlotText).c_str());
+            _logger.info("Disk hotplug -- add a new disk: host %d disk %d location %s",
+                         static_cast<int>(d->uHbaIndex), static_cast<int>(number),
+                         fieldText(d->szHbaSlotText).c_str());
             const std::size_t first = _collection.size();
             VRK_SASPhyscialDisk* disk = appended(h->drives, new VRK_SASPhyscialDisk(_logger, h->hba, number));
             try {

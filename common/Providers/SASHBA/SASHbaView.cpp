@@ -5,8 +5,8 @@
 
 namespace VRK {
 
-SASHbaView::SASHbaView(Logger& logger, const std::string& nameSpace, const std::string& className, SasHba* hba,
-                       const char* construction)
+SASHbaView::SASHbaView(Logger& logger, const std::string& nameSpace, const std::string& className,
+                       SasHba* hba, const char* construction)
     : _nameSpace(nameSpace), _logger(logger), _hba(hba), _className(className) {
     _logger.appendLogSource(":");
     _logger.appendLogSource(_className);

@@ -9,7 +9,9 @@ namespace VRK {
 
 SASHostedDevice::SASHostedDevice(Logger& logger, const std::string& nameSpace, const std::string& className,
                                  SasHba* hba, const char* deviceKey, bool publishesStatus)
-    : SASHbaView(logger, nameSpace, className, hba), _deviceKey(deviceKey), _publishesStatus(publishesStatus) {}
+    : SASHbaView(logger, nameSpace, className, hba),
+      _deviceKey(deviceKey),
+      _publishesStatus(publishesStatus) {}
 
 CmpiCpp::CmpiObjectPath SASHostedDevice::getPath() {
     const std::string serial = systemName();

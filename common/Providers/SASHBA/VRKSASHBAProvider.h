@@ -34,8 +34,8 @@ public:
 protected:
     // Every instance and association request holds the provider mutex; the
     // filter calls do not, so a subscription never waits for a worker pass.
-    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
-               const RequestBody& body) override;
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
     // Every method but "PerformWork" delivers 1.
     void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,

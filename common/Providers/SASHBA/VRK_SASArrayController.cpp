@@ -22,7 +22,8 @@ CmpiCpp::CmpiInstance VRK_SASArrayController::getInstance() {
     const CmpiCpp::CmpiBroker broker = localBroker();
     const std::string serial = systemName();
     instance.addProperty("ElementName", displayName());
-    instance.addProperty("OperationalStatus", uint16Array(broker, {controllerOperationalStatus(_hba->bStatus)}));
+    instance.addProperty("OperationalStatus",
+                         uint16Array(broker, {controllerOperationalStatus(_hba->bStatus)}));
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("Name", serial);

@@ -24,7 +24,8 @@ CmpiCpp::CmpiInstance VRK_SASArraySystem::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     const CmpiCpp::CmpiBroker broker = localBroker();
     instance.addProperty("ElementName", _model + " " + _slot);
-    instance.addProperty("OperationalStatus", uint16Array(broker, {conditionOperationalStatus(_hba->bCondition)}));
+    instance.addProperty("OperationalStatus",
+                         uint16Array(broker, {conditionOperationalStatus(_hba->bCondition)}));
     addEnabledStates(instance);
     instance.addProperty("CreationClassName", _className);
     instance.addProperty("Name", systemName());

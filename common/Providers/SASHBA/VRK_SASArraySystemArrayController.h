@@ -10,7 +10,8 @@ class VRK_SASArrayController;
 
 class VRK_SASArraySystemArrayController : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemArrayController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASArrayController* second);
+    VRK_SASArraySystemArrayController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                      VRK_SASArrayController* second);
 };
 
 }  // namespace VRK

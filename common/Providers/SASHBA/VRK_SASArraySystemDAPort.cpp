@@ -5,7 +5,8 @@
 
 namespace VRK {
 
-VRK_SASArraySystemDAPort::VRK_SASArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASDAPort* second)
+VRK_SASArraySystemDAPort::VRK_SASArraySystemDAPort(Logger& logger, const std::string& nameSpace,
+                                                   VRK_SASArraySystem* first, VRK_SASDAPort* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemDAPort", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASDAPort;
 
 class VRK_SASArraySystemDAPort : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASDAPort* second);
+    VRK_SASArraySystemDAPort(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                             VRK_SASDAPort* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASDiskDrive;
 
 class VRK_SASArraySystemDiskDrive : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemDiskDrive(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASDiskDrive* second);
+    VRK_SASArraySystemDiskDrive(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                VRK_SASDiskDrive* second);
 };
 
 }  // namespace VRK

@@ -5,8 +5,9 @@
 
 namespace VRK {
 
-VRK_SASArraySystemFirmware::VRK_SASArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASFirmware* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASArraySystemFirmware", "InstalledSoftware", second, "System", first,
-                              AssociationLog::Traces) {}
+VRK_SASArraySystemFirmware::VRK_SASArraySystemFirmware(Logger& logger, const std::string& nameSpace,
+                                                       VRK_SASArraySystem* first, VRK_SASFirmware* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASArraySystemFirmware", "InstalledSoftware", second,
+                              "System", first, AssociationLog::Traces) {}
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASFirmware;
 
 class VRK_SASArraySystemFirmware : public PathInstanceAssociation {
 public:
-    VRK_SASArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASFirmware* second);
+    VRK_SASArraySystemFirmware(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                               VRK_SASFirmware* second);
 };
 
 }  // namespace VRK

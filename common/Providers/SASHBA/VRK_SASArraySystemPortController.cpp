@@ -5,8 +5,11 @@
 
 namespace VRK {
 
-VRK_SASArraySystemPortController::VRK_SASArraySystemPortController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASPortController* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASArraySystemPortController", "SameElement", first, "SystemElement", second,
-                              AssociationLog::Traces) {}
+VRK_SASArraySystemPortController::VRK_SASArraySystemPortController(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   VRK_SASArraySystem* first,
+                                                                   VRK_SASPortController* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASArraySystemPortController", "SameElement", first,
+                              "SystemElement", second, AssociationLog::Traces) {}
 
 }  // namespace VRK

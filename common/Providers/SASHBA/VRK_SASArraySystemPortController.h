@@ -10,7 +10,8 @@ class VRK_SASPortController;
 
 class VRK_SASArraySystemPortController : public PathInstanceAssociation {
 public:
-    VRK_SASArraySystemPortController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASPortController* second);
+    VRK_SASArraySystemPortController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                     VRK_SASPortController* second);
 };
 
 }  // namespace VRK

@@ -5,7 +5,10 @@
 
 namespace VRK {
 
-VRK_SASArraySystemPrimordialPool::VRK_SASArraySystemPrimordialPool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASPrimordialPool* second)
+VRK_SASArraySystemPrimordialPool::VRK_SASArraySystemPrimordialPool(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   VRK_SASArraySystem* first,
+                                                                   VRK_SASPrimordialPool* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemPrimordialPool", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASPrimordialPool;
 
 class VRK_SASArraySystemPrimordialPool : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemPrimordialPool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASPrimordialPool* second);
+    VRK_SASArraySystemPrimordialPool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                     VRK_SASPrimordialPool* second);
 };
 
 }  // namespace VRK

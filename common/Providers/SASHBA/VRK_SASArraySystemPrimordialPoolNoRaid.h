@@ -10,7 +10,8 @@ class VRK_SASPrimordialPoolNoRaid;
 
 class VRK_SASArraySystemPrimordialPoolNoRaid : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemPrimordialPoolNoRaid(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASPrimordialPoolNoRaid* second);
+    VRK_SASArraySystemPrimordialPoolNoRaid(Logger& logger, const std::string& nameSpace,
+                                           VRK_SASArraySystem* first, VRK_SASPrimordialPoolNoRaid* second);
 };
 
 }  // namespace VRK

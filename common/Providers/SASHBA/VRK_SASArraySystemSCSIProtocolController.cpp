@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASArraySystemSCSIProtocolController::VRK_SASArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASSCSIProtocolController* second)
+VRK_SASArraySystemSCSIProtocolController::VRK_SASArraySystemSCSIProtocolController(
+    Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+    VRK_SASSCSIProtocolController* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemSCSIProtocolController", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASSCSIProtocolController;
 
 class VRK_SASArraySystemSCSIProtocolController : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASSCSIProtocolController* second);
+    VRK_SASArraySystemSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                             VRK_SASArraySystem* first,
+                                             VRK_SASSCSIProtocolController* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASStorageEnclosureProcessor;
 
 class VRK_SASArraySystemStorageEnclosureProcessor : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageEnclosureProcessor* second);
+    VRK_SASArraySystemStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace,
+                                                VRK_SASArraySystem* first,
+                                                VRK_SASStorageEnclosureProcessor* second);
 };
 
 }  // namespace VRK

@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASArraySystemStorageExtent::VRK_SASArraySystemStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageExtent* second)
+VRK_SASArraySystemStorageExtent::VRK_SASArraySystemStorageExtent(Logger& logger, const std::string& nameSpace,
+                                                                 VRK_SASArraySystem* first,
+                                                                 VRK_SASStorageExtent* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemStorageExtent", first, second) {}
 
 }  // namespace VRK

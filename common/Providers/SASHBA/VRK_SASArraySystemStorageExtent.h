@@ -10,7 +10,8 @@ class VRK_SASStorageExtent;
 
 class VRK_SASArraySystemStorageExtent : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageExtent* second);
+    VRK_SASArraySystemStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                    VRK_SASStorageExtent* second);
 };
 
 }  // namespace VRK

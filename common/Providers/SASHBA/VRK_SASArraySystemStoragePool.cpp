@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASArraySystemStoragePool::VRK_SASArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStoragePool* second)
+VRK_SASArraySystemStoragePool::VRK_SASArraySystemStoragePool(Logger& logger, const std::string& nameSpace,
+                                                             VRK_SASArraySystem* first,
+                                                             VRK_SASStoragePool* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemStoragePool", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASStoragePool;
 
 class VRK_SASArraySystemStoragePool : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStoragePool* second);
+    VRK_SASArraySystemStoragePool(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                  VRK_SASStoragePool* second);
 };
 
 }  // namespace VRK

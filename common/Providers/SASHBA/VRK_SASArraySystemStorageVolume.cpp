@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASArraySystemStorageVolume::VRK_SASArraySystemStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageVolume* second)
+VRK_SASArraySystemStorageVolume::VRK_SASArraySystemStorageVolume(Logger& logger, const std::string& nameSpace,
+                                                                 VRK_SASArraySystem* first,
+                                                                 VRK_SASStorageVolume* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASArraySystemStorageVolume", first, second) {}
 
 }  // namespace VRK

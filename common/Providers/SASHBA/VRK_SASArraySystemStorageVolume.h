@@ -10,7 +10,8 @@ class VRK_SASStorageVolume;
 
 class VRK_SASArraySystemStorageVolume : public CIM_SystemDevice {
 public:
-    VRK_SASArraySystemStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageVolume* second);
+    VRK_SASArraySystemStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+                                    VRK_SASStorageVolume* second);
 };
 
 }  // namespace VRK

@@ -4,8 +4,11 @@
 
 namespace VRK {
 
-VRK_SASComputerSystemArraySystem::VRK_SASComputerSystemArraySystem(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& first, VRK_SASArraySystem* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASComputerSystemArraySystem", "GroupComponent", first, "PartComponent", second,
-                              AssociationLog::Traces) {}
+VRK_SASComputerSystemArraySystem::VRK_SASComputerSystemArraySystem(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   const CmpiCpp::CmpiObjectPath& first,
+                                                                   VRK_SASArraySystem* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASComputerSystemArraySystem", "GroupComponent", first,
+                              "PartComponent", second, AssociationLog::Traces) {}
 
 }  // namespace VRK

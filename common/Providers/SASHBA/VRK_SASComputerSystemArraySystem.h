@@ -9,7 +9,8 @@ class VRK_SASArraySystem;
 
 class VRK_SASComputerSystemArraySystem : public PathInstanceAssociation {
 public:
-    VRK_SASComputerSystemArraySystem(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& first, VRK_SASArraySystem* second);
+    VRK_SASComputerSystemArraySystem(Logger& logger, const std::string& nameSpace,
+                                     const CmpiCpp::CmpiObjectPath& first, VRK_SASArraySystem* second);
 };
 
 }  // namespace VRK

@@ -5,7 +5,10 @@
 
 namespace VRK {
 
-VRK_SASDAPortSCSIProtocolEndpoint::VRK_SASDAPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_SASDAPort* first, VRK_SASSCSIProtocolEndpoint* second)
+VRK_SASDAPortSCSIProtocolEndpoint::VRK_SASDAPortSCSIProtocolEndpoint(Logger& logger,
+                                                                     const std::string& nameSpace,
+                                                                     VRK_SASDAPort* first,
+                                                                     VRK_SASSCSIProtocolEndpoint* second)
     : CIM_Dependency(logger, nameSpace, "VRK_SASDAPortSCSIProtocolEndpoint", first, second) {}
 
 }  // namespace VRK

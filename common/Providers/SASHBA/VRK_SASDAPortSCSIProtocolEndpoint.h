@@ -10,7 +10,8 @@ class VRK_SASSCSIProtocolEndpoint;
 
 class VRK_SASDAPortSCSIProtocolEndpoint : public CIM_Dependency {
 public:
-    VRK_SASDAPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_SASDAPort* first, VRK_SASSCSIProtocolEndpoint* second);
+    VRK_SASDAPortSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, VRK_SASDAPort* first,
+                                      VRK_SASSCSIProtocolEndpoint* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASDiskDrive;
 
 class VRK_SASDiskDriveDiskDriveFirmware : public CIM_Dependency {
 public:
-    VRK_SASDiskDriveDiskDriveFirmware(Logger& logger, const std::string& nameSpace, VRK_SASDiskDriveFirmware* antecedent, VRK_SASDiskDrive* dependent);
+    VRK_SASDiskDriveDiskDriveFirmware(Logger& logger, const std::string& nameSpace,
+                                      VRK_SASDiskDriveFirmware* antecedent, VRK_SASDiskDrive* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 };

@@ -1,4 +1,5 @@
-// One physical drive's firmware as a software identity; vendor and model as the drive reported them when made.
+// One physical drive's firmware as a software identity; vendor and model as the drive reported them when
+// made.
 #pragma once
 
 #include "SASDriveView.h"

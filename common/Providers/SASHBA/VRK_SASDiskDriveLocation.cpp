@@ -24,7 +24,8 @@ CmpiCpp::CmpiInstance VRK_SASDiskDriveLocation::getInstance() {
     instance.addProperty("Caption", location);
     instance.addProperty("Description", location);
     instance.addProperty("ElementName", location);
-    instance.addProperty("Name", _className + "-" + std::to_string(_hbaIndex) + "-" + std::to_string(_number));
+    instance.addProperty("Name",
+                         _className + "-" + std::to_string(_hbaIndex) + "-" + std::to_string(_number));
     unsigned short description = 0;
     std::string tag;
     const std::string text = position(tag, description, true);

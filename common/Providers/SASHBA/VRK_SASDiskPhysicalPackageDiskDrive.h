@@ -10,7 +10,8 @@ class VRK_SASDiskDrive;
 
 class VRK_SASDiskPhysicalPackageDiskDrive : public CIM_Dependency {
 public:
-    VRK_SASDiskPhysicalPackageDiskDrive(Logger& logger, const std::string& nameSpace, VRK_SASDiskPhysicalPackage* first, VRK_SASDiskDrive* second);
+    VRK_SASDiskPhysicalPackageDiskDrive(Logger& logger, const std::string& nameSpace,
+                                        VRK_SASDiskPhysicalPackage* first, VRK_SASDiskDrive* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASDiskDriveLocation;
 
 class VRK_SASDiskPhysicalPackageDiskDriveLocation : public PathInstanceAssociation {
 public:
-    VRK_SASDiskPhysicalPackageDiskDriveLocation(Logger& logger, const std::string& nameSpace, VRK_SASDiskPhysicalPackage* first, VRK_SASDiskDriveLocation* second);
+    VRK_SASDiskPhysicalPackageDiskDriveLocation(Logger& logger, const std::string& nameSpace,
+                                                VRK_SASDiskPhysicalPackage* first,
+                                                VRK_SASDiskDriveLocation* second);
 };
 
 }  // namespace VRK

@@ -38,7 +38,9 @@ CmpiCpp::CmpiInstance VRK_SASDriveCage::getInstance() {
         instance.addProperty("BackplaneSpeed", static_cast<unsigned short>(speed == 1 ? 0 : speed));
     instance.addProperty("DriveBays", static_cast<unsigned int>(b->bBayCount));
     const unsigned duplex = b->bDuplexLocation;
-    instance.addProperty("DuplexLocation", static_cast<unsigned short>(duplex == 3 ? 1 : duplex == 4 ? 2 : 0));
+    instance.addProperty("DuplexLocation", static_cast<unsigned short>(duplex == 3   ? 1
+                                                                       : duplex == 4 ? 2
+                                                                                     : 0));
     return instance;
 }
 

@@ -10,7 +10,8 @@ class VRK_SASDiskPhysicalPackage;
 
 class VRK_SASDriveCageDiskPhysicalPackage : public CIM_SystemDevice {
 public:
-    VRK_SASDriveCageDiskPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_SASDriveCage* first, VRK_SASDiskPhysicalPackage* second);
+    VRK_SASDriveCageDiskPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_SASDriveCage* first,
+                                        VRK_SASDiskPhysicalPackage* second);
 };
 
 }  // namespace VRK

@@ -2,12 +2,14 @@
 
 #include "CimArrays.h"
 #include "LocalPath.h"
-#include "VRK_SASSoftwareIdentityDriver.h"
 #include "VRK_SASArraySystem.h"
+#include "VRK_SASSoftwareIdentityDriver.h"
 
 namespace VRK {
 
-VRK_SASElementSoftwareIdentityDriver::VRK_SASElementSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace, VRK_SASSoftwareIdentityDriver* antecedent, VRK_SASArraySystem* dependent)
+VRK_SASElementSoftwareIdentityDriver::VRK_SASElementSoftwareIdentityDriver(
+    Logger& logger, const std::string& nameSpace, VRK_SASSoftwareIdentityDriver* antecedent,
+    VRK_SASArraySystem* dependent)
     : CIM_Dependency(logger, nameSpace, "VRK_SASElementSoftwareIdentityDriver", antecedent, dependent),
       _antecedent(antecedent),
       _dependent(dependent) {}

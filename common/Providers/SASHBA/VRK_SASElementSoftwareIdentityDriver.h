@@ -10,7 +10,9 @@ class VRK_SASArraySystem;
 
 class VRK_SASElementSoftwareIdentityDriver : public CIM_Dependency {
 public:
-    VRK_SASElementSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace, VRK_SASSoftwareIdentityDriver* antecedent, VRK_SASArraySystem* dependent);
+    VRK_SASElementSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace,
+                                         VRK_SASSoftwareIdentityDriver* antecedent,
+                                         VRK_SASArraySystem* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 

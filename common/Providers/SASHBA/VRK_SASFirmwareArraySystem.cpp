@@ -2,12 +2,14 @@
 
 #include "CimArrays.h"
 #include "LocalPath.h"
-#include "VRK_SASFirmware.h"
 #include "VRK_SASArraySystem.h"
+#include "VRK_SASFirmware.h"
 
 namespace VRK {
 
-VRK_SASFirmwareArraySystem::VRK_SASFirmwareArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASFirmware* antecedent, VRK_SASArraySystem* dependent)
+VRK_SASFirmwareArraySystem::VRK_SASFirmwareArraySystem(Logger& logger, const std::string& nameSpace,
+                                                       VRK_SASFirmware* antecedent,
+                                                       VRK_SASArraySystem* dependent)
     : CIM_Dependency(logger, nameSpace, "VRK_SASFirmwareArraySystem", antecedent, dependent),
       _antecedent(antecedent),
       _dependent(dependent) {}

@@ -10,7 +10,8 @@ class VRK_SASArraySystem;
 
 class VRK_SASFirmwareArraySystem : public CIM_Dependency {
 public:
-    VRK_SASFirmwareArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASFirmware* antecedent, VRK_SASArraySystem* dependent);
+    VRK_SASFirmwareArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASFirmware* antecedent,
+                               VRK_SASArraySystem* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 

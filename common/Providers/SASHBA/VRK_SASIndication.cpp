@@ -19,7 +19,8 @@ VRK_SASIndication::VRK_SASIndication(Logger& logger, const std::string& nameSpac
 
 VRK_SASIndication::~VRK_SASIndication() { _logger.info("dxtor"); }
 
-void VRK_SASIndication::sendIndication(int eventId, CmpiManagedInstance& element, const SASIndicationHwInfo* hardware,
+void VRK_SASIndication::sendIndication(int eventId, CmpiManagedInstance& element,
+                                       const SASIndicationHwInfo* hardware,
                                        const CmpiCpp::CmpiContext& context) {
     IndDBRec record;
     if (_indicationDB->getRecord(eventId, record) != 0) {

@@ -5,8 +5,11 @@
 
 namespace VRK {
 
-VRK_SASInstalledSoftwareIdentityDriver::VRK_SASInstalledSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASSoftwareIdentityDriver* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASInstalledSoftwareIdentityDriver", "InstalledSoftware", second, "System", first,
+VRK_SASInstalledSoftwareIdentityDriver::VRK_SASInstalledSoftwareIdentityDriver(
+    Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first,
+    VRK_SASSoftwareIdentityDriver* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASInstalledSoftwareIdentityDriver",
+                              "InstalledSoftware", second, "System", first,
                               AssociationLog::PathAndInstance | AssociationLog::FarEnd) {
     _logger.info("VRK_SASInstalledSoftwareIdentityDriver cxtor()");
 }

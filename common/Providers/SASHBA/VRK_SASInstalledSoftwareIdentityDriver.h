@@ -10,7 +10,8 @@ class VRK_SASSoftwareIdentityDriver;
 
 class VRK_SASInstalledSoftwareIdentityDriver : public PathInstanceAssociation {
 public:
-    VRK_SASInstalledSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASSoftwareIdentityDriver* second);
+    VRK_SASInstalledSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace,
+                                           VRK_SASArraySystem* first, VRK_SASSoftwareIdentityDriver* second);
     ~VRK_SASInstalledSoftwareIdentityDriver() override;
 };
 

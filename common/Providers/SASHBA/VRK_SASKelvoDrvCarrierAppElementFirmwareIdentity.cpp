@@ -7,9 +7,11 @@
 
 namespace VRK {
 
-VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity::VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first, VRK_SASKelvoDriveCarrierAppFirmware* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity", "Dependent", first, "Antecedent", second,
-                              AssociationLog::Construction) {}
+VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity::VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity(
+    Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first,
+    VRK_SASKelvoDriveCarrierAppFirmware* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity",
+                              "Dependent", first, "Antecedent", second, AssociationLog::Construction) {}
 
 CmpiCpp::CmpiInstance VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = PathInstanceAssociation::getInstance();

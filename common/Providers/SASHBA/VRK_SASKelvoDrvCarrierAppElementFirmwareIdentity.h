@@ -10,7 +10,9 @@ class VRK_SASKelvoDriveCarrierAppFirmware;
 
 class VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity : public PathInstanceAssociation {
 public:
-    VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first, VRK_SASKelvoDriveCarrierAppFirmware* second);
+    VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                     VRK_SASDiskDrive* first,
+                                                     VRK_SASKelvoDriveCarrierAppFirmware* second);
 
     CmpiCpp::CmpiInstance getInstance() override;
 };

@@ -10,7 +10,9 @@ class VRK_SASKelvoDriveCarrierAppFirmware;
 
 class VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity : public PathInstanceAssociation {
 public:
-    VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASKelvoDriveCarrierAppFirmware* second);
+    VRK_SASKelvoDrvCarrierAppInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                       VRK_SASArraySystem* first,
+                                                       VRK_SASKelvoDriveCarrierAppFirmware* second);
 };
 
 }  // namespace VRK

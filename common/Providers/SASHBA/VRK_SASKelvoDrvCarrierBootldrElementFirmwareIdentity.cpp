@@ -7,9 +7,11 @@
 
 namespace VRK {
 
-VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity::VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first, VRK_SASKelvoDriveCarrierBootldrFirmware* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity", "Dependent", first, "Antecedent", second,
-                              AssociationLog::Construction) {}
+VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity::VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity(
+    Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first,
+    VRK_SASKelvoDriveCarrierBootldrFirmware* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity",
+                              "Dependent", first, "Antecedent", second, AssociationLog::Construction) {}
 
 CmpiCpp::CmpiInstance VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity::getInstance() {
     CmpiCpp::CmpiInstance instance = PathInstanceAssociation::getInstance();

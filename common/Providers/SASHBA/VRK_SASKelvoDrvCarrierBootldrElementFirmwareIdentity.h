@@ -10,7 +10,9 @@ class VRK_SASKelvoDriveCarrierBootldrFirmware;
 
 class VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity : public PathInstanceAssociation {
 public:
-    VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASDiskDrive* first, VRK_SASKelvoDriveCarrierBootldrFirmware* second);
+    VRK_SASKelvoDrvCarrierBootldrElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                         VRK_SASDiskDrive* first,
+                                                         VRK_SASKelvoDriveCarrierBootldrFirmware* second);
 
     CmpiCpp::CmpiInstance getInstance() override;
 };

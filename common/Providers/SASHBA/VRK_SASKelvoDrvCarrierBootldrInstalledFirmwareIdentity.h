@@ -10,7 +10,9 @@ class VRK_SASKelvoDriveCarrierBootldrFirmware;
 
 class VRK_SASKelvoDrvCarrierBootldrInstalledFirmwareIdentity : public PathInstanceAssociation {
 public:
-    VRK_SASKelvoDrvCarrierBootldrInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASKelvoDriveCarrierBootldrFirmware* second);
+    VRK_SASKelvoDrvCarrierBootldrInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
+                                                           VRK_SASArraySystem* first,
+                                                           VRK_SASKelvoDriveCarrierBootldrFirmware* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASArraySystem;
 
 class VRK_SASPhysicalPackageArraySystem : public CIM_Dependency {
 public:
-    VRK_SASPhysicalPackageArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASPhysicalPackage* first, VRK_SASArraySystem* second);
+    VRK_SASPhysicalPackageArraySystem(Logger& logger, const std::string& nameSpace,
+                                      VRK_SASPhysicalPackage* first, VRK_SASArraySystem* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASArraySystemLocation;
 
 class VRK_SASPhysicalPackageArraySystemLocation : public PathInstanceAssociation {
 public:
-    VRK_SASPhysicalPackageArraySystemLocation(Logger& logger, const std::string& nameSpace, VRK_SASPhysicalPackage* first, VRK_SASArraySystemLocation* second);
+    VRK_SASPhysicalPackageArraySystemLocation(Logger& logger, const std::string& nameSpace,
+                                              VRK_SASPhysicalPackage* first,
+                                              VRK_SASArraySystemLocation* second);
 };
 
 }  // namespace VRK

@@ -1,4 +1,5 @@
-// An HBA's PCI function (a path copied when made, as the PCI plug-in keys it) and its port controller: the same element.
+// An HBA's PCI function (a path copied when made, as the PCI plug-in keys it) and its port controller: the
+// same element.
 #pragma once
 
 #include "AssociationPatterns.h"
@@ -9,7 +10,8 @@ class VRK_SASPortController;
 
 class VRK_SASPortControllerPCIDevice : public PathInstanceAssociation {
 public:
-    VRK_SASPortControllerPCIDevice(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& first, VRK_SASPortController* second);
+    VRK_SASPortControllerPCIDevice(Logger& logger, const std::string& nameSpace,
+                                   const CmpiCpp::CmpiObjectPath& first, VRK_SASPortController* second);
 };
 
 }  // namespace VRK

@@ -20,8 +20,8 @@ CmpiCpp::CmpiInstance VRK_SASPrimordialPool::getInstance() {
     instance.addProperty("InstanceID", _className + "-" + std::to_string(_index));
     instance.addProperty("PoolID", serial);
     instance.addProperty("RemainingManagedSpace", static_cast<unsigned long long>(0));
-    instance.addProperty("TotalManagedSpace",
-                         static_cast<unsigned long long>(capacityOfRoles(*_hba, SAS_ROLE_MEMBER, SAS_ROLE_SPARE)));
+    instance.addProperty("TotalManagedSpace", static_cast<unsigned long long>(
+                                                  capacityOfRoles(*_hba, SAS_ROLE_MEMBER, SAS_ROLE_SPARE)));
     return instance;
 }
 

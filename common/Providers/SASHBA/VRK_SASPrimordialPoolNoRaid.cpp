@@ -4,7 +4,8 @@
 
 namespace VRK {
 
-VRK_SASPrimordialPoolNoRaid::VRK_SASPrimordialPoolNoRaid(Logger& logger, const std::string& nameSpace, SasHba* hba)
+VRK_SASPrimordialPoolNoRaid::VRK_SASPrimordialPoolNoRaid(Logger& logger, const std::string& nameSpace,
+                                                         SasHba* hba)
     : SASHbaView(logger, nameSpace, "VRK_SASPrimordialPoolNoRaid", hba), _index(hba->uHbaIndex) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASPrimordialPoolNoRaid::getPath() {
@@ -20,8 +21,8 @@ CmpiCpp::CmpiInstance VRK_SASPrimordialPoolNoRaid::getInstance() {
     instance.addProperty("InstanceID", _className + "-" + std::to_string(_index));
     instance.addProperty("PoolID", serial + ":NORAID");
     instance.addProperty("RemainingManagedSpace", static_cast<unsigned long long>(0));
-    instance.addProperty("TotalManagedSpace",
-                         static_cast<unsigned long long>(capacityOfRoles(*_hba, SAS_ROLE_UNASSIGNED, SAS_ROLE_UNASSIGNED)));
+    instance.addProperty("TotalManagedSpace", static_cast<unsigned long long>(capacityOfRoles(
+                                                  *_hba, SAS_ROLE_UNASSIGNED, SAS_ROLE_UNASSIGNED)));
     return instance;
 }
 

@@ -1,4 +1,5 @@
-// The primordial pool of one SAS HBA without RAID: the capacity of its drives in no logical drive, summed at each call.
+// The primordial pool of one SAS HBA without RAID: the capacity of its drives in no logical drive, summed at
+// each call.
 #pragma once
 
 #include "SASHbaView.h"

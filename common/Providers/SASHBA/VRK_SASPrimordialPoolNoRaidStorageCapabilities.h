@@ -10,7 +10,9 @@ class VRK_SASPrimordialPoolNoRaid;
 
 class VRK_SASPrimordialPoolNoRaidStorageCapabilities : public PathInstanceAssociation {
 public:
-    VRK_SASPrimordialPoolNoRaidStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_SASStorageCapabilities* first, VRK_SASPrimordialPoolNoRaid* second);
+    VRK_SASPrimordialPoolNoRaidStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                                   VRK_SASStorageCapabilities* first,
+                                                   VRK_SASPrimordialPoolNoRaid* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASStorageExtent;
 
 class VRK_SASPrimordialPoolNoRaidStorageExtent : public CIM_SystemDevice {
 public:
-    VRK_SASPrimordialPoolNoRaidStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASPrimordialPoolNoRaid* first, VRK_SASStorageExtent* second);
+    VRK_SASPrimordialPoolNoRaidStorageExtent(Logger& logger, const std::string& nameSpace,
+                                             VRK_SASPrimordialPoolNoRaid* first,
+                                             VRK_SASStorageExtent* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASPrimordialPool;
 
 class VRK_SASPrimordialPoolStorageCapabilities : public PathInstanceAssociation {
 public:
-    VRK_SASPrimordialPoolStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_SASStorageCapabilities* first, VRK_SASPrimordialPool* second);
+    VRK_SASPrimordialPoolStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                             VRK_SASStorageCapabilities* first,
+                                             VRK_SASPrimordialPool* second);
 };
 
 }  // namespace VRK

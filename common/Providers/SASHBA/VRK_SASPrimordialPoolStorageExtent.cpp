@@ -5,7 +5,10 @@
 
 namespace VRK {
 
-VRK_SASPrimordialPoolStorageExtent::VRK_SASPrimordialPoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASPrimordialPool* first, VRK_SASStorageExtent* second)
+VRK_SASPrimordialPoolStorageExtent::VRK_SASPrimordialPoolStorageExtent(Logger& logger,
+                                                                       const std::string& nameSpace,
+                                                                       VRK_SASPrimordialPool* first,
+                                                                       VRK_SASStorageExtent* second)
     : CIM_SystemDevice(logger, nameSpace, "VRK_SASPrimordialPoolStorageExtent", first, second) {}
 
 }  // namespace VRK

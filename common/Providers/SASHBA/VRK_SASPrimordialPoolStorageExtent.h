@@ -10,7 +10,8 @@ class VRK_SASStorageExtent;
 
 class VRK_SASPrimordialPoolStorageExtent : public CIM_SystemDevice {
 public:
-    VRK_SASPrimordialPoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASPrimordialPool* first, VRK_SASStorageExtent* second);
+    VRK_SASPrimordialPoolStorageExtent(Logger& logger, const std::string& nameSpace,
+                                       VRK_SASPrimordialPool* first, VRK_SASStorageExtent* second);
 };
 
 }  // namespace VRK

@@ -5,7 +5,10 @@
 
 namespace VRK {
 
-VRK_SASPrimordialPoolStoragePool::VRK_SASPrimordialPoolStoragePool(Logger& logger, const std::string& nameSpace, VRK_SASPrimordialPool* antecedent, VRK_SASStoragePool* dependent)
+VRK_SASPrimordialPoolStoragePool::VRK_SASPrimordialPoolStoragePool(Logger& logger,
+                                                                   const std::string& nameSpace,
+                                                                   VRK_SASPrimordialPool* antecedent,
+                                                                   VRK_SASStoragePool* dependent)
     : CIM_Dependency(logger, nameSpace, "VRK_SASPrimordialPoolStoragePool", antecedent, dependent),
       _antecedent(antecedent),
       _dependent(dependent) {}

@@ -1,4 +1,5 @@
-// An HBA's storage pool is allocated from its primordial pool; "SpaceConsumed" is the pool's managed space (MiB) at its making.
+// An HBA's storage pool is allocated from its primordial pool; "SpaceConsumed" is the pool's managed space
+// (MiB) at its making.
 #pragma once
 
 #include "CIM_Dependency.h"
@@ -10,7 +11,8 @@ class VRK_SASStoragePool;
 
 class VRK_SASPrimordialPoolStoragePool : public CIM_Dependency {
 public:
-    VRK_SASPrimordialPoolStoragePool(Logger& logger, const std::string& nameSpace, VRK_SASPrimordialPool* antecedent, VRK_SASStoragePool* dependent);
+    VRK_SASPrimordialPoolStoragePool(Logger& logger, const std::string& nameSpace,
+                                     VRK_SASPrimordialPool* antecedent, VRK_SASStoragePool* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 

@@ -10,7 +10,8 @@ class VRK_SASPhysicalPackage;
 
 class VRK_SASProductPhysicalPackage : public CIM_SystemDevice {
 public:
-    VRK_SASProductPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_SASProduct* first, VRK_SASPhysicalPackage* second);
+    VRK_SASProductPhysicalPackage(Logger& logger, const std::string& nameSpace, VRK_SASProduct* first,
+                                  VRK_SASPhysicalPackage* second);
 };
 
 }  // namespace VRK

@@ -2,7 +2,8 @@
 
 namespace VRK {
 
-VRK_SASSCSIProtocolController::VRK_SASSCSIProtocolController(Logger& logger, const std::string& nameSpace, SasHba* hba)
+VRK_SASSCSIProtocolController::VRK_SASSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                                             SasHba* hba)
     : SASHostedDevice(logger, nameSpace, "VRK_SASSCSIProtocolController", hba, "DeviceID", true) {}
 
 void VRK_SASSCSIProtocolController::addOwnProperties(CmpiCpp::CmpiInstance& instance) {

@@ -7,7 +7,9 @@
 
 namespace VRK {
 
-VRK_SASSCSIProtocolControllerStorageVolume::VRK_SASSCSIProtocolControllerStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASSCSIProtocolController* antecedent, VRK_SASStorageVolume* dependent)
+VRK_SASSCSIProtocolControllerStorageVolume::VRK_SASSCSIProtocolControllerStorageVolume(
+    Logger& logger, const std::string& nameSpace, VRK_SASSCSIProtocolController* antecedent,
+    VRK_SASStorageVolume* dependent)
     : CIM_Dependency(logger, nameSpace, "VRK_SASSCSIProtocolControllerStorageVolume", antecedent, dependent),
       _antecedent(antecedent),
       _dependent(dependent) {}

@@ -10,7 +10,9 @@ class VRK_SASStorageVolume;
 
 class VRK_SASSCSIProtocolControllerStorageVolume : public CIM_Dependency {
 public:
-    VRK_SASSCSIProtocolControllerStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASSCSIProtocolController* antecedent, VRK_SASStorageVolume* dependent);
+    VRK_SASSCSIProtocolControllerStorageVolume(Logger& logger, const std::string& nameSpace,
+                                               VRK_SASSCSIProtocolController* antecedent,
+                                               VRK_SASStorageVolume* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 

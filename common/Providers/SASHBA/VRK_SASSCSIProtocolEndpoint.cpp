@@ -2,7 +2,8 @@
 
 namespace VRK {
 
-VRK_SASSCSIProtocolEndpoint::VRK_SASSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, SasHba* hba)
+VRK_SASSCSIProtocolEndpoint::VRK_SASSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace,
+                                                         SasHba* hba)
     : SASHostedDevice(logger, nameSpace, "VRK_SASSCSIProtocolEndpoint", hba, "Name", false) {}
 
 void VRK_SASSCSIProtocolEndpoint::addOwnProperties(CmpiCpp::CmpiInstance& instance) {

@@ -10,7 +10,9 @@ class VRK_SASSCSIProtocolController;
 
 class VRK_SASSCSIProtocolEndpointSCSIProtocolController : public PathInstanceAssociation {
 public:
-    VRK_SASSCSIProtocolEndpointSCSIProtocolController(Logger& logger, const std::string& nameSpace, VRK_SASSCSIProtocolEndpoint* first, VRK_SASSCSIProtocolController* second);
+    VRK_SASSCSIProtocolEndpointSCSIProtocolController(Logger& logger, const std::string& nameSpace,
+                                                      VRK_SASSCSIProtocolEndpoint* first,
+                                                      VRK_SASSCSIProtocolController* second);
 };
 
 }  // namespace VRK

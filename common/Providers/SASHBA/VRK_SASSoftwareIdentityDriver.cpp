@@ -7,7 +7,8 @@ namespace VRK {
 
 VRK_SASSoftwareIdentityDriver::VRK_SASSoftwareIdentityDriver(Logger& logger, const std::string& nameSpace,
                                                              SasHba* hba)
-    : SASHbaView(logger, nameSpace, "VRK_SASSoftwareIdentityDriver", hba, "VRK_SASSoftwareIdentityDriver cxtor()"),
+    : SASHbaView(logger, nameSpace, "VRK_SASSoftwareIdentityDriver", hba,
+                 "VRK_SASSoftwareIdentityDriver cxtor()"),
       _index(static_cast<int>(hba->uHbaIndex)),
       _model(hbaModelName(*hba)) {
     _traces = false;
@@ -26,7 +27,8 @@ CmpiCpp::CmpiObjectPath VRK_SASSoftwareIdentityDriver::getPath() {
 CmpiCpp::CmpiInstance VRK_SASSoftwareIdentityDriver::getInstance() {
     CmpiCpp::CmpiInstance instance = newInstance();
     const std::string caption = "SAS " + _model;
-    SoftwareIdentity driver = SoftwareIdentity::installedDriver(caption, "SAS Software is installed properly");
+    SoftwareIdentity driver =
+        SoftwareIdentity::installedDriver(caption, "SAS Software is installed properly");
     driver.name = fieldText(_hba->szDriverName);
     driver.versionString = fieldText(_hba->szDriverVersion);
     driver.majorVersion = _hba->usDriverMajor;

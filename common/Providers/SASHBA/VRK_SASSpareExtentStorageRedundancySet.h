@@ -10,7 +10,8 @@ class VRK_SASStorageRedundancySet;
 
 class VRK_SASSpareExtentStorageRedundancySet : public CIM_Dependency {
 public:
-    VRK_SASSpareExtentStorageRedundancySet(Logger& logger, const std::string& nameSpace, VRK_SASStorageExtent* first, VRK_SASStorageRedundancySet* second);
+    VRK_SASSpareExtentStorageRedundancySet(Logger& logger, const std::string& nameSpace,
+                                           VRK_SASStorageExtent* first, VRK_SASStorageRedundancySet* second);
 };
 
 }  // namespace VRK

@@ -4,9 +4,11 @@
 
 namespace VRK {
 
-VRK_SASStorageCapabilities::VRK_SASStorageCapabilities(Logger& logger, const std::string& nameSpace, SasHba* hba,
-                                                       int poolKind)
-    : SASHbaView(logger, nameSpace, "VRK_SASStorageCapabilities", hba), _index(hba->uHbaIndex), _poolKind(poolKind) {}
+VRK_SASStorageCapabilities::VRK_SASStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                                       SasHba* hba, int poolKind)
+    : SASHbaView(logger, nameSpace, "VRK_SASStorageCapabilities", hba),
+      _index(hba->uHbaIndex),
+      _poolKind(poolKind) {}
 
 std::string VRK_SASStorageCapabilities::instanceID() const {
     static const char* const kinds[] = {"-PrimordialPool-", "-PrimordialPoolNoRaid-", "-StoragePool-"};

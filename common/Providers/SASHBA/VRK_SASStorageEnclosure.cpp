@@ -5,7 +5,8 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosure::VRK_SASStorageEnclosure(Logger& logger, const std::string& nameSpace, SasHba* hba, SasBox* box)
+VRK_SASStorageEnclosure::VRK_SASStorageEnclosure(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                                                 SasBox* box)
     : SASBoxView(logger, nameSpace, "VRK_SASStorageEnclosure", hba, box) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASStorageEnclosure::getPath() {
@@ -34,7 +35,9 @@ CmpiCpp::CmpiInstance VRK_SASStorageEnclosure::getInstance() {
     instance.addProperty("RemovalConditions", static_cast<unsigned short>(2));
     if (!b) return instance;
     const unsigned placement = b->bBoxLocation;
-    instance.addProperty("Location", static_cast<unsigned short>(placement == 2 ? 1 : placement == 3 ? 2 : 0));
+    instance.addProperty("Location", static_cast<unsigned short>(placement == 2   ? 1
+                                                                 : placement == 3 ? 2
+                                                                                  : 0));
     return instance;
 }
 

@@ -10,7 +10,8 @@ class VRK_SASDriveCage;
 
 class VRK_SASStorageEnclosureDriveCage : public CIM_SystemDevice {
 public:
-    VRK_SASStorageEnclosureDriveCage(Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first, VRK_SASDriveCage* second);
+    VRK_SASStorageEnclosureDriveCage(Logger& logger, const std::string& nameSpace,
+                                     VRK_SASStorageEnclosure* first, VRK_SASDriveCage* second);
 };
 
 }  // namespace VRK

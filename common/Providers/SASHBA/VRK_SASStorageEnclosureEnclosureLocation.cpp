@@ -5,8 +5,10 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosureEnclosureLocation::VRK_SASStorageEnclosureEnclosureLocation(Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first, VRK_SASStorageEnclosureLocation* second)
-    : PathInstanceAssociation(logger, nameSpace, "VRK_SASStorageEnclosureEnclosureLocation", "PhysicalLocation", second, "Element", first,
-                              AssociationLog::Traces) {}
+VRK_SASStorageEnclosureEnclosureLocation::VRK_SASStorageEnclosureEnclosureLocation(
+    Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first,
+    VRK_SASStorageEnclosureLocation* second)
+    : PathInstanceAssociation(logger, nameSpace, "VRK_SASStorageEnclosureEnclosureLocation",
+                              "PhysicalLocation", second, "Element", first, AssociationLog::Traces) {}
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASStorageEnclosureLocation;
 
 class VRK_SASStorageEnclosureEnclosureLocation : public PathInstanceAssociation {
 public:
-    VRK_SASStorageEnclosureEnclosureLocation(Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first, VRK_SASStorageEnclosureLocation* second);
+    VRK_SASStorageEnclosureEnclosureLocation(Logger& logger, const std::string& nameSpace,
+                                             VRK_SASStorageEnclosure* first,
+                                             VRK_SASStorageEnclosureLocation* second);
 };
 
 }  // namespace VRK

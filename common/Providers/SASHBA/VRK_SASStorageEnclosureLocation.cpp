@@ -5,7 +5,8 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosureLocation::VRK_SASStorageEnclosureLocation(Logger& logger, const std::string& nameSpace, SasHba* hba, SasBox* box)
+VRK_SASStorageEnclosureLocation::VRK_SASStorageEnclosureLocation(Logger& logger, const std::string& nameSpace,
+                                                                 SasHba* hba, SasBox* box)
     : SASBoxView(logger, nameSpace, "VRK_SASStorageEnclosureLocation", hba, box) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASStorageEnclosureLocation::getPath() {
@@ -25,7 +26,9 @@ CmpiCpp::CmpiInstance VRK_SASStorageEnclosureLocation::getInstance() {
     instance.addProperty("Name", tag());
     instance.addProperty("PhysicalPosition", position());
     const unsigned placement = b ? b->bBoxLocation : 0;
-    instance.addProperty("ElementLocationTag", placement == 2 ? "Internal" : placement == 3 ? "External" : "Unknown");
+    instance.addProperty("ElementLocationTag", placement == 2   ? "Internal"
+                                               : placement == 3 ? "External"
+                                                                : "Unknown");
     instance.addProperty("ElementLocationTagDesc", static_cast<unsigned short>(19));
     return instance;
 }

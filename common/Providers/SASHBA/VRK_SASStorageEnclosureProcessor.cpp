@@ -8,7 +8,9 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosureProcessor::VRK_SASStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace, SasHba* hba, SasBox* box)
+VRK_SASStorageEnclosureProcessor::VRK_SASStorageEnclosureProcessor(Logger& logger,
+                                                                   const std::string& nameSpace, SasHba* hba,
+                                                                   SasBox* box)
     : SASBoxView(logger, nameSpace, "VRK_SASStorageEnclosureProcessor", hba, box) {}
 
 CmpiCpp::CmpiObjectPath VRK_SASStorageEnclosureProcessor::getPath() {
@@ -34,8 +36,8 @@ CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessor::getInstance() {
     instance.addProperty("IdentifyingDescriptions", stringArray(broker, {"Other Vendor Specific Name"}));
     instance.addProperty("OtherDedicatedDescriptions", stringArray(broker, {"SDE"}));
     if (b)
-        instance.addProperty("OtherIdentifyingInfo",
-                             stringArray(broker, {fieldText(b->szVendorId) + ":" + fieldText(b->szSerialNumber)}));
+        instance.addProperty("OtherIdentifyingInfo", stringArray(broker, {fieldText(b->szVendorId) + ":" +
+                                                                          fieldText(b->szSerialNumber)}));
     return instance;
 }
 

@@ -1,4 +1,5 @@
-// The enclosure processor of one storage box, which carries the box's health: condition, fans, power and temperature.
+// The enclosure processor of one storage box, which carries the box's health: condition, fans, power and
+// temperature.
 #pragma once
 
 #include "SASBoxView.h"

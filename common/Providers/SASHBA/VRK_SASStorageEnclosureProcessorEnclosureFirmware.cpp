@@ -7,8 +7,11 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosureProcessorEnclosureFirmware::VRK_SASStorageEnclosureProcessorEnclosureFirmware(Logger& logger, const std::string& nameSpace, VRK_SASEnclosureFirmware* antecedent, VRK_SASStorageEnclosureProcessor* dependent)
-    : CIM_Dependency(logger, nameSpace, "VRK_SASStorageEnclosureProcessorEnclosureFirmware", antecedent, dependent) {}
+VRK_SASStorageEnclosureProcessorEnclosureFirmware::VRK_SASStorageEnclosureProcessorEnclosureFirmware(
+    Logger& logger, const std::string& nameSpace, VRK_SASEnclosureFirmware* antecedent,
+    VRK_SASStorageEnclosureProcessor* dependent)
+    : CIM_Dependency(logger, nameSpace, "VRK_SASStorageEnclosureProcessorEnclosureFirmware", antecedent,
+                     dependent) {}
 
 CmpiCpp::CmpiInstance VRK_SASStorageEnclosureProcessorEnclosureFirmware::getInstance() {
     _logger.info("getInstance()");

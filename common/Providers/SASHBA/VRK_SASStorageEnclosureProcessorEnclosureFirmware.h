@@ -10,7 +10,9 @@ class VRK_SASStorageEnclosureProcessor;
 
 class VRK_SASStorageEnclosureProcessorEnclosureFirmware : public CIM_Dependency {
 public:
-    VRK_SASStorageEnclosureProcessorEnclosureFirmware(Logger& logger, const std::string& nameSpace, VRK_SASEnclosureFirmware* antecedent, VRK_SASStorageEnclosureProcessor* dependent);
+    VRK_SASStorageEnclosureProcessorEnclosureFirmware(Logger& logger, const std::string& nameSpace,
+                                                      VRK_SASEnclosureFirmware* antecedent,
+                                                      VRK_SASStorageEnclosureProcessor* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 };

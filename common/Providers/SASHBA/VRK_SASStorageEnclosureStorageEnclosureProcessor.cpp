@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASStorageEnclosureStorageEnclosureProcessor::VRK_SASStorageEnclosureStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first, VRK_SASStorageEnclosureProcessor* second)
+VRK_SASStorageEnclosureStorageEnclosureProcessor::VRK_SASStorageEnclosureStorageEnclosureProcessor(
+    Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first,
+    VRK_SASStorageEnclosureProcessor* second)
     : CIM_Dependency(logger, nameSpace, "VRK_SASStorageEnclosureStorageEnclosureProcessor", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,9 @@ class VRK_SASStorageEnclosureProcessor;
 
 class VRK_SASStorageEnclosureStorageEnclosureProcessor : public CIM_Dependency {
 public:
-    VRK_SASStorageEnclosureStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace, VRK_SASStorageEnclosure* first, VRK_SASStorageEnclosureProcessor* second);
+    VRK_SASStorageEnclosureStorageEnclosureProcessor(Logger& logger, const std::string& nameSpace,
+                                                     VRK_SASStorageEnclosure* first,
+                                                     VRK_SASStorageEnclosureProcessor* second);
 };
 
 }  // namespace VRK

@@ -1,9 +1,9 @@
 #include "VRK_SASStorageExtent.h"
 
-#include "EnabledStates.h"
-#include "SASHBAHolders.h"
 #include "CimArrays.h"
+#include "EnabledStates.h"
 #include "LocalPath.h"
+#include "SASHBAHolders.h"
 #include "SASHBAText.h"
 
 namespace VRK {

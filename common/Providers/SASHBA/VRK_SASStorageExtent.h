@@ -9,7 +9,8 @@ class VRK_SASPhyscialDisk;
 
 class VRK_SASStorageExtent : public SASDriveView {
 public:
-    VRK_SASStorageExtent(Logger& logger, const std::string& nameSpace, SasHba* hba, VRK_SASPhyscialDisk* holder);
+    VRK_SASStorageExtent(Logger& logger, const std::string& nameSpace, SasHba* hba,
+                         VRK_SASPhyscialDisk* holder);
 
     CmpiCpp::CmpiObjectPath getPath() override;
     CmpiCpp::CmpiInstance getInstance() override;

@@ -5,7 +5,10 @@
 
 namespace VRK {
 
-VRK_SASStorageExtentStorageVolume::VRK_SASStorageExtentStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASStorageExtent* first, VRK_SASStorageVolume* second)
+VRK_SASStorageExtentStorageVolume::VRK_SASStorageExtentStorageVolume(Logger& logger,
+                                                                     const std::string& nameSpace,
+                                                                     VRK_SASStorageExtent* first,
+                                                                     VRK_SASStorageVolume* second)
     : CIM_Dependency(logger, nameSpace, "VRK_SASStorageExtentStorageVolume", first, second) {}
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASStorageVolume;
 
 class VRK_SASStorageExtentStorageVolume : public CIM_Dependency {
 public:
-    VRK_SASStorageExtentStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASStorageExtent* first, VRK_SASStorageVolume* second);
+    VRK_SASStorageExtentStorageVolume(Logger& logger, const std::string& nameSpace,
+                                      VRK_SASStorageExtent* first, VRK_SASStorageVolume* second);
 };
 
 }  // namespace VRK

@@ -9,7 +9,9 @@ class VRK_SASStorageSpecificCollection;
 
 class VRK_SASStorageGroupHostedCollection : public PathInstanceAssociation {
 public:
-    VRK_SASStorageGroupHostedCollection(Logger& logger, const std::string& nameSpace, const CmpiCpp::CmpiObjectPath& first, VRK_SASStorageSpecificCollection* second);
+    VRK_SASStorageGroupHostedCollection(Logger& logger, const std::string& nameSpace,
+                                        const CmpiCpp::CmpiObjectPath& first,
+                                        VRK_SASStorageSpecificCollection* second);
 };
 
 }  // namespace VRK

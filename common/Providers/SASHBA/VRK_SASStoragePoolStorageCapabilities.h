@@ -10,7 +10,8 @@ class VRK_SASStoragePool;
 
 class VRK_SASStoragePoolStorageCapabilities : public PathInstanceAssociation {
 public:
-    VRK_SASStoragePoolStorageCapabilities(Logger& logger, const std::string& nameSpace, VRK_SASStorageCapabilities* first, VRK_SASStoragePool* second);
+    VRK_SASStoragePoolStorageCapabilities(Logger& logger, const std::string& nameSpace,
+                                          VRK_SASStorageCapabilities* first, VRK_SASStoragePool* second);
 };
 
 }  // namespace VRK

@@ -10,7 +10,8 @@ class VRK_SASStorageExtent;
 
 class VRK_SASStoragePoolStorageExtent : public CIM_SystemDevice {
 public:
-    VRK_SASStoragePoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASStoragePool* first, VRK_SASStorageExtent* second);
+    VRK_SASStoragePoolStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASStoragePool* first,
+                                    VRK_SASStorageExtent* second);
 };
 
 }  // namespace VRK

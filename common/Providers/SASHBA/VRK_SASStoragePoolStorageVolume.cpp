@@ -5,7 +5,9 @@
 
 namespace VRK {
 
-VRK_SASStoragePoolStorageVolume::VRK_SASStoragePoolStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASStoragePool* antecedent, VRK_SASStorageVolume* dependent)
+VRK_SASStoragePoolStorageVolume::VRK_SASStoragePoolStorageVolume(Logger& logger, const std::string& nameSpace,
+                                                                 VRK_SASStoragePool* antecedent,
+                                                                 VRK_SASStorageVolume* dependent)
     : CIM_Dependency(logger, nameSpace, "VRK_SASStoragePoolStorageVolume", antecedent, dependent),
       _antecedent(antecedent),
       _dependent(dependent) {}

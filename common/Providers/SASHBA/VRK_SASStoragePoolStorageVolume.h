@@ -1,4 +1,5 @@
-// A logical volume is allocated from its HBA's storage pool; "SpaceConsumed" is its size in bytes, left out once its logical drive is gone.
+// A logical volume is allocated from its HBA's storage pool; "SpaceConsumed" is its size in bytes, left out
+// once its logical drive is gone.
 #pragma once
 
 #include "CIM_Dependency.h"
@@ -10,7 +11,8 @@ class VRK_SASStorageVolume;
 
 class VRK_SASStoragePoolStorageVolume : public CIM_Dependency {
 public:
-    VRK_SASStoragePoolStorageVolume(Logger& logger, const std::string& nameSpace, VRK_SASStoragePool* antecedent, VRK_SASStorageVolume* dependent);
+    VRK_SASStoragePoolStorageVolume(Logger& logger, const std::string& nameSpace,
+                                    VRK_SASStoragePool* antecedent, VRK_SASStorageVolume* dependent);
 
     CmpiCpp::CmpiInstance getInstance() override;
 

@@ -10,7 +10,9 @@ class VRK_SASStorageExtent;
 
 class VRK_SASStorageRedundancySetStorageExtent : public PathInstanceAssociation {
 public:
-    VRK_SASStorageRedundancySetStorageExtent(Logger& logger, const std::string& nameSpace, VRK_SASStorageRedundancySet* first, VRK_SASStorageExtent* second);
+    VRK_SASStorageRedundancySetStorageExtent(Logger& logger, const std::string& nameSpace,
+                                             VRK_SASStorageRedundancySet* first,
+                                             VRK_SASStorageExtent* second);
 };
 
 }  // namespace VRK

@@ -15,19 +15,23 @@ const char* statusText(unsigned short status) {
         case 2:
             return "SAS HBA controllers and the attached storage are operating properly.";
         case 3:
-            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded "
+            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in "
+                   "degraded "
                    "condition.";
         case 6:
-            return "One or more SAS HBA failures or logical drive failures have occurred, or one or more storage "
+            return "One or more SAS HBA failures or logical drive failures have occurred, or one or more "
+                   "storage "
                    "enclosures are in critical condition.";
         default:
-            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in unknown "
+            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in "
+                   "unknown "
                    "condition.";
     }
 }
 }  // namespace
 
-VRK_SASStorageSpecificCollection::VRK_SASStorageSpecificCollection(Logger& logger, const std::string& nameSpace,
+VRK_SASStorageSpecificCollection::VRK_SASStorageSpecificCollection(Logger& logger,
+                                                                   const std::string& nameSpace,
                                                                    SasHba* hbaList)
     : _nameSpace(nameSpace), _logger(logger), _hbaList(hbaList) {
     _logger.appendLogSource(":" + className);
@@ -58,7 +62,8 @@ CmpiCpp::CmpiInstance VRK_SASStorageSpecificCollection::getInstance() {
     CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(broker, getPath());
     const unsigned short status = consolidatedStatus();
     instance.addProperty("Caption", "SAS HBA Consolidated Status");
-    instance.addProperty("Description", "A consolidated OperationalStatus for all QZSAS_ArraySystem instances");
+    instance.addProperty("Description",
+                         "A consolidated OperationalStatus for all QZSAS_ArraySystem instances");
     instance.addProperty("ElementName", "SAS HBA Consolidated Status");
     instance.addProperty("InstanceID", className + "-1");
     instance.addProperty("GroupOperationalStatus", uint16Array(broker, {status}));

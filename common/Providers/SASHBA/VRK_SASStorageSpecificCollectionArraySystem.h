@@ -10,7 +10,9 @@ class VRK_SASStorageSpecificCollection;
 
 class VRK_SASStorageSpecificCollectionArraySystem : public CIM_MemberOfCollection {
 public:
-    VRK_SASStorageSpecificCollectionArraySystem(Logger& logger, const std::string& nameSpace, VRK_SASArraySystem* first, VRK_SASStorageSpecificCollection* second);
+    VRK_SASStorageSpecificCollectionArraySystem(Logger& logger, const std::string& nameSpace,
+                                                VRK_SASArraySystem* first,
+                                                VRK_SASStorageSpecificCollection* second);
 };
 
 }  // namespace VRK

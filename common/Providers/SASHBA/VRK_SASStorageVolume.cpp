@@ -55,7 +55,8 @@ CmpiCpp::CmpiInstance VRK_SASStorageVolume::getInstance() {
     instance.addProperty("Deleteable", false);
     if (raid.faultTolerance) instance.addProperty("FaultTolerance", raid.faultTolerance);
     if (l) {
-        instance.addProperty("OperationalStatus", uint16Array(broker, {conditionOperationalStatus(l->bCondition)}));
+        instance.addProperty("OperationalStatus",
+                             uint16Array(broker, {conditionOperationalStatus(l->bCondition)}));
         instance.addProperty("OSName", fieldText(l->szDevicePath));
     }
     instance.addProperty("BlockSize", static_cast<unsigned long long>(512));

@@ -10,7 +10,8 @@ class VRK_SASStorageSetting;
 
 class VRK_SASStorageVolumeStorageSetting : public PathInstanceAssociation {
 public:
-    VRK_SASStorageVolumeStorageSetting(Logger& logger, const std::string& nameSpace, VRK_SASStorageVolume* first, VRK_SASStorageSetting* second);
+    VRK_SASStorageVolumeStorageSetting(Logger& logger, const std::string& nameSpace,
+                                       VRK_SASStorageVolume* first, VRK_SASStorageSetting* second);
 
     CmpiCpp::CmpiInstance getInstance() override;
 };

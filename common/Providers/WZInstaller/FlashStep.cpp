@@ -118,9 +118,14 @@ FileDescriptor openRegularIn(int dirFd, const char* name) {
 // them on every path.
 class FlashStep {
 public:
-    FlashStep(Logger& logger, const std::string& uri, const std::string& packageFile, const std::string& unpackDir,
-              const std::vector<std::string>& options, const InstallerSettings& settings)
-        : _logger(logger), _uri(uri), _package(packageFile), _unpackDir(unpackDir), _options(options),
+    FlashStep(Logger& logger, const std::string& uri, const std::string& packageFile,
+              const std::string& unpackDir, const std::vector<std::string>& options,
+              const InstallerSettings& settings)
+        : _logger(logger),
+          _uri(uri),
+          _package(packageFile),
+          _unpackDir(unpackDir),
+          _options(options),
           _settings(settings) {}
 
     void run() {
@@ -194,7 +199,8 @@ private:
     bool unpack() {
         _logger.info("installFromURI unpack %s", _package.file().c_str());
         try {
-            UnpackedPackage unpacked = unpackPackageFrom(_packageFd.get(), _unpackDir.c_str(), _settings.unpack);
+            UnpackedPackage unpacked =
+                unpackPackageFrom(_packageFd.get(), _unpackDir.c_str(), _settings.unpack);
             if (!unpacked.ok) {
                 _logger.error("unpack failed");
                 return fail(7, "Failed to unpack");

@@ -16,9 +16,11 @@ public:
                   const std::atomic<bool>& stop, int& code, std::string& text) override {
         downloadPackage(logger, uri, packageFile, stop, readInstallerSettings(logger), code, text);
     }
-    void flash(Logger& logger, const std::string& uri, const std::string& packageFile, const std::string& unpackDir,
-               const std::vector<std::string>& options, int& code, std::string& text) override {
-        executeFlasher(logger, uri, packageFile, unpackDir, options, readInstallerSettings(logger), code, text);
+    void flash(Logger& logger, const std::string& uri, const std::string& packageFile,
+               const std::string& unpackDir, const std::vector<std::string>& options, int& code,
+               std::string& text) override {
+        executeFlasher(logger, uri, packageFile, unpackDir, options, readInstallerSettings(logger), code,
+                       text);
     }
 };
 

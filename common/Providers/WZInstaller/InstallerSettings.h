@@ -19,8 +19,8 @@ struct InstallerSettings {
     // together; a server that sends just fast enough not to count as
     // stalled is cut off here.
     std::uint64_t maxDownloadSeconds = 3600;
-    UnpackLimits unpack;     // maxUnpackedBytes, maxMemberBytes, maxMembers
-    std::string caFile;      // empty: libcurl's own CA bundle
+    UnpackLimits unpack;  // maxUnpackedBytes, maxMemberBytes, maxMembers
+    std::string caFile;   // empty: libcurl's own CA bundle
     // A transfer slower than this many bytes a second for this many seconds
     // has stalled and is aborted.  Fixed, not read from the file (tests
     // shorten it).

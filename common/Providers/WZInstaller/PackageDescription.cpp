@@ -54,7 +54,8 @@ bool readPieces(std::FILE* file, Fn&& piece) {
 
 }  // namespace
 
-bool descriptionPieceMatches(Logger& logger, const std::string& piece, const std::string& release, bool& ended) {
+bool descriptionPieceMatches(Logger& logger, const std::string& piece, const std::string& release,
+                             bool& ended) {
     if (piece.find("<supported_operating_system ") != std::string::npos) {
         logger.info("Found supported OS key in line %s", piece.c_str());
         if (piece.find("platform=\"vmware_esx_server\"") == std::string::npos) return false;
@@ -62,10 +63,12 @@ bool descriptionPieceMatches(Logger& logger, const std::string& piece, const std
         std::string major, minor;
         std::size_t end = 0;
         const std::size_t majorAt = piece.find(" major=");
-        if (majorAt == std::string::npos || !quotedNumber(piece, majorAt + 1, "major", major, end)) return false;
+        if (majorAt == std::string::npos || !quotedNumber(piece, majorAt + 1, "major", major, end))
+            return false;
         logger.info("Found major version %s", major.c_str());
         const std::size_t minorAt = piece.find(" minor=", end);
-        if (minorAt == std::string::npos || !quotedNumber(piece, minorAt + 1, "minor", minor, end)) return false;
+        if (minorAt == std::string::npos || !quotedNumber(piece, minorAt + 1, "minor", minor, end))
+            return false;
         logger.info("Found minor version %s", minor.c_str());
         const std::string version = major + "." + minor;
         logger.info("Read OS version %s", version.c_str());
@@ -88,7 +91,8 @@ bool descriptionListsRelease(Logger& logger, std::FILE* file, const std::string&
     });
 }
 
-bool mapPieceSelects(Logger& logger, const std::string& piece, const std::string& release, std::string& osDir) {
+bool mapPieceSelects(Logger& logger, const std::string& piece, const std::string& release,
+                     std::string& osDir) {
     logger.info("Line read: %s", piece.c_str());
     const std::vector<std::string> parts = tokens(piece);
     if (parts.empty()) {
@@ -124,7 +128,8 @@ bool mapPieceSelects(Logger& logger, const std::string& piece, const std::string
 }
 
 bool mapSelectsDirectory(Logger& logger, std::FILE* file, const std::string& release, std::string& osDir) {
-    return readPieces(file, [&](const std::string& piece) { return mapPieceSelects(logger, piece, release, osDir); });
+    return readPieces(
+        file, [&](const std::string& piece) { return mapPieceSelects(logger, piece, release, osDir); });
 }
 
 }  // namespace wz

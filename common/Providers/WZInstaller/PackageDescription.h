@@ -17,14 +17,16 @@ namespace wz {
 //   <supported_operating_system ... platform="vmware_esx_server" ... major="5" ... minor="1" ...>
 // with major before minor and digits only.  `ended` turns true at the end
 // of the list.
-bool descriptionPieceMatches(Logger& logger, const std::string& piece, const std::string& release, bool& ended);
+bool descriptionPieceMatches(Logger& logger, const std::string& piece, const std::string& release,
+                             bool& ended);
 // Reads the open description file until a piece matches or the list ends.
 bool descriptionListsRelease(Logger& logger, std::FILE* file, const std::string& release);
 
 // One piece of the map: "<release> = ./<dir>".  True when it names
 // `release` with an acceptable directory; `osDir` is then "" for "./" or "/"
 // and the name.
-bool mapPieceSelects(Logger& logger, const std::string& piece, const std::string& release, std::string& osDir);
+bool mapPieceSelects(Logger& logger, const std::string& piece, const std::string& release,
+                     std::string& osDir);
 // Reads the open map until a piece is accepted.
 bool mapSelectsDirectory(Logger& logger, std::FILE* file, const std::string& release, std::string& osDir);
 

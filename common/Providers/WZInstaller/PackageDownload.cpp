@@ -156,8 +156,9 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     lib.setopt(curl, CURLOPT_MAXFILESIZE_LARGE, cap);
     lib.setopt(curl, CURLOPT_LOW_SPEED_LIMIT, settings.stallBytesPerSecond);
     lib.setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallSeconds);
-    const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                               deadline - std::chrono::steady_clock::now()).count();
+    const long long left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+            .count();
     lib.setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1LL, left)));
     lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
     lib.setopt(curl, CURLOPT_XFERINFODATA, &t);
@@ -177,8 +178,10 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     long response = 0;
     lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     const std::string libcurlText = lib.strerror(rc);
-    logger.error("Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: %ld",
-                 static_cast<int>(rc), libcurlText.c_str(), response);
+    logger.error(
+        "Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: "
+        "%ld",
+        static_cast<int>(rc), libcurlText.c_str(), response);
     // Which limit ended it, say: both the stall and the deadline are a
     // time-out to libcurl.
     if (detail[0]) logger.error("transfer ended: %s", redactUriPasswords(detail).c_str());
@@ -207,7 +210,8 @@ std::optional<std::string> packageName(const std::string& uri) {
 }
 
 void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,
-                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code, std::string& text) {
+                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code,
+                     std::string& text) {
     logger.info("::_doDownload");
     code = 0;
     text = "OK";
@@ -216,13 +220,13 @@ void downloadPackage(Logger& logger, const std::string& uri, const std::string& 
     std::string failure;
     bool setupFailed = false;
     const curl_off_t cap = static_cast<curl_off_t>(settings.maxDownloadBytes);
-    const Deadline deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<long long>(settings.maxDownloadSeconds));
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::seconds(static_cast<long long>(settings.maxDownloadSeconds));
     if (!fetch(logger, uri, packageFile, cap, deadline, stop, settings, failure, setupFailed)) {
         code = 500;
         text = setupFailed ? failure : "Failed to download file. " + failure;
-    } else if (!fetch(logger, signatureUri(uri), packageFile + ".sig", maxSignatureBytes, deadline, stop, settings,
-                      failure, setupFailed)) {
+    } else if (!fetch(logger, signatureUri(uri), packageFile + ".sig", maxSignatureBytes, deadline, stop,
+                      settings, failure, setupFailed)) {
         code = 500;
         text = setupFailed ? failure : "Failed to download signature. " + failure;
         ::unlink(packageFile.c_str());

@@ -18,7 +18,8 @@ namespace wz {
 // when both are there; otherwise 500 with the reason, and neither file is
 // left.  A true `stop` ends the transfer early.
 void downloadPackage(Logger& logger, const std::string& uri, const std::string& packageFile,
-                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code, std::string& text);
+                     const std::atomic<bool>& stop, const InstallerSettings& settings, int& code,
+                     std::string& text);
 
 // The URI of the signature: ".sig" after the path, before any query.
 std::string signatureUri(const std::string& uri);

@@ -149,7 +149,8 @@ bool readSignature(const std::string& path, std::vector<unsigned char>& signatur
 bool verifiesWith(EVP_PKEY* key, int packageFd, const std::vector<unsigned char>& signature,
                   std::vector<unsigned char>& buffer) {
     std::unique_ptr<EVP_MD_CTX, ContextFree> context(crypto().contextNew());
-    if (!context || crypto().verifyInit(context.get(), nullptr, crypto().sha256(), nullptr, key) != 1) return false;
+    if (!context || crypto().verifyInit(context.get(), nullptr, crypto().sha256(), nullptr, key) != 1)
+        return false;
     if (::lseek(packageFd, 0, SEEK_SET) != 0) return false;
     bool ok = true;
     ssize_t n;

@@ -75,7 +75,8 @@ void clearLibraryDirectory(Logger& logger) {
     while (const struct dirent* e = ::readdir(d.get())) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        if (::unlink((dir + name).c_str()) != 0) logger.error("cannot remove %s%s", libraryDirectory, name.c_str());
+        if (::unlink((dir + name).c_str()) != 0)
+            logger.error("cannot remove %s%s", libraryDirectory, name.c_str());
     }
 }
 
@@ -104,7 +105,8 @@ void copyLibraries(Logger& logger, int dirFd, const std::string& dir, StagedLibr
             continue;
         }
         ::unlink(destination.c_str());
-        FileDescriptor to(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        FileDescriptor to(
+            ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!to.valid()) {
             logger.error("failed to open file %s", destination.c_str());
             continue;
@@ -112,8 +114,8 @@ void copyLibraries(Logger& logger, int dirFd, const std::string& dir, StagedLibr
         const Copy copy = copyContent(from.get(), to.get());
         bool complete = copy.outcome == Copy::done;
         if (complete) {
-            logger.info("completed copy of dest file %s, total_read = %d, total_write = %d", destination.c_str(),
-                        static_cast<int>(copy.read), static_cast<int>(copy.written));
+            logger.info("completed copy of dest file %s, total_read = %d, total_write = %d",
+                        destination.c_str(), static_cast<int>(copy.read), static_cast<int>(copy.written));
             ::fchmod(to.get(), 0770);
         } else if (copy.outcome == Copy::readFailed) {
             logger.error("failed to read file %s", source.c_str());

@@ -152,7 +152,8 @@ int openUnpackDirectory(const char* unpackDir) {
     FileDescriptor parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parentFd.valid()) return -1;
     if (::mkdirat(parentFd.get(), leaf.c_str(), 0700) != 0 && errno != EEXIST) return -1;
-    FileDescriptor fd(::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor fd(
+        ::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.valid()) {
         refuse("unpack directory is a link or not a directory", unpackDir);
         return -1;

@@ -99,7 +99,8 @@ void VRKWZInstallerProvider::_checkCallerPermission(const CmpiCpp::CmpiContext& 
         CmpiCpp::CmpiArgs out = CmpiCpp::makeCmpiArgs(broker);
         in.setArg("User", user);
         _logger.info("invoking VMware method");
-        answer = CmpiCpp::CmpiMBService(broker, _logger).invokeMethod(context, path, "CheckPermissions", in, out);
+        answer =
+            CmpiCpp::CmpiMBService(broker, _logger).invokeMethod(context, path, "CheckPermissions", in, out);
     } catch (const CmpiCpp::CmpiStatus& status) {
         _logger.error("CIM exception validating user permissions: %s", status.str().c_str());
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_ACCESS_DENIED);
@@ -140,7 +141,8 @@ const CMPIContext* VRKWZInstallerProvider::_preparedThreadContext(const CmpiCpp:
 
 void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& context,
                                                const CmpiCpp::CmpiObjectPath& path,
-                                               const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,
+                                               const CmpiCpp::CmpiName& method,
+                                               const CmpiCpp::CmpiArgs& inArgs,
                                                CmpiCpp::CmpiMethodResult& result) {
     const std::string name = method.str();
     _logger.info("Calling invokeMethod");
@@ -151,7 +153,8 @@ void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& conte
         const CMPIContext* threadContext = _preparedThreadContext(context);
         std::lock_guard<std::mutex> lock(_mutex);
         if (path.getClassName().str() != serviceClass)
-            refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Installation Service classname not used for installFromURI()");
+            refuse(_logger, CMPI_RC_ERR_NOT_FOUND,
+                   "Installation Service classname not used for installFromURI()");
         if (_jobActive) {
             _logger.error("Error only one active Job allowed.");
             result.deliver(6u);
@@ -163,7 +166,8 @@ void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& conte
         _logger.info("Instance is installation service for InstallFromURI");
         auto* service = dynamic_cast<VRK_WZInstallationService*>(instance);
         if (!service)
-            refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Installation Service instance not found for installFromURI()");
+            refuse(_logger, CMPI_RC_ERR_NOT_FOUND,
+                   "Installation Service instance not found for installFromURI()");
         _logger.info("Calling installation service InstallFromURI");
         std::vector<CmpiManagedInstance*> created;
         try {

@@ -22,8 +22,8 @@ public:
 
 protected:
     // Every instance and association request holds the provider mutex.
-    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path, const char* operation,
-               const RequestBody& body) override;
+    void serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
+               const char* operation, const RequestBody& body) override;
     unsigned int performWork(const CmpiCpp::CmpiContext& context) override;
     void invokeOtherMethod(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                            const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& inArgs,

@@ -106,7 +106,8 @@ CmpiCpp::CmpiData VRK_WZInstallationService::_argument(const CmpiCpp::CmpiArgs& 
                 text = std::string("Invalid type for ") + name + " parameter in InstallFromURI(): ";
                 break;
             default:
-                text = std::string("Error getting ") + name + " parameter in InstallFromURI(): " + status.getMsg();
+                text = std::string("Error getting ") + name +
+                       " parameter in InstallFromURI(): " + status.getMsg();
         }
         refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER, text);
     }
@@ -135,7 +136,8 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
     }
     _logger.info("installFromURI saving InstallOptions");
     const CmpiCpp::CmpiArray options = optionsData;
-    _logger.info("installFromURI InstallOptions array size = %d type = %d", options.getSize(), options.getType());
+    _logger.info("installFromURI InstallOptions array size = %d type = %d", options.getSize(),
+                 options.getType());
 
     _logger.info("installFromURI getting InstallOptionValues");
     const CmpiCpp::CmpiData valuesData = _argument(in, "InstallOptionValues");
@@ -146,7 +148,8 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
     }
     _logger.info("installFromURI saving InstallOptionValues");
     const CmpiCpp::CmpiArray values = valuesData;
-    _logger.info("installFromURI InstallOptionValues array size = %d type = %d", values.getSize(), values.getType());
+    _logger.info("installFromURI InstallOptionValues array size = %d type = %d", values.getSize(),
+                 values.getType());
     if (options.getSize() != values.getSize())
         refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                "Mismatched InstallOptions and InstallOptionValues parameters in InstallFromURI(): ");
@@ -161,7 +164,8 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
         int error = 0;
         if (!wz::makeWorkDirectory(dir, error)) {
             _logger.error("_invokeMethod InstallFromURI() failed to create directory: %d!", error);
-            refuse(_logger, CMPI_RC_ERROR_SYSTEM, "_invokeMethod InstallFromURI() failed to create directory!");
+            refuse(_logger, CMPI_RC_ERROR_SYSTEM,
+                   "_invokeMethod InstallFromURI() failed to create directory!");
         }
     }
 
@@ -179,7 +183,8 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
         if (option == useFile) {
             _logger.info("installFromURI validating InstallOptionValues for QZFile option");
             const CmpiCpp::CmpiData text = values.getElementAt(i);
-            _logger.info("installFromURI InstallOptionValues for QZFile option element type %d", text.getType());
+            _logger.info("installFromURI InstallOptionValues for QZFile option element type %d",
+                         text.getType());
             if (text.isNull() || text.str().empty())
                 refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                        "Missing InstallOptionValues value in InstallFromURI(): ");
@@ -219,12 +224,16 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
                      redactUriPasswords(values.getElementAt(j).str()).c_str());
     }
     if (uri.compare(0, 7, "http://") != 0)
-        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER, "Invalid URI scheme in URI parameter in InstallFromURI(): ");
+        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
+               "Invalid URI scheme in URI parameter in InstallFromURI(): ");
     if (!present[install] && !present[discovery])
-        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER, "Missing install discovery option in InstallFromURI(): ");
-    if (present[discovery] && (present[install] || present[useFile] || present[reboot] || present[deferReset] ||
-                               present[force] || present[e] || present[g] || present[m]))
-        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER, "install option found in discovery request InstallFromURI(): ");
+        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
+               "Missing install discovery option in InstallFromURI(): ");
+    if (present[discovery] &&
+        (present[install] || present[useFile] || present[reboot] || present[deferReset] || present[force] ||
+         present[e] || present[g] || present[m]))
+        refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
+               "install option found in discovery request InstallFromURI(): ");
     if (present[deferReset] && present[reboot])
         refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                "mutually exclusive install option reboot and defer reset found InstallFromURI(): ");
@@ -256,8 +265,9 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
         for (std::size_t k = 0; k < commandOptions.size(); ++k)
             _logger.info("installFromURI() option[%d] = %s", static_cast<int>(k), commandOptions[k].c_str());
         _logger.info("Create Jobs");
-        job.reset(new VRK_WZInstallerConcreteJob(_logger, _nameSpace, commandOptions, uri, localFile, useFilePath,
-                                                 _jobCounter, present[execTime] ? execTimeValue : 0));
+        job.reset(new VRK_WZInstallerConcreteJob(_logger, _nameSpace, commandOptions, uri, localFile,
+                                                 useFilePath, _jobCounter,
+                                                 present[execTime] ? execTimeValue : 0));
         ++_jobCounter;  // wraps from the largest value to 0
         dependency.reset(new VRK_WZInstallerJobHostedDependency(_logger, _nameSpace, this, job.get()));
         owning.reset(new VRK_WZInstallerOwningJobElement(_logger, _nameSpace, this, job.get()));

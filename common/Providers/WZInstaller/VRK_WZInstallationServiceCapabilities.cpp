@@ -20,7 +20,9 @@ VRK_WZInstallationServiceCapabilities::VRK_WZInstallationServiceCapabilities(Log
 
 VRK_WZInstallationServiceCapabilities::~VRK_WZInstallationServiceCapabilities() { _logger.info("dxtor()"); }
 
-CmpiCpp::CmpiName VRK_WZInstallationServiceCapabilities::getClassName() { return CmpiCpp::CmpiName(className); }
+CmpiCpp::CmpiName VRK_WZInstallationServiceCapabilities::getClassName() {
+    return CmpiCpp::CmpiName(className);
+}
 
 CmpiCpp::CmpiObjectPath VRK_WZInstallationServiceCapabilities::getPath() {
     CmpiCpp::CmpiObjectPath path = newLocalPath(_nameSpace, className);

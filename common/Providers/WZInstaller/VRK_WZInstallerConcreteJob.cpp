@@ -183,8 +183,8 @@ CmpiCpp::CmpiInstance VRK_WZInstallerConcreteJob::getInstance() {
     instance.addProperty("Caption", name);
     instance.addProperty("DeleteOnCompletion", true);
     instance.addProperty("TimeBeforeRemoval",
-                         CmpiCpp::makeCmpiDateTime(broker, static_cast<unsigned long long>(_timeBeforeRemoval) *
-                                                               1000000ull, true));
+                         CmpiCpp::makeCmpiDateTime(
+                             broker, static_cast<unsigned long long>(_timeBeforeRemoval) * 1000000ull, true));
     instance.addProperty("StartTime", CmpiCpp::makeCmpiDateTime(broker, _startTime));
     instance.addProperty("PercentComplete", _percentComplete);
     instance.addProperty("JobState", _jobState);
@@ -207,7 +207,8 @@ CmpiCpp::CmpiInstance VRK_WZInstallerConcreteJob::getInstance() {
             break;
         case 10:
             opStatus = {6, 17};
-            descriptions = {"The job did not complete normally and an error has occurred", "Job has completed"};
+            descriptions = {"The job did not complete normally and an error has occurred",
+                            "Job has completed"};
             break;
         default:
             status = "OK";
@@ -225,8 +226,9 @@ CmpiCpp::CmpiInstance VRK_WZInstallerConcreteJob::getInstance() {
     return instance;
 }
 
-void VRK_WZInstallerConcreteJob::_deliverFileLines(const CmpiCpp::CmpiArgs& in, CmpiCpp::CmpiMethodResult& result,
-                                                   const char* method, const std::string& file, std::size_t piece,
+void VRK_WZInstallerConcreteJob::_deliverFileLines(const CmpiCpp::CmpiArgs& in,
+                                                   CmpiCpp::CmpiMethodResult& result, const char* method,
+                                                   const std::string& file, std::size_t piece,
                                                    const char* outName, const char* missingText,
                                                    const char* unreadableText) {
     if (in.getArgCount() != 0) {
@@ -245,7 +247,8 @@ void VRK_WZInstallerConcreteJob::_deliverFileLines(const CmpiCpp::CmpiArgs& in, 
     } else if (std::FILE* f = std::fopen(path.c_str(), "r")) {
         pieces.clear();
         std::vector<char> buffer(piece + 1);
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), f)) pieces.emplace_back(buffer.data());
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), f))
+            pieces.emplace_back(buffer.data());
         std::fclose(f);
     } else {
         _logger.info(unreadableText, file.c_str());
@@ -292,7 +295,8 @@ void VRK_WZInstallerConcreteJob::invokeMethod(const CmpiCpp::CmpiName& method, c
                     text = "Invalid type for RequestedState parameter in RequestStateChange()";
                     break;
                 default:
-                    text = "Error getting RequestedState parameter in RequestStateChange(): " + status.getMsg();
+                    text =
+                        "Error getting RequestedState parameter in RequestStateChange(): " + status.getMsg();
             }
             _logger.error("%s", text.c_str());
             throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, text);
@@ -328,8 +332,9 @@ void VRK_WZInstallerConcreteJob::startJob(const CMPIContext* threadContext) {
     std::vector<std::string> options = _options;
     for (std::size_t i = 1; i < options.size(); ++i)
         if (options[i - 1] == "-d" || options[i - 1] == "-u") options[i] = sys::mapPath(options[i]);
-    JobThreadArgs args{_logger, _uri, sys::mapPath(_packageFile), sys::mapPath(_unpackDir), options, threadContext,
-                       _control, wz::jobWork()};
+    JobThreadArgs args{
+        _logger,  _uri,         sys::mapPath(_packageFile), sys::mapPath(_unpackDir), options, threadContext,
+        _control, wz::jobWork()};
     _logger.info("Start Thread");
     try {
         _thread = std::thread(jobThreadExecutor, std::move(args));

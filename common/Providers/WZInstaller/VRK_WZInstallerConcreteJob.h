@@ -42,8 +42,9 @@ struct JobControl {
 
 class VRK_WZInstallerConcreteJob : public CmpiManagedInstance {
 public:
-    VRK_WZInstallerConcreteJob(Logger& logger, const std::string& nameSpace, const std::vector<std::string>& options,
-                               const std::string& uri, const std::string& packageFile, const std::string& useFile,
+    VRK_WZInstallerConcreteJob(Logger& logger, const std::string& nameSpace,
+                               const std::vector<std::string>& options, const std::string& uri,
+                               const std::string& packageFile, const std::string& useFile,
                                std::uint32_t jobId, std::int32_t execTime);
     ~VRK_WZInstallerConcreteJob() override;
 

@@ -10,8 +10,8 @@ namespace VRK {
 
 class VRK_WZInstallerElementCapabilities : public InstanceInstanceAssociation {
 public:
-    VRK_WZInstallerElementCapabilities(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* service,
-                                       CmpiManagedInstance* capabilities);
+    VRK_WZInstallerElementCapabilities(Logger& logger, const std::string& nameSpace,
+                                       CmpiManagedInstance* service, CmpiManagedInstance* capabilities);
     CmpiCpp::CmpiInstance getInstance() override;
 };
 

@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_WZInstallerHostedService : public PathInstanceAssociation {
 public:
-    VRK_WZInstallerHostedService(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* service, const CmpiCpp::CmpiObjectPath& computerSystem);
+    VRK_WZInstallerHostedService(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* service,
+                                 const CmpiCpp::CmpiObjectPath& computerSystem);
 };
 
 }  // namespace VRK

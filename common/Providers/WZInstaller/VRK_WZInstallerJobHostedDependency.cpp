@@ -6,7 +6,7 @@ VRK_WZInstallerJobHostedDependency::VRK_WZInstallerJobHostedDependency(Logger& l
                                                                        const std::string& nameSpace,
                                                                        CmpiManagedInstance* service,
                                                                        CmpiManagedInstance* job)
-    : InstanceInstanceAssociation(logger, nameSpace, "VRK_WZInstallerJobHostedDependency", "Antecedent", service,
-                                  "Dependent", job) {}
+    : InstanceInstanceAssociation(logger, nameSpace, "VRK_WZInstallerJobHostedDependency", "Antecedent",
+                                  service, "Dependent", job) {}
 
 }  // namespace VRK

@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_WZInstallerJobHostedDependency : public InstanceInstanceAssociation {
 public:
-    VRK_WZInstallerJobHostedDependency(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* service, CmpiManagedInstance* job);
+    VRK_WZInstallerJobHostedDependency(Logger& logger, const std::string& nameSpace,
+                                       CmpiManagedInstance* service, CmpiManagedInstance* job);
 };
 
 }  // namespace VRK

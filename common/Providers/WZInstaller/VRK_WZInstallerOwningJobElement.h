@@ -9,7 +9,8 @@ namespace VRK {
 
 class VRK_WZInstallerOwningJobElement : public InstanceInstanceAssociation {
 public:
-    VRK_WZInstallerOwningJobElement(Logger& logger, const std::string& nameSpace, CmpiManagedInstance* service, CmpiManagedInstance* job);
+    VRK_WZInstallerOwningJobElement(Logger& logger, const std::string& nameSpace,
+                                    CmpiManagedInstance* service, CmpiManagedInstance* job);
 };
 
 }  // namespace VRK

@@ -1,9 +1,8 @@
 // The simulated array controllers through the device seam, on copies of the
 // reference servers: nodes, the pass-through request, each command's
 // answer, the state keys, the test steps, faults and the command log.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <scsi/sg.h>
 
 #include <cerrno>
@@ -58,7 +57,8 @@ public:
         if (sent) *sent = s;
         return buffer;
     }
-    std::uint16_t status(const std::vector<std::uint8_t>& cdb, std::uint16_t size, const std::uint8_t* lun = nullptr) {
+    std::uint16_t status(const std::vector<std::uint8_t>& cdb, std::uint16_t size,
+                         const std::uint8_t* lun = nullptr) {
         test::Sent s;
         read(cdb, size, &s, lun);
         return s.request.commandStatus;
@@ -130,7 +130,8 @@ TEST_F(SimulatedArray, PassThroughKeepsToTheRequestAndFillsTheStatus) {
     // A write command reads no more than its size either.
     std::unique_ptr<std::uint8_t[]> blink(new std::uint8_t[20]());
     blink[8 + 3] = 1;
-    EXPECT_EQ(send(node.fd(), zorc16({0, 0, 0, 0, 0, 0x16}), Direction::Write, blink.get(), 20).request.commandStatus,
+    EXPECT_EQ(send(node.fd(), zorc16({0, 0, 0, 0, 0, 0x16}), Direction::Write, blink.get(), 20)
+                  .request.commandStatus,
               0);
     EXPECT_EQ(description()["controllers"][0]["blink"]["drives"], json::array({3}));
 
@@ -143,7 +144,8 @@ TEST_F(SimulatedArray, PassThroughKeepsToTheRequestAndFillsTheStatus) {
     // The size in the CDB must be the buffer's; the direction must be the command's.
     EXPECT_EQ(node.status(zorc10(0x11, 0, 512), 516 - 0), 1);
     Bytes in(516);
-    EXPECT_EQ(send(node.fd(), zorc10(0x11, 0, 516), Direction::Write, in.data(), 516).request.commandStatus, 1);
+    EXPECT_EQ(send(node.fd(), zorc10(0x11, 0, 516), Direction::Write, in.data(), 516).request.commandStatus,
+              1);
     // A malformed request fails the ioctl itself.
     EXPECT_EQ(send(node.fd(), zorc10(0x11, 0, 516), Direction::Read, nullptr, 516).rc, -1);
     EXPECT_EQ(errno, EFAULT);
@@ -218,7 +220,7 @@ TEST_F(SimulatedArray, LogicalDrivesEnclosuresAndRegrowth) {
     EXPECT_EQ(le32(mirror, 516), 6000u);
     mirror = flat.read(zorc16({0, 0, 0, 0, 0, 0x5D, 0x17, 0x70}), 6000, &s);
     EXPECT_EQ(s.request.commandStatus, 0);
-    EXPECT_EQ(mirror[2 * 5], 1);  // drive 5 in parity group 1
+    EXPECT_EQ(mirror[2 * 5], 1);                                                 // drive 5 in parity group 1
     EXPECT_EQ(flat.status(zorc16({0, 0, 0, 0, 0, 0xE5, 0x22, 0x00}), 8704), 1);  // no erase support
 }
 
@@ -228,7 +230,8 @@ TEST_F(SimulatedArray, EventsBlinkAndBackgroundActivity) {
     const auto notify = zorc16({0xD0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0x02, 0x00}, 0xC0);
     Bytes e = node.read(notify, 512);
     EXPECT_EQ(Bytes(e.begin(), e.begin() + 16), Bytes(16, 0));  // an empty queue
-    queueEvent(0, {{"class", 5}, {"logicalDrive", 1}, {"previousState", 0}, {"newState", 3}, {"text", "first"}});
+    queueEvent(0,
+               {{"class", 5}, {"logicalDrive", 1}, {"previousState", 0}, {"newState", 3}, {"text", "first"}});
     queueEvent(0, {{"class", 6}, {"text", "second"}});
     e = node.read(notify, 512);
     EXPECT_EQ(e[4], 5);
@@ -245,7 +248,8 @@ TEST_F(SimulatedArray, EventsBlinkAndBackgroundActivity) {
     blink[0] = 30;
     blink[8 + 2] = blink[8 + 255] = 1;
     send(node.fd(), zorc16({0, 0, 0, 0, 0, 0x16}), Direction::Write, blink.data(), 1024);
-    EXPECT_EQ(description()["controllers"][0]["blink"], json::parse(R"({"duration": 30, "drives": [2, 255]})"));
+    EXPECT_EQ(description()["controllers"][0]["blink"],
+              json::parse(R"({"duration": 30, "drives": [2, 255]})"));
     Bytes stop(1024, 0);
     send(node.fd(), zorc16({0, 0, 0, 0, 0, 0x16}), Direction::Write, stop.data(), 1024);
     EXPECT_EQ(description()["controllers"][0]["blink"], json::parse(R"({"duration": 0, "drives": []})"));
@@ -313,25 +317,55 @@ TEST_F(SimulatedArray, StateKeysChangeTheNextAnswer) {
         std::size_t offset;
         std::vector<std::uint8_t> bytes;
     } cases[] = {
-        {"controllers.0.physicalDrives.2.inService", "false", {0x26, 0, 2, 0, 0, 0, 0x15, 8, 0, 0}, 2048, 103, {0x00}},
-        {"controllers.0.physicalDrives.2.predictiveFailure", "true", {0x26, 0, 2, 0, 0, 0, 0x15, 8, 0, 0}, 2048, 104,
+        {"controllers.0.physicalDrives.2.inService",
+         "false",
+         {0x26, 0, 2, 0, 0, 0, 0x15, 8, 0, 0},
+         2048,
+         103,
+         {0x00}},
+        {"controllers.0.physicalDrives.2.predictiveFailure",
+         "true",
+         {0x26, 0, 2, 0, 0, 0, 0x15, 8, 0, 0},
+         2048,
+         104,
          {0x27}},
-        {"controllers.0.physicalDrives.6.ssd.endurance", "10001", {0x26, 0, 6, 0, 0, 0, 0x15, 8, 0, 0}, 2048, 1860,
+        {"controllers.0.physicalDrives.6.ssd.endurance",
+         "10001",
+         {0x26, 0, 6, 0, 0, 0, 0x15, 8, 0, 0},
+         2048,
+         1860,
          {0x11, 0x27}},
         {"controllers.0.logicalDrives.0.status", "3", zorc10(0x12, 0, 1536), 1536, 0, {0x03}},
-        {"controllers.0.logicalDrives.0.rebuild", R"({"drive": 3, "blocksLeft": 100})", zorc10(0x12, 0, 1536), 1536,
-         987, {0x03}},
-        {"controllers.0.logicalDrives.0.rebuild", R"({"drive": 3, "blocksLeft": 100})", zorc10(0x12, 0, 1536), 1536,
-         421, {100, 0, 0, 0}},
+        {"controllers.0.logicalDrives.0.rebuild",
+         R"({"drive": 3, "blocksLeft": 100})",
+         zorc10(0x12, 0, 1536),
+         1536,
+         987,
+         {0x03}},
+        {"controllers.0.logicalDrives.0.rebuild",
+         R"({"drive": 3, "blocksLeft": 100})",
+         zorc10(0x12, 0, 1536),
+         1536,
+         421,
+         {100, 0, 0, 0}},
         {"controllers.0.cache.status", "\"temporarilyDisabled\"", zorc10(0xC1, 0, 541), 541, 32, {0x02}},
         {"controllers.0.cache.battery", "\"failed\"", zorc10(0xC1, 0, 541), 541, 208, {0x01, 0x00}},
         {"controllers.0.cache.battery", "\"charging\"", zorc10(0xC1, 0, 541), 541, 42, {0x00, 0x00}},
         {"controllers.0.cache.battery", "\"absent\"", zorc10(0xC1, 0, 541), 541, 40, {0x00, 0x00}},
         {"controllers.0.enclosures.1.fans", "\"failed\"", zorc16({0, 0, 0, 0, 1, 0x65}), 512, 107, {0x01}},
         {"controllers.0.enclosures.1.power", "\"degraded\"", zorc16({0, 0, 0, 0, 1, 0x65}), 512, 107, {0x08}},
-        {"controllers.0.enclosures.1.temperature", "\"critical\"", zorc16({0, 0, 0, 0, 1, 0x65}), 512, 108, {0x02}},
-        {"controllers.0.events", R"([{"class": 1, "detail": 7}])",
-         zorc16({0xD0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0x02, 0x00}, 0xC0), 512, 4, {1, 0, 0, 0, 7, 0}},
+        {"controllers.0.enclosures.1.temperature",
+         "\"critical\"",
+         zorc16({0, 0, 0, 0, 1, 0x65}),
+         512,
+         108,
+         {0x02}},
+        {"controllers.0.events",
+         R"([{"class": 1, "detail": 7}])",
+         zorc16({0xD0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0x02, 0x00}, 0xC0),
+         512,
+         4,
+         {1, 0, 0, 0, 7, 0}},
     };
     for (const auto& c : cases) {
         const std::string key = std::string("array.") + c.key;
@@ -350,7 +384,9 @@ TEST_F(SimulatedArray, StateKeysChangeTheNextAnswer) {
 TEST_F(SimulatedArray, TestStepsChangeTheControllerAndQueueItsEvent) {
     use("standard");
     Node node(kStandardNode);
-    auto drive = [&](int n) { return node.read({0x26, 0, static_cast<std::uint8_t>(n), 0, 0, 0, 0x15, 8, 0, 0}, 2048); };
+    auto drive = [&](int n) {
+        return node.read({0x26, 0, static_cast<std::uint8_t>(n), 0, 0, 0, 0x15, 8, 0, 0}, 2048);
+    };
     auto ldStatus = [&](int ld) { return node.read(zorc10(0x12, ld, 1536), 1536); };
     auto events = [&] { return description()["controllers"][0]["events"]; };
 
@@ -358,8 +394,8 @@ TEST_F(SimulatedArray, TestStepsChangeTheControllerAndQueueItsEvent) {
     EXPECT_EQ(drive(1)[103] & 1, 0);
     EXPECT_NE(drive(1)[102], 0);  // a failure reason
     Bytes st = ldStatus(0);
-    EXPECT_EQ(st[0], 3);        // interim recovery
-    EXPECT_EQ(st[539], 0x02);   // drive 1 failed
+    EXPECT_EQ(st[0], 3);       // interim recovery
+    EXPECT_EQ(st[539], 0x02);  // drive 1 failed
     ASSERT_EQ(events().size(), 2u);
     EXPECT_EQ(events()[0]["class"], 1);
     EXPECT_EQ(events()[1]["class"], 5);
@@ -371,8 +407,8 @@ TEST_F(SimulatedArray, TestStepsChangeTheControllerAndQueueItsEvent) {
     EXPECT_EQ(st[0], 5);
     EXPECT_EQ(st[987], 3);
     EXPECT_EQ(le32(st, 421), 1171000000u);
-    EXPECT_EQ(st[827], 0x08);      // spare 3 active
-    EXPECT_EQ(st[499 + 3], 1);     // in place of drive 1
+    EXPECT_EQ(st[827], 0x08);   // spare 3 active
+    EXPECT_EQ(st[499 + 3], 1);  // in place of drive 1
     EXPECT_EQ(events().back()["subclass"], 3);
 
     finishRebuild(0, 0);

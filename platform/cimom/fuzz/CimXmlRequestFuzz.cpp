@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     vrkcimom::cimxml::Limits limits;
     limits.depth = 32;
     try {
-        vrkcimom::cimxml::Request r =
-            vrkcimom::cimxml::decodeRequest(std::string_view(reinterpret_cast<const char*>(bytes), size), limits);
+        vrkcimom::cimxml::Request r = vrkcimom::cimxml::decodeRequest(
+            std::string_view(reinterpret_cast<const char*>(bytes), size), limits);
         if (r.method.empty() || (r.ns.empty() && !r.error)) {
             std::fprintf(stderr, "a request was read without its method or namespace\n");
             __builtin_trap();

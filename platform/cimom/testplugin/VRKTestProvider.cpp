@@ -38,7 +38,7 @@ const char* kNs = "root/qzx";
 std::atomic<const CMPIBroker*> g_broker{nullptr};
 const CMPIBroker* mb() { return g_broker.load(); }
 std::mutex g_mutex;
-std::map<std::string, unsigned> g_numbers;   // Number values changed by modifyInstance
+std::map<std::string, unsigned> g_numbers;  // Number values changed by modifyInstance
 // Taken by every enumeration of VRKTest_Container, and held by the method
 // Deadlock across an up-call that enumerates that class: the fault the
 // host's hand-off mode turns into a failure instead of a hang.
@@ -120,20 +120,22 @@ std::vector<Object> objectsOf(const std::string& cls) {
     std::vector<Object> out;
     unsigned n = count();
     if (same(cls, "VRKTest_Element"))
-        for (unsigned i = 0; i < n; ++i) out.push_back(plainObject("VRKTest_Element", "e" + std::to_string(i)));
+        for (unsigned i = 0; i < n; ++i)
+            out.push_back(plainObject("VRKTest_Element", "e" + std::to_string(i)));
     else if (same(cls, "VRKTest_SpecialElement"))
         out.push_back(plainObject("VRKTest_SpecialElement", "s0"));
     else if (same(cls, "VRKTest_Container"))
         out.push_back(plainObject("VRKTest_Container", "c0"));
     else if (same(cls, "VRKTest_Contains"))
         for (unsigned i = 0; i < n; ++i)
-            out.push_back({"VRKTest_Contains", "c0/e" + std::to_string(i), "GroupComponent", "VRKTest_Container", "c0",
-                           "PartComponent", "VRKTest_Element", "e" + std::to_string(i)});
+            out.push_back({"VRKTest_Contains", "c0/e" + std::to_string(i), "GroupComponent",
+                           "VRKTest_Container", "c0", "PartComponent", "VRKTest_Element",
+                           "e" + std::to_string(i)});
     else if (same(cls, "VRKTest_Peers"))
         for (unsigned i = 0; i + 1 < n; ++i)
-            out.push_back({"VRKTest_Peers", "e" + std::to_string(i) + "/e" + std::to_string(i + 1), "Antecedent",
-                           "VRKTest_Element", "e" + std::to_string(i), "Dependent", "VRKTest_Element",
-                           "e" + std::to_string(i + 1)});
+            out.push_back({"VRKTest_Peers", "e" + std::to_string(i) + "/e" + std::to_string(i + 1),
+                           "Antecedent", "VRKTest_Element", "e" + std::to_string(i), "Dependent",
+                           "VRKTest_Element", "e" + std::to_string(i + 1)});
     return out;
 }
 
@@ -222,7 +224,8 @@ bool matches(const Object& o, const CMPIObjectPath* op) {
 // Notes a face's clean-up; its answer.
 CMPIStatus cleanedUp(const char* face, CMPIBoolean terminating) {
     vrksim::record("testplugin.cleanup", std::string(face) + (terminating ? " terminating" : " idle"));
-    if (auto f = vrksim::checkFault("testplugin.cleanup")) return CMPIStatus{static_cast<CMPIrc>(f->rc), nullptr};
+    if (auto f = vrksim::checkFault("testplugin.cleanup"))
+        return CMPIStatus{static_cast<CMPIrc>(f->rc), nullptr};
     return ok();
 }
 
@@ -242,8 +245,8 @@ CMPIStatus enumNames(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt
     return ok();
 }
 
-CMPIStatus enumInstances(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
-                         const char**) {
+CMPIStatus enumInstances(CMPIInstanceMI*, const CMPIContext*, const CMPIResult* rslt,
+                         const CMPIObjectPath* op, const char**) {
     std::unique_lock<std::mutex> containers(g_containerMutex, std::defer_lock);
     if (same(className(op), "VRKTest_Container")) containers.lock();
     for (const Object& o : objectsOf(className(op))) {
@@ -299,13 +302,14 @@ CMPIStatus deleteInstance(CMPIInstanceMI*, const CMPIContext*, const CMPIResult*
     return fail(CMPI_RC_ERR_NOT_SUPPORTED, "test objects cannot be deleted");
 }
 
-CMPIStatus execQuery(CMPIInstanceMI*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, const char*,
-                     const char*) {
+CMPIStatus execQuery(CMPIInstanceMI*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*,
+                     const char*, const char*) {
     return fail(CMPI_RC_ERR_NOT_SUPPORTED, "no queries");
 }
 
-CMPIInstanceMIFT instanceFT = {100, 100, "VRKTest", cleanupI, enumNames, enumInstances, getInstance,
-                               createInstance, modifyInstance, deleteInstance, execQuery};
+CMPIInstanceMIFT instanceFT = {100,           100,         "VRKTest",      cleanupI,       enumNames,
+                               enumInstances, getInstance, createInstance, modifyInstance, deleteInstance,
+                               execQuery};
 CMPIInstanceMI instanceMI = {nullptr, &instanceFT};
 
 // ---- association face ----------------------------------------------------------
@@ -319,7 +323,8 @@ bool classIs(const std::string& cls, const char* filter) {
 // Calls fn(association, far-end class, far-end name) for every association
 // of ours that has `source` at the end named by `role`.
 template <class Fn>
-void walk(const CMPIObjectPath* source, const char* assocClass, const char* role, const char* resultRole, Fn&& fn) {
+void walk(const CMPIObjectPath* source, const char* assocClass, const char* role, const char* resultRole,
+          Fn&& fn) {
     std::string srcCls = className(source), srcName = keyText(source, "Name");
     for (const char* cls : {"VRKTest_Contains", "VRKTest_Peers"}) {
         if (!classIs(cls, assocClass)) continue;
@@ -342,47 +347,52 @@ CMPIStatus cleanupA(CMPIAssociationMI*, const CMPIContext*, CMPIBoolean terminat
     return cleanedUp("association", terminating);
 }
 
-CMPIStatus associators(CMPIAssociationMI*, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                       const char* assocClass, const char* resultClass, const char* role, const char* resultRole,
-                       const char**) {
+CMPIStatus associators(CMPIAssociationMI*, const CMPIContext* ctx, const CMPIResult* rslt,
+                       const CMPIObjectPath* op, const char* assocClass, const char* resultClass,
+                       const char* role, const char* resultRole, const char**) {
     CMPIStatus status = ok();
-    walk(op, assocClass, role, resultRole, [&](const Object&, const std::string& cls, const std::string& name) {
-        if (!classIs(cls, resultClass) || status.rc != CMPI_RC_OK) return;
-        // The far end is fetched through the broker, as a collection does.
-        CMPIInstance* far = mb()->bft->getInstance(mb(), ctx, path(cls, name), nullptr, &status);
-        if (far) rslt->ft->returnInstance(rslt, far);
-    });
+    walk(op, assocClass, role, resultRole,
+         [&](const Object&, const std::string& cls, const std::string& name) {
+             if (!classIs(cls, resultClass) || status.rc != CMPI_RC_OK) return;
+             // The far end is fetched through the broker, as a collection does.
+             CMPIInstance* far = mb()->bft->getInstance(mb(), ctx, path(cls, name), nullptr, &status);
+             if (far) rslt->ft->returnInstance(rslt, far);
+         });
     rslt->ft->returnDone(rslt);
     return status;
 }
 
-CMPIStatus associatorNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
-                           const char* assocClass, const char* resultClass, const char* role, const char* resultRole) {
-    walk(op, assocClass, role, resultRole, [&](const Object&, const std::string& cls, const std::string& name) {
-        if (classIs(cls, resultClass)) rslt->ft->returnObjectPath(rslt, path(cls, name));
+CMPIStatus associatorNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt,
+                           const CMPIObjectPath* op, const char* assocClass, const char* resultClass,
+                           const char* role, const char* resultRole) {
+    walk(op, assocClass, role, resultRole,
+         [&](const Object&, const std::string& cls, const std::string& name) {
+             if (classIs(cls, resultClass)) rslt->ft->returnObjectPath(rslt, path(cls, name));
+         });
+    rslt->ft->returnDone(rslt);
+    return ok();
+}
+
+CMPIStatus references(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt,
+                      const CMPIObjectPath* op, const char* resultClass, const char* role, const char**) {
+    walk(op, resultClass, role, nullptr, [&](const Object& o, const std::string&, const std::string&) {
+        rslt->ft->returnInstance(rslt, instanceOf(o));
     });
     rslt->ft->returnDone(rslt);
     return ok();
 }
 
-CMPIStatus references(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
-                      const char* resultClass, const char* role, const char**) {
-    walk(op, resultClass, role, nullptr,
-         [&](const Object& o, const std::string&, const std::string&) { rslt->ft->returnInstance(rslt, instanceOf(o)); });
+CMPIStatus referenceNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt,
+                          const CMPIObjectPath* op, const char* resultClass, const char* role) {
+    walk(op, resultClass, role, nullptr, [&](const Object& o, const std::string&, const std::string&) {
+        rslt->ft->returnObjectPath(rslt, pathOf(o));
+    });
     rslt->ft->returnDone(rslt);
     return ok();
 }
 
-CMPIStatus referenceNames(CMPIAssociationMI*, const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op,
-                          const char* resultClass, const char* role) {
-    walk(op, resultClass, role, nullptr,
-         [&](const Object& o, const std::string&, const std::string&) { rslt->ft->returnObjectPath(rslt, pathOf(o)); });
-    rslt->ft->returnDone(rslt);
-    return ok();
-}
-
-CMPIAssociationMIFT associationFT = {100, 100, "VRKTest", cleanupA, associators, associatorNames, references,
-                                     referenceNames};
+CMPIAssociationMIFT associationFT = {
+    100, 100, "VRKTest", cleanupA, associators, associatorNames, references, referenceNames};
 CMPIAssociationMI associationMI = {nullptr, &associationFT};
 
 // ---- method face -------------------------------------------------------------------
@@ -536,8 +546,16 @@ CMPIStatus disableIndications(CMPIIndicationMI*, const CMPIContext*) {
     return ok();
 }
 
-CMPIIndicationMIFT indicationFT = {100, 100, "VRKTest", cleanupN, authorizeFilter, mustPoll, activateFilter,
-                                   deActivateFilter, enableIndications, disableIndications};
+CMPIIndicationMIFT indicationFT = {100,
+                                   100,
+                                   "VRKTest",
+                                   cleanupN,
+                                   authorizeFilter,
+                                   mustPoll,
+                                   activateFilter,
+                                   deActivateFilter,
+                                   enableIndications,
+                                   disableIndications};
 CMPIIndicationMI indicationMI = {nullptr, &indicationFT};
 
 template <class MI>
@@ -551,8 +569,8 @@ MI* face(const CMPIBroker* broker, const char* name, MI* mi) {
 
 extern "C" {
 
-CMPI_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*, const char* name,
-                                                       CMPIStatus*) {
+CMPI_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*,
+                                                       const char* name, CMPIStatus*) {
     return face(b, name, &instanceMI);
 }
 
@@ -566,8 +584,8 @@ CMPI_EXPORT CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* b, const CM
     return face(b, name, &methodMI);
 }
 
-CMPI_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* b, const CMPIContext*, const char* name,
-                                                           CMPIStatus*) {
+CMPI_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* b, const CMPIContext*,
+                                                           const char* name, CMPIStatus*) {
     return face(b, name, &indicationMI);
 }
 

@@ -1,7 +1,6 @@
 // cimhost as a person and a script use it: a separate process per run.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "CommandHelp.h"
@@ -56,12 +56,14 @@ protected:
     // Runs cimhost with the host's classes and the test plug-in registered,
     // and no other plug-in of the build.
     Outcome cimhost(const std::vector<std::string>& args, const std::string& input = "") {
-        return run(" --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"), args, input);
+        return run(" --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest"), args,
+                   input);
     }
     // Runs cimhost with the plug-ins of the build, as a person does.
     Outcome suite(const std::vector<std::string>& args) { return run("", args, ""); }
 
-    Outcome run(const std::string& registrations, const std::vector<std::string>& args, const std::string& input) {
+    Outcome run(const std::string& registrations, const std::vector<std::string>& args,
+                const std::string& input) {
         std::string cmd = env_ + quote(std::string(VRK_BUILD_DIR) + "/bin/cimhost") + registrations;
         for (const std::string& a : args) cmd += " " + quote(a);
         if (!input.empty()) {
@@ -70,7 +72,8 @@ protected:
         }
         cmd += " > " + quote((dir_ / "out").string()) + " 2> " + quote((dir_ / "err").string());
         int status = std::system(cmd.c_str());
-        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir_ / "out"),
+                       slurp(dir_ / "err")};
     }
 
     // Runs cimhost with the test plug-in's registrations and `args` as they
@@ -103,7 +106,8 @@ protected:
         std::vector<json> out;
         std::stringstream in(text);
         std::string line;
-        while (std::getline(in, line)) out.push_back(json::parse(line));   // throws on anything that is not JSON
+        while (std::getline(in, line))
+            out.push_back(json::parse(line));  // throws on anything that is not JSON
         return out;
     }
 
@@ -117,8 +121,8 @@ const char* kElement1 = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_El
 long long logStamp(const std::string& line) {
     std::tm t{};
     int ms = 0;
-    if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                    &t.tm_sec, &ms) != 7)
+    if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                    &t.tm_min, &t.tm_sec, &ms) != 7)
         return -1;
     t.tm_year -= 1900;
     t.tm_mon -= 1;
@@ -159,7 +163,8 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
         {{"gi", "root/qzx"}, 2, "bad path \"root/qzx\": expected NAMESPACE:CLASS"},
         {{"gi", "root/qzx:VRKTest_Element.Name=e1"}, 2, "is not a number or boolean"},
         {{"ei", "root/qzx:VRKTest_Nothing"}, 1, "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS)"},
-        {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""}, 1,
+        {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
+         1,
          "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND)"},
         {{"cm", kElement1, "Fail"}, 1, "CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
         {{"ai", kElement1, "--role"}, 2, "option --role needs a value"},
@@ -184,17 +189,34 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
         const char* message;
     } cases[] = {
         {{"--script", dir_.string()}, "", 2, "it is a directory"},
-        {{"--script", "-"}, "gi '" + element + "\"e1" + std::string(1, '\0') + "junk\"'\n", 2, "stdin:1: the line holds a NUL byte"},
+        {{"--script", "-"},
+         "gi '" + element + "\"e1" + std::string(1, '\0') + "junk\"'\n",
+         2,
+         "stdin:1: the line holds a NUL byte"},
         {{"gi", element + "\"e\x01\""}, "", 2, "control character in the value of key Name"},
         {{"gi", element + "\"e\n1\""}, "", 2, "control character in the value of key Name"},
-        {{"sim", "get", "nosuch.value"}, "", 1, "no value at nosuch.value: the server has no sim/nosuch.json"},
+        {{"sim", "get", "nosuch.value"},
+         "",
+         1,
+         "no value at nosuch.value: the server has no sim/nosuch.json"},
         {{"sim", "get", "nosuch"}, "", 1, "no value at nosuch: the server has no sim/nosuch.json"},
         {{"sim", "get", "host.nosuchkey"}, "", 1, "no value at host.nosuchkey (host has the members: "},
-        {{"sim", "get", "host.classes.9"}, "", 1, "no value at host.classes.9 (host.classes has the members: "},
-        {{"sim", "get", "fans.list.7.status"}, "", 1,
+        {{"sim", "get", "host.classes.9"},
+         "",
+         1,
+         "no value at host.classes.9 (host.classes has the members: "},
+        {{"sim", "get", "fans.list.7.status"},
+         "",
+         1,
          "no value at fans.list.7.status (fans.list holds 7 elements, 0 to 6)"},
-        {{"sim", "get", "fans.comment.x"}, "", 1, "no value at fans.comment.x (fans.comment is a single value)"},
-        {{"sim", "get", "server.nosuch"}, "", 1, "no value at server.nosuch (sim/server.conf has no setting nosuch)"},
+        {{"sim", "get", "fans.comment.x"},
+         "",
+         1,
+         "no value at fans.comment.x (fans.comment is a single value)"},
+        {{"sim", "get", "server.nosuch"},
+         "",
+         1,
+         "no value at server.nosuch (sim/server.conf has no setting nosuch)"},
         {{"sim", "get", "host.repository.99999999999999999999"}, "", 1, "is out of range"},
         {{"sim", "get", "host..x"}, "", 1, "has an empty part"},
         {{"sim", "get", "host.a\x01"}, "", 1, "control character"},
@@ -204,7 +226,9 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
         {{"cm", kElement1, "Echo", "Text=foo:1"}, "", 1, "unknown type \"foo\" in \"foo:1\""},
         // Over CIM-XML a parameter given twice is refused with 4: here at once.
         {{"cm", kElement1, "Echo", "Text=a", "text=b"}, "", 2, "cm: argument text is given twice"},
-        {{"--script", "-"}, "cm '" + std::string(kElement1) + "' Echo Text=a Text=a\n", 2,
+        {{"--script", "-"},
+         "cm '" + std::string(kElement1) + "' Echo Text=a Text=a\n",
+         2,
          "stdin:1: cm: argument Text is given twice"},
         {{"mi", kElement1, "Number=1", "Number=2"}, "", 2, "mi: property Number is given twice"},
     };
@@ -233,7 +257,8 @@ TEST_F(CimHost, MofLikeTextAndMethodResults) {
     Outcome got = cimhost({"gi", kElement1});
     ASSERT_EQ(got.rc, 0) << got.err;
     EXPECT_NE(got.out.find("instance of VRKTest_Element {\n"), std::string::npos) << got.out;
-    EXPECT_NE(got.out.find("    Flag = FALSE;\n    Name = \"e1\";\n    Number = 1;\n"), std::string::npos) << got.out;
+    EXPECT_NE(got.out.find("    Flag = FALSE;\n    Name = \"e1\";\n    Number = 1;\n"), std::string::npos)
+        << got.out;
     EXPECT_NE(got.out.find("    Values = {1, NULL, 7};\n};\n"), std::string::npos) << got.out;
 
     Outcome echo = cimhost({"cm", kElement1, "Echo", "Text=hi there"});
@@ -246,8 +271,9 @@ TEST_F(CimHost, MofLikeTextAndMethodResults) {
 }
 
 TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
-    std::string script = std::string("mi '") + kElement1 + "' Number=42   # typed as the instance's uint32\n" +
-                         "gi '" + kElement1 + "'\n" + "ei root/qzx:VRKTest_Nothing\n" + "classes\n";
+    std::string script = std::string("mi '") + kElement1 +
+                         "' Number=42   # typed as the instance's uint32\n" + "gi '" + kElement1 + "'\n" +
+                         "ei root/qzx:VRKTest_Nothing\n" + "classes\n";
     Outcome r = cimhost({"--script", "-"}, script);
     EXPECT_EQ(r.rc, 1);
     EXPECT_NE(r.out.find("Number = 42;"), std::string::npos) << r.out;
@@ -273,8 +299,8 @@ TEST_F(CimHost, ScriptFromAPipeGetsEachAnswerBeforeItsNextLine) {
             ::dup2(fromHost[1], 1);
             for (int fd : {toHost[0], toHost[1], fromHost[0], fromHost[1]}) ::close(fd);
             ::setenv("VRK_LOG", "none", 1);
-            ::execl(program.c_str(), program.c_str(), "--registrations", registrations.c_str(), "--jobs", jobs,
-                    "--script", "-", static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), "--registrations", registrations.c_str(), "--jobs",
+                    jobs, "--script", "-", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(toHost[0]);
@@ -286,7 +312,8 @@ TEST_F(CimHost, ScriptFromAPipeGetsEachAnswerBeforeItsNextLine) {
             const std::size_t from = out.size();
             EXPECT_EQ(::write(toHost[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (out.find(expected, from) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            while (out.find(expected, from) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
                 pollfd p{fromHost[0], POLLIN, 0};
                 if (::poll(&p, 1, 1000) <= 0) continue;
                 char chunk[4096];
@@ -343,7 +370,8 @@ TEST_F(CimHost, ConcurrentScriptAnswersInOrderAndChangesActBetweenReads) {
     const std::string e4 = "VRKTest_Element\",Name=\"e4\"";
     const std::size_t changed = serial.out.find(e4);
     ASSERT_NE(changed, std::string::npos) << serial.out;
-    EXPECT_EQ(serial.out.find("Name = \"e3\";"), serial.out.rfind("Name = \"e3\";")) << "only the last ei has e3";
+    EXPECT_EQ(serial.out.find("Name = \"e3\";"), serial.out.rfind("Name = \"e3\";"))
+        << "only the last ei has e3";
     EXPECT_LT(serial.out.find("Name = \"e2\";"), changed);
     EXPECT_NE(serial.out.find("Number = 42;"), std::string::npos);
     for (int round = 0; round < 4; ++round) {
@@ -359,7 +387,8 @@ TEST_F(CimHost, ConcurrentScriptAnswersInOrderAndChangesActBetweenReads) {
 TEST_F(CimHost, ConcurrentScriptStopsAtTheFirstFailureAsASerialOneDoes) {
     env_ = "VRK_LOG=none ";
     const std::string e1 = std::string("'") + kElement1 + "'";
-    const std::string missing = "'root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\"'";
+    const std::string missing =
+        "'root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\"'";
     struct Case {
         const char* what;
         std::string script;
@@ -370,14 +399,16 @@ TEST_F(CimHost, ConcurrentScriptStopsAtTheFirstFailureAsASerialOneDoes) {
          "ei root/qzx:VRKTest_Element\nein root/qzx:VRKTest_Element\nei root/qzx:VRKTest_Nothing\n"
          "ei root/cimv2:VMware_HypervisorSoftwareIdentity\nein root/qzx:VRKTest_Container\n",
          1, "stdin:3: CMPI error 5"},
-        {"a get of no instance, then a bad line", "ei root/qzx:VRKTest_Element\ngi " + missing + "\nbogus\n", 1,
-         "stdin:2: CMPI error 6"},
+        {"a get of no instance, then a bad line", "ei root/qzx:VRKTest_Element\ngi " + missing + "\nbogus\n",
+         1, "stdin:2: CMPI error 6"},
         {"a bad line after reads", "ei root/qzx:VRKTest_Element\nain " + e1 + "\nrin " + e1 + "\nbogus\n", 2,
          "stdin:4: unknown verb \"bogus\""},
-        {"a bad path among reads", "ein root/qzx:VRKTest_Element\ngi root/qzx\nein root/qzx:VRKTest_Container\n", 2,
+        {"a bad path among reads",
+         "ein root/qzx:VRKTest_Element\ngi root/qzx\nein root/qzx:VRKTest_Container\n", 2,
          "stdin:2: bad path"},
         {"a method that fails between reads",
-         "ei root/qzx:VRKTest_Element\nein root/qzx:VRKTest_Container\ncm " + e1 + " Fail\nei root/qzx:VRKTest_Element\n",
+         "ei root/qzx:VRKTest_Element\nein root/qzx:VRKTest_Container\ncm " + e1 +
+             " Fail\nei root/qzx:VRKTest_Element\n",
          1, "stdin:3: CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
     };
     for (const Case& c : cases) {
@@ -408,7 +439,8 @@ TEST_F(CimHost, ScriptFileFailsWhereALibraryCannotLoadAndEndsCleanlyWhileLibrari
     const std::string missing = (broken / "libVRKNoSuchProvider.so").string();
     std::ofstream(broken / "broken.reg") << "root/qzx  VRKBroken_Missing  " << missing << "  VRKBroken  I\n";
     std::ofstream(broken / "broken.schema") << "root/qzx  VRKBroken_Missing  -\n";
-    const std::string hostTest = " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
+    const std::string hostTest =
+        " --registrations " + quote(std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest");
     const std::string withBroken = hostTest + " --registrations " + quote(broken.string());
     const fs::path script = dir_ / "script";
     struct Case {
@@ -423,7 +455,8 @@ TEST_F(CimHost, ScriptFileFailsWhereALibraryCannotLoadAndEndsCleanlyWhileLibrari
          "stdin:2: CMPI error 1 (CMPI_RC_ERR_FAILED): cannot load " + missing + ": " + missing +
              ": cannot open shared object file"},
         {"a bad line while libraries open", withBroken,
-         "ei root/qzx:VRKTest_Element\nbogus\nei root/qzx:VRKBroken_Missing\n", 2, "stdin:2: unknown verb \"bogus\""},
+         "ei root/qzx:VRKTest_Element\nbogus\nei root/qzx:VRKBroken_Missing\n", 2,
+         "stdin:2: unknown verb \"bogus\""},
         // The suite's start loads every plug-in: no broken one here.
         {"a restart of the host", hostTest,
          "ein root/qzx:VRKTest_Container\nrun --simulated-seconds 0\nein root/qzx:VRKTest_Element\n", 0,
@@ -480,8 +513,11 @@ TEST_F(CimHost, AssociationPathsFromAnEnumerationAreUsableAgain) {
         const char* cls;
         bool json;
     } cases[] = {
-        {"VRK_MPMemberOfCollection", false}, {"VRK_MPMemberOfCollection", true}, {"VRK_RunningOS", false},
-        {"VRK_InstalledOS", true},           {"VRK_ComputerSystemPackage", false},
+        {"VRK_MPMemberOfCollection", false},
+        {"VRK_MPMemberOfCollection", true},
+        {"VRK_RunningOS", false},
+        {"VRK_InstalledOS", true},
+        {"VRK_ComputerSystemPackage", false},
         {"VRK_VRKInstalledSoftwareIdentity", true},
     };
     for (const Case& c : cases) {
@@ -573,7 +609,9 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
         std::ofstream(table, std::ios::binary) << bytes;
     }
     ASSERT_EQ(suite({"--root", srv, "sim", "set", "server.hostname", "host\xC3"}).rc, 0);
-    ASSERT_EQ(suite({"--root", srv, "sim", "set", "mp.processors.0.hostName", "\"mp\\u0007bell\\u001b[0m\""}).rc, 0);
+    ASSERT_EQ(
+        suite({"--root", srv, "sim", "set", "mp.processors.0.hostName", "\"mp\\u0007bell\\u001b[0m\""}).rc,
+        0);
 
     for (const char* cls : {"VRK_ComputerSystem", "VRK_ManagementProcessor"}) {
         Outcome js = suite({"--root", srv, "--json", "ei", std::string("root/qzx:") + cls});
@@ -608,8 +646,9 @@ TEST_F(CimHost, TextFromHardwareIsPrintedWhateverItsBytes) {
     std::ofstream(fs::path(srv) / "sim/faults.json") << "{\"host.deliverIndication\": {\"rc\": 1}}";
     Outcome refused = suite({"--root", srv, "--json", "run", "--simulated-seconds", "35"});
     EXPECT_EQ(refused.rc, 1);
-    EXPECT_NE(refused.err.find("cimhost: run: " + std::to_string(indications) + " indication deliveries failed"),
-              std::string::npos)
+    EXPECT_NE(
+        refused.err.find("cimhost: run: " + std::to_string(indications) + " indication deliveries failed"),
+        std::string::npos)
         << refused.err;
 }
 
@@ -730,8 +769,9 @@ TEST_F(CimHost, ABuiltInServerIsRefusedAndStaysAsShipped) {
         {"cm", "root/qzx:VRK_ComputerSystem", "SendTestIndication", "EventID=101"},
         {"run", "--simulated-seconds", "31"},
     };
-    for (const std::string& root : {(servers / "standard").string(), (servers / "partitionable").string() + "/",
-                                    (dir_ / "link").string(), (servers / "standard" / ".." / "standard").string()})
+    for (const std::string& root :
+         {(servers / "standard").string(), (servers / "partitionable").string() + "/",
+          (dir_ / "link").string(), (servers / "standard" / ".." / "standard").string()})
         for (const auto& use : uses) {
             std::vector<std::string> args = {"--root", root};
             args.insert(args.end(), use.begin(), use.end());
@@ -740,7 +780,8 @@ TEST_F(CimHost, ABuiltInServerIsRefusedAndStaysAsShipped) {
             EXPECT_EQ(r.out, "") << root << " " << use[0];
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
             EXPECT_NE(r.err.find("is the built-in server"), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find("make a working copy to use with: cimhost init DIR "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("make a working copy to use with: cimhost init DIR "), std::string::npos)
+                << r.err;
         }
     // Nor is a working copy made among them (it would be taken for one).
     Outcome init = suite({"init", (servers / "mine").string()});
@@ -775,7 +816,8 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
         {{"help", "init"}, {"Built-in servers: partitionable, standard"}},
         {{"help"}, {"built-in servers: partitionable, standard", "\n  run ", " start the suite and print"}},
         {{"help", "run"},
-         {"(10 when neither is", "tick 1: management processor, management log, component installer (every 10)\n",
+         {"(10 when neither is",
+          "tick 1: management processor, management log, component installer (every 10)\n",
           "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
           "already failed shows \"operating properly\"",
           "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
@@ -785,7 +827,8 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args);
         EXPECT_EQ(r.rc, 0) << r.err;
-        for (const std::string& s : c.says) EXPECT_NE(r.out.find(s), std::string::npos) << s << " in\n" << r.out;
+        for (const std::string& s : c.says)
+            EXPECT_NE(r.out.find(s), std::string::npos) << s << " in\n" << r.out;
     }
     Outcome version = cimhost({"--version"});
     EXPECT_EQ(version.rc, 0);
@@ -805,14 +848,15 @@ TEST_F(CimHost, TheFirstPollsTheHelpTellsAreThoseOfARun) {
     Outcome run = suite({"--root", srv, "run", "--simulated-seconds", "81"});
     ASSERT_EQ(run.rc, 0) << run.err;
     long long start = -1;
-    std::map<std::string, std::vector<long long>> ticks;   // provider -> ticks of its calls
+    std::map<std::string, std::vector<long long>> ticks;  // provider -> ticks of its calls
     std::stringstream err(run.err);
     for (std::string line; std::getline(err, line);) {
         if (line.find("VRKExecutive: executive started") != std::string::npos) start = logStamp(line);
         const std::string mark = "VRKExecutive: starting ";
         const std::size_t at = line.find(mark);
         if (at == std::string::npos || start < 0) continue;
-        const std::string provider = line.substr(at + mark.size(), line.find(':', at + mark.size()) - at - mark.size());
+        const std::string provider =
+            line.substr(at + mark.size(), line.find(':', at + mark.size()) - at - mark.size());
         ticks[provider].push_back((logStamp(line) - start) / 1000);
     }
     ASSERT_GE(start, 0) << run.err;
@@ -833,7 +877,8 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
         const char* message;
     } cases[] = {
         {{"ei", "root/qzx:VRKTest_Elemnt"},
-         "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS): unknown class root/qzx:VRKTest_Elemnt (nearest registered: "
+         "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS): unknown class root/qzx:VRKTest_Elemnt (nearest "
+         "registered: "
          "root/qzx:VRKTest_Element"},
         {{"gi", "root/qzx:vrktest_contaner.Name=\"x\""}, "(nearest registered: root/qzx:VRKTest_Container"},
         {{"ein", "root/qzx:NoSuchThing"}, "unknown class root/qzx:NoSuchThing (cimhost classes lists the"},
@@ -843,11 +888,13 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
         {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
          "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND): no such test object; no instance "
          "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
-        {{"ain", kElement1, "--assoc-class", "VRKTest_Nothing"}, "--assoc-class: unknown class VRKTest_Nothing"},
+        {{"ain", kElement1, "--assoc-class", "VRKTest_Nothing"},
+         "--assoc-class: unknown class VRKTest_Nothing"},
         {{"ain", kElement1, "--result-class", "VRKTest_Containr"},
          "--result-class: unknown class VRKTest_Containr (nearest registered: root/qzx:VRKTest_Contains, "
          "root/qzx:VRKTest_Container)"},
-        {{"rin", kElement1, "--result-class", "VRKTest_Contain"}, "nearest registered: root/qzx:VRKTest_Contains"},
+        {{"rin", kElement1, "--result-class", "VRKTest_Contain"},
+         "nearest registered: root/qzx:VRKTest_Contains"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args);
@@ -870,13 +917,15 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
     EXPECT_EQ(typed.out, "ReturnValue = 0;\n");
     Outcome wrong = suite({"cm", cs, "SendTestIndication", "EventID=string:101"});
     EXPECT_EQ(wrong.rc, 1);
-    EXPECT_NE(wrong.err.find("(SendTestIndication(uint32 EventID, uint32 TestIndicationID); EventID is given as "
-                             "string, SendTestIndication takes uint32)"),
-              std::string::npos)
+    EXPECT_NE(
+        wrong.err.find("(SendTestIndication(uint32 EventID, uint32 TestIndicationID); EventID is given as "
+                       "string, SendTestIndication takes uint32)"),
+        std::string::npos)
         << wrong.err;
     Outcome bad = suite({"cm", cs, "SendTestIndication", "EventID=abc"});
-    EXPECT_NE(bad.err.find("argument EventID of SendTestIndication takes uint32: \"abc\" is not a uint32 value"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.err.find("argument EventID of SendTestIndication takes uint32: \"abc\" is not a uint32 value"),
+        std::string::npos)
         << bad.err;
 }
 
@@ -889,7 +938,7 @@ TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
     ASSERT_EQ(suite({"init", srv}).rc, 0);
     struct Row {
         const char* cls;
-        const char* blink;   // the controller's last blink after Identify with Duration=2
+        const char* blink;  // the controller's last blink after Identify with Duration=2
     } rows[] = {
         {"root/qzx:VRK_KADiskDrive", "{\"drives\":[0],\"duration\":20}\n"},
         {"root/qzx:VRK_KAStorageVolume", "{\"drives\":[0,1,2,3],\"duration\":20}\n"},
@@ -904,12 +953,15 @@ TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
         EXPECT_EQ(called.out, "ReturnValue = 0;\n") << called.err;
         EXPECT_EQ(suite({"--root", srv, "--json", "sim", "get", "array.controllers.0.blink"}).out, row.blink);
         // Given as another type, the argument is not the one declared.
-        EXPECT_EQ(suite({"--root", srv, "cm", path, "Identify", "Duration=uint16:2"}).out, "ReturnValue = 17;\n");
+        EXPECT_EQ(suite({"--root", srv, "cm", path, "Identify", "Duration=uint16:2"}).out,
+                  "ReturnValue = 17;\n");
     }
 
     Outcome link = suite({"gc", "root/qzx:VRK_RunningOS"});
-    EXPECT_EQ(link.out.substr(0, link.out.find('{')), "[Association]\nclass VRK_RunningOS : QZ_RunningOS ") << link.err;
-    EXPECT_NE(link.out.find("    [Key] VRK_OperatingSystem REF Antecedent;\n"), std::string::npos) << link.out;
+    EXPECT_EQ(link.out.substr(0, link.out.find('{')), "[Association]\nclass VRK_RunningOS : QZ_RunningOS ")
+        << link.err;
+    EXPECT_NE(link.out.find("    [Key] VRK_OperatingSystem REF Antecedent;\n"), std::string::npos)
+        << link.out;
     std::vector<json> indication = lines(suite({"--json", "gc", "root/qzx:VRK_FanIndication"}).out);
     ASSERT_EQ(indication.size(), 1u);
     EXPECT_EQ(indication[0]["qualifiers"],
@@ -923,7 +975,8 @@ TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
         Outcome none = suite({verb, "root/qzx:CIM_AlertIndication"});
         EXPECT_EQ(none.rc, 0) << none.err;
         EXPECT_EQ(none.out, "");
-        EXPECT_NE(none.err.find("no provider serves root/qzx:CIM_AlertIndication"), std::string::npos) << none.err;
+        EXPECT_NE(none.err.find("no provider serves root/qzx:CIM_AlertIndication"), std::string::npos)
+            << none.err;
     }
     Outcome got = suite({"gi", "root/qzx:VRK_FanIndication.IndicationIdentifier=\"x\""});
     EXPECT_EQ(got.rc, 1);
@@ -944,7 +997,7 @@ TEST_F(CimHost, TrapsShowTheirBindings) {
     const std::string enterprise = t["enterprise"];
     const nlohmann::json first = t["bindings"][0];
     EXPECT_EQ(first["type"], "integer") << t;
-    EXPECT_EQ(first["value"], t["specific"]) << t;   // the first binding carries the trap's number
+    EXPECT_EQ(first["value"], t["specific"]) << t;  // the first binding carries the trap's number
     EXPECT_EQ(first["oid"].get<std::string>().rfind(enterprise + ".", 0), 0u) << t;
     bool hostName = false;
     for (const nlohmann::json& b : t["bindings"])
@@ -955,8 +1008,11 @@ TEST_F(CimHost, TrapsShowTheirBindings) {
     const std::vector<nlohmann::json> all = lines(json.out);
     const auto indications = std::count_if(all.begin(), all.end(),
                                            [](const nlohmann::json& l) { return l.contains("indication"); });
-    EXPECT_EQ(all.back(), (nlohmann::json{{"summary", {{"indications", indications}, {"traps", traps.size()},
-                                                        {"seconds", 31}, {"simulated", true}}}}));
+    EXPECT_EQ(all.back(), (nlohmann::json{{"summary",
+                                           {{"indications", indications},
+                                            {"traps", traps.size()},
+                                            {"seconds", 31},
+                                            {"simulated", true}}}}));
 
     Outcome text = suite({"run", "--simulated-seconds", "31"});
     ASSERT_EQ(text.rc, 0) << text.err;
@@ -991,13 +1047,15 @@ TEST_F(CimHost, WhatPlugInsPrintStaysOutOfTheAnswers) {
     for (const char* jobs : {"1", "4"}) {
         Outcome text = suite({"--root", srv, "--jobs", jobs, "--script", (dir_ / "script").string()});
         ASSERT_EQ(text.rc, 0) << text.err;
-        EXPECT_NE(text.err.find("BMC_open() init failed: BMC not reachable\n"), std::string::npos) << text.err;
+        EXPECT_NE(text.err.find("BMC_open() init failed: BMC not reachable\n"), std::string::npos)
+            << text.err;
         std::stringstream in(text.out);
         std::size_t n = 0;
         for (std::string line; std::getline(in, line); ++n)
             EXPECT_NO_THROW(vrkcimom::parsePath(line)) << "not a path: " << line;
         EXPECT_GT(n, 100u);
-        Outcome json = suite({"--root", srv, "--json", "--jobs", jobs, "--script", (dir_ / "script").string()});
+        Outcome json =
+            suite({"--root", srv, "--json", "--jobs", jobs, "--script", (dir_ / "script").string()});
         ASSERT_EQ(json.rc, 0) << json.err;
         std::size_t parsed = 0;
         for (const nlohmann::json& p : lines(json.out)) parsed += p.contains("path") && p.contains("keys");

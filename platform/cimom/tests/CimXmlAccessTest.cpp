@@ -34,14 +34,16 @@ std::string basicHeader(const std::string& scheme, const std::string& credential
     std::size_t i = 0;
     for (; i + 2 < credentials.size(); i += 3) {
         unsigned v = (static_cast<unsigned char>(credentials[i]) << 16) |
-                     (static_cast<unsigned char>(credentials[i + 1]) << 8) | static_cast<unsigned char>(credentials[i + 2]);
+                     (static_cast<unsigned char>(credentials[i + 1]) << 8) |
+                     static_cast<unsigned char>(credentials[i + 2]);
         for (int s = 18; s >= 0; s -= 6) out += digits[(v >> s) & 63];
     }
     if (credentials.size() - i == 1) {
         unsigned v = static_cast<unsigned char>(credentials[i]) << 16;
         out += std::string{digits[(v >> 18) & 63], digits[(v >> 12) & 63], '=', '='};
     } else if (credentials.size() - i == 2) {
-        unsigned v = (static_cast<unsigned char>(credentials[i]) << 16) | (static_cast<unsigned char>(credentials[i + 1]) << 8);
+        unsigned v = (static_cast<unsigned char>(credentials[i]) << 16) |
+                     (static_cast<unsigned char>(credentials[i + 1]) << 8);
         out += std::string{digits[(v >> 18) & 63], digits[(v >> 12) & 63], digits[(v >> 6) & 63], '='};
     }
     return "Authorization: " + scheme + " " + out;
@@ -73,20 +75,23 @@ protected:
 
     // A method call; the ERROR code of the answer (0 for none), or the
     // negated HTTP status when it is not 200.
-    int invoke(const std::string& cls, const std::string& target, const std::string& method, const std::string& params,
-               const std::string& user = "") {
-        const std::string where = target.rfind("<INSTANCENAME", 0) == 0 ? "LOCALINSTANCEPATH" : "LOCALCLASSPATH";
-        Reply r = call(method,
-                       message("<METHODCALL NAME=\"" + method + "\"><" + where + ">" + localNamespace("root/qzx") + target +
-                               "</" + where + ">" + params + "</METHODCALL>"),
-                       "root/qzx:" + cls, user);
+    int invoke(const std::string& cls, const std::string& target, const std::string& method,
+               const std::string& params, const std::string& user = "") {
+        const std::string where =
+            target.rfind("<INSTANCENAME", 0) == 0 ? "LOCALINSTANCEPATH" : "LOCALCLASSPATH";
+        Reply r =
+            call(method,
+                 message("<METHODCALL NAME=\"" + method + "\"><" + where + ">" + localNamespace("root/qzx") +
+                         target + "</" + where + ">" + params + "</METHODCALL>"),
+                 "root/qzx:" + cls, user);
         if (r.status != 200) return -static_cast<int>(r.status);
         return errorCode(*parse(r.body));
     }
 
     std::string healthState(const std::string& user = "") {
         Reply r = call("GetInstance",
-                       intrinsic("GetInstance", "root/qzx", param("InstanceName", onlyInstanceName("VRK_ComputerSystem"))),
+                       intrinsic("GetInstance", "root/qzx",
+                                 param("InstanceName", onlyInstanceName("VRK_ComputerSystem"))),
                        "root/qzx", user);
         return parse(r.body)->select_node("//PROPERTY[@NAME='HealthState']/VALUE").node().text().get();
     }
@@ -122,7 +127,8 @@ TEST_F(CimXml, WithoutAUsersFileARequestReadsAsNobodyAndCredentialsAreRefused) {
 }
 
 TEST_F(CimXml, WithAUsersFileOnlyAListedUserWithItsWholePasswordPasses) {
-    const std::string users = writeUsersFile("cimxml-users", "# who may ask\nalice:" + sha512("wonder land") + "\n");
+    const std::string users =
+        writeUsersFile("cimxml-users", "# who may ask\nalice:" + sha512("wonder land") + "\n");
     cimxml::ServerConfig config;
     config.usersFile = users;
     serve(config);
@@ -168,9 +174,10 @@ TEST(CimXmlCredentials, AuthorizationHeadersAreReadWhole) {
     ASSERT_EQ(got.kind, CredentialsKind::Basic);
     EXPECT_EQ(got.basic->user, "alice");
     EXPECT_EQ(got.basic->password, "a:b");
-    for (const char* bad : {"", "Basic", "Basic ", "Basically YWxpY2U6YTpi", "Bearer YWxpY2U6YTpi", "Basic YWxpY2U6YTpi=",
-                            "Basic YWxp!2U6YTpi", "Basic YWxpY2U6YR==" /* leftover bits */, "Basic OmFi" /* ":ab", no name */,
-                            "Basic YWxpY2UKOmI=" /* "alice\n:b" */})
+    for (const char* bad :
+         {"", "Basic", "Basic ", "Basically YWxpY2U6YTpi", "Bearer YWxpY2U6YTpi",
+          "Basic YWxpY2U6YTpi=", "Basic YWxp!2U6YTpi", "Basic YWxpY2U6YR==" /* leftover bits */,
+          "Basic OmFi" /* ":ab", no name */, "Basic YWxpY2UKOmI=" /* "alice\n:b" */})
         EXPECT_EQ(cimxml::parseAuthorization(bad).kind, CredentialsKind::Unusable) << bad;
     EXPECT_EQ(cimxml::shownUserName(std::string("ev\nil\0", 6)), "ev?il?");
 }
@@ -195,7 +202,10 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
         {"# users\n alice:" + hash, "users:2: the name begins with a blank"},
         {"\talice:" + hash, "users:1: the name begins with a blank"},
         {"alice :" + hash, "users:1: a blank before the colon"},
-        {"\xEF\xBB\xBF" "alice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
+        {"\xEF\xBB\xBF"
+         "alice:" +
+             hash,
+         "users:1: the line holds a UTF-8 byte-order mark"},
         {"\xEF\xBB\xBF# users\nalice:" + hash, "users:1: the line holds a UTF-8 byte-order mark"},
         {"al\x1b[2Jice:" + hash, "users:1: the line holds a control character"},
         {"alice\x7f:" + hash, "users:1: the line holds a control character"},
@@ -222,7 +232,8 @@ TEST(CimXmlUsersFile, RefusesLinesItCannotUse) {
 
 TEST(CimXmlUsersFile, IsReadOnlyWhenNobodyElseCanChangeOrReadIt) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("cimxml-users-modes-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("cimxml-users-modes-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string good = writeUsersFile("cimxml-users-good", "alice:" + sha512("x") + "\n");
@@ -232,14 +243,15 @@ TEST(CimXmlUsersFile, IsReadOnlyWhenNobodyElseCanChangeOrReadIt) {
         std::string p = (dir / name).string();
         fs::copy_file(good, p);
         ::chmod(p.c_str(), mode);
-        if (owner != ::geteuid() && ::chown(p.c_str(), owner, owner) != 0) return std::string();   // needs root
+        if (owner != ::geteuid() && ::chown(p.c_str(), owner, owner) != 0)
+            return std::string();  // needs root
         return p;
     };
     const std::string link = (dir / "link").string();
     fs::create_symlink(good, link);
     const struct {
         const char* what;
-        std::string path;   // "" when the case cannot be made here
+        std::string path;  // "" when the case cannot be made here
         const char* why;
     } cases[] = {
         {"world-writable", copy("open", 0666), "group or others may use it (mode 0666)"},
@@ -267,8 +279,8 @@ TEST(CimXmlUsersFile, IsReadOnlyWhenNobodyElseCanChangeOrReadIt) {
 }
 
 TEST(CimXmlUsersFile, AnUnknownNameTakesAsLongAsAKnownOne) {
-    const auto users = cimxml::UsersFile::parse("alice:" + sha512("x") + "\nbob:" + sha512("y", "$6$rounds=20000$pepper$") + "\n",
-                                                "users");
+    const auto users = cimxml::UsersFile::parse(
+        "alice:" + sha512("x") + "\nbob:" + sha512("y", "$6$rounds=20000$pepper$") + "\n", "users");
     auto time = [&](const std::string& name) {
         auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(users.check(name, "wrong"));
@@ -289,7 +301,8 @@ TEST_F(CimXmlSuite, FirmwareInstallsPassTheCallerCheckOnlyForAGrantedUserWithIts
     const std::string service = onlyInstanceName("VRK_WZInstallationService");
     // One argument of four: a call that gets past the caller check is then
     // refused with 4 by the installation service, and nothing is fetched.
-    const std::string uri = "<PARAMVALUE NAME=\"URI\" PARAMTYPE=\"string\"><VALUE>http://127.0.0.1:9/fw.zip</VALUE></PARAMVALUE>";
+    const std::string uri =
+        "<PARAMVALUE NAME=\"URI\" PARAMTYPE=\"string\"><VALUE>http://127.0.0.1:9/fw.zip</VALUE></PARAMVALUE>";
     auto install = [&](const std::string& user) {
         return invoke("VRK_WZInstallationService", service, "InstallFromURI", uri, user);
     };
@@ -305,7 +318,8 @@ TEST_F(CimXmlSuite, FirmwareInstallsPassTheCallerCheckOnlyForAGrantedUserWithIts
     // root is granted by the server's user table; guest is known to the
     // users file but not granted.
     cimxml::ServerConfig config;
-    config.usersFile = writeUsersFile("cimxml-installers", "root:" + sha512("fl4sh-it") + "\nguest:" + sha512("look") + "\n");
+    config.usersFile = writeUsersFile("cimxml-installers",
+                                      "root:" + sha512("fl4sh-it") + "\nguest:" + sha512("look") + "\n");
     serve(config);
     EXPECT_EQ(install(""), -401);
     EXPECT_EQ(install("root:guessed"), -401);
@@ -343,7 +357,8 @@ TEST_F(CimXmlSuite, OnlyThePluginsMayPostTheirStatusToTheBaseServer) {
     addArg(in.get(), "Status", Value::fromText(host->broker(), "uint16:6"));
     CMPIContext* foreign = VRK::cmpi::newContext();
     CMPIStatus st{CMPI_RC_OK, nullptr};
-    host->broker()->bft->invokeMethod(host->broker(), foreign, cs.get(), "PostStatus", in.get(), nullptr, &st);
+    host->broker()->bft->invokeMethod(host->broker(), foreign, cs.get(), "PostStatus", in.get(), nullptr,
+                                      &st);
     EXPECT_EQ(st.rc, CMPI_RC_ERR_ACCESS_DENIED);
     foreign->ft->release(foreign);
     EXPECT_EQ(healthState(), "0");
@@ -376,7 +391,7 @@ TEST_F(CimXmlSuite, WithoutAUsersFileNoRequestChangesAnything) {
         "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
     const auto requestsBefore = host->recorder().count([](const Record& r) { return r.kind == "request"; });
     const struct {
-        const char* cls;   // "" for an intrinsic call
+        const char* cls;  // "" for an intrinsic call
         std::string target, method, params;
         const char* ns;
     } cases[] = {

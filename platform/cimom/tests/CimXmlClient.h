@@ -4,10 +4,9 @@
 
 #include <curl/curl.h>
 
-#include <pugixml.hpp>
-
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace cimxmltest {
 struct Reply {
     long status = 0;
     std::string body;
-    std::map<std::string, std::string> headers;   // names in lower case
+    std::map<std::string, std::string> headers;  // names in lower case
     std::string header(const std::string& name) const {
         auto it = headers.find(name);
         return it == headers.end() ? "" : it->second;
@@ -43,8 +42,8 @@ inline size_t collectHeader(char* p, size_t size, size_t n, void* to) {
 
 // The headers of a CIM operation request.
 inline std::vector<std::string> operationHeaders(const std::string& method, const std::string& object) {
-    return {"Content-Type: application/xml; charset=\"utf-8\"", "CIMOperation: MethodCall", "CIMMethod: " + method,
-            "CIMObject: " + object, "CIMProtocolVersion: 1.0"};
+    return {"Content-Type: application/xml; charset=\"utf-8\"", "CIMOperation: MethodCall",
+            "CIMMethod: " + method, "CIMObject: " + object, "CIMProtocolVersion: 1.0"};
 }
 
 // One client with its connection kept open between requests.
@@ -52,8 +51,8 @@ class Client {
 public:
     explicit Client(unsigned port) : port_(port), curl_(curl_easy_init(), curl_easy_cleanup) {}
 
-    Reply send(const std::string& body, const std::vector<std::string>& headers, const std::string& userPassword = "",
-               const char* method = "POST") {
+    Reply send(const std::string& body, const std::vector<std::string>& headers,
+               const std::string& userPassword = "", const char* method = "POST") {
         Reply r;
         CURL* c = curl_.get();
         curl_easy_reset(c);
@@ -99,8 +98,10 @@ inline std::string localNamespace(const std::string& ns) {
 }
 
 inline std::string message(const std::string& call, const std::string& version = "1.0") {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"7\" "
-           "PROTOCOLVERSION=\"" + version + "\"><SIMPLEREQ>" + call + "</SIMPLEREQ></MESSAGE></CIM>";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
+           "ID=\"7\" "
+           "PROTOCOLVERSION=\"" +
+           version + "\"><SIMPLEREQ>" + call + "</SIMPLEREQ></MESSAGE></CIM>";
 }
 
 // An intrinsic call; `params` are IPARAMVALUE elements.
@@ -114,7 +115,8 @@ inline std::string param(const std::string& name, const std::string& content) {
 
 inline std::string instanceName(const std::string& cls, const std::map<std::string, std::string>& keys) {
     std::string out = "<INSTANCENAME CLASSNAME=\"" + cls + "\">";
-    for (const auto& [k, v] : keys) out += "<KEYBINDING NAME=\"" + k + "\"><KEYVALUE>" + v + "</KEYVALUE></KEYBINDING>";
+    for (const auto& [k, v] : keys)
+        out += "<KEYBINDING NAME=\"" + k + "\"><KEYVALUE>" + v + "</KEYVALUE></KEYBINDING>";
     return out + "</INSTANCENAME>";
 }
 

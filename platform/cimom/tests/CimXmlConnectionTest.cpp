@@ -112,8 +112,9 @@ bool closedWithin(int fd, std::chrono::milliseconds limit) {
 // lines (each ending in CRLF) and the given Content-Length lines.
 std::string rawRequest(const std::string& extra, const std::string& lengths = "") {
     const std::string body = getE1();
-    std::string head = "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/xml; charset=\"utf-8\"\r\n"
-                       "CIMOperation: MethodCall\r\nCIMMethod: GetInstance\r\nCIMObject: root/qzx\r\n";
+    std::string head =
+        "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/xml; charset=\"utf-8\"\r\n"
+        "CIMOperation: MethodCall\r\nCIMMethod: GetInstance\r\nCIMObject: root/qzx\r\n";
     head += lengths.empty() ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : lengths;
     return head + extra + "\r\n" + body;
 }
@@ -140,9 +141,10 @@ TEST_F(CimXml, BodyFramingItCannotTrustIsRefusedAtOnce) {
     const std::string length = "Content-Length: " + std::to_string(getE1().size()) + "\r\n";
     // An unknown encoding names no length: the body is sent whole, and the
     // server must not wait for more of it.
-    const std::string gzipped = "POST /cimom HTTP/1.1\r\nHost: localhost\r\nCIMOperation: MethodCall\r\n"
-                                "CIMMethod: GetInstance\r\nCIMObject: root/qzx\r\nTransfer-Encoding: gzip\r\n\r\n" +
-                                getE1();
+    const std::string gzipped =
+        "POST /cimom HTTP/1.1\r\nHost: localhost\r\nCIMOperation: MethodCall\r\n"
+        "CIMMethod: GetInstance\r\nCIMObject: root/qzx\r\nTransfer-Encoding: gzip\r\n\r\n" +
+        getE1();
     const struct {
         const char* what;
         std::string request;

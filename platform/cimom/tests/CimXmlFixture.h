@@ -19,11 +19,14 @@
 
 namespace cimxmltest {
 
-inline const std::map<std::string, std::string> kE1 = {{"CreationClassName", "VRKTest_Element"}, {"Name", "e1"}};
-inline const std::string kE1Object = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
+inline const std::map<std::string, std::string> kE1 = {{"CreationClassName", "VRKTest_Element"},
+                                                       {"Name", "e1"}};
+inline const std::string kE1Object =
+    "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e1\"";
 
 inline std::string getE1(const std::string& extra = "") {
-    return intrinsic("GetInstance", "root/qzx", param("InstanceName", instanceName("VRKTest_Element", kE1)) + extra);
+    return intrinsic("GetInstance", "root/qzx",
+                     param("InstanceName", instanceName("VRKTest_Element", kE1)) + extra);
 }
 
 // A call of a method of element e1 with PARAMVALUE elements.
@@ -82,7 +85,7 @@ protected:
 
     std::unique_ptr<vrkcimom::cimxml::Server> server;
     std::unique_ptr<Client> client;
-    std::string credentials;   // what call() sends by default
+    std::string credentials;  // what call() sends by default
 };
 
 }  // namespace cimxmltest

@@ -30,11 +30,12 @@ std::string propertyList(const std::vector<std::string>& names) {
 TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
     serveForOperator();
     Reply names = call("EnumerateInstanceNames",
-                       intrinsic("EnumerateInstanceNames", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
+                       intrinsic("EnumerateInstanceNames", "root/qzx",
+                                 param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
     ASSERT_EQ(names.status, 200) << names.body;
     EXPECT_EQ(names.header("cimoperation"), "MethodResponse");
     auto doc = parse(names.body);
-    EXPECT_EQ(doc->select_nodes("//IRETURNVALUE/INSTANCENAME").size(), 4u) << names.body;   // e0..e2 and s0
+    EXPECT_EQ(doc->select_nodes("//IRETURNVALUE/INSTANCENAME").size(), 4u) << names.body;  // e0..e2 and s0
     EXPECT_TRUE(doc->select_node("//INSTANCENAME[@CLASSNAME='VRKTest_SpecialElement']"));
 
     // A property list leaves out every other property; the types travel.
@@ -48,21 +49,25 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
     EXPECT_STREQ(values[1].node().name(), "VALUE.NULL");
 
     // Deep enumeration, and the class origin of each property from the schema.
-    Reply all = call("EnumerateInstances", intrinsic("EnumerateInstances", "root/qzx",
-                                                     param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>") +
-                                                         param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")));
+    Reply all =
+        call("EnumerateInstances", intrinsic("EnumerateInstances", "root/qzx",
+                                             param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>") +
+                                                 param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")));
     doc = parse(all.body);
     EXPECT_EQ(doc->select_nodes("//VALUE.NAMEDINSTANCE").size(), 4u);
     EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']").node().attribute("CLASSORIGIN").value(),
                  "VRKTest_Element");
 
     // Associations, with an association-class filter, by instance path.
-    std::string c0 = param("ObjectName", instanceName("VRKTest_Container", {{"CreationClassName", "VRKTest_Container"},
-                                                                            {"Name", "c0"}}));
-    Reply assoc = call("Associators", intrinsic("Associators", "root/qzx",
-                                                c0 + param("AssocClass", "<CLASSNAME NAME=\"VRKTest_Contains\"/>")));
+    std::string c0 = param(
+        "ObjectName",
+        instanceName("VRKTest_Container", {{"CreationClassName", "VRKTest_Container"}, {"Name", "c0"}}));
+    Reply assoc =
+        call("Associators", intrinsic("Associators", "root/qzx",
+                                      c0 + param("AssocClass", "<CLASSNAME NAME=\"VRKTest_Contains\"/>")));
     doc = parse(assoc.body);
-    EXPECT_EQ(doc->select_nodes("//VALUE.OBJECTWITHPATH/INSTANCEPATH/NAMESPACEPATH/HOST").size(), 3u) << assoc.body;
+    EXPECT_EQ(doc->select_nodes("//VALUE.OBJECTWITHPATH/INSTANCEPATH/NAMESPACEPATH/HOST").size(), 3u)
+        << assoc.body;
     Reply refs = call("ReferenceNames", intrinsic("ReferenceNames", "root/qzx", c0));
     doc = parse(refs.body);
     auto paths = doc->select_nodes("//OBJECTPATH/INSTANCEPATH/INSTANCENAME[@CLASSNAME='VRKTest_Contains']");
@@ -70,20 +75,26 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
     EXPECT_TRUE(doc->select_node("//KEYBINDING[@NAME='PartComponent']/VALUE.REFERENCE/INSTANCEPATH"));
 
     // A modification of the listed property, seen by the next get.
-    std::string modified = "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
-                           "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
-                           "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
-    Reply mod = call("ModifyInstance", intrinsic("ModifyInstance", "root/qzx",
-                                                 param("ModifiedInstance", modified) + propertyList({"Number"})));
+    std::string modified =
+        "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
+        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
+        "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
+    Reply mod =
+        call("ModifyInstance", intrinsic("ModifyInstance", "root/qzx",
+                                         param("ModifiedInstance", modified) + propertyList({"Number"})));
     EXPECT_EQ(errorCode(*parse(mod.body)), 0) << mod.body;
     doc = parse(call("GetInstance", getE1()).body);
     EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Number']/VALUE").node().text().get(), "42");
 
     // A method with an argument, its return value and out-argument.
-    Reply echo = call("Echo", callE1("Echo", "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>a &amp; b</VALUE></PARAMVALUE>"),
-                      kE1Object);
+    Reply echo =
+        call("Echo",
+             callE1("Echo",
+                    "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>a &amp; b</VALUE></PARAMVALUE>"),
+             kE1Object);
     doc = parse(echo.body);
-    EXPECT_STREQ(doc->select_node("//METHODRESPONSE/RETURNVALUE").node().attribute("PARAMTYPE").value(), "uint32");
+    EXPECT_STREQ(doc->select_node("//METHODRESPONSE/RETURNVALUE").node().attribute("PARAMTYPE").value(),
+                 "uint32");
     EXPECT_STREQ(doc->select_node("//RETURNVALUE/VALUE").node().text().get(), "0") << echo.body;
     EXPECT_STREQ(doc->select_node("//PARAMVALUE[@NAME='Text']/VALUE").node().text().get(), "a & b");
 }
@@ -91,12 +102,15 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
 TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     serve();
     auto getClass = [&](const std::string& cls, bool localOnly, bool qualifiers = true) {
-        return parse(call("GetClass", intrinsic("GetClass", "root/qzx",
-                                                param("ClassName", "<CLASSNAME NAME=\"" + cls + "\"/>") +
-                                                    param("LocalOnly", localOnly ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
-                                                    param("IncludeQualifiers", qualifiers ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
-                                                    param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")))
-                         .body);
+        return parse(
+            call("GetClass", intrinsic("GetClass", "root/qzx",
+                                       param("ClassName", "<CLASSNAME NAME=\"" + cls + "\"/>") +
+                                           param("LocalOnly",
+                                                 localOnly ? "<VALUE>TRUE</VALUE>" : "<VALUE>FALSE</VALUE>") +
+                                           param("IncludeQualifiers", qualifiers ? "<VALUE>TRUE</VALUE>"
+                                                                                 : "<VALUE>FALSE</VALUE>") +
+                                           param("IncludeClassOrigin", "<VALUE>TRUE</VALUE>")))
+                .body);
     };
     auto special = getClass("VRKTest_SpecialElement", false);
     pugi::xml_node c = special->select_node("//CLASS").node();
@@ -106,25 +120,34 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     EXPECT_STREQ(name.attribute("PROPAGATED").value(), "true");
     EXPECT_STREQ(name.select_node("QUALIFIER").node().attribute("NAME").value(), "Key");
     EXPECT_TRUE(special->select_node("//CLASS/PROPERTY.ARRAY[@NAME='Values'][@TYPE='uint16']"));
-    EXPECT_TRUE(special->select_node("//CLASS/METHOD[@NAME='Echo'][@TYPE='uint32']/PARAMETER[@NAME='Text'][@TYPE='string']"));
+    EXPECT_TRUE(special->select_node(
+        "//CLASS/METHOD[@NAME='Echo'][@TYPE='uint32']/PARAMETER[@NAME='Text'][@TYPE='string']"));
     // Local only: the subclass declares nothing of its own.
     EXPECT_EQ(getClass("VRKTest_SpecialElement", true)->select_nodes("//CLASS/*").size(), 0u);
     EXPECT_TRUE(getClass("VRKTest_Contains", true)
-                    ->select_node("//PROPERTY.REFERENCE[@NAME='GroupComponent'][@REFERENCECLASS='VRKTest_Container']"));
+                    ->select_node(
+                        "//PROPERTY.REFERENCE[@NAME='GroupComponent'][@REFERENCECLASS='VRKTest_Container']"));
 
     // An association and an indication class say so first, as their
     // parent does; a subclass has the qualifier also when only its own
     // members are asked for.  A parameter the method hands back is marked
     // as no input.
-    const char kAssociation[] = "QUALIFIER[@NAME='Association'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
-    const char kIndication[] = "QUALIFIER[@NAME='Indication'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    const char kAssociation[] =
+        "QUALIFIER[@NAME='Association'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
+    const char kIndication[] =
+        "QUALIFIER[@NAME='Indication'][@TYPE='boolean'][@OVERRIDABLE='false'][VALUE='TRUE']";
     for (bool localOnly : {true, false}) {
         auto contains = getClass("VRKTest_Contains", localOnly);
         pugi::xml_node c = contains->select_node("//CLASS").node();
         EXPECT_STREQ(c.first_child().name(), "QUALIFIER");
         EXPECT_STREQ(c.select_node(kAssociation).node().attribute("PROPAGATED").value(), "true");
         auto indication = getClass("VRKTest_Indication", localOnly);
-        EXPECT_STREQ(indication->select_node("//CLASS").node().select_node(kIndication).node().attribute("PROPAGATED").value(),
+        EXPECT_STREQ(indication->select_node("//CLASS")
+                         .node()
+                         .select_node(kIndication)
+                         .node()
+                         .attribute("PROPAGATED")
+                         .value(),
                      "true");
     }
     auto component = getClass("CIM_Component", true);
@@ -132,20 +155,27 @@ TEST_F(CimXml, ClassesComeFromTheSchemaFiles) {
     EXPECT_TRUE(parent.select_node(kAssociation));
     EXPECT_FALSE(parent.select_node(kAssociation).node().attribute("PROPAGATED"));
     EXPECT_FALSE(special->select_node("//CLASS/QUALIFIER"));
-    pugi::xml_node out = special->select_node("//METHOD[@NAME='Principal']/PARAMETER[@NAME='Principal'][@TYPE='string']").node();
+    pugi::xml_node out =
+        special->select_node("//METHOD[@NAME='Principal']/PARAMETER[@NAME='Principal'][@TYPE='string']")
+            .node();
     EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='In'][@TYPE='boolean'][VALUE='FALSE']"));
     EXPECT_TRUE(out.select_node("QUALIFIER[@NAME='Out'][@TYPE='boolean'][VALUE='TRUE']"));
     EXPECT_FALSE(special->select_node("//PARAMETER[@NAME='Text']/QUALIFIER"));
     EXPECT_FALSE(getClass("VRKTest_Contains", false, false)->select_node("//QUALIFIER"));
 
-    auto names = parse(call("EnumerateClassNames", intrinsic("EnumerateClassNames", "root/qzx",
-                                                              param("ClassName", "<CLASSNAME NAME=\"CIM_Indication\"/>") +
-                                                                  param("DeepInheritance", "<VALUE>TRUE</VALUE>")))
-                           .body);
+    auto names = parse(
+        call("EnumerateClassNames", intrinsic("EnumerateClassNames", "root/qzx",
+                                              param("ClassName", "<CLASSNAME NAME=\"CIM_Indication\"/>") +
+                                                  param("DeepInheritance", "<VALUE>TRUE</VALUE>")))
+            .body);
     std::vector<std::string> found;
-    for (auto n : names->select_nodes("//IRETURNVALUE/CLASSNAME")) found.push_back(n.node().attribute("NAME").value());
-    EXPECT_EQ(found, (std::vector<std::string>{"CIM_ProcessIndication", "CIM_AlertIndication", "VRKTest_Indication"}));
-    auto unknown = parse(call("GetClass", intrinsic("GetClass", "root/qzx", param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>"))).body);
+    for (auto n : names->select_nodes("//IRETURNVALUE/CLASSNAME"))
+        found.push_back(n.node().attribute("NAME").value());
+    EXPECT_EQ(found, (std::vector<std::string>{"CIM_ProcessIndication", "CIM_AlertIndication",
+                                               "VRKTest_Indication"}));
+    auto unknown = parse(call("GetClass", intrinsic("GetClass", "root/qzx",
+                                                    param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>")))
+                             .body);
     EXPECT_EQ(errorCode(*unknown), 5);
 }
 
@@ -157,21 +187,25 @@ TEST_F(CimXml, AClassNoProviderServesIsEnumeratedEmpty) {
     for (const char* cls : {"VRKTest_Indication", "CIM_AlertIndication", "CIM_Indication"})
         for (const char* method : {"EnumerateInstances", "EnumerateInstanceNames"}) {
             SCOPED_TRACE(std::string(method) + " " + cls);
-            auto doc = parse(call(method, intrinsic(method, "root/qzx",
-                                                    param("ClassName", "<CLASSNAME NAME=\"" + std::string(cls) + "\"/>")))
-                                 .body);
+            auto doc = parse(
+                call(method, intrinsic(method, "root/qzx",
+                                       param("ClassName", "<CLASSNAME NAME=\"" + std::string(cls) + "\"/>")))
+                    .body);
             EXPECT_EQ(errorCode(*doc), 0);
             pugi::xml_node answer = doc->select_node("//IMETHODRESPONSE/IRETURNVALUE").node();
             EXPECT_TRUE(answer);
             EXPECT_FALSE(answer.first_child());
         }
-    auto get = parse(call("GetInstance", intrinsic("GetInstance", "root/qzx",
-                                                   param("InstanceName", instanceName("VRKTest_Indication", {{"Name", "x"}}))))
-                         .body);
+    auto get =
+        parse(call("GetInstance",
+                   intrinsic("GetInstance", "root/qzx",
+                             param("InstanceName", instanceName("VRKTest_Indication", {{"Name", "x"}}))))
+                  .body);
     EXPECT_EQ(errorCode(*get), 6);
-    auto unknown = parse(call("EnumerateInstanceNames", intrinsic("EnumerateInstanceNames", "root/qzx",
-                                                                  param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>")))
-                             .body);
+    auto unknown = parse(
+        call("EnumerateInstanceNames", intrinsic("EnumerateInstanceNames", "root/qzx",
+                                                 param("ClassName", "<CLASSNAME NAME=\"VRKTest_None\"/>")))
+            .body);
     EXPECT_EQ(errorCode(*unknown), 5);
 }
 
@@ -184,14 +218,15 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     for (int i = 0; i < 10000; ++i) nested += "</VALUE>";
     nested += "</CIM>";
     const std::string good = getE1();
-    const std::string keyless = intrinsic("GetInstance", "root/qzx",
-                                          param("InstanceName", instanceName("VRKTest_Element", {{"CreationClassName", "VRKTest_Element"}})));
-    const std::string badNumber =
-        intrinsic("ModifyInstance", "root/qzx",
-                  param("ModifiedInstance", "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
-                                                "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
-                                                "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
-                                                "</VALUE.NAMEDINSTANCE>"));
+    const std::string keyless = intrinsic(
+        "GetInstance", "root/qzx",
+        param("InstanceName", instanceName("VRKTest_Element", {{"CreationClassName", "VRKTest_Element"}})));
+    const std::string badNumber = intrinsic(
+        "ModifyInstance", "root/qzx",
+        param("ModifiedInstance", "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
+                                      "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
+                                      "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
+                                      "</VALUE.NAMEDINSTANCE>"));
     auto withName = [](const std::string& name) {
         const std::map<std::string, std::string> keys = {{"CreationClassName", "VRKTest_Element"},
                                                          {"Name", name}};
@@ -201,38 +236,52 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     const std::vector<std::string> getting = operationHeaders("GetInstance", "root/qzx");
     std::string manyParams;
     for (int i = 0; i < 300; ++i)
-        manyParams += "<PARAMVALUE NAME=\"P" + std::to_string(i) + "\" PARAMTYPE=\"uint8\"><VALUE>1</VALUE></PARAMVALUE>";
+        manyParams += "<PARAMVALUE NAME=\"P" + std::to_string(i) +
+                      "\" PARAMTYPE=\"uint8\"><VALUE>1</VALUE></PARAMVALUE>";
     struct Case {
         const char* what;
         std::string body;
         std::vector<std::string> headers;
         long status;
         const char* cimError;
-        int code;   // of the ERROR element in a 200 answer
+        int code;  // of the ERROR element in a 200 answer
     } cases[] = {
         {"malformed XML", "<CIM><MESSAGE ID=\"1\"", operationHeaders("GetInstance", "root/qzx"), 400,
          "request-not-well-formed", 0},
-        {"a truncated body", good.substr(0, good.size() / 2), operationHeaders("GetInstance", "root/qzx"), 400,
-         "request-not-well-formed", 0},
-        {"a NUL in the body", std::string("<CIM>\0</CIM>", 12), operationHeaders("GetInstance", "root/qzx"), 400,
-         "request-not-well-formed", 0},
-        {"a CIMProtocolVersion of 2.0", good,
-         {"CIMOperation: MethodCall", "CIMMethod: GetInstance", "CIMObject: root/qzx", "CIMProtocolVersion: 2.0"},
-         501, "unsupported-protocol-version", 0},
-        {"a message of protocol version 3.1", message(good.substr(good.find("<IMETHODCALL"),
-                                                                  good.find("</SIMPLEREQ>") - good.find("<IMETHODCALL")),
-                                                      "3.1"),
+        {"a truncated body", good.substr(0, good.size() / 2), operationHeaders("GetInstance", "root/qzx"),
+         400, "request-not-well-formed", 0},
+        {"a NUL in the body", std::string("<CIM>\0</CIM>", 12), operationHeaders("GetInstance", "root/qzx"),
+         400, "request-not-well-formed", 0},
+        {"a CIMProtocolVersion of 2.0",
+         good,
+         {"CIMOperation: MethodCall", "CIMMethod: GetInstance", "CIMObject: root/qzx",
+          "CIMProtocolVersion: 2.0"},
+         501,
+         "unsupported-protocol-version",
+         0},
+        {"a message of protocol version 3.1",
+         message(
+             good.substr(good.find("<IMETHODCALL"), good.find("</SIMPLEREQ>") - good.find("<IMETHODCALL")),
+             "3.1"),
          operationHeaders("GetInstance", "root/qzx"), 501, "unsupported-protocol-version", 0},
         {"several requests in one message",
-         "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\"><MULTIREQ/></MESSAGE></CIM>",
+         "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" "
+         "PROTOCOLVERSION=\"1.0\"><MULTIREQ/></MESSAGE></CIM>",
          operationHeaders("GetInstance", "root/qzx"), 501, "multiple-requests-unsupported", 0},
-        {"no CIMOperation header", good, {"CIMMethod: GetInstance", "CIMObject: root/qzx"}, 400, "unsupported-operation", 0},
-        {"a CIMMethod header naming another method", good, operationHeaders("DeleteInstance", "root/qzx"), 400,
-         "header-mismatch", 0},
-        {"10,000 nested elements", nested, operationHeaders("GetInstance", "root/qzx"), 400, "request-not-valid", 0},
-        {"a body over the limit", std::string(257 * 1024, ' '), operationHeaders("GetInstance", "root/qzx"), 413, "", 0},
-        {"more parameters than a call may have", callE1("Echo", manyParams), operationHeaders("Echo", kE1Object), 400,
+        {"no CIMOperation header",
+         good,
+         {"CIMMethod: GetInstance", "CIMObject: root/qzx"},
+         400,
+         "unsupported-operation",
+         0},
+        {"a CIMMethod header naming another method", good, operationHeaders("DeleteInstance", "root/qzx"),
+         400, "header-mismatch", 0},
+        {"10,000 nested elements", nested, operationHeaders("GetInstance", "root/qzx"), 400,
          "request-not-valid", 0},
+        {"a body over the limit", std::string(257 * 1024, ' '), operationHeaders("GetInstance", "root/qzx"),
+         413, "", 0},
+        {"more parameters than a call may have", callE1("Echo", manyParams),
+         operationHeaders("Echo", kE1Object), 400, "request-not-valid", 0},
         // A character XML does not allow, even as a reference: &#0; would
         // end the text there, and name e1 by a key with junk after it.
         {"a NUL by reference", withName("e1&#0;junk"), getting, 400, "request-not-well-formed", 0},
@@ -247,18 +296,21 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
          intrinsic("GetInstance", "root/qzx",
                    param("InstanceName", "<INSTANCENAME CLASSNAME=\"VRKTest_Element&#0;\"/>")),
          getting, 400, "request-not-well-formed", 0},
-        {"an unknown intrinsic method",
-         intrinsic("FrobnicateInstances", "root/qzx", ""), operationHeaders("FrobnicateInstances", "root/qzx"), 200, "", 7},
+        {"an unknown intrinsic method", intrinsic("FrobnicateInstances", "root/qzx", ""),
+         operationHeaders("FrobnicateInstances", "root/qzx"), 200, "", 7},
         {"a path with a missing key", keyless, operationHeaders("GetInstance", "root/qzx"), 200, "", 6},
-        {"a missing parameter", intrinsic("GetInstance", "root/qzx", ""), operationHeaders("GetInstance", "root/qzx"),
-         200, "", 4},
-        {"a parameter of the wrong shape", intrinsic("GetInstance", "root/qzx", param("InstanceName", "<VALUE>e1</VALUE>")),
+        {"a missing parameter", intrinsic("GetInstance", "root/qzx", ""),
          operationHeaders("GetInstance", "root/qzx"), 200, "", 4},
-        {"an unknown parameter", getE1(param("Colour", "<VALUE>red</VALUE>")), operationHeaders("GetInstance", "root/qzx"),
-         200, "", 4},
-        {"an unknown namespace", intrinsic("EnumerateInstanceNames", "root/none", param("ClassName", "<CLASSNAME NAME=\"X\"/>")),
+        {"a parameter of the wrong shape",
+         intrinsic("GetInstance", "root/qzx", param("InstanceName", "<VALUE>e1</VALUE>")),
+         operationHeaders("GetInstance", "root/qzx"), 200, "", 4},
+        {"an unknown parameter", getE1(param("Colour", "<VALUE>red</VALUE>")),
+         operationHeaders("GetInstance", "root/qzx"), 200, "", 4},
+        {"an unknown namespace",
+         intrinsic("EnumerateInstanceNames", "root/none", param("ClassName", "<CLASSNAME NAME=\"X\"/>")),
          operationHeaders("EnumerateInstanceNames", "root%2Fnone"), 200, "", 3},
-        {"a property value not of its type", badNumber, operationHeaders("ModifyInstance", "root/qzx"), 200, "", 4},
+        {"a property value not of its type", badNumber, operationHeaders("ModifyInstance", "root/qzx"), 200,
+         "", 4},
         {"a method argument not of its type",
          callE1("Echo", "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"uint8\"><VALUE>300</VALUE></PARAMVALUE>"),
          operationHeaders("Echo", kE1Object), 200, "", 4},
@@ -289,8 +341,9 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     auto doc = parse(client->send(withName("&#x65;&#49;"), getting, credentials).body);
     EXPECT_EQ(errorCode(*doc), 0);
     EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Name']/VALUE").node().text().get(), "e1");
-    const std::string text = "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>&#233;&#x1F600;"
-                             "<![CDATA[&#0;]]></VALUE></PARAMVALUE>";
+    const std::string text =
+        "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>&#233;&#x1F600;"
+        "<![CDATA[&#0;]]></VALUE></PARAMVALUE>";
     Reply echo = client->send(callE1("Echo", text), operationHeaders("Echo", kE1Object), credentials);
     EXPECT_STREQ(parse(echo.body)->select_node("//PARAMVALUE[@NAME='Text']/VALUE").node().text().get(),
                  "\xC3\xA9\xF0\x9F\x98\x80&#0;")
@@ -311,8 +364,8 @@ TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
     auto modified = [&](std::size_t properties) {
         std::string out = "<VALUE.NAMEDINSTANCE>" + nameOf(2) + "<INSTANCE CLASSNAME=\"VRKTest_Element\">";
         for (std::size_t i = 0; i < properties; ++i)
-            out += "<PROPERTY NAME=\"P" + std::to_string(i) +
-                   "\" TYPE=\"uint32\"><VALUE>1</VALUE></PROPERTY>";
+            out +=
+                "<PROPERTY NAME=\"P" + std::to_string(i) + "\" TYPE=\"uint32\"><VALUE>1</VALUE></PROPERTY>";
         return intrinsic("ModifyInstance", "root/qzx",
                          param("ModifiedInstance", out + "</INSTANCE></VALUE.NAMEDINSTANCE>") +
                              param("PropertyList", "<VALUE.ARRAY><VALUE>P0</VALUE></VALUE.ARRAY>"));
@@ -410,8 +463,9 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].exportHeader, "ExportIndication");
     auto doc = parse(got[0].body);
-    EXPECT_TRUE(doc->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                                 "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
+    EXPECT_TRUE(
+        doc->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                         "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
     for (int i = 0; i < 500 && exporter.failed() < 1; ++i)

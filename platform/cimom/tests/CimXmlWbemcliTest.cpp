@@ -5,7 +5,6 @@
 // servers that are changed take a users file; the others answer reads only.
 #include <crypt.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -18,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -62,13 +62,13 @@ struct Served {
         if (::pipe(out) != 0) throw std::runtime_error("no pipe");
         pid = ::fork();
         if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);   // never outlives the test
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
             ::dup2(out[1], 1);
             ::close(out[0]);
             ::setenv("VRK_LOG", log.empty() ? "none" : ("file:" + log).c_str(), 1);
             ::setenv("VRK_LOG_LEVEL", "info", 1);
-            std::vector<const char*> argv = {kCimhost.c_str(), "--root", root.c_str(), "--registrations",
-                                             registrations.c_str(), "serve", "--port", "0"};
+            std::vector<const char*> argv = {kCimhost.c_str(),      "--root", root.c_str(), "--registrations",
+                                             registrations.c_str(), "serve",  "--port",     "0"};
             if (!users.empty()) argv.insert(argv.end(), {"--users", users.c_str()});
             argv.push_back(nullptr);
             ::execv(kCimhost.c_str(), const_cast<char* const*>(argv.data()));
@@ -128,7 +128,8 @@ std::string run(const std::vector<std::string>& argv) {
 }
 
 std::vector<json> cimhost(const Served& s, const std::vector<std::string>& args) {
-    std::vector<std::string> argv = {kCimhost, "--root", s.root.string(), "--registrations", s.registrations, "--json"};
+    std::vector<std::string> argv = {kCimhost,          "--root",        s.root.string(),
+                                     "--registrations", s.registrations, "--json"};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<json> out;
     std::stringstream in(run(argv));
@@ -143,7 +144,8 @@ std::vector<json> cimhost(const Served& s, const std::vector<std::string>& args)
 std::string wbemValue(const KeySpec& k);
 std::string wbemPath(const PathSpec& p, bool reference) {
     std::string out = reference ? p.host + "/" + p.ns + p.cls : p.ns + ":" + p.cls;
-    for (std::size_t i = 0; i < p.keys.size(); ++i) out += (i ? "," : ".") + p.keys[i].name + "=" + wbemValue(p.keys[i]);
+    for (std::size_t i = 0; i < p.keys.size(); ++i)
+        out += (i ? "," : ".") + p.keys[i].name + "=" + wbemValue(p.keys[i]);
     return out;
 }
 std::string wbemValue(const KeySpec& k) {
@@ -162,11 +164,13 @@ std::string backslashesDoubled(const std::string& text) {
 
 // A property as wbemcli -t prints it: its name marked [] for an array, &
 // for a reference, # for a key, and its value.
-std::pair<std::string, std::string> wbemProperty(const std::string& name, const json& v, const std::set<std::string>& keys) {
+std::pair<std::string, std::string> wbemProperty(const std::string& name, const json& v,
+                                                 const std::set<std::string>& keys) {
     const std::string type = v["type"];
     const bool array = type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
     const std::string base = array ? type.substr(0, type.size() - 2) : type;
-    std::string mark = name + (array ? "[]" : "") + (base == "ref" ? "&" : "") + (keys.count(name) ? "#" : "");
+    std::string mark =
+        name + (array ? "[]" : "") + (base == "ref" ? "&" : "") + (keys.count(name) ? "#" : "");
     auto scalar = [&](const json& x) -> std::string {
         if (x.is_null()) return "";
         if (base == "ref") return wbemPath(parsePath(x.get<std::string>()), true);
@@ -209,7 +213,7 @@ std::map<std::string, Properties> expected(const std::vector<json>& instances) {
 std::map<std::string, Properties> printed(const std::string& text) {
     std::map<std::string, Properties> out;
     Properties* current = nullptr;
-    std::string* value = nullptr;   // the last value, while its quotes are open (a text with a line break)
+    std::string* value = nullptr;  // the last value, while its quotes are open (a text with a line break)
     auto open = [](const std::string& v) {
         std::size_t quotes = 0;
         for (std::size_t i = 0; i < v.size(); ++i)
@@ -239,7 +243,8 @@ std::map<std::string, Properties> printed(const std::string& text) {
 
 // What differs between what wbemcli printed and what was expected, one
 // line for each instance or property (empty when they agree).
-std::string differences(const std::map<std::string, Properties>& got, const std::map<std::string, Properties>& want) {
+std::string differences(const std::map<std::string, Properties>& got,
+                        const std::map<std::string, Properties>& want) {
     std::string out;
     for (const auto& [path, props] : want) {
         auto it = got.find(path);
@@ -307,11 +312,15 @@ std::string withLocalReferences(const std::string& path, const std::string& ns =
 // (read into `doc`), or none.
 pugi::xml_node testEvent(const std::string& body, pugi::xml_document& doc) {
     doc.load_string(body.c_str());
-    pugi::xml_node n = doc.select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                                       "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE").node();
+    pugi::xml_node n = doc.select_node(
+                              "/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
+                              "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE")
+                           .node();
     // Test event 101 is published with the event id text "1".
-    bool is = n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
-              n.select_node("PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
+    bool is =
+        n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
+        n.select_node(
+            "PROPERTY[@NAME='Description']/VALUE[starts-with(., 'This is an Informational Test Event')]");
     return is ? n : pugi::xml_node();
 }
 
@@ -366,13 +375,15 @@ Served* Wbemcli::changingPartitionable = nullptr;
 TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
     for (Served* s : {standard, partitionable}) {
         SCOPED_TRACE(s->root.string());
-        for (const char* cls : {"root/qzx:VRK_ComputerSystem", "root/qzx:VRK_PCIDevice", "root/qzx:VRK_Processor",
-                                "root/qzx:VRK_PowerSupply", "root/qzx:VRK_MPMemberOfCollection", "interop:VRK_RegisteredProfile"}) {
+        for (const char* cls : {"root/qzx:VRK_ComputerSystem", "root/qzx:VRK_PCIDevice",
+                                "root/qzx:VRK_Processor", "root/qzx:VRK_PowerSupply",
+                                "root/qzx:VRK_MPMemberOfCollection", "interop:VRK_RegisteredProfile"}) {
             SCOPED_TRACE(cls);
             auto want = expected(cimhost(*s, {"ei", cls}));
             EXPECT_FALSE(want.empty());
             EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ei", s->url(cls)})), want), "");
-            EXPECT_EQ(printedPaths(run({"wbemcli", "ein", s->url(cls)})), expectedPaths(cimhost(*s, {"ein", cls})));
+            EXPECT_EQ(printedPaths(run({"wbemcli", "ein", s->url(cls)})),
+                      expectedPaths(cimhost(*s, {"ein", cls})));
         }
         // One instance by its path, with a reference key written the way
         // wbemcli takes it.
@@ -384,12 +395,17 @@ TEST_F(Wbemcli, InstancesNamesAndAssociationsAgreeWithCimhost) {
         EXPECT_EQ(printedOne(run({"wbemcli", "-nl", "-t", "gi", s->url(typed)})),
                   expected(cimhost(*s, {"gi", member["path"]})).begin()->second);
 
-        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ai", s->url(cs)})), expected(cimhost(*s, {"ai", cs}))), "");
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ai", s->url(cs)})),
+                              expected(cimhost(*s, {"ai", cs}))),
+                  "");
         EXPECT_EQ(printedPaths(run({"wbemcli", "ain", s->url(cs)})), expectedPaths(cimhost(*s, {"ain", cs})));
-        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ri", s->url(cs)})), expected(cimhost(*s, {"ri", cs}))), "");
+        EXPECT_EQ(differences(printed(run({"wbemcli", "-nl", "-t", "ri", s->url(cs)})),
+                              expected(cimhost(*s, {"ri", cs}))),
+                  "");
         EXPECT_EQ(printedPaths(run({"wbemcli", "rin", s->url(cs)})), expectedPaths(cimhost(*s, {"rin", cs})));
         auto filtered = printedPaths(run({"wbemcli", "-ac", "VRK_ComputerSystemPackage", "ain", s->url(cs)}));
-        EXPECT_EQ(filtered, expectedPaths(cimhost(*s, {"ain", cs, "--assoc-class", "VRK_ComputerSystemPackage"})));
+        EXPECT_EQ(filtered,
+                  expectedPaths(cimhost(*s, {"ain", cs, "--assoc-class", "VRK_ComputerSystemPackage"})));
         EXPECT_FALSE(filtered.empty());
         EXPECT_LT(filtered.size(), expectedPaths(cimhost(*s, {"ain", cs})).size());
     }
@@ -448,7 +464,8 @@ std::unique_ptr<pugi::xml_document> answerOf(const std::string& printed) {
 // reference names its class, and a class no plug-in serves enumerates
 // empty.  The call is made by a principal of the users file.
 TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClassesSayWhatTheyAre) {
-    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     const fs::path dir = fs::temp_directory_path() / ("cimxml-suite-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string users = (dir / "users").string();
@@ -465,29 +482,34 @@ TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClasses
         const std::string drive = cimhost(s, {"ein", "root/qzx:VRK_KADiskDrive"}).at(0)["path"];
         auto called = wbemcli({"wbemcli", "cm", url + drive, "Identify.Duration=1"});
         EXPECT_NE(called.out.find("Identify: 0"), std::string::npos) << called.out;
-        EXPECT_EQ(cimhost(s, {"sim", "get", "array.controllers.0.blink"}).at(0), (json{{"drives", {0}}, {"duration", 10}}));
+        EXPECT_EQ(cimhost(s, {"sim", "get", "array.controllers.0.blink"}).at(0),
+                  (json{{"drives", {0}}, {"duration", 10}}));
 
         // wbemcli -dx shows the exchange on its standard error.
         auto classOf = [&](const std::string& cls) {
             return answerOf(wbemcli({"sh", "-c", "wbemcli -dx gc '" + url + cls + "' 2>&1"}).out);
         };
         auto driveClass = classOf("root/qzx:VRK_KADiskDrive");
-        EXPECT_TRUE(driveClass->select_node("//CLASS/METHOD[@NAME='Identify'][@TYPE='uint32']"
-                                            "/PARAMETER[@NAME='Duration'][@TYPE='uint32']"));
+        EXPECT_TRUE(
+            driveClass->select_node("//CLASS/METHOD[@NAME='Identify'][@TYPE='uint32']"
+                                    "/PARAMETER[@NAME='Duration'][@TYPE='uint32']"));
         EXPECT_FALSE(driveClass->select_node("//CLASS/QUALIFIER"));
         for (const char* cls : {"root/qzx:VRK_RunningOS", "root/qzx:VRK_IPBindsToEthernetLANEndpoint",
                                 "root/qzx:QZ_MemberOfMemoryCollection", "root/qzx:CIM_Dependency",
                                 "interop:VRK_PRPBaseServerECTP", "root/qzx:VRK_FCPBaseServerECTP"}) {
             SCOPED_TRACE(cls);
             auto link = classOf(cls);
-            EXPECT_TRUE(link->select_node("//CLASS/QUALIFIER[@NAME='Association'][@TYPE='boolean'][VALUE='TRUE']"));
+            EXPECT_TRUE(
+                link->select_node("//CLASS/QUALIFIER[@NAME='Association'][@TYPE='boolean'][VALUE='TRUE']"));
             const auto ends = link->select_nodes("//CLASS/PROPERTY.REFERENCE");
             EXPECT_GE(ends.size(), 2u);
             for (const auto& end : ends)
-                EXPECT_STRNE(end.node().attribute("REFERENCECLASS").value(), "") << end.node().attribute("NAME").value();
+                EXPECT_STRNE(end.node().attribute("REFERENCECLASS").value(), "")
+                    << end.node().attribute("NAME").value();
         }
-        EXPECT_TRUE(classOf("root/qzx:VRK_FanIndication")
-                        ->select_node("//CLASS/QUALIFIER[@NAME='Indication'][@TYPE='boolean'][VALUE='TRUE']"));
+        EXPECT_TRUE(
+            classOf("root/qzx:VRK_FanIndication")
+                ->select_node("//CLASS/QUALIFIER[@NAME='Indication'][@TYPE='boolean'][VALUE='TRUE']"));
         auto autoStart = classOf("interop:VRK_AutoStartProfileRegistration");
         EXPECT_TRUE(autoStart->select_node("//CLASS/PROPERTY[@NAME='WorkerPollInterval'][@TYPE='uint16']"));
 
@@ -511,7 +533,8 @@ TEST_F(Wbemcli, MethodsAndModificationsReachTheProviders) {
         EXPECT_EQ(refused.out.find("PostStatus: 0"), std::string::npos) << refused.out;
         auto after = printed(run({"wbemcli", "-nl", "-t", "gi", s->url(cs, kOperator)}));
         ASSERT_EQ(after.size(), 1u);
-        EXPECT_EQ(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""), std::string::npos);
+        EXPECT_EQ(after.begin()->second["OperationalStatusClassNames[]"].find("\"VRK_PowerCollection\""),
+                  std::string::npos);
 
         // The management processor's "Included" flag, kept in its data store.
         json member = cimhost(*s, {"ein", "root/qzx:VRK_MPMemberOfCollection"}).at(0);
@@ -565,7 +588,8 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     cimxmltest::Client client(changing->port);
     for (const std::string& instance :
          {cimxmltest::filterInstance("wbemcli-test", "SELECT * FROM VRK_BaseServerIndication"),
-          cimxmltest::handlerInstance("wbemcli-test", "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
+          cimxmltest::handlerInstance("wbemcli-test",
+                                      "http://127.0.0.1:" + std::to_string(listener.port) + "/"),
           cimxmltest::subscriptionInstance("wbemcli-test", "wbemcli-test")}) {
         auto r = client.send(cimxmltest::intrinsic("CreateInstance", "root/interop",
                                                    cimxmltest::param("NewInstance", instance)),
@@ -586,7 +610,8 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     for (const auto& one : got) {
         pugi::xml_document each;
         each.load_string(one.body.c_str());
-        for (auto e : each.select_nodes("//PROPERTY[@NAME='Summary']/VALUE")) seen += std::string(e.node().text().get()) + "; ";
+        for (auto e : each.select_nodes("//PROPERTY[@NAME='Summary']/VALUE"))
+            seen += std::string(e.node().text().get()) + "; ";
         if (!ind) {
             ind = testEvent(one.body, doc);
             if (ind) {
@@ -597,12 +622,14 @@ TEST_F(Wbemcli, ATestIndicationReachesAListenerAsExportIndication) {
     ASSERT_TRUE(ind) << "no ExportIndication of test event 101 arrived; events " << seen;
     EXPECT_STREQ(ind.attribute("CLASSNAME").value(), "VRK_BaseServerIndication");
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='IndicationTime'][@TYPE='datetime']"));
-    EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='Summary'][@TYPE='string']/VALUE[starts-with(., 'Test Event Id: ')]"));
+    EXPECT_TRUE(ind.select_node(
+        "PROPERTY[@NAME='Summary'][@TYPE='string']/VALUE[starts-with(., 'Test Event Id: ')]"));
     EXPECT_TRUE(ind.select_node("PROPERTY[@NAME='PerceivedSeverity'][@TYPE='uint16']/VALUE[.='2']"));
 }
 
 TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
-    if (!vrktest::haveProgram("wbemcli")) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     const fs::path dir = fs::temp_directory_path() / ("cimxml-users-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string users = (dir / "users").string(), log = (dir / "host.log").string();
@@ -632,7 +659,8 @@ TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
     std::ifstream in(log);
     const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(logged.find("refused the credentials"), std::string::npos) << logged;
-    for (const char* secret : {"Sesame-7f3", "Sesame-7f4", hash}) EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
+    for (const char* secret : {"Sesame-7f3", "Sesame-7f4", hash})
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
     fs::remove_all(dir);
 }
 
@@ -778,11 +806,11 @@ TEST(WbemcliSubscriptions, InTheInteropNamespacesNamesAreTheEnumerationAndEachGe
     if (!vrktest::haveProgram("wbemcli"))
         GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     ServedForSubscriber s("interop");
-    for (const auto& made : {s.createFilter("walked", "SELECT * FROM VRK_BaseServerIndication"),
-                             s.createHandler("walked", "http://127.0.0.1:9/"),
-                             s.createSubscription("walked", "walked")})
+    for (const auto& made :
+         {s.createFilter("walked", "SELECT * FROM VRK_BaseServerIndication"),
+          s.createHandler("walked", "http://127.0.0.1:9/"), s.createSubscription("walked", "walked")})
         ASSERT_EQ(made.status, 0) << made.out;
-    std::set<std::string> got;   // the paths a get was asked for, as typed
+    std::set<std::string> got;  // the paths a get was asked for, as typed
     for (const std::string ns : {"interop", "root/interop"}) {
         std::stringstream classes(s.wbemcli({"ecn", s.url(ns + ":")}).out);
         std::string line;
@@ -792,8 +820,9 @@ TEST(WbemcliSubscriptions, InTheInteropNamespacesNamesAreTheEnumerationAndEachGe
             const std::string object = ns + ":" + line.substr(line.find(':', line.find('/')) + 1);
             SCOPED_TRACE(object);
             std::set<std::string> paths;
-            std::vector<Properties> instances;   // the keys among the properties tell them apart
-            for (const auto& [path, properties] : printed(s.wbemcli({"-nl", "-t", "ei", s.url(object)}).out)) {
+            std::vector<Properties> instances;  // the keys among the properties tell them apart
+            for (const auto& [path, properties] :
+                 printed(s.wbemcli({"-nl", "-t", "ei", s.url(object)}).out)) {
                 paths.insert(path);
                 instances.push_back(properties);
             }

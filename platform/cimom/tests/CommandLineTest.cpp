@@ -5,8 +5,8 @@
 using namespace vrkcimom;
 
 TEST(CommandLine, GlobalOptionsThenVerbWithItsOptions) {
-    Invocation inv = parseCommandLine({"--root", "/srv", "--json", "ai", "root/qzx:A.Name=\"x\"", "--assoc-class",
-                                       "CIM_Component", "--role", "GroupComponent"});
+    Invocation inv = parseCommandLine({"--root", "/srv", "--json", "ai", "root/qzx:A.Name=\"x\"",
+                                       "--assoc-class", "CIM_Component", "--role", "GroupComponent"});
     EXPECT_EQ(inv.global.root, "/srv");
     EXPECT_TRUE(inv.global.json);
     ASSERT_TRUE(inv.hasCommand);
@@ -37,7 +37,7 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"frobnicate"},
         {"ei"},
         {"ei", "a:b", "c:d"},
-        {"ri", "a:b", "--assoc-class", "X"},     // references take no result role or association filter here
+        {"ri", "a:b", "--assoc-class", "X"},  // references take no result role or association filter here
         {"ai", "a:b", "--role"},
         {"mi", "a:b", "NoEquals"},
         {"cm", "a:b", "M", "=x"},
@@ -45,7 +45,7 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"sim", "put", "k", "v"},
         {"run", "--seconds", "ten"},
         {"run", "--seconds", "1", "--simulated-seconds", "2"},
-        {"run", "--simulated-seconds", "9", "4"},                 // a change needs SECOND:KEY=VALUE
+        {"run", "--simulated-seconds", "9", "4"},  // a change needs SECOND:KEY=VALUE
         {"run", "--simulated-seconds", "9", "x:a=b"},
         {"run", "--simulated-seconds", "9", "4:=b"},
         {"--script", "f", "ei", "a:b"},
@@ -59,7 +59,8 @@ TEST(CommandLine, RefusesWhatDoesNotFitTheVerb) {
         {"--root", "/srv/a", "serve", "--root", "/srv/b"},
         {"ei", "a:b", "--root", "/srv/a"},
     };
-    for (const auto& argv : bad) EXPECT_THROW(parseCommandLine(argv), UsageError) << ::testing::PrintToString(argv);
+    for (const auto& argv : bad)
+        EXPECT_THROW(parseCommandLine(argv), UsageError) << ::testing::PrintToString(argv);
     // A script line runs on the script's root.
     EXPECT_THROW(parseCommand({"serve", "--root", "/srv/a"}, "script:1"), UsageError);
 }

@@ -4,13 +4,13 @@
 // both simulated servers.  Under ThreadSanitizer this is also the run of
 // every plug-in's requests beside every other's.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -50,7 +50,8 @@ struct InstanceClass {
 };
 
 std::vector<InstanceClass> instanceClasses(const std::string& srv) {
-    vrktest::ProgramResult classes = vrktest::runProgram({kCimhost, "--root", srv, "--json", "classes"}, kQuiet);
+    vrktest::ProgramResult classes =
+        vrktest::runProgram({kCimhost, "--root", srv, "--json", "classes"}, kQuiet);
     EXPECT_EQ(classes.status, 0);
     std::vector<InstanceClass> out;
     std::istringstream table(classes.out);
@@ -70,7 +71,8 @@ bool isExecutiveTrigger(const InstanceClass& c) { return c.cls.rfind("VRK_AutoSt
 // a concurrent run's answers first differ from the serial run's.
 void expectConcurrentRunsAnswerAsSerial(const std::string& srv, const std::string& script,
                                         std::initializer_list<const char*> jobs) {
-    vrktest::ProgramResult serial = vrktest::runProgram({kCimhost, "--root", srv, "--script", script}, kQuiet);
+    vrktest::ProgramResult serial =
+        vrktest::runProgram({kCimhost, "--root", srv, "--script", script}, kQuiet);
     ASSERT_EQ(serial.status, 0);
     ASSERT_GT(serial.out.size(), 100000u);
     serial.out = withoutClockReadings(serial.out);
@@ -87,20 +89,22 @@ void expectConcurrentRunsAnswerAsSerial(const std::string& srv, const std::strin
         concurrent.out = withoutClockReadings(concurrent.out);
         if (concurrent.out == serial.out) continue;
         // The first difference, not a megabyte of text.
-        const auto at = std::mismatch(serial.out.begin(), serial.out.end(), concurrent.out.begin(),
-                                      concurrent.out.end());
+        const auto at =
+            std::mismatch(serial.out.begin(), serial.out.end(), concurrent.out.begin(), concurrent.out.end());
         const std::size_t offset = static_cast<std::size_t>(at.first - serial.out.begin());
         const std::size_t from = std::min(serial.out.rfind("instance of", offset), offset);
-        ADD_FAILURE() << "--jobs " << n << ": the answers differ at byte " << offset << " of " << serial.out.size()
-                      << " (concurrent: " << concurrent.out.size() << ")\n---- serial:\n"
-                      << serial.out.substr(from, 600) << "\n---- concurrent:\n" << concurrent.out.substr(from, 600);
+        ADD_FAILURE() << "--jobs " << n << ": the answers differ at byte " << offset << " of "
+                      << serial.out.size() << " (concurrent: " << concurrent.out.size() << ")\n---- serial:\n"
+                      << serial.out.substr(from, 600) << "\n---- concurrent:\n"
+                      << concurrent.out.substr(from, 600);
     }
 }
 
 class ConcurrentInventory : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("concurrent-inventory-" + std::to_string(::getpid()) + "-" + GetParam());
+        dir_ = fs::temp_directory_path() /
+               ("concurrent-inventory-" + std::to_string(::getpid()) + "-" + GetParam());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         srv_ = (dir_ / "srv").string();
@@ -118,8 +122,10 @@ protected:
         std::string triggers;
         int count = 0;
         for (const InstanceClass& c : instanceClasses(srv_)) {
-            if (isExecutiveTrigger(c)) triggers += c.line();
-            else lines << c.line();
+            if (isExecutiveTrigger(c))
+                triggers += c.line();
+            else
+                lines << c.line();
             ++count;
         }
         lines << triggers;
@@ -150,7 +156,8 @@ std::map<std::string, std::vector<std::string>> endLinesByPlugIn(const std::stri
         const std::size_t level = line.find(' '), source = line.find(' ', level + 1), colon = line.find(": ");
         if (level == std::string::npos || source == std::string::npos || colon == std::string::npos) continue;
         static const std::regex processNumber(":[0-9]+(?=:|$)");
-        const std::string from = std::regex_replace(line.substr(source + 1, colon - source - 1), processNumber, "");
+        const std::string from =
+            std::regex_replace(line.substr(source + 1, colon - source - 1), processNumber, "");
         const std::string text = line.substr(colon + 2);
         const std::string plugin = from.substr(0, from.find(':'));
         if (text == "cleanup(terminating)") cleaning.insert(plugin);
@@ -173,9 +180,9 @@ TEST_P(ConcurrentInventory, EveryPlugInIsCleanedUpAndDestroyedAtTheEndWithItsLog
     ASSERT_GT(plugins.size(), 10u);
     for (const char* jobs : {"1", "4"}) {
         const std::string log = (dir_ / (std::string("log-") + jobs)).string();
-        vrktest::ProgramResult run = vrktest::runProgram(
-            {kCimhost, "--root", srv_, "--jobs", jobs, "--script", script},
-            {"VRK_LOG=file:" + log, "VRK_LOG_LEVEL=info"});
+        vrktest::ProgramResult run =
+            vrktest::runProgram({kCimhost, "--root", srv_, "--jobs", jobs, "--script", script},
+                                {"VRK_LOG=file:" + log, "VRK_LOG_LEVEL=info"});
         ASSERT_EQ(run.status, 0) << "--jobs " << jobs;
         const auto end = endLinesByPlugIn(log);
         for (const std::string& p : plugins) {

@@ -1,9 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "CimNames.h"
-#include "Registration.h"
-#include "Schema.h"
-
 #include <unistd.h>
 
 #include <cctype>
@@ -11,17 +6,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CimNames.h"
+#include "Registration.h"
+#include "Schema.h"
+
 using namespace vrkcimom;
 
 TEST(Registration, ParsesLinesAndFindsClassesWithoutRegardToCase) {
     RegistrationTable t;
-    t.parse("# comment\n"
-            "root/qzx VRK_ComputerSystem libVRKBaseServerProvider.so VRKBaseServer I,A,M\n"
-            "\n"
-            "root/qzx VRK_BaseServerIndication libVRKBaseServerProvider.so VRKBaseServer Ind  # trailing\n"
-            "\troot/qzx\tVRK_Tabbed  lib.so\vP I\r\n"  // tabs, other blanks and a CRLF end separate words too
-            "root/qzx VRK_LastLine lib.so P I",         // no line end
-            "base.reg");
+    t.parse(
+        "# comment\n"
+        "root/qzx VRK_ComputerSystem libVRKBaseServerProvider.so VRKBaseServer I,A,M\n"
+        "\n"
+        "root/qzx VRK_BaseServerIndication libVRKBaseServerProvider.so VRKBaseServer Ind  # trailing\n"
+        "\troot/qzx\tVRK_Tabbed  lib.so\vP I\r\n"  // tabs, other blanks and a CRLF end separate words too
+        "root/qzx VRK_LastLine lib.so P I",        // no line end
+        "base.reg");
     ASSERT_EQ(t.all().size(), 4u);
     EXPECT_EQ(t.find("root/qzx", "VRK_Tabbed")->origin, "base.reg:5");
     EXPECT_EQ(t.find("root/qzx", "VRK_Tabbed")->provider, "P");
@@ -40,7 +40,8 @@ TEST(Registration, RefusesBadLinesNamingFileAndLine) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"root/qzx A lib.so P I\nroot/qzx a lib2.so Q I\n", "x.reg:2: root/qzx:a is already registered at x.reg:1"},
+        {"root/qzx A lib.so P I\nroot/qzx a lib2.so Q I\n",
+         "x.reg:2: root/qzx:a is already registered at x.reg:1"},
         {"root/qzx A lib.so P\n", "x.reg:1: expected"},
         {"root/qzx A lib.so P I,X\n", "x.reg:1: unknown face \"X\""},
     };
@@ -61,11 +62,16 @@ TEST(Registration, SplitsWordsAtEveryBlankWhereverItFalls) {
         std::string line;
         Words words;
     } cases[] = {
-        {"root/interop            CIM_IndicationFilter                -", {"root/interop", "CIM_IndicationFilter", "-"}},
-        {"                \t       x", {"x"}},                              // a tab inside a long run of spaces
+        {"root/interop            CIM_IndicationFilter                -",
+         {"root/interop", "CIM_IndicationFilter", "-"}},
+        {"                \t       x", {"x"}},  // a tab inside a long run of spaces
         {"abcdefghijklmnop\tq", {"abcdefghijklmnop", "q"}},
-        {"abcdefgh\x01ijklmnop x", {"abcdefgh\x01ijklmnop", "x"}},         // a control byte is no blank
-        {"Gr\xc3\xb6\xc3\x9f" "e_und_mehr_als_acht more", {"Gr\xc3\xb6\xc3\x9f" "e_und_mehr_als_acht", "more"}},
+        {"abcdefgh\x01ijklmnop x", {"abcdefgh\x01ijklmnop", "x"}},  // a control byte is no blank
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e_und_mehr_als_acht more",
+         {"Gr\xc3\xb6\xc3\x9f"
+          "e_und_mehr_als_acht",
+          "more"}},
         {"longer_than_eight#comment with words", {"longer_than_eight"}},
         {"a\vb\fc\rd", {"a", "b", "c", "d"}},
         {"        ", {}},
@@ -90,8 +96,8 @@ TEST(Registration, ReadsEveryLineOfTheTextWithItsNumber) {
     } cases[] = {
         {"", {}},
         {"\n\n", {}},
-        {"a b", {{1, {"a", "b"}}}},                               // no line end after the last line
-        {"a\r\nb c\r\n", {{1, {"a"}}, {2, {"b", "c"}}}},         // CRLF
+        {"a b", {{1, {"a", "b"}}}},                       // no line end after the last line
+        {"a\r\nb c\r\n", {{1, {"a"}}, {2, {"b", "c"}}}},  // CRLF
         {"\n  # only a comment\n\t\nx#y z\n", {{4, {"x"}}}},
         {"a\n" + longWord + " b\nc", {{1, {"a"}}, {2, {longWord, "b"}}, {3, {"c"}}}},
         {std::string("a\0b c\n", 6), {{1, {std::string("a\0b", 3), "c"}}}},
@@ -114,8 +120,10 @@ TEST(Registration, ReadsWholeFilesAndListsADirectoryInOrder) {
     fs::remove_all(dir);
     fs::create_directories(dir / "sub.reg");
     std::string big;
-    for (int i = 0; big.size() < 70000; ++i) big += "root/qzx VRK_Class" + std::to_string(i) + " lib.so P I\n";
-    const std::pair<const char*, std::string> files[] = {{"b.reg", big}, {"a.reg", ""}, {"c.schema", "x"}, {".reg", "y"}};
+    for (int i = 0; big.size() < 70000; ++i)
+        big += "root/qzx VRK_Class" + std::to_string(i) + " lib.so P I\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"b.reg", big}, {"a.reg", ""}, {"c.schema", "x"}, {".reg", "y"}};
     for (const auto& [name, text] : files) std::ofstream(dir / name, std::ios::binary) << text;
     EXPECT_EQ(readTextFile((dir / "b.reg").string()), big);
     EXPECT_EQ(readTextFile((dir / "a.reg").string()), "");
@@ -134,36 +142,40 @@ TEST(Registration, ReadsWholeFilesAndListsADirectoryInOrder) {
         filesWithSuffix((dir / "missing").string(), ".reg");
         ADD_FAILURE();
     } catch (const ConfigError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot read the registration directory " + (dir / "missing").string() +
-                                             ": No such file or directory");
+        EXPECT_EQ(std::string(e.what()), "cannot read the registration directory " +
+                                             (dir / "missing").string() + ": No such file or directory");
     }
     fs::remove_all(dir);
 }
 
 TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
     Schema s;
-    s.parse("root/qzx CIM_Indication -\n"
-            "root/qzx CIM_ProcessIndication CIM_Indication\n"
-            "root/qzx VRK_FanIndication CIM_AlertIndication\n"
-            "root/qzx CIM_AlertIndication CIM_ProcessIndication\n"
-            "root/qzx CIM_Indication -\n"          // the same line again is harmless
-            "interop CIM_Indication -\n",
-            "s");
+    s.parse(
+        "root/qzx CIM_Indication -\n"
+        "root/qzx CIM_ProcessIndication CIM_Indication\n"
+        "root/qzx VRK_FanIndication CIM_AlertIndication\n"
+        "root/qzx CIM_AlertIndication CIM_ProcessIndication\n"
+        "root/qzx CIM_Indication -\n"  // the same line again is harmless
+        "interop CIM_Indication -\n",
+        "s");
     EXPECT_TRUE(s.isA("root/qzx", "vrk_fanindication", "CIM_PROCESSINDICATION"));
     EXPECT_FALSE(s.isA("root/qzx", "CIM_ProcessIndication", "CIM_AlertIndication"));
     EXPECT_FALSE(s.isA("interop", "VRK_FanIndication", "CIM_Indication"));
-    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "cim_processindication"),
-              (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
+    EXPECT_EQ(
+        s.selfAndSubclasses("root/qzx", "cim_processindication"),
+        (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
     EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
     EXPECT_EQ(s.namespaces(), (std::vector<std::string>{"root/qzx", "interop"}));
     // Linked, the answers come from the superclass table and stay the same.
     s.link();
-    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "cim_processindication"),
-              (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
+    EXPECT_EQ(
+        s.selfAndSubclasses("root/qzx", "cim_processindication"),
+        (std::vector<std::string>{"CIM_ProcessIndication", "VRK_FanIndication", "CIM_AlertIndication"}));
     EXPECT_EQ(s.selfAndSubclasses("root/qzx", "CIM_Indication"),
               (std::vector<std::string>{"CIM_Indication", "CIM_ProcessIndication", "VRK_FanIndication",
                                         "CIM_AlertIndication"}));
-    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "VRK_FanIndication"), (std::vector<std::string>{"VRK_FanIndication"}));
+    EXPECT_EQ(s.selfAndSubclasses("root/qzx", "VRK_FanIndication"),
+              (std::vector<std::string>{"VRK_FanIndication"}));
     EXPECT_EQ(s.selfAndSubclasses("interop", "CIM_Indication"), (std::vector<std::string>{"CIM_Indication"}));
     EXPECT_TRUE(s.selfAndSubclasses("root/qzx", "VRK_Unknown").empty());
 }
@@ -173,14 +185,15 @@ TEST(Schema, AnswersIsAAndListsSubclassesInSchemaOrder) {
 // marked "out" is one the method hands back.
 TEST(Schema, QualifiersHoldBelowTheirClassAndOutParametersAreMarked) {
     Schema s;
-    s.parse("ns CIM_Dependency -\n"
-            "ns QZ_Link CIM_Dependency\n"
-            "ns VRK_Link QZ_Link\n"
-            "ns VRK_Plain -\n"
-            "ns CIM_Dependency qualifier Association\n"
-            "ns CIM_Dependency qualifier association\n"   // once, as GetClass spells it
-            "ns VRK_Plain method uint32 Get(uint16 Which, out string[] Lines, out ref:VRK_Link Link)\n",
-            "s");
+    s.parse(
+        "ns CIM_Dependency -\n"
+        "ns QZ_Link CIM_Dependency\n"
+        "ns VRK_Link QZ_Link\n"
+        "ns VRK_Plain -\n"
+        "ns CIM_Dependency qualifier Association\n"
+        "ns CIM_Dependency qualifier association\n"  // once, as GetClass spells it
+        "ns VRK_Plain method uint32 Get(uint16 Which, out string[] Lines, out ref:VRK_Link Link)\n",
+        "s");
     s.link();
     for (bool inherited : {true, false}) {
         const auto link = s.declaration("ns", "vrk_link", inherited);
@@ -204,14 +217,16 @@ TEST(Schema, QualifiersHoldBelowTheirClassAndOutParametersAreMarked) {
     // Declared again the same, the method is taken; with a direction
     // changed, it is refused.
     s.parse("ns VRK_Plain method uint32 Get(uint16 Which, out string[] Lines, out ref:VRK_Link Link)\n", "t");
-    EXPECT_THROW(s.parse("ns VRK_Plain method uint32 Get(uint16 Which, string[] Lines, out ref:VRK_Link Link)\n", "u"),
-                 ConfigError);
+    EXPECT_THROW(
+        s.parse("ns VRK_Plain method uint32 Get(uint16 Which, string[] Lines, out ref:VRK_Link Link)\n", "u"),
+        ConfigError);
 
     struct Case {
         const char* text;
-        const char* message;   // from check() when the text parses
+        const char* message;  // from check() when the text parses
     } cases[] = {
-        {"ns A -\nns A qualifier Abstract\n", "s:2: unknown qualifier \"Abstract\" (Association or Indication)"},
+        {"ns A -\nns A qualifier Abstract\n",
+         "s:2: unknown qualifier \"Abstract\" (Association or Indication)"},
         {"ns A -\nns A qualifier Association Indication\n", "s:2: expected \"namespace class superclass\""},
         {"ns A -\nns A qualifier Association\nns A qualifier Indication\n",
          "s:2: ns:A is declared an association and an indication"},
@@ -268,9 +283,11 @@ TEST(Schema, ErrorsNameTheFileAndLine) {
         const char* second;  // as "b.schema"
         const char* message;
     } cases[] = {
-        {"ns A -\n\nns B A\n", "ns C -\nns b C\n", "b.schema:2: ns:b has superclass C here and A at a.schema:3"},
+        {"ns A -\n\nns B A\n", "ns C -\nns b C\n",
+         "b.schema:2: ns:b has superclass C here and A at a.schema:3"},
         {"ns A -\n", "\nns A A\n", "b.schema:2: A is its own superclass"},
-        {"ns A -\n", "ns A property uint16 X\nns A property uint32 x\n", "b.schema:2: A.x is declared differently before"},
+        {"ns A -\n", "ns A property uint16 X\nns A property uint32 x\n",
+         "b.schema:2: A.x is declared differently before"},
         {"ns A -\n", "ns A property uint99 X\n", "b.schema:1: unknown type \"uint99\""},
         {"ns A -\n", "ns A property uint8 9X\n", "b.schema:1: \"9X\" is not a property or parameter name"},
         {"ns A -\n", "ns A method uint8 M(uint8 a,)\n", "b.schema:1: a parameter is missing after \",\""},

@@ -26,8 +26,8 @@ struct ExportListener {
     MHD_Daemon* daemon = nullptr;
     unsigned port = 0;
 
-    static MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char*, const char*, const char* data,
-                                size_t* size, void** state) {
+    static MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char*, const char*,
+                                const char* data, size_t* size, void** state) {
         auto* self = static_cast<ExportListener*>(cls);
         if (!*state) {
             *state = new std::string;
@@ -46,9 +46,11 @@ struct ExportListener {
         }
         delete body;
         *state = nullptr;
-        static const char answer[] = "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\">"
-                                     "<SIMPLEEXPRSP><EXPMETHODRESPONSE NAME=\"ExportIndication\"/></SIMPLEEXPRSP></MESSAGE></CIM>";
-        MHD_Response* r = MHD_create_response_from_buffer(sizeof answer - 1, const_cast<char*>(answer), MHD_RESPMEM_PERSISTENT);
+        static const char answer[] =
+            "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\">"
+            "<SIMPLEEXPRSP><EXPMETHODRESPONSE NAME=\"ExportIndication\"/></SIMPLEEXPRSP></MESSAGE></CIM>";
+        MHD_Response* r = MHD_create_response_from_buffer(sizeof answer - 1, const_cast<char*>(answer),
+                                                          MHD_RESPMEM_PERSISTENT);
         MHD_Result rc = MHD_queue_response(c, 200, r);
         MHD_destroy_response(r);
         return rc;
@@ -91,15 +93,18 @@ inline std::string stringProperty(const std::string& name, const std::string& va
 // The four keys of a filter or handler named `name`, as properties and as
 // a path in root/interop.
 inline std::string objectKeys(const std::string& cls, const std::string& name) {
-    return stringProperty("SystemCreationClassName", "CIM_ComputerSystem") + stringProperty("SystemName", "test") +
-           stringProperty("CreationClassName", cls) + stringProperty("Name", name);
+    return stringProperty("SystemCreationClassName", "CIM_ComputerSystem") +
+           stringProperty("SystemName", "test") + stringProperty("CreationClassName", cls) +
+           stringProperty("Name", name);
 }
 
 inline std::string interopReference(const std::string& cls, const std::string& name) {
-    return "<VALUE.REFERENCE><INSTANCEPATH><NAMESPACEPATH><HOST>localhost</HOST>" + localNamespace("root/interop") +
-           "</NAMESPACEPATH>" +
-           instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"}, {"SystemName", "test"},
-                              {"CreationClassName", cls}, {"Name", name}}) +
+    return "<VALUE.REFERENCE><INSTANCEPATH><NAMESPACEPATH><HOST>localhost</HOST>" +
+           localNamespace("root/interop") + "</NAMESPACEPATH>" +
+           instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"},
+                              {"SystemName", "test"},
+                              {"CreationClassName", cls},
+                              {"Name", name}}) +
            "</INSTANCEPATH></VALUE.REFERENCE>";
 }
 
@@ -110,13 +115,15 @@ inline std::string filterInstance(const std::string& name, const std::string& qu
 }
 
 inline std::string handlerInstance(const std::string& name, const std::string& destination) {
-    return "<INSTANCE CLASSNAME=\"CIM_IndicationHandlerCIMXML\">" + objectKeys("CIM_IndicationHandlerCIMXML", name) +
-           stringProperty("Destination", destination) + "</INSTANCE>";
+    return "<INSTANCE CLASSNAME=\"CIM_IndicationHandlerCIMXML\">" +
+           objectKeys("CIM_IndicationHandlerCIMXML", name) + stringProperty("Destination", destination) +
+           "</INSTANCE>";
 }
 
 inline std::string subscriptionInstance(const std::string& filter, const std::string& handler) {
     return "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE NAME=\"Filter\">" +
-           interopReference("CIM_IndicationFilter", filter) + "</PROPERTY.REFERENCE><PROPERTY.REFERENCE NAME=\"Handler\">" +
+           interopReference("CIM_IndicationFilter", filter) +
+           "</PROPERTY.REFERENCE><PROPERTY.REFERENCE NAME=\"Handler\">" +
            interopReference("CIM_IndicationHandlerCIMXML", handler) + "</PROPERTY.REFERENCE></INSTANCE>";
 }
 

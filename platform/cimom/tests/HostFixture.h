@@ -80,8 +80,10 @@ protected:
 
 // Paths the test plug-in publishes.
 inline std::string element(int i) {
-    return "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e" + std::to_string(i) + "\"";
+    return "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e" + std::to_string(i) +
+           "\"";
 }
-inline const char* kContainer = "root/qzx:VRKTest_Container.CreationClassName=\"VRKTest_Container\",Name=\"c0\"";
+inline const char* kContainer =
+    "root/qzx:VRKTest_Container.CreationClassName=\"VRKTest_Container\",Name=\"c0\"";
 
 }  // namespace vrkcimom

@@ -31,9 +31,11 @@ Args args(const CMPIBroker* b, const std::vector<std::pair<std::string, std::str
 
 TEST_F(HostFixture, DeepEnumerationAsksEachRegisteredClassWithItsOwnPath) {
     auto all = host->enumerateInstances(path("root/qzx:VRKTest_Element").get());
-    EXPECT_EQ(texts(all), (std::vector<std::string>{
-                              element(0), element(1), element(2),
-                              "root/qzx:VRKTest_SpecialElement.CreationClassName=\"VRKTest_SpecialElement\",Name=\"s0\""}));
+    EXPECT_EQ(
+        texts(all),
+        (std::vector<std::string>{
+            element(0), element(1), element(2),
+            "root/qzx:VRKTest_SpecialElement.CreationClassName=\"VRKTest_SpecialElement\",Name=\"s0\""}));
     auto calls = host->recorder().byOp("enumerateInstances");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].target, "root/qzx:VRKTest_Element");
@@ -46,7 +48,8 @@ TEST_F(HostFixture, DeepEnumerationAsksEachRegisteredClassWithItsOwnPath) {
     // Straight to the provider, the path is not rewritten: the plug-in
     // answers the base class with its own instances only.
     EXPECT_EQ(host->enumerateAt("VRKTest", path("root/qzx:VRKTest_Element").get()).size(), 3u);
-    EXPECT_EQ(rcOf([&] { host->enumerateAt("Nobody", path("root/qzx:VRKTest_Element").get()); }), CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_EQ(rcOf([&] { host->enumerateAt("Nobody", path("root/qzx:VRKTest_Element").get()); }),
+              CMPI_RC_ERR_NOT_FOUND);
     // The subclass alone gets only its own instance.
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRKTest_SpecialElement").get()).size(), 1u);
 }
@@ -111,7 +114,8 @@ TEST_F(HostFixture, FailuresCarryTheirCodes) {
          CMPI_RC_ERR_INVALID_NAMESPACE},
         {"unknown class", [&] { host->enumerateInstances(path("root/qzx:VRKTest_Nothing").get()); },
          CMPI_RC_ERR_INVALID_CLASS},
-        {"get of an unknown class", [&] { host->getInstance(path("root/qzx:VRKTest_Nothing.Name=\"x\"").get()); },
+        {"get of an unknown class",
+         [&] { host->getInstance(path("root/qzx:VRKTest_Nothing.Name=\"x\"").get()); },
          CMPI_RC_ERR_INVALID_CLASS},
         {"missing instance", [&] { host->getInstance(path(element(9)).get()); }, CMPI_RC_ERR_NOT_FOUND},
         {"method on a class without methods",
@@ -120,7 +124,8 @@ TEST_F(HostFixture, FailuresCarryTheirCodes) {
          CMPI_RC_ERR_FAILED},
         {"unknown method", [&] { host->invokeMethod(path(element(0)).get(), "Nope", nullptr); },
          CMPI_RC_ERR_METHOD_NOT_FOUND},
-        {"provider refuses deletion", [&] { host->deleteInstance(path(element(0)).get()); }, CMPI_RC_ERR_NOT_SUPPORTED},
+        {"provider refuses deletion", [&] { host->deleteInstance(path(element(0)).get()); },
+         CMPI_RC_ERR_NOT_SUPPORTED},
     };
     for (const Case& c : cases) EXPECT_EQ(rcOf(c.call), c.rc) << c.what;
     try {
@@ -164,7 +169,8 @@ TEST_F(HostFixture, AssociationFiltersReachTheProviderAsGiven) {
     EXPECT_EQ(calls[4].detail["role"], "Antecedent");
 
     EXPECT_EQ(host->references(e1.get()).size(), 3u);
-    EXPECT_EQ(host->referenceNames(e1.get(), AssocFilter{{}, std::string("VRKTest_Contains"), {}, {}}).size(), 1u);
+    EXPECT_EQ(host->referenceNames(e1.get(), AssocFilter{{}, std::string("VRKTest_Contains"), {}, {}}).size(),
+              1u);
     auto dependent = texts(host->referenceNames(e1.get(), AssocFilter{{}, {}, std::string("Dependent"), {}}));
     ASSERT_EQ(dependent.size(), 1u);
     EXPECT_NE(dependent[0].find("Name=\\\"e0\\\""), std::string::npos) << dependent[0];
@@ -186,7 +192,8 @@ TEST_F(HostFixture, UpcallsRunReentrantlyInTheCallersContext) {
     MethodResult r = host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr);
     EXPECT_EQ(r.returnValue->get().value.uint32, 1u);
     // The principal of the request reaches the provider in its context.
-    MethodResult p = host->invokeMethod(path(element(0)).get(), "Principal", nullptr, RequestOptions{"alice", {}});
+    MethodResult p =
+        host->invokeMethod(path(element(0)).get(), "Principal", nullptr, RequestOptions{"alice", {}});
     CMPIStatus st{CMPI_RC_OK, nullptr};
     EXPECT_EQ(str(p.out->ft->getArg(p.out.get(), "Principal", &st).value.string), "alice");
     MethodResult d = host->invokeMethod(path(element(0)).get(), "Principal", nullptr);
@@ -212,14 +219,18 @@ TEST_F(HostFixture, ThreadAttachedFromAProviderMakesUpcalls) {
     EXPECT_NE(delivered[0].thread, threadName());
 
     vrksim::setFault("host.attachThread", vrksim::Fault{});
-    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }),
+              CMPI_RC_ERR_FAILED);
     vrksim::clearFaults();
     vrksim::setFault("host.prepareAttachThread", vrksim::Fault{});
-    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "StartThread", nullptr); }),
+              CMPI_RC_ERR_FAILED);
 }
 
 TEST_F(HostFixture, UpcallsFromThreadsThatNeverAttachedAreRecordedOrRefused) {
-    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Unattached", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(
+        host->invokeMethod(path(element(0)).get(), "Unattached", nullptr).returnValue->get().value.uint32,
+        1u);
     auto unattached = host->recorder().byOp("unattached");
     ASSERT_EQ(unattached.size(), 1u);
     EXPECT_EQ(unattached[0].target, "root/qzx:VRKTest_Container");
@@ -231,8 +242,11 @@ TEST_F(HostFixture, UpcallsFromThreadsThatNeverAttachedAreRecordedOrRefused) {
     HostConfig strict = testConfig();
     strict.strictThreads = true;
     start(strict);
-    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "Unattached", nullptr); }), CMPI_RC_ERR_FAILED);
-    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "StartThread", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(rcOf([&] { host->invokeMethod(path(element(0)).get(), "Unattached", nullptr); }),
+              CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(
+        host->invokeMethod(path(element(0)).get(), "StartThread", nullptr).returnValue->get().value.uint32,
+        1u);
 }
 
 TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
@@ -243,9 +257,10 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].ns, "root/qzx");
     EXPECT_EQ(got[0].cls, "VRKTest_Indication");
-    EXPECT_EQ(got[0].depth, 1);   // sent from inside the method call
+    EXPECT_EQ(got[0].depth, 1);  // sent from inside the method call
     // ... and in that call's context.
-    EXPECT_EQ(host->recorder().byOp("deliverIndication")[0].context, host->recorder().byOp("invokeMethod")[0].seq);
+    EXPECT_EQ(host->recorder().byOp("deliverIndication")[0].context,
+              host->recorder().byOp("invokeMethod")[0].seq);
     EXPECT_EQ(dataToMof(property(got[0].instance, "IndicationOIDs")), "{\"1.3.6.1\", NULL}");
     EXPECT_TRUE(got[0].subscriptions.empty());
 
@@ -261,7 +276,8 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
 namespace {
 
 const char* kFilter =
-    "root/interop:CIM_IndicationFilter.SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\","
+    "root/"
+    "interop:CIM_IndicationFilter.SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\","
     "CreationClassName=\"CIM_IndicationFilter\",Name=\"vrk\"";
 const char* kHandler =
     "root/interop:CIM_IndicationHandlerCIMXML.SystemCreationClassName=\"CIM_ComputerSystem\","
@@ -293,9 +309,10 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
     setProperty(sub.get(), "Handler", Value::fromText(b, std::string("ref:") + kHandler));
     host->createInstance(sub.get());
 
-    EXPECT_EQ(callArgs("testplugin.indication"),
-              (std::vector<std::string>{"authorizeFilter CIM_ProcessIndication", "mustPoll CIM_ProcessIndication",
-                                        "activateFilter CIM_ProcessIndication first", "enableIndications"}));
+    EXPECT_EQ(
+        callArgs("testplugin.indication"),
+        (std::vector<std::string>{"authorizeFilter CIM_ProcessIndication", "mustPoll CIM_ProcessIndication",
+                                  "activateFilter CIM_ProcessIndication first", "enableIndications"}));
     // The same objects again: refused, nothing stored twice.
     EXPECT_EQ(rcOf([&] { host->createInstance(filter.get()); }), CMPI_RC_ERR_ALREADY_EXISTS);
     EXPECT_EQ(rcOf([&] { host->createInstance(sub.get()); }), CMPI_RC_ERR_ALREADY_EXISTS);
@@ -304,7 +321,8 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
     EXPECT_EQ(host->enumerateInstances(path("root/interop:CIM_IndicationHandler").get()).size(), 1u);
     EXPECT_NO_THROW(host->getInstance(
         path("root/interop:CIM_IndicationFilter.Name=\"vrk\",CreationClassName=\"CIM_IndicationFilter\","
-             "SystemName=\"localhost\",SystemCreationClassName=\"CIM_ComputerSystem\"").get()));
+             "SystemName=\"localhost\",SystemCreationClassName=\"CIM_ComputerSystem\"")
+            .get()));
 
     host->invokeMethod(path(element(0)).get(), "Send", nullptr);
     auto got = host->indications();
@@ -314,8 +332,9 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
 
     vrksim::clearCalls();
     host->deleteInstance(subPath.get());
-    EXPECT_EQ(callArgs("testplugin.indication"),
-              (std::vector<std::string>{"deActivateFilter CIM_ProcessIndication last", "disableIndications"}));
+    EXPECT_EQ(
+        callArgs("testplugin.indication"),
+        (std::vector<std::string>{"deActivateFilter CIM_ProcessIndication last", "disableIndications"}));
     EXPECT_EQ(rcOf([&] { host->deleteInstance(subPath.get()); }), CMPI_RC_ERR_NOT_FOUND);
 
     // Repository faults per operation and class.
@@ -334,8 +353,8 @@ TEST_F(HostFixture, ShutdownCleansEveryFaceOnceAndUnloads) {
     host->shutdown();
     host->shutdown();
     EXPECT_EQ(callArgs("testplugin.cleanup"),
-              (std::vector<std::string>{"indication terminating", "method terminating", "association terminating",
-                                        "instance terminating"}));
+              (std::vector<std::string>{"indication terminating", "method terminating",
+                                        "association terminating", "instance terminating"}));
     EXPECT_EQ(host->recorder().byOp("dlclose").size(), 1u);
 }
 
@@ -435,8 +454,8 @@ TEST_F(HostFixture, AProviderNameThePlugInDoesNotKnowGivesNoFace) {
     // The test plug-in registered a second time under a foreign provider name.
     std::string dir = server_->root() + "/registrations";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir + "/other.reg") << "root/qzx VRKTest_Other " << VRK_BUILD_DIR
-                                      << "/lib/libVRKTestProvider.so Other I,M\n";
+    std::ofstream(dir + "/other.reg")
+        << "root/qzx VRKTest_Other " << VRK_BUILD_DIR << "/lib/libVRKTestProvider.so Other I,M\n";
     std::ofstream(dir + "/other.schema") << "root/qzx VRKTest_Other -\n";
     HostConfig c = testConfig();
     c.registrationDirs.push_back(dir);
@@ -471,8 +490,9 @@ TEST_F(HostFixture, AStartReportsTheRegistrationsErrorsBeforeTheSchemas) {
     };
     EXPECT_EQ(refusal(), dir + "/bad.reg:1: expected \"namespace class library provider faces\"");
     std::ofstream(dir + "/bad.reg") << "root/qzx VRKTest_Bad host Canned I\n";
-    EXPECT_EQ(refusal(), dir + "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class "
-                               "key|property|method|qualifier ...\"");
+    EXPECT_EQ(refusal(), dir +
+                             "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class "
+                             "key|property|method|qualifier ...\"");
     std::ofstream(dir + "/bad.schema") << "root/qzx VRKTest_Bad -\n";
     start(c);
     EXPECT_TRUE(host->classIsA("root/qzx", "VRKTest_Bad", "VRKTest_Bad"));
@@ -502,7 +522,8 @@ TEST_F(HostFixture, UpcallFaultsFailOrCutTheUpcall) {
     VRK::cmpi::ArenaScope scope(arena);
     const CMPIBroker* b = host->broker();
     CMPIStatus st{CMPI_RC_OK, nullptr};
-    CMPIEnumeration* en = b->bft->enumerateInstances(b, nullptr, path("root/qzx:VRKTest_Element").get(), nullptr, &st);
+    CMPIEnumeration* en =
+        b->bft->enumerateInstances(b, nullptr, path("root/qzx:VRKTest_Element").get(), nullptr, &st);
     ASSERT_NE(en, nullptr);
     EXPECT_EQ(st.rc, CMPI_RC_OK);
     int n = 0;
@@ -547,12 +568,15 @@ TEST_F(HostFixture, CannedStandInForASuiteClassAnswersItsMethod) {
     EXPECT_EQ(host->enumerateInstances(path("root/qzx:VRK_ComputerSystem").get()).size(), 1u);
     Args in = args(host->broker(), {{"ClassName", "VRK_FanCollection"}, {"Status", "uint16:2"}});
     // The status post is a plug-in's up-call; a client's is refused.
-    EXPECT_EQ(rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get()); }),
-              CMPI_RC_ERR_ACCESS_DENIED);
-    MethodResult r = host->invokeMethodAsPlugin("VRKTest", path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get());
+    EXPECT_EQ(
+        rcOf([&] { host->invokeMethod(path("root/qzx:VRK_ComputerSystem").get(), "PostStatus", in.get()); }),
+        CMPI_RC_ERR_ACCESS_DENIED);
+    MethodResult r = host->invokeMethodAsPlugin("VRKTest", path("root/qzx:VRK_ComputerSystem").get(),
+                                                "PostStatus", in.get());
     EXPECT_EQ(r.returnValue->get().type, CMPI_uint32);
     EXPECT_EQ(r.returnValue->get().value.uint32, 0u);
-    auto calls = host->recorder().records([](const Record& x) { return x.op == "invokeMethod" && x.rc == 0; });
+    auto calls =
+        host->recorder().records([](const Record& x) { return x.op == "invokeMethod" && x.rc == 0; });
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].caller, "libVRKTestProvider.so:VRKTest");
     EXPECT_EQ(calls[0].detail["in"]["Status"], nlohmann::json({{"type", "uint16"}, {"value", 2}}));
@@ -561,7 +585,8 @@ TEST_F(HostFixture, CannedStandInForASuiteClassAnswersItsMethod) {
 }
 
 TEST_F(HostFixture, CheckPermissionsAnswersFromTheUserTable) {
-    Path service = path("root/cimv2:VMware_UserAuthorizationService.Name=\"VMware:UserAuthorizationService\"");
+    Path service =
+        path("root/cimv2:VMware_UserAuthorizationService.Name=\"VMware:UserAuthorizationService\"");
     struct Case {
         const char* user;
         unsigned expected;
@@ -616,13 +641,16 @@ TEST_F(HostFixture, RestartEntryIsDeclaredRecordedAndScripted) {
 TEST_F(HostFixture, BrokerFunctionsAnswerHostFailuresWithAStatus) {
     // A listener that cannot take the indication fails the delivery.
     host->setIndicationListener([](const DeliveredIndication&) { throw std::runtime_error("cannot print"); });
-    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32,
+              1u);
     EXPECT_EQ(host->failedDeliveries(), 1u);
-    auto failed = host->recorder().records([](const Record& r) { return r.message.find("not handed on") != std::string::npos; });
+    auto failed = host->recorder().records(
+        [](const Record& r) { return r.message.find("not handed on") != std::string::npos; });
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].rc, CMPI_RC_ERR_FAILED);
     host->setIndicationListener({});
-    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32, 0u);
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "Send", nullptr).returnValue->get().value.uint32,
+              0u);
     EXPECT_EQ(host->failedDeliveries(), 1u);
 
     // A fault whose data the host cannot read makes the host throw inside
@@ -642,8 +670,9 @@ TEST_F(HostFixture, BrokerFunctionsAnswerHostFailuresWithAStatus) {
         VRK::cmpi::Arena arena;
         VRK::cmpi::ArenaScope scope(arena);
         CMPIStatus st{CMPI_RC_OK, nullptr};
-        EXPECT_EQ(b->bft->enumerateInstances(b, nullptr, path("root/qzx:VRKTest_Container").get(), nullptr, &st),
-                  nullptr);
+        EXPECT_EQ(
+            b->bft->enumerateInstances(b, nullptr, path("root/qzx:VRKTest_Container").get(), nullptr, &st),
+            nullptr);
         EXPECT_EQ(st.rc, CMPI_RC_ERR_FAILED);
         EXPECT_NE(VRK::cmpi::statusMessage(st).find("host error in enumerateInstances"), std::string::npos)
             << VRK::cmpi::statusMessage(st);
@@ -657,7 +686,10 @@ TEST_F(HostFixture, HandOffModeTurnsADeadlockIntoAFailedUpcall) {
     c.handOffLimit = std::chrono::milliseconds(1000);
     start(c);
     // Up-calls still work when handed off, nested under their caller.
-    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr).returnValue->get().value.uint32, 1u);
+    EXPECT_EQ(host->invokeMethod(path(element(0)).get(), "CountContainers", nullptr)
+                  .returnValue->get()
+                  .value.uint32,
+              1u);
     EXPECT_EQ(host->associators(path(element(1)).get()).size(), 3u);
     auto nested = host->recorder().byOp("enumerateInstances");
     ASSERT_EQ(nested.size(), 1u);
@@ -689,7 +721,8 @@ TEST_F(HostFixture, ConcurrentRequestsFromManyThreads) {
             for (int i = 0; i < 20; ++i) {
                 try {
                     if (host->associators(path(element(1)).get()).size() != 3u) ++failures;
-                    if (host->enumerateInstances(path("root/qzx:VRKTest_Element").get()).size() != 4u) ++failures;
+                    if (host->enumerateInstances(path("root/qzx:VRKTest_Element").get()).size() != 4u)
+                        ++failures;
                     host->invokeMethod(path(element(t % 3)).get(), "Send", nullptr);
                 } catch (const std::exception&) {
                     ++failures;

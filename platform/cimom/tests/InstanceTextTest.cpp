@@ -36,7 +36,9 @@ struct Drive {
     Owned<CMPIDateTime> since{VRK::cmpi::newDateTime(1000000, false)};
     Drive() {
         system->ft->setHostname(system.get(), "h\"1");
-        addChars(system.get(), "Name", "a \"b\" c\\d\x07" "e\xff");
+        addChars(system.get(), "Name",
+                 "a \"b\" c\\d\x07"
+                 "e\xff");
         addKey(drive.get(), "System", CMPI_ref, [&](CMPIValue& v) { v.ref = system.get(); });
         addKey(drive.get(), "Bay", CMPI_uint16, [](CMPIValue& v) { v.uint16 = 7; });
         addKey(drive.get(), "Offset", CMPI_sint32, [](CMPIValue& v) { v.sint32 = -3; });
@@ -54,10 +56,12 @@ const char kSystemText[] = "//h\"1/root/qzx:VRK_System.Name=\"a \\\"b\\\" c\\\\d
 TEST(InstanceText, PathsAndReferencesReadAsTheirParsedFormPrints) {
     Drive d;
     EXPECT_EQ(referenceText(d.system.get()), kSystemText);
-    EXPECT_EQ(pathText(d.system.get()), std::string(kSystemText).substr(6));  // a path alone leaves its host out
+    EXPECT_EQ(pathText(d.system.get()),
+              std::string(kSystemText).substr(6));  // a path alone leaves its host out
     const std::string drive = pathText(d.drive.get());
-    EXPECT_EQ(drive, "root/qzx:VRK_Drive.System=" + quoteValue(kSystemText) +
-                         ",Bay=7,Offset=-3,Spare=true,Ratio=0.5,Since=\"19700101000001.000000+000\",Unset=\"\"");
+    EXPECT_EQ(drive,
+              "root/qzx:VRK_Drive.System=" + quoteValue(kSystemText) +
+                  ",Bay=7,Offset=-3,Spare=true,Ratio=0.5,Since=\"19700101000001.000000+000\",Unset=\"\"");
     EXPECT_EQ(drive, formatPath(pathSpec(d.drive.get())));
     // What is printed is what a person may type back.
     EXPECT_EQ(formatPath(parsePath(drive)), drive);
@@ -87,15 +91,17 @@ TEST(InstanceText, InstancesPrintTheirPathAndSortedPropertiesOnce) {
                                              "    Aliases = {\"x\\\"y\", NULL, \"\xEF\xBF\xBD\"};\n"
                                              "    missing = NULL;\n"
                                              "    Spare = FALSE;\n"
-                                             "    System = " + quoteValue(kSystemText) + ";\n"
+                                             "    System = " +
+                                             quoteValue(kSystemText) +
+                                             ";\n"
                                              "};\n");
 }
 
 TEST(InstanceText, PropertiesPrintSortedWhateverOrderTheInstanceBeforeHadThem) {
     // One enumeration's instances set the same number of properties in
     // other orders, and under other names.
-    const std::vector<std::vector<const char*>> orders = {
-        {"b", "A", "c"}, {"c", "b", "A"}, {"A", "c", "b"}, {"c", "b", "A"}, {"Z", "y", "X"}, {"b", "A", "c"}};
+    const std::vector<std::vector<const char*>> orders = {{"b", "A", "c"}, {"c", "b", "A"}, {"A", "c", "b"},
+                                                          {"c", "b", "A"}, {"Z", "y", "X"}, {"b", "A", "c"}};
     Path op(VRK::cmpi::newObjectPath("root/qzx", "VRK_Thing"));
     for (const auto& names : orders) {
         Owned<CMPIInstance> inst(VRK::cmpi::newInstance(op.get()));
@@ -105,9 +111,8 @@ TEST(InstanceText, PropertiesPrintSortedWhateverOrderTheInstanceBeforeHadThem) {
             inst->ft->setProperty(inst.get(), name, &v, CMPI_uint8);
         }
         std::vector<std::string> sorted(names.begin(), names.end());
-        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-            return compareNames(a, b) < 0;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; });
         std::string expected = "// root/qzx:VRK_Thing\ninstance of VRK_Thing {\n";
         for (const std::string& name : sorted)
             expected += "    " + name + " = " + std::to_string(static_cast<int>(name[0])) + ";\n";

@@ -34,8 +34,8 @@ TEST(PathText, ParsesKeysOfEveryKindAndPrintsThemBack) {
 TEST(PathText, KeepsTheHostOfAPathAndOfEachReference) {
     struct Case {
         const char* text;
-        const char* host;      // of the path
-        const char* refHost;   // of its first key, a reference
+        const char* host;     // of the path
+        const char* refHost;  // of its first key, a reference
     } cases[] = {
         {"root/qzx:A.R=\"//srv-1.example/root/qzx:B.K=\\\"v.w:x\\\"\"", "", "srv-1.example"},
         {"//srv/root/qzx:A.R=\"root/qzx:B.K=1\",N=\"x\"", "srv", ""},
@@ -125,7 +125,9 @@ TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
         {std::string("eight ..\0", 9), "\"eight ..\\x00\""},
         // Sixteen at a time: escapes at the first and last byte of a block,
         // a high byte in a whole block.
-        {"0123456789abcde\"\x01" "123456789abcdef\\", "\"0123456789abcde\\\"\\x01123456789abcdef\\\\\""},
+        {"0123456789abcde\"\x01"
+         "123456789abcdef\\",
+         "\"0123456789abcde\\\"\\x01123456789abcdef\\\\\""},
         {"0123456789abcdef0123456789abcd\xC3\xA9", "\"0123456789abcdef0123456789abcd\xC3\xA9\""},
     };
     for (const auto& c : cases) {
@@ -136,7 +138,8 @@ TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
         EXPECT_EQ(inPlace, "prefix=" + c.out) << c.in;
         // The ASCII-only form refuses a high byte and leaves the text alone.
         std::string ascii = "k=";
-        const bool high = std::any_of(c.in.begin(), c.in.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+        const bool high = std::any_of(c.in.begin(), c.in.end(),
+                                      [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
         EXPECT_EQ(appendQuotedAscii(ascii, c.in), !high) << c.in;
         EXPECT_EQ(ascii, high ? "k=" : "k=" + c.out) << c.in;
     }

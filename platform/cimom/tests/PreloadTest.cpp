@@ -52,8 +52,8 @@ protected:
         HostConfig c = testConfig();
         c.extraRegistrationDirs = {extra_.string()};
         if (ahead)
-            c.preloadClasses = {"root/qzx:VRKBroken_NoEntry", "root/qzx:VRKTest_Container", "root/qzx:VRKTest_Element",
-                                "root/qzx:VRKBroken_Missing"};
+            c.preloadClasses = {"root/qzx:VRKBroken_NoEntry", "root/qzx:VRKTest_Container",
+                                "root/qzx:VRKTest_Element", "root/qzx:VRKBroken_Missing"};
         return c;
     }
 
@@ -92,7 +92,8 @@ TEST_F(Preload, RequestsAnswerAndRecordAsWhenEachLibraryLoadsOnItsFirstRequest) 
     // The failures are there, in their places, with the loader's reasons.
     ASSERT_GE(onRequest.size(), 5u);
     EXPECT_EQ(onRequest[0], "ok");
-    EXPECT_EQ(onRequest[1].rfind("failed 1: cannot load " + missing_ + ": " + missing_ + ": ", 0), 0u) << onRequest[1];
+    EXPECT_EQ(onRequest[1].rfind("failed 1: cannot load " + missing_ + ": " + missing_ + ": ", 0), 0u)
+        << onRequest[1];
     EXPECT_EQ(onRequest[2], "ok");
     EXPECT_EQ(onRequest[3], "failed 1: " + std::string(VRK_BUILD_DIR) +
                                 "/lib/libvrksys.so does not export _Generic_Create_InstanceMI");
@@ -133,7 +134,7 @@ TEST(LibraryPreloader, HandsEachOpenOutOnceAndClosesWhatNobodyTook) {
         ASSERT_EQ(test->symbols.size(), 2u);
         EXPECT_NE(test->symbols[0], nullptr);
         EXPECT_EQ(test->symbols[1], nullptr);
-        EXPECT_FALSE(ahead.take(kTestLibrary));   // taken already: the caller opens it
+        EXPECT_FALSE(ahead.take(kTestLibrary));  // taken already: the caller opens it
         ::dlclose(test->handle);
         EXPECT_FALSE(loaded(kTestLibrary));
 
@@ -165,12 +166,12 @@ TEST(LibraryPreloader, HandsEachOpenOutOnceAndClosesWhatNobodyTook) {
 
 TEST(LibraryPreloader, ACompletedQueueIsOpenedAndItsThreadEndsAlone) {
     std::mutex loadMutex;
-    std::thread([] {}).join();   // (a sanitizer starts its own thread with the first)
+    std::thread([] {}).join();  // (a sanitizer starts its own thread with the first)
     const std::size_t threadsBefore = Host::processThreads();
     LibraryPreloader ahead(loadMutex, {});
     ahead.add(kTestLibrary);
     ahead.complete();
-    ahead.add("/nonexistent/libVRKAddedTooLate.so");   // refused: nothing waits for it
+    ahead.add("/nonexistent/libVRKAddedTooLate.so");  // refused: nothing waits for it
     EXPECT_FALSE(ahead.take("/nonexistent/libVRKAddedTooLate.so"));
     // The thread ends once the queue is open, without a stop.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -12,15 +12,18 @@ TEST(Utf8Text, InvalidBytesBecomeTheReplacementCharacter) {
         std::string in, out;
     } cases[] = {
         {"plain text", "plain text"},
-        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},  // 2, 3, 4 bytes
-        {"Mk\xFF" "7", "Mk" + r + "7"},
-        {"\x80", r},                               // a continuation byte alone
-        {"\xC3", r},                               // cut at the end
-        {"\xC3(", r + "("},                         // cut before another character
-        {"\xC0\xAF", r + r},                       // overlong "/"
-        {"\xE0\x80\xAF", r + r + r},               // overlong in three bytes
-        {"\xED\xA0\x80", r + r + r},               // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},       // past U+10FFFF
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},  // 2, 3, 4 bytes
+        {"Mk\xFF"
+         "7",
+         "Mk" + r + "7"},
+        {"\x80", r},                          // a continuation byte alone
+        {"\xC3", r},                          // cut at the end
+        {"\xC3(", r + "("},                   // cut before another character
+        {"\xC0\xAF", r + r},                  // overlong "/"
+        {"\xE0\x80\xAF", r + r + r},          // overlong in three bytes
+        {"\xED\xA0\x80", r + r + r},          // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
         {"\xF8\x88\x80\x80\x80", r + r + r + r + r},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
@@ -43,15 +46,20 @@ TEST(Utf8Text, ShownTextIsEscapedAndCut) {
         {"back\\slash \"quote\"", 200, "back\\slash \"quote\""},
         {"abcdef", 6, "abcdef"},
         {"abcdefg", 6, "abcdef... (7 bytes)"},
-        {"abcde\xC3\xA9", 6, "abcde... (7 bytes)"},   // a character is not split
+        {"abcde\xC3\xA9", 6, "abcde... (7 bytes)"},  // a character is not split
         {std::string(120 * 1024, 'A'), 200, std::string(200, 'A') + "... (122880 bytes)"},
     };
     for (const auto& c : cases) EXPECT_EQ(shownText(c.in, c.limit), c.out) << c.in;
 }
 
 TEST(Utf8Text, JsonTextNeverFailsOnBadBytes) {
-    nlohmann::json doc = {{"Model", "Mk\xFF" "7"}, {"List", {"ok", "\xC3"}}};
-    EXPECT_EQ(jsonText(doc), "{\"List\":[\"ok\",\"\xEF\xBF\xBD\"],\"Model\":\"Mk\xEF\xBF\xBD" "7\"}");
+    nlohmann::json doc = {{"Model",
+                           "Mk\xFF"
+                           "7"},
+                          {"List", {"ok", "\xC3"}}};
+    EXPECT_EQ(jsonText(doc),
+              "{\"List\":[\"ok\",\"\xEF\xBF\xBD\"],\"Model\":\"Mk\xEF\xBF\xBD"
+              "7\"}");
 }
 
 // Control bytes in printed paths are written \xNN and read back as the byte.

@@ -48,9 +48,10 @@ struct _CMPIBrokerFT {
     CMPIEnumeration* (*associators)(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIObjectPath* op,
                                     const char* assocClass, const char* resultClass, const char* role,
                                     const char* resultRole, const char** properties, CMPIStatus* rc);
-    CMPIEnumeration* (*associatorNames)(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIObjectPath* op,
-                                        const char* assocClass, const char* resultClass, const char* role,
-                                        const char* resultRole, CMPIStatus* rc);
+    CMPIEnumeration* (*associatorNames)(const CMPIBroker* mb, const CMPIContext* ctx,
+                                        const CMPIObjectPath* op, const char* assocClass,
+                                        const char* resultClass, const char* role, const char* resultRole,
+                                        CMPIStatus* rc);
     CMPIEnumeration* (*references)(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIObjectPath* op,
                                    const char* resultClass, const char* role, const char** properties,
                                    CMPIStatus* rc);
@@ -104,7 +105,8 @@ struct _CMPIBrokerEncFT {
     CMPIError* (*newCMPIError)(const CMPIBroker* mb, const char* owner, const char* msgID, const char* msg,
                                const CMPIErrorSeverity sev, const CMPIErrorProbableCause pc,
                                const CMPIrc cimStatusCode, CMPIStatus* rc);
-    CMPIStatus (*openMessageFile)(const CMPIBroker* mb, const char* msgFile, CMPIMsgFileHandle* msgFileHandle);
+    CMPIStatus (*openMessageFile)(const CMPIBroker* mb, const char* msgFile,
+                                  CMPIMsgFileHandle* msgFileHandle);
     CMPIStatus (*closeMessageFile)(const CMPIBroker* mb, const CMPIMsgFileHandle msgFileHandle);
     CMPIString* (*getMessage2)(const CMPIBroker* mb, const char* msgId, const CMPIMsgFileHandle msgFileHandle,
                                const char* defMsg, CMPIStatus* rc, CMPICount count, ...);
@@ -115,7 +117,7 @@ struct _CMPIBrokerEncFT {
 struct _CMPIBrokerExtFT {
     CMPIVersion ftVersion;
     char* (*resolveFileName)(const char* filename);
-    CMPI_THREAD_TYPE (*newThread)(CMPI_THREAD_RETURN(*start)(void*), void* parm, int detached);
+    CMPI_THREAD_TYPE (*newThread)(CMPI_THREAD_RETURN (*start)(void*), void* parm, int detached);
     int (*joinThread)(CMPI_THREAD_TYPE thread, CMPI_THREAD_RETURN* retval);
     int (*exitThread)(CMPI_THREAD_RETURN return_code);
     int (*cancelThread)(CMPI_THREAD_TYPE thread);
@@ -164,7 +166,8 @@ struct _CMPIContextFT {
     CMPIData (*getEntry)(const CMPIContext* ctx, const char* name, CMPIStatus* rc);
     CMPIData (*getEntryAt)(const CMPIContext* ctx, CMPICount index, CMPIString** name, CMPIStatus* rc);
     CMPICount (*getEntryCount)(const CMPIContext* ctx, CMPIStatus* rc);
-    CMPIStatus (*addEntry)(const CMPIContext* ctx, const char* name, const CMPIValue* value, const CMPIType type);
+    CMPIStatus (*addEntry)(const CMPIContext* ctx, const char* name, const CMPIValue* value,
+                           const CMPIType type);
 };
 
 struct _CMPIResultFT {
@@ -191,7 +194,8 @@ struct _CMPIInstanceFT {
     CMPIData (*getProperty)(const CMPIInstance* inst, const char* name, CMPIStatus* rc);
     CMPIData (*getPropertyAt)(const CMPIInstance* inst, CMPICount index, CMPIString** name, CMPIStatus* rc);
     CMPICount (*getPropertyCount)(const CMPIInstance* inst, CMPIStatus* rc);
-    CMPIStatus (*setProperty)(const CMPIInstance* inst, const char* name, const CMPIValue* value, CMPIType type);
+    CMPIStatus (*setProperty)(const CMPIInstance* inst, const char* name, const CMPIValue* value,
+                              CMPIType type);
     CMPIObjectPath* (*getObjectPath)(const CMPIInstance* inst, CMPIStatus* rc);
     CMPIStatus (*setPropertyFilter)(CMPIInstance* inst, const char** propertyList, const char** keys);
     CMPIStatus (*setObjectPath)(CMPIInstance* inst, const CMPIObjectPath* op);
@@ -332,7 +336,8 @@ struct _CMPIMethodMIFT {
     const char* miName;
     CMPIStatus (*cleanup)(CMPIMethodMI* mi, const CMPIContext* ctx, CMPIBoolean terminating);
     CMPIStatus (*invokeMethod)(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
-                               const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* out);
+                               const CMPIObjectPath* op, const char* method, const CMPIArgs* in,
+                               CMPIArgs* out);
 };
 
 struct _CMPIIndicationMI {
@@ -350,9 +355,11 @@ struct _CMPIIndicationMIFT {
     CMPIStatus (*mustPoll)(CMPIIndicationMI* mi, const CMPIContext* ctx, const CMPISelectExp* filter,
                            const char* className, const CMPIObjectPath* op);
     CMPIStatus (*activateFilter)(CMPIIndicationMI* mi, const CMPIContext* ctx, const CMPISelectExp* filter,
-                                 const char* className, const CMPIObjectPath* op, CMPIBoolean firstActivation);
+                                 const char* className, const CMPIObjectPath* op,
+                                 CMPIBoolean firstActivation);
     CMPIStatus (*deActivateFilter)(CMPIIndicationMI* mi, const CMPIContext* ctx, const CMPISelectExp* filter,
-                                   const char* className, const CMPIObjectPath* op, CMPIBoolean lastActivation);
+                                   const char* className, const CMPIObjectPath* op,
+                                   CMPIBoolean lastActivation);
     CMPIStatus (*enableIndications)(CMPIIndicationMI* mi, const CMPIContext* ctx);
     CMPIStatus (*disableIndications)(CMPIIndicationMI* mi, const CMPIContext* ctx);
 };
@@ -370,7 +377,8 @@ CMPI_EXPORT CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, con
 CMPI_EXPORT CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext* ctx,
                                                            const char* providerName, CMPIStatus* rc);
 
-typedef CMPIInstanceMI* (*VRK_CreateInstanceMI)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+typedef CMPIInstanceMI* (*VRK_CreateInstanceMI)(const CMPIBroker*, const CMPIContext*, const char*,
+                                                CMPIStatus*);
 typedef CMPIAssociationMI* (*VRK_CreateAssociationMI)(const CMPIBroker*, const CMPIContext*, const char*,
                                                       CMPIStatus*);
 typedef CMPIMethodMI* (*VRK_CreateMethodMI)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
@@ -378,8 +386,7 @@ typedef CMPIIndicationMI* (*VRK_CreateIndicationMI)(const CMPIBroker*, const CMP
                                                     CMPIStatus*);
 
 /* True when the broker declares the provider-restart entry. */
-static inline int VRK_CMPI_providerRestartDeclared(const CMPIBroker* mb)
-{
+static inline int VRK_CMPI_providerRestartDeclared(const CMPIBroker* mb) {
     const char* a;
     const char* b;
     if (!mb || !mb->bft || !mb->bft->brokerName) return 0;

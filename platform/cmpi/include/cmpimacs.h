@@ -4,12 +4,12 @@
 
 #include "cmpift.h"
 
-#define CMSetStatus(st, rcp)      \
-    do {                          \
-        if (st) {                 \
-            (st)->rc = (rcp);     \
-            (st)->msg = NULL;     \
-        }                         \
+#define CMSetStatus(st, rcp)  \
+    do {                      \
+        if (st) {             \
+            (st)->rc = (rcp); \
+            (st)->msg = NULL; \
+        }                     \
     } while (0)
 
 #define CMSetStatusWithString(st, rcp, string) \
@@ -20,10 +20,10 @@
         }                                      \
     } while (0)
 
-#define CMReturn(rcp)                 \
-    do {                              \
+#define CMReturn(rcp)                     \
+    do {                                  \
         CMPIStatus stat_ = {(rcp), NULL}; \
-        return stat_;                 \
+        return stat_;                     \
     } while (0)
 
 #define CMIsNullObject(o) ((o) == NULL || *((void**)(o)) == NULL)

@@ -107,8 +107,8 @@ struct TestBrokerCalls {
         setStatus(rc, CMPI_RC_OK);
         return enumerate(b, op, true);
     }
-    static CMPIEnumeration* enumerateInstances(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath* op,
-                                               const char**, CMPIStatus* rc) {
+    static CMPIEnumeration* enumerateInstances(const CMPIBroker* mb, const CMPIContext*,
+                                               const CMPIObjectPath* op, const char**, CMPIStatus* rc) {
         TestBroker* b = TestBroker::self(mb);
         b->record("enumerateInstances");
         if (b->takeFailure("enumerateInstances", rc)) return nullptr;
@@ -160,8 +160,8 @@ struct TestBrokerCalls {
         }
         return CMPIStatus{CMPI_RC_ERR_NOT_FOUND, nullptr};
     }
-    static CMPIEnumeration* execQuery(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath*, const char*,
-                                      const char*, CMPIStatus* rc) {
+    static CMPIEnumeration* execQuery(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath*,
+                                      const char*, const char*, CMPIStatus* rc) {
         TestBroker::self(mb)->record("execQuery");
         setStatus(rc, CMPI_RC_ERR_NOT_SUPPORTED);
         return nullptr;
@@ -176,7 +176,8 @@ struct TestBrokerCalls {
         return newEnumeration({});
     }
     static CMPIEnumeration* associatorNames(const CMPIBroker* mb, const CMPIContext*, const CMPIObjectPath*,
-                                            const char*, const char*, const char*, const char*, CMPIStatus* rc) {
+                                            const char*, const char*, const char*, const char*,
+                                            CMPIStatus* rc) {
         TestBroker::self(mb)->record("associatorNames");
         setStatus(rc, CMPI_RC_OK);
         return newEnumeration({});
@@ -227,7 +228,8 @@ struct TestBrokerCalls {
 };
 
 TestBroker::TestBroker(bool declareRestart)
-    : _ft{static_cast<unsigned>(CMPI_MB_Class_0) | (declareRestart ? VRK_CMPI_MB_Supports_ProviderRestart : 0u),
+    : _ft{static_cast<unsigned>(CMPI_MB_Class_0) |
+              (declareRestart ? VRK_CMPI_MB_Supports_ProviderRestart : 0u),
           CMPIVersion200,
           declareRestart ? VRK_CMPI_BROKER_NAME : "test broker",
           TestBrokerCalls::prepareAttachThread,
@@ -266,7 +268,9 @@ TestBroker::~TestBroker() {
     _context->ft->release(_context);
 }
 
-TestBroker* TestBroker::self(const CMPIBroker* mb) { return static_cast<TestBroker*>(Broker::hostHandle(mb)); }
+TestBroker* TestBroker::self(const CMPIBroker* mb) {
+    return static_cast<TestBroker*>(Broker::hostHandle(mb));
+}
 
 void TestBroker::addInstance(const CMPIInstance* instance) {
     CMPIData d;

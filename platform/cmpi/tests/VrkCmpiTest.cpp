@@ -143,7 +143,7 @@ TEST(VrkCmpiTypes, PathCopiesStayApartWhenOneChanges) {
         const std::string changed = pathText(op);
         clone->ft->setClassName(clone, "VRK_ThirdFan");
         const_cast<CMPIObjectPath*>(instPath)->ft->addKey(const_cast<CMPIObjectPath*>(instPath), "Extra", &v,
-                                                            CMPI_chars);
+                                                          CMPI_chars);
         EXPECT_EQ(pathText(op), changed);
         EXPECT_EQ(pathText(holder->ft->getKey(holder, "Element", nullptr).value.ref), before);
         EXPECT_EQ(text(clone->ft->getClassName(clone, nullptr)), "VRK_ThirdFan");

@@ -52,10 +52,10 @@ static_assert(sizeof(CMPIData) == ((p == 4) ? 12 : 16), "CMPIData size");
 static_assert(sizeof(CMPIStatus) == 2 * p, "CMPIStatus size");
 static_assert(sizeof(CMPIType) == 2 && sizeof(CMPIValueState) == 2, "type and state are 16-bit");
 
-#define VRK_CHECK_MI(FT)                                                   \
-    static_assert(offsetof(FT, ftVersion) == 0, #FT ".ftVersion");         \
-    static_assert(offsetof(FT, miVersion) == 4, #FT ".miVersion");         \
-    static_assert(offsetof(FT, miName) == 8, #FT ".miName");               \
+#define VRK_CHECK_MI(FT)                                           \
+    static_assert(offsetof(FT, ftVersion) == 0, #FT ".ftVersion"); \
+    static_assert(offsetof(FT, miVersion) == 4, #FT ".miVersion"); \
+    static_assert(offsetof(FT, miName) == 8, #FT ".miName");       \
     static_assert(offsetof(FT, cleanup) == 8 + p, #FT ".cleanup")
 VRK_CHECK_MI(CMPIInstanceMIFT);
 VRK_CHECK_MI(CMPIAssociationMIFT);
@@ -66,7 +66,8 @@ VRK_CHECK_MI(CMPIIndicationMIFT);
 static_assert(offsetof(CMPIInstanceMIFT, execQuery) == 8 + 8 * p, "instance MI has 7 operations");
 static_assert(offsetof(CMPIAssociationMIFT, referenceNames) == 8 + 5 * p, "association MI has 4 operations");
 static_assert(offsetof(CMPIMethodMIFT, invokeMethod) == 8 + 2 * p, "method MI has 1 operation");
-static_assert(offsetof(CMPIIndicationMIFT, disableIndications) == 8 + 7 * p, "indication MI has 6 operations");
+static_assert(offsetof(CMPIIndicationMIFT, disableIndications) == 8 + 7 * p,
+              "indication MI has 6 operations");
 
 // Type codes, value states and return codes, against the standard's values.
 static_assert(CMPI_boolean == 2 && CMPI_char16 == 3, "boolean, char16");
@@ -92,7 +93,8 @@ static_assert(CMPI_RC_OK == 0 && CMPI_RC_ERR_FAILED == 1 && CMPI_RC_ERR_ACCESS_D
 static_assert((VRK_CMPI_MB_Supports_ProviderRestart &
                (CMPI_MB_Class_2 | CMPI_MB_Supports_PropertyMI | CMPI_MB_Supports_IndicationMI |
                 CMPI_MB_Supports_IndicationPolling | CMPI_MB_Supports_QueryNormalization |
-                CMPI_MB_Supports_Schema | CMPI_MB_Supports_Extended_Error | CMPI_MB_OSEncapsulationSupport)) == 0,
+                CMPI_MB_Supports_Schema | CMPI_MB_Supports_Extended_Error |
+                CMPI_MB_OSEncapsulationSupport)) == 0,
               "restart bit unassigned");
 
 }  // namespace VRK::cmpi::abi

@@ -40,8 +40,10 @@ void Arena::Node::trackIn(Arena* a) {
 
 void Arena::Node::untrack() {
     if (!arena) return;
-    if (prev) prev->next = next;
-    else arena->_head = next;
+    if (prev)
+        prev->next = next;
+    else
+        arena->_head = next;
     if (next) next->prev = prev;
     --arena->_count;
     arena = nullptr;

@@ -62,8 +62,8 @@ CMPISelectExp* efNewSelectExp(const CMPIBroker*, const char*, const char*, CMPIA
 CMPIBoolean efClassPathIsA(const CMPIBroker* mb, const CMPIObjectPath* op, const char* type, CMPIStatus* rc) {
     if (!op || !type) return setRc(rc, CMPI_RC_ERR_INVALID_PARAMETER), 0;
     setRc(rc, CMPI_RC_OK);
-    return brokerClassIsA(mb, text(op->ft->getNameSpace(op, nullptr)), text(op->ft->getClassName(op, nullptr)),
-                          type)
+    return brokerClassIsA(mb, text(op->ft->getNameSpace(op, nullptr)),
+                          text(op->ft->getClassName(op, nullptr)), type)
                ? 1
                : 0;
 }
@@ -71,29 +71,35 @@ CMPIString* efToString(const CMPIBroker*, const void* object, CMPIStatus* rc) {
     if (!object) return setRc(rc, CMPI_RC_ERR_INVALID_PARAMETER), nullptr;
     std::string out;
     switch (detail::typeOf(object)) {
-    case CMPI_string: out = text(static_cast<const CMPIString*>(object)); break;
-    case CMPI_ref: out = pathText(static_cast<const CMPIObjectPath*>(object)); break;
-    case CMPI_instance: {
-        CMPIData d = detail::nullData(CMPI_instance);
-        d.state = CMPI_goodValue;
-        d.value.inst = const_cast<CMPIInstance*>(static_cast<const CMPIInstance*>(object));
-        out = valueText(d);
-        break;
-    }
-    case CMPI_dateTime: {
-        auto* dt = static_cast<const CMPIDateTime*>(object);
-        out = formatDateTime(dt->ft->getBinaryFormat(dt, nullptr), dt->ft->isInterval(dt, nullptr) != 0);
-        break;
-    }
-    case CMPI_ARRAY: {
-        CMPIData d = detail::nullData(CMPI_ARRAY);
-        d.state = CMPI_goodValue;
-        d.value.array = const_cast<CMPIArray*>(static_cast<const CMPIArray*>(object));
-        out = valueText(d);
-        break;
-    }
-    case CMPI_null: return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
-    default: break;
+        case CMPI_string:
+            out = text(static_cast<const CMPIString*>(object));
+            break;
+        case CMPI_ref:
+            out = pathText(static_cast<const CMPIObjectPath*>(object));
+            break;
+        case CMPI_instance: {
+            CMPIData d = detail::nullData(CMPI_instance);
+            d.state = CMPI_goodValue;
+            d.value.inst = const_cast<CMPIInstance*>(static_cast<const CMPIInstance*>(object));
+            out = valueText(d);
+            break;
+        }
+        case CMPI_dateTime: {
+            auto* dt = static_cast<const CMPIDateTime*>(object);
+            out = formatDateTime(dt->ft->getBinaryFormat(dt, nullptr), dt->ft->isInterval(dt, nullptr) != 0);
+            break;
+        }
+        case CMPI_ARRAY: {
+            CMPIData d = detail::nullData(CMPI_ARRAY);
+            d.state = CMPI_goodValue;
+            d.value.array = const_cast<CMPIArray*>(static_cast<const CMPIArray*>(object));
+            out = valueText(d);
+            break;
+        }
+        case CMPI_null:
+            return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
+        default:
+            break;
     }
     setRc(rc, CMPI_RC_OK);
     return newString(out.c_str());
@@ -200,7 +206,8 @@ bool brokerClassIsA(const CMPIBroker* broker, const std::string& ns, const std::
     return detail::sameName(className.c_str(), type.c_str());
 }
 
-Broker::Broker(const CMPIBrokerFT* bft, void* hostHandle) : _broker{hostHandle, bft, &kEncFT, nullptr, nullptr} {
+Broker::Broker(const CMPIBrokerFT* bft, void* hostHandle)
+    : _broker{hostHandle, bft, &kEncFT, nullptr, nullptr} {
     std::lock_guard<std::mutex> lock(gBrokersMutex);
     brokers()[&_broker] = nullptr;
 }

@@ -63,8 +63,8 @@ std::string formatDateTime(CMPIUint64 us, bool interval) {
         const unsigned long long days = secs / kSecondsPerDay;
         secs %= kSecondsPerDay;
         if (days > 99999999ULL) return formatDateTime(99999999ULL * kSecondsPerDay * kMicrosPerSecond, true);
-        std::snprintf(buf, sizeof buf, "%08llu%02llu%02llu%02llu.%06llu:000", days, secs / 3600, secs / 60 % 60,
-                      secs % 60, micros);
+        std::snprintf(buf, sizeof buf, "%08llu%02llu%02llu%02llu.%06llu:000", days, secs / 3600,
+                      secs / 60 % 60, secs % 60, micros);
         return buf;
     }
     long long y;

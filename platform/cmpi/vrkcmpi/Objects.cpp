@@ -41,7 +41,8 @@ C* cloneObj(const C* object, CMPIStatus* rc) {
 // run on several threads at once over one object (a shared, unchanging
 // path), so the slot is published with an atomic exchange; only a change of
 // the object, which its single owner makes, empties the slot again.
-StringObj* cached(StringObj*& slot, std::string_view text, StringObj* (*make)(std::string_view) = StringObj::makeInternal) {
+StringObj* cached(StringObj*& slot, std::string_view text,
+                  StringObj* (*make)(std::string_view) = StringObj::makeInternal) {
     StringObj* current = __atomic_load_n(&slot, __ATOMIC_ACQUIRE);
     if (current) return current;
     StringObj* made = make(text);
@@ -174,7 +175,8 @@ StringObj* makeString(std::string_view text, Track track) {
 
 ValueList::ValueList(const ValueList& other) {
     _items.reserve(other._items.size());
-    for (const Item& item : other._items) _items.push_back({StringObj::copyName(item.name), copyData(item.value)});
+    for (const Item& item : other._items)
+        _items.push_back({StringObj::copyName(item.name), copyData(item.value)});
 }
 
 ValueList::~ValueList() {
@@ -187,7 +189,8 @@ ValueList::~ValueList() {
 const ValueList::Item* ValueList::findItem(const char* name) const {
     const std::size_t n = std::strlen(name);
     for (const Item& item : _items)
-        if (item.name->length == n && (std::memcmp(item.name->chars(), name, n) == 0 || sameName(item.name->chars(), name)))
+        if (item.name->length == n &&
+            (std::memcmp(item.name->chars(), name, n) == 0 || sameName(item.name->chars(), name)))
             return &item;
     return nullptr;
 }
@@ -334,7 +337,8 @@ CMPIData opGetMethodQualifier(const CMPIObjectPath*, const char*, const char*, C
     setRc(rc, CMPI_RC_ERR_NOT_SUPPORTED);
     return notFound();
 }
-CMPIData opGetParameterQualifier(const CMPIObjectPath*, const char*, const char*, const char*, CMPIStatus* rc) {
+CMPIData opGetParameterQualifier(const CMPIObjectPath*, const char*, const char*, const char*,
+                                 CMPIStatus* rc) {
     setRc(rc, CMPI_RC_ERR_NOT_SUPPORTED);
     return notFound();
 }
@@ -407,7 +411,8 @@ ObjectPathObj::ObjectPathObj() : _body(new PathBody()) {
     ft = &objectPathFT;
 }
 
-ObjectPathObj::ObjectPathObj(const ObjectPathObj& other) : CMPIObjectPath(), Arena::Node(), _body(other._body) {
+ObjectPathObj::ObjectPathObj(const ObjectPathObj& other)
+    : CMPIObjectPath(), Arena::Node(), _body(other._body) {
     _body->refs.fetch_add(1, std::memory_order_relaxed);
     hdl = this;
     ft = &objectPathFT;
@@ -458,7 +463,9 @@ ObjectPathObj* copyPath(const CMPIObjectPath* op, Track track) {
 
 namespace {
 
-InstanceObj* I(const CMPIInstance* inst) { return static_cast<InstanceObj*>(const_cast<CMPIInstance*>(inst)); }
+InstanceObj* I(const CMPIInstance* inst) {
+    return static_cast<InstanceObj*>(const_cast<CMPIInstance*>(inst));
+}
 
 CMPIData instGetProperty(const CMPIInstance* inst, const char* name, CMPIStatus* rc) {
     if (!inst) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), notFound();
@@ -473,7 +480,8 @@ CMPICount instGetPropertyCount(const CMPIInstance* inst, CMPIStatus* rc) {
     setRc(rc, CMPI_RC_OK);
     return static_cast<CMPICount>(I(inst)->props.size());
 }
-CMPIStatus instSetProperty(const CMPIInstance* inst, const char* name, const CMPIValue* value, CMPIType type) {
+CMPIStatus instSetProperty(const CMPIInstance* inst, const char* name, const CMPIValue* value,
+                           CMPIType type) {
     if (!inst) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     return I(inst)->props.add(name, value, type);
 }
@@ -558,9 +566,13 @@ CMPICount argsCount(const CMPIArgs* as, CMPIStatus* rc) {
 
 }  // namespace
 
-const CMPIArgsFT argsFT = {CMPICurrentVersion, releaseObject<ArgsObj, CMPIArgs>, cloneObj<ArgsObj, CMPIArgs>,
-                           argsAdd,            argsGet,
-                           argsGetAt,          argsCount};
+const CMPIArgsFT argsFT = {CMPICurrentVersion,
+                           releaseObject<ArgsObj, CMPIArgs>,
+                           cloneObj<ArgsObj, CMPIArgs>,
+                           argsAdd,
+                           argsGet,
+                           argsGetAt,
+                           argsCount};
 
 ArgsObj::ArgsObj() {
     hdl = this;
@@ -615,9 +627,12 @@ CMPIStatus arrSetElementAt(CMPIArray* ar, CMPICount index, const CMPIValue* valu
 
 }  // namespace
 
-const CMPIArrayFT arrayFT = {CMPICurrentVersion, releaseObject<ArrayObj, CMPIArray>,
-                             cloneObj<ArrayObj, CMPIArray>, arrGetSize,
-                             arrGetSimpleType,   arrGetElementAt,
+const CMPIArrayFT arrayFT = {CMPICurrentVersion,
+                             releaseObject<ArrayObj, CMPIArray>,
+                             cloneObj<ArrayObj, CMPIArray>,
+                             arrGetSize,
+                             arrGetSimpleType,
+                             arrGetElementAt,
                              arrSetElementAt};
 
 ArrayObj::ArrayObj(CMPICount size, CMPIType type) : elementType(type), elements(size, nullData(type)) {
@@ -666,14 +681,17 @@ CMPIBoolean dtIsInterval(const CMPIDateTime* dt, CMPIStatus* rc) {
 
 }  // namespace
 
-const CMPIDateTimeFT dateTimeFT = {CMPICurrentVersion, releaseObject<DateTimeObj, CMPIDateTime>,
+const CMPIDateTimeFT dateTimeFT = {CMPICurrentVersion,
+                                   releaseObject<DateTimeObj, CMPIDateTime>,
                                    [](const CMPIDateTime* dt, CMPIStatus* rc) -> CMPIDateTime* {
                                        if (!dt) return setRc(rc, CMPI_RC_ERR_INVALID_HANDLE), nullptr;
                                        setRc(rc, CMPI_RC_OK);
                                        return makeDateTime(D(dt)->microseconds, D(dt)->interval,
                                                            Track::Caller);
                                    },
-                                   dtGetBinary, dtGetString, dtIsInterval};
+                                   dtGetBinary,
+                                   dtGetString,
+                                   dtIsInterval};
 
 DateTimeObj::DateTimeObj(CMPIUint64 us, bool iv) : microseconds(us), interval(iv) {
     hdl = this;
@@ -745,7 +763,11 @@ EnumerationObj::EnumerationObj() {
 }
 
 EnumerationObj::EnumerationObj(const EnumerationObj& other)
-    : CMPIEnumeration(), Arena::Node(), next(other.next), endCode(other.endCode), endMessage(other.endMessage) {
+    : CMPIEnumeration(),
+      Arena::Node(),
+      next(other.next),
+      endCode(other.endCode),
+      endMessage(other.endMessage) {
     hdl = this;
     ft = &enumerationFT;
     items.reserve(other.items.size());
@@ -775,17 +797,21 @@ CMPICount ctxGetEntryCount(const CMPIContext* ctx, CMPIStatus* rc) {
     setRc(rc, CMPI_RC_OK);
     return static_cast<CMPICount>(C(ctx)->entries.size());
 }
-CMPIStatus ctxAddEntry(const CMPIContext* ctx, const char* name, const CMPIValue* value, const CMPIType type) {
+CMPIStatus ctxAddEntry(const CMPIContext* ctx, const char* name, const CMPIValue* value,
+                       const CMPIType type) {
     if (!ctx) return fail(CMPI_RC_ERR_INVALID_HANDLE);
     return C(ctx)->entries.add(name, value, type);
 }
 
 }  // namespace
 
-const CMPIContextFT contextFT = {CMPICurrentVersion, releaseObject<ContextObj, CMPIContext>,
+const CMPIContextFT contextFT = {CMPICurrentVersion,
+                                 releaseObject<ContextObj, CMPIContext>,
                                  cloneObj<ContextObj, CMPIContext>,
-                                 ctxGetEntry,        ctxGetEntryAt,
-                                 ctxGetEntryCount,   ctxAddEntry};
+                                 ctxGetEntry,
+                                 ctxGetEntryAt,
+                                 ctxGetEntryCount,
+                                 ctxAddEntry};
 
 ContextObj::ContextObj() {
     hdl = this;
@@ -855,7 +881,7 @@ CMPIResult* resClone(const CMPIResult*, CMPIStatus* rc) {
 
 }  // namespace
 
-const CMPIResultFT resultFT = {CMPICurrentVersion, resRelease,        resClone,       resReturnData,
+const CMPIResultFT resultFT = {CMPICurrentVersion, resRelease,          resClone,      resReturnData,
                                resReturnInstance,  resReturnObjectPath, resReturnDone, resReturnError};
 
 ResultObj::ResultObj() {
@@ -915,7 +941,8 @@ CMPIContext* newContext() {
     c->track();
     return c;
 }
-CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items, CMPIrc endCode, const std::string& endMessage) {
+CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items, CMPIrc endCode,
+                                const std::string& endMessage) {
     detail::EnumerationObj* e = new detail::EnumerationObj();
     e->items.reserve(items.size());
     for (const CMPIData& d : items) e->items.push_back(detail::copyData(d));

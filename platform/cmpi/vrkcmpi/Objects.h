@@ -103,7 +103,9 @@ private:
     static StringObj* allocate(std::string_view text, bool internal, bool interned);
 };
 StringObj* makeString(std::string_view text, Track track);
-inline StringObj* asString(const CMPIString* s) { return static_cast<StringObj*>(const_cast<CMPIString*>(s)); }
+inline StringObj* asString(const CMPIString* s) {
+    return static_cast<StringObj*>(const_cast<CMPIString*>(s));
+}
 
 // Name/value pairs in insertion order, names compared ignoring case: the
 // properties of an instance, the keys of a path, the arguments, the
@@ -230,7 +232,7 @@ struct ContextObj : CMPIContext, Arena::Node {
 
 struct ResultObj : CMPIResult, Arena::Node {
     std::vector<CMPIData> items;
-    std::function<void(const CMPIData&)> sink;   // set: items are handed on, not kept
+    std::function<void(const CMPIData&)> sink;  // set: items are handed on, not kept
     std::size_t delivered = 0;
     bool done = false;
     ResultObj();

@@ -77,8 +77,9 @@ std::string pathText(const CMPIObjectPath* op) {
         CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
         keys.push_back({text(name), keyValueText(d)});
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key& a, const Key& b) { return strcasecmp(a.name.c_str(), b.name.c_str()) < 0; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
+    });
     for (std::size_t i = 0; i < keys.size(); ++i) {
         out += i ? "," : ".";
         appendEscaped(out, keys[i].name);

@@ -156,26 +156,27 @@ void freeData(CMPIData& data) {
         if (data.value.array) data.value.array->ft->release(data.value.array);
     } else {
         switch (t) {
-        case CMPI_string:
-        case CMPI_chars:
-            if (data.value.string) data.value.string->ft->release(data.value.string);
-            break;
-        case CMPI_instance:
-            if (data.value.inst) data.value.inst->ft->release(data.value.inst);
-            break;
-        case CMPI_ref:
-            if (data.value.ref) data.value.ref->ft->release(data.value.ref);
-            break;
-        case CMPI_args:
-            if (data.value.args) data.value.args->ft->release(data.value.args);
-            break;
-        case CMPI_dateTime:
-            if (data.value.dateTime) data.value.dateTime->ft->release(data.value.dateTime);
-            break;
-        case CMPI_enumeration:
-            if (data.value.Enum) data.value.Enum->ft->release(data.value.Enum);
-            break;
-        default: break;
+            case CMPI_string:
+            case CMPI_chars:
+                if (data.value.string) data.value.string->ft->release(data.value.string);
+                break;
+            case CMPI_instance:
+                if (data.value.inst) data.value.inst->ft->release(data.value.inst);
+                break;
+            case CMPI_ref:
+                if (data.value.ref) data.value.ref->ft->release(data.value.ref);
+                break;
+            case CMPI_args:
+                if (data.value.args) data.value.args->ft->release(data.value.args);
+                break;
+            case CMPI_dateTime:
+                if (data.value.dateTime) data.value.dateTime->ft->release(data.value.dateTime);
+                break;
+            case CMPI_enumeration:
+                if (data.value.Enum) data.value.Enum->ft->release(data.value.Enum);
+                break;
+            default:
+                break;
         }
     }
     data.value.uint64 = 0;
@@ -184,24 +185,36 @@ void freeData(CMPIData& data) {
 
 namespace {
 
-bool isUnsigned(CMPIType t) { return t == CMPI_uint8 || t == CMPI_uint16 || t == CMPI_uint32 || t == CMPI_uint64; }
-bool isSigned(CMPIType t) { return t == CMPI_sint8 || t == CMPI_sint16 || t == CMPI_sint32 || t == CMPI_sint64; }
+bool isUnsigned(CMPIType t) {
+    return t == CMPI_uint8 || t == CMPI_uint16 || t == CMPI_uint32 || t == CMPI_uint64;
+}
+bool isSigned(CMPIType t) {
+    return t == CMPI_sint8 || t == CMPI_sint16 || t == CMPI_sint32 || t == CMPI_sint64;
+}
 
 unsigned long long unsignedOf(const CMPIData& d) {
     switch (d.type) {
-    case CMPI_uint8: return d.value.uint8;
-    case CMPI_uint16: return d.value.uint16;
-    case CMPI_uint32: return d.value.uint32;
-    default: return d.value.uint64;
+        case CMPI_uint8:
+            return d.value.uint8;
+        case CMPI_uint16:
+            return d.value.uint16;
+        case CMPI_uint32:
+            return d.value.uint32;
+        default:
+            return d.value.uint64;
     }
 }
 
 long long signedOf(const CMPIData& d) {
     switch (d.type) {
-    case CMPI_sint8: return d.value.sint8;
-    case CMPI_sint16: return d.value.sint16;
-    case CMPI_sint32: return d.value.sint32;
-    default: return d.value.sint64;
+        case CMPI_sint8:
+            return d.value.sint8;
+        case CMPI_sint16:
+            return d.value.sint16;
+        case CMPI_sint32:
+            return d.value.sint32;
+        default:
+            return d.value.sint64;
     }
 }
 
@@ -227,11 +240,16 @@ bool sameValue(const CMPIData& a, const CMPIData& b) {
     }
     if (a.type != b.type) return false;
     switch (a.type) {
-    case CMPI_boolean: return (a.value.boolean != 0) == (b.value.boolean != 0);
-    case CMPI_char16: return a.value.char16 == b.value.char16;
-    case CMPI_ref: return pathText(a.value.ref) == pathText(b.value.ref);
-    case CMPI_dateTime: return valueText(a) == valueText(b);
-    default: return valueText(a) == valueText(b);
+        case CMPI_boolean:
+            return (a.value.boolean != 0) == (b.value.boolean != 0);
+        case CMPI_char16:
+            return a.value.char16 == b.value.char16;
+        case CMPI_ref:
+            return pathText(a.value.ref) == pathText(b.value.ref);
+        case CMPI_dateTime:
+            return valueText(a) == valueText(b);
+        default:
+            return valueText(a) == valueText(b);
     }
 }
 
@@ -300,14 +318,15 @@ std::string valueText(const CMPIData& d) {
         if (!dt) return "NULL";
         return formatDateTime(dt->ft->getBinaryFormat(dt, nullptr), dt->ft->isInterval(dt, nullptr) != 0);
     }
-    // clang-format on
-    case CMPI_instance: {
-        const CMPIInstance* inst = d.value.inst;
-        if (!inst) return "NULL";
-        CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
-        return "instance of " + (op ? text(op->ft->getClassName(op, nullptr)) : std::string());
-    }
-    default: return "";
+        // clang-format on
+        case CMPI_instance: {
+            const CMPIInstance* inst = d.value.inst;
+            if (!inst) return "NULL";
+            CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+            return "instance of " + (op ? text(op->ft->getClassName(op, nullptr)) : std::string());
+        }
+        default:
+            return "";
     }
 }
 

@@ -70,8 +70,8 @@ long liveObjects();
 
 // Answers the class-hierarchy test eft->classPathIsA: is class `className`
 // of namespace `ns` the class `type` or one of its subclasses?
-using ClassIsA = std::function<bool(const std::string& ns, const std::string& className,
-                                    const std::string& type)>;
+using ClassIsA =
+    std::function<bool(const std::string& ns, const std::string& className, const std::string& type)>;
 
 // A CMPIBroker whose bft (the up-calls) comes from the host and whose eft is
 // this library's complete factory table.  xft and mft are null.  The broker
@@ -95,7 +95,6 @@ public:
     static void* hostHandle(const CMPIBroker* broker) { return broker ? broker->hdl : nullptr; }
 
 private:
-
     CMPIBroker _broker;  // first member: the factory table finds the Broker from it
     ClassIsA _isA;
 };
@@ -117,8 +116,8 @@ CMPIContext* newContext();
 // An enumeration over copies of `items`.  When every item has been read,
 // hasNext answers false and reports `endStatus` through its rc, so a failing
 // provider can end an enumeration with its status.
-CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items,
-                                CMPIrc endCode = CMPI_RC_OK, const std::string& endMessage = "");
+CMPIEnumeration* newEnumeration(const std::vector<CMPIData>& items, CMPIrc endCode = CMPI_RC_OK,
+                                const std::string& endMessage = "");
 
 // A status whose message (if any) is a new string.  It belongs to the
 // current arena; with none active it is kept for the thread, valid at least

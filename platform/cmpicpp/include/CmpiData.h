@@ -69,8 +69,8 @@ public:
     operator CmpiDateTime() const;
 
     // The value as text, whatever its type: strings as they are, integers in
-    // decimal, reals in the shortest form that reads back to the same value, booleans "true"/"false", references as CmpiObjectPath::str,
-    // date-times in CIM form, arrays as "{a,b}"; "" for a null value.
+    // decimal, reals in the shortest form that reads back to the same value, booleans "true"/"false",
+    // references as CmpiObjectPath::str, date-times in CIM form, arrays as "{a,b}"; "" for a null value.
     std::string str() const;
 
     // The C value (encapsulated objects owned as described above).

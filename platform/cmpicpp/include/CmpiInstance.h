@@ -24,20 +24,20 @@ public:
     static CmpiInstance adopt(CMPIInstance* instance);
 
     // The overload sets the CIM type.  Adding a property again replaces it.
-    void addProperty(NameArg name, const std::string& value);         // string
-    void addProperty(NameArg name, const char* value);                // string
-    void addProperty(NameArg name, bool value);                       // boolean
-    void addProperty(NameArg name, unsigned char value);              // uint8
-    void addProperty(NameArg name, unsigned short value);             // uint16
-    void addProperty(NameArg name, unsigned int value);               // uint32
-    void addProperty(NameArg name, int value);                        // sint32
-    void addProperty(NameArg name, unsigned long long value);         // uint64
-    void addProperty(NameArg name, float value);                      // real32
-    void addProperty(NameArg name, double value);                     // real64
-    void addProperty(NameArg name, const CmpiDateTime& value);        // datetime
-    void addProperty(NameArg name, const CmpiObjectPath& value);      // reference
-    void addProperty(NameArg name, const CmpiArray& value);           // the array's type
-    void addProperty(NameArg name, const CmpiData& value);            // the value's type
+    void addProperty(NameArg name, const std::string& value);     // string
+    void addProperty(NameArg name, const char* value);            // string
+    void addProperty(NameArg name, bool value);                   // boolean
+    void addProperty(NameArg name, unsigned char value);          // uint8
+    void addProperty(NameArg name, unsigned short value);         // uint16
+    void addProperty(NameArg name, unsigned int value);           // uint32
+    void addProperty(NameArg name, int value);                    // sint32
+    void addProperty(NameArg name, unsigned long long value);     // uint64
+    void addProperty(NameArg name, float value);                  // real32
+    void addProperty(NameArg name, double value);                 // real64
+    void addProperty(NameArg name, const CmpiDateTime& value);    // datetime
+    void addProperty(NameArg name, const CmpiObjectPath& value);  // reference
+    void addProperty(NameArg name, const CmpiArray& value);       // the array's type
+    void addProperty(NameArg name, const CmpiData& value);        // the value's type
 
     // An absent property throws CmpiStatus CMPI_RC_ERR_NO_SUCH_PROPERTY.
     CmpiData getProperty(NameArg name) const;

@@ -34,14 +34,15 @@ public:
     void deleteInstance(const CmpiContext& ctx, const CmpiObjectPath& path) const;
 
     // Empty names mean "no filter".
-    CmpiEnumeration associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
-                                const CmpiName& resultClass, const CmpiName& role, const CmpiName& resultRole,
-                                const char** properties = nullptr) const;
+    CmpiEnumeration associators(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                const CmpiName& assocClass, const CmpiName& resultClass, const CmpiName& role,
+                                const CmpiName& resultRole, const char** properties = nullptr) const;
     CmpiEnumeration associatorNames(const CmpiContext& ctx, const CmpiObjectPath& path,
                                     const CmpiName& assocClass, const CmpiName& resultClass,
                                     const CmpiName& role, const CmpiName& resultRole) const;
-    CmpiEnumeration references(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& resultClass,
-                               const CmpiName& role, const char** properties = nullptr) const;
+    CmpiEnumeration references(const CmpiContext& ctx, const CmpiObjectPath& path,
+                               const CmpiName& resultClass, const CmpiName& role,
+                               const char** properties = nullptr) const;
     CmpiEnumeration referenceNames(const CmpiContext& ctx, const CmpiObjectPath& path,
                                    const CmpiName& resultClass, const CmpiName& role) const;
 

@@ -58,10 +58,10 @@ public:
     virtual void getInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const char** properties,
                              CmpiInstanceResult& result) = 0;
     // Defaults: throw CmpiStatus CMPI_RC_ERR_NOT_SUPPORTED.
-    virtual void createInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiInstance& instance,
-                                CmpiObjectPathResult& result);
-    virtual void modifyInstance(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiInstance& instance,
-                                const char** properties);
+    virtual void createInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                const CmpiInstance& instance, CmpiObjectPathResult& result);
+    virtual void modifyInstance(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                const CmpiInstance& instance, const char** properties);
     virtual void deleteInstance(const CmpiContext& ctx, const CmpiObjectPath& path);
     virtual void execQuery(const CmpiContext& ctx, const CmpiObjectPath& path, const std::string& query,
                            const std::string& language, CmpiInstanceResult& result);
@@ -80,13 +80,15 @@ public:
     virtual void associators(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
                              const CmpiName& resultClass, const CmpiName& role, const CmpiName& resultRole,
                              const char** properties, CmpiInstanceResult& result) = 0;
-    virtual void associatorNames(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& assocClass,
-                                 const CmpiName& resultClass, const CmpiName& role, const CmpiName& resultRole,
+    virtual void associatorNames(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                 const CmpiName& assocClass, const CmpiName& resultClass,
+                                 const CmpiName& role, const CmpiName& resultRole,
                                  CmpiObjectPathResult& result) = 0;
     virtual void references(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& resultClass,
                             const CmpiName& role, const char** properties, CmpiInstanceResult& result) = 0;
-    virtual void referenceNames(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& resultClass,
-                                const CmpiName& role, CmpiObjectPathResult& result) = 0;
+    virtual void referenceNames(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                const CmpiName& resultClass, const CmpiName& role,
+                                CmpiObjectPathResult& result) = 0;
 
     CMPIAssociationMI* getAssociationMI() { return &_mi; }
 
@@ -111,14 +113,17 @@ class CmpiIndicationProvider : public virtual CmpiProvider {
 public:
     CmpiIndicationProvider();
 
-    virtual void authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
-                                 const CmpiObjectPath& path, const std::string& owner) = 0;
+    virtual void authorizeFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                 const CmpiName& className, const CmpiObjectPath& path,
+                                 const std::string& owner) = 0;
     virtual void mustPoll(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
                           const CmpiObjectPath& path) = 0;
-    virtual void activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
-                                const CmpiObjectPath& path, bool firstActivation) = 0;
-    virtual void deactivateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter, const CmpiName& className,
-                                  const CmpiObjectPath& path, bool lastActivation) = 0;
+    virtual void activateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                const CmpiName& className, const CmpiObjectPath& path,
+                                bool firstActivation) = 0;
+    virtual void deactivateFilter(const CmpiContext& ctx, const CmpiSelectExp& filter,
+                                  const CmpiName& className, const CmpiObjectPath& path,
+                                  bool lastActivation) = 0;
     virtual void enableIndications(const CmpiContext& ctx) = 0;
     virtual void disableIndications(const CmpiContext& ctx) = 0;
 

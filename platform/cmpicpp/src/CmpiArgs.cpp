@@ -55,19 +55,37 @@ void CmpiArgs::set(const CmpiName& name, const CMPIData& value) {
     check(a->ft->addArg(a, name.c_str(), null ? nullptr : &value.value, value.type));
 }
 
-void CmpiArgs::setArg(const CmpiName& name, const std::string& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, const char* value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, const std::string& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiArgs::setArg(const CmpiName& name, const char* value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiArgs::setArg(const CmpiName& name, bool value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, unsigned char value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, unsigned short value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, unsigned int value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, unsigned char value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiArgs::setArg(const CmpiName& name, unsigned short value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiArgs::setArg(const CmpiName& name, unsigned int value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiArgs::setArg(const CmpiName& name, int value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, unsigned long long value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, unsigned long long value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiArgs::setArg(const CmpiName& name, float value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiArgs::setArg(const CmpiName& name, double value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, const CmpiDateTime& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, const CmpiObjectPath& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiArgs::setArg(const CmpiName& name, const CmpiArray& value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiArgs::setArg(const CmpiName& name, const CmpiDateTime& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiArgs::setArg(const CmpiName& name, const CmpiObjectPath& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiArgs::setArg(const CmpiName& name, const CmpiArray& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiArgs::setArg(const CmpiName& name, const CmpiData& value) { set(name, value.toCMPI()); }
 
 }  // namespace CmpiCpp

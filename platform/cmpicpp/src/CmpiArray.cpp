@@ -108,17 +108,28 @@ detail::TypedValue realAs(CMPIType element, double v, const detail::TypedValue& 
 }  // namespace
 
 void CmpiArray::setInteger(unsigned int index, long long value, bool isUnsigned, unsigned long long uvalue) {
-    const detail::TypedValue given = isUnsigned ? detail::typed(uvalue) : detail::typed(static_cast<int>(value));
+    const detail::TypedValue given =
+        isUnsigned ? detail::typed(uvalue) : detail::typed(static_cast<int>(value));
     const __int128 v = isUnsigned ? static_cast<__int128>(uvalue) : static_cast<__int128>(value);
     store(_h, index, integerAs(getType(), v, given));
 }
 
-void CmpiArray::setElementAt(unsigned int index, const std::string& value) { store(_h, index, detail::typed(value)); }
-void CmpiArray::setElementAt(unsigned int index, const char* value) { store(_h, index, detail::typed(value)); }
+void CmpiArray::setElementAt(unsigned int index, const std::string& value) {
+    store(_h, index, detail::typed(value));
+}
+void CmpiArray::setElementAt(unsigned int index, const char* value) {
+    store(_h, index, detail::typed(value));
+}
 void CmpiArray::setElementAt(unsigned int index, bool value) { store(_h, index, detail::typed(value)); }
-void CmpiArray::setElementAt(unsigned int index, unsigned char value) { setInteger(index, value, true, value); }
-void CmpiArray::setElementAt(unsigned int index, unsigned short value) { setInteger(index, value, true, value); }
-void CmpiArray::setElementAt(unsigned int index, unsigned int value) { setInteger(index, value, true, value); }
+void CmpiArray::setElementAt(unsigned int index, unsigned char value) {
+    setInteger(index, value, true, value);
+}
+void CmpiArray::setElementAt(unsigned int index, unsigned short value) {
+    setInteger(index, value, true, value);
+}
+void CmpiArray::setElementAt(unsigned int index, unsigned int value) {
+    setInteger(index, value, true, value);
+}
 void CmpiArray::setElementAt(unsigned int index, int value) { setInteger(index, value, false, 0); }
 void CmpiArray::setElementAt(unsigned int index, unsigned long long value) {
     setInteger(index, static_cast<long long>(value), true, value);
@@ -132,8 +143,14 @@ void CmpiArray::setElementAt(unsigned int index, double value) {
 void CmpiArray::setElementAt(unsigned int index, const CmpiObjectPath& value) {
     store(_h, index, detail::typed(value));
 }
-void CmpiArray::setElementAt(unsigned int index, const CmpiDateTime& value) { store(_h, index, detail::typed(value)); }
-void CmpiArray::setElementAt(unsigned int index, const CmpiInstance& value) { store(_h, index, detail::typed(value)); }
-void CmpiArray::setElementAt(unsigned int index, const CmpiData& value) { store(_h, index, detail::typed(value)); }
+void CmpiArray::setElementAt(unsigned int index, const CmpiDateTime& value) {
+    store(_h, index, detail::typed(value));
+}
+void CmpiArray::setElementAt(unsigned int index, const CmpiInstance& value) {
+    store(_h, index, detail::typed(value));
+}
+void CmpiArray::setElementAt(unsigned int index, const CmpiData& value) {
+    store(_h, index, detail::typed(value));
+}
 
 }  // namespace CmpiCpp

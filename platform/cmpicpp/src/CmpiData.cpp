@@ -18,7 +18,6 @@ CMPIData nullOf(CMPIType type) {
     return d;
 }
 
-
 // A wrapper value kept alive by the datum that points into it.
 template <class W>
 void hold(const W& value, CMPIData& data, std::shared_ptr<const void>& owner) {
@@ -38,7 +37,8 @@ bool isText(CMPIType t) { return t == CMPI_string || t == CMPI_chars; }
 
 CmpiData::CmpiData() : _data(nullOf(CMPI_null)) {}
 CmpiData::CmpiData(const CMPIData& data) : _data(data) {}
-CmpiData::CmpiData(const CMPIData& data, std::shared_ptr<const void> owner) : _data(data), _owner(std::move(owner)) {}
+CmpiData::CmpiData(const CMPIData& data, std::shared_ptr<const void> owner)
+    : _data(data), _owner(std::move(owner)) {}
 
 CmpiData::CmpiData(const std::string& value) {
     auto text = std::make_shared<std::string>(value);
@@ -66,7 +66,6 @@ CmpiData::CmpiData(const CmpiInstance& value) { hold(value, _data, _owner); }
 CmpiData::CmpiData(const CmpiObjectPath& value) { hold(value, _data, _owner); }
 CmpiData::CmpiData(const CmpiArray& value) { hold(value, _data, _owner); }
 CmpiData::CmpiData(const CmpiDateTime& value) { hold(value, _data, _owner); }
-
 
 CMPIType CmpiData::getType() const {
     CMPIType t = static_cast<CMPIType>(_data.type & ~CMPI_ARRAY);
@@ -108,29 +107,52 @@ CmpiData::operator unsigned short() const {
 
 CmpiData::operator unsigned int() const {
     switch (_data.type) {
-    case CMPI_uint8: needValue(*this); return _data.value.uint8;
-    case CMPI_uint16: needValue(*this); return _data.value.uint16;
-    case CMPI_uint32: needValue(*this); return _data.value.uint32;
-    default: mismatch("a uint32", _data.type);
+        case CMPI_uint8:
+            needValue(*this);
+            return _data.value.uint8;
+        case CMPI_uint16:
+            needValue(*this);
+            return _data.value.uint16;
+        case CMPI_uint32:
+            needValue(*this);
+            return _data.value.uint32;
+        default:
+            mismatch("a uint32", _data.type);
     }
 }
 
 CmpiData::operator int() const {
     switch (_data.type) {
-    case CMPI_sint8: needValue(*this); return _data.value.sint8;
-    case CMPI_sint16: needValue(*this); return _data.value.sint16;
-    case CMPI_sint32: needValue(*this); return _data.value.sint32;
-    default: mismatch("a sint32", _data.type);
+        case CMPI_sint8:
+            needValue(*this);
+            return _data.value.sint8;
+        case CMPI_sint16:
+            needValue(*this);
+            return _data.value.sint16;
+        case CMPI_sint32:
+            needValue(*this);
+            return _data.value.sint32;
+        default:
+            mismatch("a sint32", _data.type);
     }
 }
 
 CmpiData::operator unsigned long long() const {
     switch (_data.type) {
-    case CMPI_uint8: needValue(*this); return _data.value.uint8;
-    case CMPI_uint16: needValue(*this); return _data.value.uint16;
-    case CMPI_uint32: needValue(*this); return _data.value.uint32;
-    case CMPI_uint64: needValue(*this); return _data.value.uint64;
-    default: mismatch("a uint64", _data.type);
+        case CMPI_uint8:
+            needValue(*this);
+            return _data.value.uint8;
+        case CMPI_uint16:
+            needValue(*this);
+            return _data.value.uint16;
+        case CMPI_uint32:
+            needValue(*this);
+            return _data.value.uint32;
+        case CMPI_uint64:
+            needValue(*this);
+            return _data.value.uint64;
+        default:
+            mismatch("a uint64", _data.type);
     }
 }
 
@@ -142,9 +164,14 @@ CmpiData::operator float() const {
 
 CmpiData::operator double() const {
     switch (_data.type) {
-    case CMPI_real32: needValue(*this); return _data.value.real32;
-    case CMPI_real64: needValue(*this); return _data.value.real64;
-    default: mismatch("a real64", _data.type);
+        case CMPI_real32:
+            needValue(*this);
+            return _data.value.real32;
+        case CMPI_real64:
+            needValue(*this);
+            return _data.value.real64;
+        default:
+            mismatch("a real64", _data.type);
     }
 }
 
@@ -204,17 +231,18 @@ std::string CmpiData::str() const {
         const CMPIObjectPath* op = _data.value.ref;
         return detail::textOf(op->ft->toString(op, nullptr));
     }
-    // clang-format on
-    case CMPI_dateTime: {
-        const CMPIDateTime* dt = _data.value.dateTime;
-        return detail::textOf(dt->ft->getStringFormat(dt, nullptr));
-    }
-    case CMPI_instance: {
-        const CMPIInstance* inst = _data.value.inst;
-        const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
-        return "instance of " + (op ? detail::textOf(op->ft->getClassName(op, nullptr)) : std::string());
-    }
-    default: return "";
+        // clang-format on
+        case CMPI_dateTime: {
+            const CMPIDateTime* dt = _data.value.dateTime;
+            return detail::textOf(dt->ft->getStringFormat(dt, nullptr));
+        }
+        case CMPI_instance: {
+            const CMPIInstance* inst = _data.value.inst;
+            const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+            return "instance of " + (op ? detail::textOf(op->ft->getClassName(op, nullptr)) : std::string());
+        }
+        default:
+            return "";
     }
 }
 

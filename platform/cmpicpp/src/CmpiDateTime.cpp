@@ -13,7 +13,9 @@ constexpr unsigned long long kMicrosPerSecond = 1000000ULL;
 
 CmpiDateTime::CmpiDateTime(const CMPIDateTime* dateTime) : _h(Handle<CMPIDateTime>::borrow(dateTime)) {}
 
-CmpiDateTime CmpiDateTime::adopt(CMPIDateTime* dateTime) { return CmpiDateTime(Handle<CMPIDateTime>::adopt(dateTime)); }
+CmpiDateTime CmpiDateTime::adopt(CMPIDateTime* dateTime) {
+    return CmpiDateTime(Handle<CMPIDateTime>::adopt(dateTime));
+}
 
 unsigned long long CmpiDateTime::getMicroseconds() const {
     const CMPIDateTime* dt = _h.need("datetime");
@@ -31,7 +33,9 @@ bool CmpiDateTime::isInterval() const {
     return interval != 0;
 }
 
-std::time_t CmpiDateTime::getTimeT() const { return static_cast<std::time_t>(getMicroseconds() / kMicrosPerSecond); }
+std::time_t CmpiDateTime::getTimeT() const {
+    return static_cast<std::time_t>(getMicroseconds() / kMicrosPerSecond);
+}
 
 std::string CmpiDateTime::str() const {
     const CMPIDateTime* dt = _h.need("datetime");
@@ -56,7 +60,8 @@ CmpiDateTime makeCmpiDateTime(const CmpiBroker& broker, std::time_t seconds) {
 
 CmpiDateTime makeCmpiDateTime(const CmpiBroker& broker, const std::string& text) {
     CMPIStatus st = detail::okStatus();
-    CMPIDateTime* dt = detail::factories(broker, "datetime")->newDateTimeFromChars(broker.toCMPI(), text.c_str(), &st);
+    CMPIDateTime* dt =
+        detail::factories(broker, "datetime")->newDateTimeFromChars(broker.toCMPI(), text.c_str(), &st);
     if (st.rc != CMPI_RC_OK || !dt) {
         if (dt) dt->ft->release(dt);
         throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "malformed CIM datetime \"" + text + "\"");

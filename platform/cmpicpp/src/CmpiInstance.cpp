@@ -11,7 +11,9 @@ using detail::Handle;
 
 CmpiInstance::CmpiInstance(const CMPIInstance* instance) : _h(Handle<CMPIInstance>::borrow(instance)) {}
 
-CmpiInstance CmpiInstance::adopt(CMPIInstance* instance) { return CmpiInstance(Handle<CMPIInstance>::adopt(instance)); }
+CmpiInstance CmpiInstance::adopt(CMPIInstance* instance) {
+    return CmpiInstance(Handle<CMPIInstance>::adopt(instance));
+}
 
 CmpiInstance makeCmpiInstance(const CmpiBroker& broker, const CmpiObjectPath& path) {
     const CMPIObjectPath* op = path.toCMPI();
@@ -28,26 +30,39 @@ void CmpiInstance::set(NameArg name, const CMPIData& value) {
     check(inst->ft->setProperty(inst, name.c_str(), null ? nullptr : &value.value, value.type));
 }
 
-
-void CmpiInstance::addProperty(NameArg name, const std::string& value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(NameArg name, const char* value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, const std::string& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiInstance::addProperty(NameArg name, const char* value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiInstance::addProperty(NameArg name, bool value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(NameArg name, unsigned char value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(NameArg name, unsigned short value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(NameArg name, unsigned int value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, unsigned char value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiInstance::addProperty(NameArg name, unsigned short value) {
+    set(name, detail::asData(detail::typed(value)));
+}
+void CmpiInstance::addProperty(NameArg name, unsigned int value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiInstance::addProperty(NameArg name, int value) { set(name, detail::asData(detail::typed(value))); }
 void CmpiInstance::addProperty(NameArg name, unsigned long long value) {
     set(name, detail::asData(detail::typed(value)));
 }
 void CmpiInstance::addProperty(NameArg name, float value) { set(name, detail::asData(detail::typed(value))); }
-void CmpiInstance::addProperty(NameArg name, double value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, double value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiInstance::addProperty(NameArg name, const CmpiDateTime& value) {
     set(name, detail::asData(detail::typed(value)));
 }
 void CmpiInstance::addProperty(NameArg name, const CmpiObjectPath& value) {
     set(name, detail::asData(detail::typed(value)));
 }
-void CmpiInstance::addProperty(NameArg name, const CmpiArray& value) { set(name, detail::asData(detail::typed(value))); }
+void CmpiInstance::addProperty(NameArg name, const CmpiArray& value) {
+    set(name, detail::asData(detail::typed(value)));
+}
 void CmpiInstance::addProperty(NameArg name, const CmpiData& value) { set(name, value.toCMPI()); }
 
 CmpiData CmpiInstance::getProperty(NameArg name) const {
@@ -89,7 +104,8 @@ const CMPIObjectPath* keptPath(const CMPIInstance* inst) {
 }  // namespace
 
 CmpiObjectPath CmpiInstance::getPath() const {
-    return CmpiObjectPath::adopt(detail::cloneOwned(keptPath(_h.need("instance"))));  // the instance keeps its own path
+    return CmpiObjectPath::adopt(
+        detail::cloneOwned(keptPath(_h.need("instance"))));  // the instance keeps its own path
 }
 
 CmpiName CmpiInstance::getClassName() const {

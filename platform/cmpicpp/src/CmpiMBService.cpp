@@ -33,7 +33,8 @@ CmpiEnumeration CmpiMBService::enumInstances(const CmpiContext& ctx, const CmpiO
     const CMPIBrokerFT* ft = bft("enumInstances");
     if (!ft->enumerateInstances) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "enumerateInstances");
     CMPIStatus st = detail::okStatus();
-    CMPIEnumeration* en = ft->enumerateInstances(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), properties, &st);
+    CMPIEnumeration* en =
+        ft->enumerateInstances(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), properties, &st);
     return enumerationOf(en, st);
 }
 
@@ -64,7 +65,8 @@ CmpiObjectPath CmpiMBService::createInstance(const CmpiContext& ctx, const CmpiI
     if (!ft->createInstance) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "createInstance");
     const CmpiObjectPath path = instance.getPath();
     CMPIStatus st = detail::okStatus();
-    CMPIObjectPath* op = ft->createInstance(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), instance.toCMPI(), &st);
+    CMPIObjectPath* op =
+        ft->createInstance(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), instance.toCMPI(), &st);
     if (st.rc != CMPI_RC_OK) {
         if (op) op->ft->release(op);
         check(st);
@@ -93,8 +95,9 @@ CmpiEnumeration CmpiMBService::associators(const CmpiContext& ctx, const CmpiObj
     const CMPIBrokerFT* ft = bft("associators");
     if (!ft->associators) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "associators");
     CMPIStatus st = detail::okStatus();
-    CMPIEnumeration* en = ft->associators(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), orNull(assocClass),
-                                          orNull(resultClass), orNull(role), orNull(resultRole), properties, &st);
+    CMPIEnumeration* en =
+        ft->associators(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), orNull(assocClass),
+                        orNull(resultClass), orNull(role), orNull(resultRole), properties, &st);
     return enumerationOf(en, st);
 }
 
@@ -104,8 +107,9 @@ CmpiEnumeration CmpiMBService::associatorNames(const CmpiContext& ctx, const Cmp
     const CMPIBrokerFT* ft = bft("associatorNames");
     if (!ft->associatorNames) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "associatorNames");
     CMPIStatus st = detail::okStatus();
-    CMPIEnumeration* en = ft->associatorNames(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), orNull(assocClass),
-                                              orNull(resultClass), orNull(role), orNull(resultRole), &st);
+    CMPIEnumeration* en =
+        ft->associatorNames(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), orNull(assocClass),
+                            orNull(resultClass), orNull(role), orNull(resultRole), &st);
     return enumerationOf(en, st);
 }
 
@@ -125,21 +129,22 @@ CmpiEnumeration CmpiMBService::referenceNames(const CmpiContext& ctx, const Cmpi
     const CMPIBrokerFT* ft = bft("referenceNames");
     if (!ft->referenceNames) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "referenceNames");
     CMPIStatus st = detail::okStatus();
-    CMPIEnumeration* en = ft->referenceNames(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), orNull(resultClass),
-                                             orNull(role), &st);
+    CMPIEnumeration* en = ft->referenceNames(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(),
+                                             orNull(resultClass), orNull(role), &st);
     return enumerationOf(en, st);
 }
 
-CmpiData CmpiMBService::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path, const CmpiName& method,
-                                     const CmpiArgs& inArgs, CmpiArgs& outArgs) const {
+CmpiData CmpiMBService::invokeMethod(const CmpiContext& ctx, const CmpiObjectPath& path,
+                                     const CmpiName& method, const CmpiArgs& inArgs,
+                                     CmpiArgs& outArgs) const {
     const CMPIBrokerFT* ft = bft("invokeMethod");
     if (!ft->invokeMethod) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "invokeMethod");
     // The object manager needs argument lists, also empty ones.
     CmpiArgs in = inArgs.toCMPI() ? inArgs : makeCmpiArgs(_broker);
     if (!outArgs.toCMPI()) outArgs = makeCmpiArgs(_broker);
     CMPIStatus st = detail::okStatus();
-    CMPIData result = ft->invokeMethod(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), method.c_str(), in.toCMPI(),
-                                       outArgs.toMutableCMPI(), &st);
+    CMPIData result = ft->invokeMethod(_broker.toCMPI(), ctx.toCMPI(), path.toCMPI(), method.c_str(),
+                                       in.toCMPI(), outArgs.toMutableCMPI(), &st);
     check(st);
     return detail::ownedCopy(result);
 }

@@ -16,8 +16,8 @@ CmpiObjectPath CmpiObjectPath::adopt(CMPIObjectPath* path) {
 
 CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, NameArg ns, NameArg className) {
     CMPIStatus st = detail::okStatus();
-    CMPIObjectPath* op =
-        detail::factories(broker, "object path")->newObjectPath(broker.toCMPI(), ns.c_str(), className.c_str(), &st);
+    CMPIObjectPath* op = detail::factories(broker, "object path")
+                             ->newObjectPath(broker.toCMPI(), ns.c_str(), className.c_str(), &st);
     check(st);
     if (!op) throw CmpiStatus(CMPI_RC_ERR_FAILED, "newObjectPath returned no path");
     return CmpiObjectPath::adopt(detail::detach(op));
@@ -134,7 +134,8 @@ bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
 bool CmpiObjectPath::classPathIsA(const CmpiBroker& broker, const CmpiName& className) const {
     const CMPIObjectPath* op = _h.need("object path");
     CMPIStatus st = detail::okStatus();
-    CMPIBoolean isA = detail::factories(broker, "class test")->classPathIsA(broker.toCMPI(), op, className.c_str(), &st);
+    CMPIBoolean isA =
+        detail::factories(broker, "class test")->classPathIsA(broker.toCMPI(), op, className.c_str(), &st);
     check(st);
     return isA != 0;
 }
@@ -147,8 +148,12 @@ std::string textPart(CMPIString* (*get)(const CMPIObjectPath*, CMPIStatus*), con
     return textOf(get(op, nullptr));
 }
 
-bool isUnsigned(CMPIType t) { return t == CMPI_uint8 || t == CMPI_uint16 || t == CMPI_uint32 || t == CMPI_uint64; }
-bool isSigned(CMPIType t) { return t == CMPI_sint8 || t == CMPI_sint16 || t == CMPI_sint32 || t == CMPI_sint64; }
+bool isUnsigned(CMPIType t) {
+    return t == CMPI_uint8 || t == CMPI_uint16 || t == CMPI_uint32 || t == CMPI_uint64;
+}
+bool isSigned(CMPIType t) {
+    return t == CMPI_sint8 || t == CMPI_sint16 || t == CMPI_sint32 || t == CMPI_sint64;
+}
 
 bool sameKey(const CMPIData& a, const CMPIData& b) {
     const bool an = (a.state & CMPI_nullValue) != 0, bn = (b.state & CMPI_nullValue) != 0;
@@ -156,7 +161,8 @@ bool sameKey(const CMPIData& a, const CMPIData& b) {
     const bool aText = a.type == CMPI_string || a.type == CMPI_chars;
     const bool bText = b.type == CMPI_string || b.type == CMPI_chars;
     if (aText || bText) return aText && bText && CmpiData(a).str() == CmpiData(b).str();
-    if (a.type == CMPI_ref || b.type == CMPI_ref) return a.type == b.type && samePath(a.value.ref, b.value.ref);
+    if (a.type == CMPI_ref || b.type == CMPI_ref)
+        return a.type == b.type && samePath(a.value.ref, b.value.ref);
     if ((isUnsigned(a.type) || isSigned(a.type)) && (isUnsigned(b.type) || isSigned(b.type))) {
         return CmpiData(a).str() == CmpiData(b).str();  // decimal text: any width and sign
     }

@@ -71,8 +71,8 @@ CMPIStatus instEnumNames(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIR
         done(rslt);
     });
 }
-CMPIStatus instEnum(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                    const char** properties) {
+CMPIStatus instEnum(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                    const CMPIObjectPath* op, const char** properties) {
     CmpiInstanceProvider* p = instanceFace(mi);
     return guarded(p, [&] {
         CmpiInstanceResult result(rslt);
@@ -80,8 +80,8 @@ CMPIStatus instEnum(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult
         done(rslt);
     });
 }
-CMPIStatus instGet(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                   const char** properties) {
+CMPIStatus instGet(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                   const CMPIObjectPath* op, const char** properties) {
     CmpiInstanceProvider* p = instanceFace(mi);
     return guarded(p, [&] {
         CmpiInstanceResult result(rslt);
@@ -89,8 +89,8 @@ CMPIStatus instGet(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult*
         done(rslt);
     });
 }
-CMPIStatus instCreate(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                      const CMPIInstance* inst) {
+CMPIStatus instCreate(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                      const CMPIObjectPath* op, const CMPIInstance* inst) {
     CmpiInstanceProvider* p = instanceFace(mi);
     return guarded(p, [&] {
         CmpiObjectPathResult result(rslt);
@@ -98,8 +98,8 @@ CMPIStatus instCreate(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResu
         done(rslt);
     });
 }
-CMPIStatus instModify(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                      const CMPIInstance* inst, const char** properties) {
+CMPIStatus instModify(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                      const CMPIObjectPath* op, const CMPIInstance* inst, const char** properties) {
     CmpiInstanceProvider* p = instanceFace(mi);
     return guarded(p, [&] {
         p->modifyInstance(CmpiContext(ctx), CmpiObjectPath(op), CmpiInstance(inst), properties);
@@ -114,8 +114,8 @@ CMPIStatus instDelete(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResu
         done(rslt);
     });
 }
-CMPIStatus instQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                     const char* query, const char* lang) {
+CMPIStatus instQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                     const CMPIObjectPath* op, const char* query, const char* lang) {
     CmpiInstanceProvider* p = instanceFace(mi);
     return guarded(p, [&] {
         CmpiInstanceResult result(rslt);
@@ -124,13 +124,15 @@ CMPIStatus instQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResul
     });
 }
 
-const CMPIInstanceMIFT kInstanceFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName,   instCleanup,
-                                      instEnumNames,      instEnum,           instGet,   instCreate,
+const CMPIInstanceMIFT kInstanceFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName,  instCleanup,
+                                      instEnumNames,      instEnum,           instGet,  instCreate,
                                       instModify,         instDelete,         instQuery};
 
 // ---- association face --------------------------------------------------------
 
-CmpiAssociationProvider* assocFace(CMPIAssociationMI* mi) { return static_cast<CmpiAssociationProvider*>(mi->hdl); }
+CmpiAssociationProvider* assocFace(CMPIAssociationMI* mi) {
+    return static_cast<CmpiAssociationProvider*>(mi->hdl);
+}
 
 CMPIStatus assocCleanup(CMPIAssociationMI* mi, const CMPIContext* ctx, CMPIBoolean terminating) {
     return cleanupFace(assocFace(mi), ctx, terminating);
@@ -173,13 +175,14 @@ CMPIStatus assocReferenceNames(CMPIAssociationMI* mi, const CMPIContext* ctx, co
     CmpiAssociationProvider* p = assocFace(mi);
     return guarded(p, [&] {
         CmpiObjectPathResult result(rslt);
-        p->referenceNames(CmpiContext(ctx), CmpiObjectPath(op), CmpiName(resultClass), CmpiName(role), result);
+        p->referenceNames(CmpiContext(ctx), CmpiObjectPath(op), CmpiName(resultClass), CmpiName(role),
+                          result);
         done(rslt);
     });
 }
 
-const CMPIAssociationMIFT kAssociationFT = {CMPICurrentVersion, CMPICurrentVersion,   kMIName,
-                                            assocCleanup,       assocAssociators,     assocAssociatorNames,
+const CMPIAssociationMIFT kAssociationFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName,
+                                            assocCleanup,       assocAssociators,   assocAssociatorNames,
                                             assocReferences,    assocReferenceNames};
 
 // ---- method face -------------------------------------------------------------
@@ -189,8 +192,8 @@ CmpiMethodProvider* methodFace(CMPIMethodMI* mi) { return static_cast<CmpiMethod
 CMPIStatus methodCleanup(CMPIMethodMI* mi, const CMPIContext* ctx, CMPIBoolean terminating) {
     return cleanupFace(methodFace(mi), ctx, terminating);
 }
-CMPIStatus methodInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
-                        const char* method, const CMPIArgs* in, CMPIArgs* out) {
+CMPIStatus methodInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                        const CMPIObjectPath* op, const char* method, const CMPIArgs* in, CMPIArgs* out) {
     CmpiMethodProvider* p = methodFace(mi);
     return guarded(p, [&] {
         CmpiMethodResult result(rslt, out);
@@ -199,7 +202,8 @@ CMPIStatus methodInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResu
     });
 }
 
-const CMPIMethodMIFT kMethodFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName, methodCleanup, methodInvoke};
+const CMPIMethodMIFT kMethodFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName, methodCleanup,
+                                  methodInvoke};
 
 // ---- indication face ---------------------------------------------------------
 
@@ -250,10 +254,9 @@ CMPIStatus indDisable(CMPIIndicationMI* mi, const CMPIContext* ctx) {
     return guarded(p, [&] { p->disableIndications(CmpiContext(ctx)); });
 }
 
-const CMPIIndicationMIFT kIndicationFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName,
-                                          indCleanup,         indAuthorize,       indMustPoll,
-                                          indActivate,        indDeactivate,      indEnable,
-                                          indDisable};
+const CMPIIndicationMIFT kIndicationFT = {CMPICurrentVersion, CMPICurrentVersion, kMIName,     indCleanup,
+                                          indAuthorize,       indMustPoll,        indActivate, indDeactivate,
+                                          indEnable,          indDisable};
 
 }  // namespace
 

@@ -40,7 +40,9 @@ void CmpiMethodResult::deliver(const CmpiData& returnValue) {
     check(r->ft->returnData(r, t.ptr(), t.type));
 }
 
-void CmpiMethodResult::deliver(const CmpiName& name, const CmpiObjectPath& value) { deliver(name, CmpiData(value)); }
+void CmpiMethodResult::deliver(const CmpiName& name, const CmpiObjectPath& value) {
+    deliver(name, CmpiData(value));
+}
 
 void CmpiMethodResult::deliver(const CmpiName& name, const CmpiData& value) {
     if (!_outArgs) throw CmpiStatus(CMPI_RC_ERR_FAILED, "method result has no out-argument list");

@@ -16,7 +16,8 @@ std::string messageOf(const CMPIStatus& st) {
 
 CmpiStatus::CmpiStatus() : _rc(CMPI_RC_OK) {}
 CmpiStatus::CmpiStatus(int code) : _rc(static_cast<CMPIrc>(code)) {}
-CmpiStatus::CmpiStatus(int code, const std::string& message) : _rc(static_cast<CMPIrc>(code)), _msg(message) {}
+CmpiStatus::CmpiStatus(int code, const std::string& message)
+    : _rc(static_cast<CMPIrc>(code)), _msg(message) {}
 CmpiStatus::CmpiStatus(const CMPIStatus& status) : _rc(status.rc), _msg(messageOf(status)) {}
 
 std::string CmpiStatus::rcName(int code) {

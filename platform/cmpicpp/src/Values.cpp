@@ -81,9 +81,15 @@ TypedValue typed(double v) {
     t.value.real64 = v;
     return t;
 }
-TypedValue typed(const CmpiObjectPath& v) { return object(CMPI_ref, const_cast<CMPIObjectPath*>(v.toCMPI())); }
-TypedValue typed(const CmpiDateTime& v) { return object(CMPI_dateTime, const_cast<CMPIDateTime*>(v.toCMPI())); }
-TypedValue typed(const CmpiInstance& v) { return object(CMPI_instance, const_cast<CMPIInstance*>(v.toCMPI())); }
+TypedValue typed(const CmpiObjectPath& v) {
+    return object(CMPI_ref, const_cast<CMPIObjectPath*>(v.toCMPI()));
+}
+TypedValue typed(const CmpiDateTime& v) {
+    return object(CMPI_dateTime, const_cast<CMPIDateTime*>(v.toCMPI()));
+}
+TypedValue typed(const CmpiInstance& v) {
+    return object(CMPI_instance, const_cast<CMPIInstance*>(v.toCMPI()));
+}
 TypedValue typed(const CmpiArray& v) {
     const CMPIArray* a = v.toCMPI();
     CMPIType element = a ? a->ft->getSimpleType(a, nullptr) : CMPIType(CMPI_null);
@@ -117,12 +123,18 @@ CmpiData ownedCopy(const CMPIData& d) {
     // of a borrowing value clones.
     if (d.type & CMPI_ARRAY) return CmpiData(CmpiArray(d.value.array));
     switch (d.type) {
-    case CMPI_string: return CmpiData(textOf(d.value.string));
-    case CMPI_chars: return CmpiData(std::string(d.value.chars ? d.value.chars : ""));
-    case CMPI_ref: return CmpiData(CmpiObjectPath(d.value.ref));
-    case CMPI_instance: return CmpiData(CmpiInstance(d.value.inst));
-    case CMPI_dateTime: return CmpiData(CmpiDateTime(d.value.dateTime));
-    default: return CmpiData(d);
+        case CMPI_string:
+            return CmpiData(textOf(d.value.string));
+        case CMPI_chars:
+            return CmpiData(std::string(d.value.chars ? d.value.chars : ""));
+        case CMPI_ref:
+            return CmpiData(CmpiObjectPath(d.value.ref));
+        case CMPI_instance:
+            return CmpiData(CmpiInstance(d.value.inst));
+        case CMPI_dateTime:
+            return CmpiData(CmpiDateTime(d.value.dateTime));
+        default:
+            return CmpiData(d);
     }
 }
 

@@ -1,8 +1,7 @@
 // Datetimes in their three forms, checked against the C library's own
 // calendar (timegm/gmtime_r) as an independent computation.
-#include <gtest/gtest.h>
-
 #include <SystemInfo.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ctime>
@@ -41,8 +40,8 @@ protected:
 };
 
 TEST_F(CmpiDateTimes, SecondsSince1970RoundTripThroughText) {
-    const std::time_t times[] = {0, 1, 59, 86399, 86400, 951782400 /* 2000-02-29 */, 1234567890,
-                                 2147483647, 4102444799 /* 2099-12-31 23:59:59 */};
+    const std::time_t times[] = {0,          1,          59,        86399, 86400, 951782400 /* 2000-02-29 */,
+                                 1234567890, 2147483647, 4102444799 /* 2099-12-31 23:59:59 */};
     for (std::time_t t : times) {
         SCOPED_TRACE(t);
         CmpiDateTime dt = makeCmpiDateTime(broker, t);
@@ -79,7 +78,8 @@ TEST_F(CmpiDateTimes, TextWithOffsetIsReadAsUtc) {
 TEST_F(CmpiDateTimes, MicrosecondsAndIntervals) {
     CmpiDateTime point = makeCmpiDateTime(broker, 1234567890123456ULL, false);
     EXPECT_EQ(point.str(), libcText(1234567890, 123456));
-    CmpiDateTime interval = makeCmpiDateTime(broker, ((3ULL * 86400 + 4 * 3600 + 5 * 60 + 6) * 1000000ULL) + 7, true);
+    CmpiDateTime interval =
+        makeCmpiDateTime(broker, ((3ULL * 86400 + 4 * 3600 + 5 * 60 + 6) * 1000000ULL) + 7, true);
     EXPECT_TRUE(interval.isInterval());
     EXPECT_EQ(interval.str(), "00000003040506.000007:000");
     EXPECT_EQ(interval.getTimeT(), 3 * 86400 + 4 * 3600 + 5 * 60 + 6);
@@ -90,17 +90,17 @@ TEST_F(CmpiDateTimes, MicrosecondsAndIntervals) {
 
 TEST_F(CmpiDateTimes, MalformedTextIsRefused) {
     const char* bad[] = {"",
-                         "2024022912345.123456+000",   // short
-                         "20240229123456.123456+0000", // long
-                         "20240230123456.000000+000",  // no 30 February
-                         "20230229123456.000000+000",  // not a leap year
-                         "20241301000000.000000+000",  // month 13
-                         "20240101240000.000000+000",  // hour 24
-                         "2024010100000a.000000+000",  // letter
-                         "20240101000000,000000+000",  // separator
-                         "20240101000000.000000*000",  // sign
-                         "00000003040506.000007:001",  // interval offset
-                         "19700101000000.000000+001"}; // before 1970 in UTC
+                         "2024022912345.123456+000",    // short
+                         "20240229123456.123456+0000",  // long
+                         "20240230123456.000000+000",   // no 30 February
+                         "20230229123456.000000+000",   // not a leap year
+                         "20241301000000.000000+000",   // month 13
+                         "20240101240000.000000+000",   // hour 24
+                         "2024010100000a.000000+000",   // letter
+                         "20240101000000,000000+000",   // separator
+                         "20240101000000.000000*000",   // sign
+                         "00000003040506.000007:001",   // interval offset
+                         "19700101000000.000000+001"};  // before 1970 in UTC
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         try {

@@ -1,8 +1,7 @@
 // Up-calls through CmpiMBService: results come back as wrapper values, and
 // a refused up-call is a thrown CmpiStatus.
-#include <gtest/gtest.h>
-
 #include <Logger.h>
+#include <gtest/gtest.h>
 
 #include "CmpiCpp.h"
 #include "TestBroker.h"
@@ -46,7 +45,8 @@ TEST_F(MBService, EnumerateAndGetReturnOwnedValues) {
     EXPECT_EQ(static_cast<unsigned int>(found[0].getProperty("WorkerPollInterval")), 30u);
     EXPECT_THROW(en.getNext(), CmpiStatus);
 
-    CmpiEnumeration names = mbs.enumInstanceNames(ctx, makeCmpiObjectPath(broker, "root/qzx", "VRK_AutoStart"));
+    CmpiEnumeration names =
+        mbs.enumInstanceNames(ctx, makeCmpiObjectPath(broker, "root/qzx", "VRK_AutoStart"));
     ASSERT_TRUE(names.hasNext());
     CmpiObjectPath first = names.getNext();
     EXPECT_EQ(first, autoStart("VRKBaseServer", 30).getPath());
@@ -74,7 +74,8 @@ TEST_F(MBService, RefusedUpCallsThrowTheirStatus) {
          "host watchdog"},
         {"deliverIndication", [&] { mbs.deliverIndication(ctx, "root/qzx", autoStart("x", 1)); },
          CMPI_RC_ERR_FAILED, "queue full"},
-        {"createInstance", [&] { mbs.createInstance(ctx, autoStart("x", 1)); }, CMPI_RC_ERR_ALREADY_EXISTS, ""},
+        {"createInstance", [&] { mbs.createInstance(ctx, autoStart("x", 1)); }, CMPI_RC_ERR_ALREADY_EXISTS,
+         ""},
         {"deleteInstance", [&] { mbs.deleteInstance(ctx, path); }, CMPI_RC_ERR_ACCESS_DENIED, "no"},
         {"associators", [&] { mbs.associators(ctx, path, "", "", "", ""); }, CMPI_RC_ERR_NOT_SUPPORTED, ""},
     };
@@ -114,8 +115,9 @@ TEST_F(MBService, InvokeMethodPassesArgumentsAndReturnsValueAndOutArguments) {
     {
         VRK::cmpi::Arena callArena;  // what the object manager made is gone after the call
         VRK::cmpi::ArenaScope scope(callArena);
-        result = mbs.invokeMethod(ctx, makeCmpiObjectPath(broker, "root/cimv2", "VMware_UserAuthorizationService"),
-                                  "CheckPermissions", in, out);
+        result =
+            mbs.invokeMethod(ctx, makeCmpiObjectPath(broker, "root/cimv2", "VMware_UserAuthorizationService"),
+                             "CheckPermissions", in, out);
     }
     EXPECT_EQ(seenUser, "CheckPermissions:root");
     EXPECT_EQ(result.getType(), CMPI_string);

@@ -139,7 +139,8 @@ TEST_F(CmpiPaths, TextIsStableSortedAndFreeOfBlanks) {
     CmpiObjectPath withRef = makeCmpiObjectPath(broker, "root/qzx", "VRK_Assoc");
     withRef.addKey("Antecedent", odd);
     EXPECT_EQ(withRef.str(),
-              "root/qzx:VRK_Assoc.Antecedent=R\"root/qzx:VRK_Processor.DeviceID=%22Proc%25201%250D%250A%252250%2525%2522%22\"");
+              "root/qzx:VRK_Assoc.Antecedent=R\"root/"
+              "qzx:VRK_Processor.DeviceID=%22Proc%25201%250D%250A%252250%2525%2522%22\"");
 }
 
 TEST_F(CmpiPaths, EmptyPathAndAccessors) {
@@ -165,7 +166,8 @@ TEST_F(CmpiPaths, EmptyPathAndAccessors) {
 
 TEST_F(CmpiPaths, ClassPathIsAAsksTheBroker) {
     tb.setClassIsA([](const std::string&, const std::string& cls, const std::string& type) {
-        return CmpiName(cls) == CmpiName(type) || (CmpiName(cls) == "VRK_EthernetPort" && CmpiName(type) == "CIM_EthernetPort");
+        return CmpiName(cls) == CmpiName(type) ||
+               (CmpiName(cls) == "VRK_EthernetPort" && CmpiName(type) == "CIM_EthernetPort");
     });
     CmpiObjectPath p = port();
     EXPECT_TRUE(p.classPathIsA(broker, "CIM_EthernetPort"));

@@ -28,9 +28,11 @@ struct Plugin {
         handle = dlopen(VRK_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
         if (!handle) return;
         instanceMI = reinterpret_cast<VRK_CreateInstanceMI>(dlsym(handle, "_Generic_Create_InstanceMI"));
-        associationMI = reinterpret_cast<VRK_CreateAssociationMI>(dlsym(handle, "_Generic_Create_AssociationMI"));
+        associationMI =
+            reinterpret_cast<VRK_CreateAssociationMI>(dlsym(handle, "_Generic_Create_AssociationMI"));
         methodMI = reinterpret_cast<VRK_CreateMethodMI>(dlsym(handle, "_Generic_Create_MethodMI"));
-        indicationMI = reinterpret_cast<VRK_CreateIndicationMI>(dlsym(handle, "_Generic_Create_IndicationMI"));
+        indicationMI =
+            reinterpret_cast<VRK_CreateIndicationMI>(dlsym(handle, "_Generic_Create_IndicationMI"));
         cleanups = reinterpret_cast<int (*)()>(dlsym(handle, "testPluginCleanups"));
         lastTerminating = reinterpret_cast<int (*)()>(dlsym(handle, "testPluginLastTerminating"));
         refcount = reinterpret_cast<int (*)()>(dlsym(handle, "testPluginRefcount"));
@@ -94,7 +96,8 @@ TEST_F(ProviderTables, EntryPointsAnswerOnlyTheirOwnNameAndCountFaces) {
 
 TEST_F(ProviderTables, EnumerationDeliversThroughTheResultAndClosesIt) {
     VRK::cmpi::Result result;
-    CMPIStatus st = inst->ft->enumerateInstances(inst, tb().context(), result.get(), path("VRK_Ten"), nullptr);
+    CMPIStatus st =
+        inst->ft->enumerateInstances(inst, tb().context(), result.get(), path("VRK_Ten"), nullptr);
     ASSERT_EQ(st.rc, CMPI_RC_OK);
     EXPECT_TRUE(result.done());
     ASSERT_EQ(result.instances().size(), 1u);
@@ -107,7 +110,8 @@ TEST_F(ProviderTables, EnumerationDeliversThroughTheResultAndClosesIt) {
     EXPECT_EQ(os.type, CMPI_uint16A);
 
     VRK::cmpi::Result names;
-    ASSERT_EQ(inst->ft->enumerateInstanceNames(inst, tb().context(), names.get(), path("VRK_Ten")).rc, CMPI_RC_OK);
+    ASSERT_EQ(inst->ft->enumerateInstanceNames(inst, tb().context(), names.get(), path("VRK_Ten")).rc,
+              CMPI_RC_OK);
     ASSERT_EQ(names.paths().size(), 1u);
     EXPECT_EQ(VRK::cmpi::pathText(names.paths()[0]), "root/qzx:VRK_Ten.InstanceID=\"QZX:VRK_Ten:1\"");
 }
@@ -140,8 +144,9 @@ TEST_F(ProviderTables, ExceptionsBecomeTheReturnedStatus) {
     CMPIInstance* newInst = VRK::cmpi::newInstance(path("VRK_Ten"));
     EXPECT_EQ(inst->ft->createInstance(inst, tb().context(), result.get(), path("VRK_Ten"), newInst).rc,
               CMPI_RC_ERR_NOT_SUPPORTED);
-    EXPECT_EQ(inst->ft->modifyInstance(inst, tb().context(), result.get(), path("VRK_Ten"), newInst, nullptr).rc,
-              CMPI_RC_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(
+        inst->ft->modifyInstance(inst, tb().context(), result.get(), path("VRK_Ten"), newInst, nullptr).rc,
+        CMPI_RC_ERR_NOT_SUPPORTED);
     CMPIStatus en = ind->ft->enableIndications(ind, tb().context());
     EXPECT_EQ(en.rc, CMPI_RC_ERR_FAILED);
     EXPECT_EQ(text(en.msg), "not now");
@@ -156,7 +161,8 @@ TEST_F(ProviderTables, MethodDeliversReturnValueAndOutArguments) {
     in->ft->addArg(in, "Value", &v, CMPI_uint32);
     CMPIArgs* out = VRK::cmpi::newArgs();
     VRK::cmpi::Result result;
-    CMPIStatus st = method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "echo", in, out);
+    CMPIStatus st =
+        method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "echo", in, out);
     ASSERT_EQ(st.rc, CMPI_RC_OK);
     ASSERT_EQ(result.items().size(), 1u);
     EXPECT_EQ(result.items()[0].type, CMPI_uint32);
@@ -165,23 +171,26 @@ TEST_F(ProviderTables, MethodDeliversReturnValueAndOutArguments) {
     ASSERT_EQ(job.type, CMPI_ref);
     EXPECT_EQ(VRK::cmpi::pathText(job.value.ref), "root/qzx:VRK_Ten.InstanceID=\"QZX:VRK_Ten:1\"");
 
-    EXPECT_EQ(method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "Other", in, out).rc,
-              CMPI_RC_ERR_METHOD_NOT_FOUND);
+    EXPECT_EQ(
+        method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "Other", in, out).rc,
+        CMPI_RC_ERR_METHOD_NOT_FOUND);
     // A missing in-argument reaches the caller as the wrapper's code 12.
     CMPIArgs* none = VRK::cmpi::newArgs();
-    EXPECT_EQ(method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "Echo", none, out).rc,
-              CMPI_RC_ERR_NO_SUCH_PROPERTY);
+    EXPECT_EQ(
+        method->ft->invokeMethod(method, tb().context(), result.get(), path("VRK_Ten"), "Echo", none, out).rc,
+        CMPI_RC_ERR_NO_SUCH_PROPERTY);
 }
 
 TEST_F(ProviderTables, AssociationFiltersArePassedAsGiven) {
     VRK::cmpi::Result result;
-    EXPECT_EQ(assoc->ft->associators(assoc, tb().context(), result.get(), path("VRK_Ten"), nullptr, nullptr, nullptr,
-                                     nullptr, nullptr)
+    EXPECT_EQ(assoc->ft
+                  ->associators(assoc, tb().context(), result.get(), path("VRK_Ten"), nullptr, nullptr,
+                                nullptr, nullptr, nullptr)
                   .rc,
               CMPI_RC_OK);
     EXPECT_EQ(result.instances().size(), 1u);
-    CMPIStatus st = assoc->ft->associators(assoc, tb().context(), result.get(), path("VRK_Ten"), nullptr, nullptr,
-                                           "Member", nullptr, nullptr);
+    CMPIStatus st = assoc->ft->associators(assoc, tb().context(), result.get(), path("VRK_Ten"), nullptr,
+                                           nullptr, "Member", nullptr, nullptr);
     EXPECT_EQ(st.rc, CMPI_RC_ERR_NOT_SUPPORTED);
     EXPECT_EQ(text(st.msg), "role filters not supported");
 }
@@ -209,10 +218,9 @@ TEST_F(ProviderTables, CleanupMapsUnloadAnswers) {
         ctx->ft->addEntry(ctx, "unloadAnswer", &v, CMPI_uint32);
         const int before = plugin().cleanups();
         // Every face maps the answer alike.
-        CMPIStatus faces[] = {inst->ft->cleanup(inst, ctx, c.terminating),
-                              assoc->ft->cleanup(assoc, ctx, c.terminating),
-                              method->ft->cleanup(method, ctx, c.terminating),
-                              ind->ft->cleanup(ind, ctx, c.terminating)};
+        CMPIStatus faces[] = {
+            inst->ft->cleanup(inst, ctx, c.terminating), assoc->ft->cleanup(assoc, ctx, c.terminating),
+            method->ft->cleanup(method, ctx, c.terminating), ind->ft->cleanup(ind, ctx, c.terminating)};
         for (const CMPIStatus& st : faces) EXPECT_EQ(st.rc, c.rc);
         EXPECT_EQ(plugin().cleanups() - before, c.cleanupRuns ? 4 : 0);
         if (c.cleanupRuns) {

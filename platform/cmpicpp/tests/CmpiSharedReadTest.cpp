@@ -31,8 +31,9 @@ TEST(CmpiSharedRead, ThreadsReadCopiesOfOnePathAndDateTime) {
             for (int i = 0; i < 200; ++i) {
                 CmpiName key;
                 copy.getKeyAt(0, &key);
-                if (copy.str() == text && copy.getClassName() == "VRK_Fan" && copy.getNameSpace() == "root/qzx" &&
-                    copy.getHost() == "host1" && key == "DeviceID" && time.str() == "20231114221320.000000+000")
+                if (copy.str() == text && copy.getClassName() == "VRK_Fan" &&
+                    copy.getNameSpace() == "root/qzx" && copy.getHost() == "host1" && key == "DeviceID" &&
+                    time.str() == "20231114221320.000000+000")
                     ++ok[t];
             }
         });
@@ -70,7 +71,8 @@ TEST(CmpiSharedRead, ThreadsBuildInstancesFromOneSharedPath) {
                 CmpiName third;
                 inst.getPath().getKeyAt(2, &third);
                 if (third.str() == own && static_cast<unsigned int>(inst.getProperty(own)) == unsigned(i) &&
-                    shared.str() == systemText && changed.getKey("Name").str() == "server " + std::to_string(t))
+                    shared.str() == systemText &&
+                    changed.getKey("Name").str() == "server " + std::to_string(t))
                     ++ok[t];
             }
         });

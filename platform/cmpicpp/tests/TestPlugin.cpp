@@ -58,7 +58,8 @@ public:
         return inst;
     }
 
-    void enumInstanceNames(const CmpiContext&, const CmpiObjectPath& path, CmpiObjectPathResult& result) override {
+    void enumInstanceNames(const CmpiContext&, const CmpiObjectPath& path,
+                           CmpiObjectPathResult& result) override {
         result.deliver(ten(path).getPath());
     }
     void enumInstances(const CmpiContext&, const CmpiObjectPath& path, const char**,
@@ -76,8 +77,9 @@ public:
         result.deliver(inst);
     }
 
-    void associators(const CmpiContext&, const CmpiObjectPath& path, const CmpiName& assocClass, const CmpiName&,
-                     const CmpiName& role, const CmpiName&, const char**, CmpiInstanceResult& result) override {
+    void associators(const CmpiContext&, const CmpiObjectPath& path, const CmpiName& assocClass,
+                     const CmpiName&, const CmpiName& role, const CmpiName&, const char**,
+                     CmpiInstanceResult& result) override {
         if (!role.empty()) throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, "role filters not supported");
         if (assocClass.empty()) result.deliver(ten(path));
     }
@@ -90,8 +92,8 @@ public:
     void referenceNames(const CmpiContext&, const CmpiObjectPath&, const CmpiName&, const CmpiName&,
                         CmpiObjectPathResult&) override {}
 
-    void invokeMethod(const CmpiContext&, const CmpiObjectPath& path, const CmpiName& method, const CmpiArgs& in,
-                      CmpiMethodResult& result) override {
+    void invokeMethod(const CmpiContext&, const CmpiObjectPath& path, const CmpiName& method,
+                      const CmpiArgs& in, CmpiMethodResult& result) override {
         if (method != "Echo") throw CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
         const unsigned int value = in.getArg("Value");
         result.deliver("Job", path);
@@ -100,7 +102,8 @@ public:
 
     void authorizeFilter(const CmpiContext&, const CmpiSelectExp&, const CmpiName&, const CmpiObjectPath&,
                          const std::string&) override {}
-    void mustPoll(const CmpiContext&, const CmpiSelectExp&, const CmpiName&, const CmpiObjectPath&) override {}
+    void mustPoll(const CmpiContext&, const CmpiSelectExp&, const CmpiName&, const CmpiObjectPath&) override {
+    }
     void activateFilter(const CmpiContext&, const CmpiSelectExp&, const CmpiName&, const CmpiObjectPath&,
                         bool) override {}
     void deactivateFilter(const CmpiContext&, const CmpiSelectExp&, const CmpiName&, const CmpiObjectPath&,
@@ -125,7 +128,8 @@ TestProvider* provider(const CMPIBroker* broker, const char* name) {
 
 extern "C" {
 
-CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*, const char* name, CMPIStatus*) {
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* b, const CMPIContext*, const char* name,
+                                           CMPIStatus*) {
     TestProvider* p = provider(b, name);
     return p ? p->getInstanceMI() : nullptr;
 }
@@ -134,7 +138,8 @@ CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* b, const CMPI
     TestProvider* p = provider(b, name);
     return p ? p->getAssociationMI() : nullptr;
 }
-CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* b, const CMPIContext*, const char* name, CMPIStatus*) {
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* b, const CMPIContext*, const char* name,
+                                       CMPIStatus*) {
     TestProvider* p = provider(b, name);
     return p ? p->getMethodMI() : nullptr;
 }
@@ -146,7 +151,5 @@ CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* b, const CMPICo
 
 CMPI_EXPORT int testPluginCleanups() { return gCleanups; }
 CMPI_EXPORT int testPluginLastTerminating() { return gLastTerminating ? 1 : 0; }
-CMPI_EXPORT int testPluginRefcount() {
-    return gInstance ? gInstance->getRefcount() : -1;
-}
+CMPI_EXPORT int testPluginRefcount() { return gInstance ? gInstance->getRefcount() : -1; }
 }

@@ -1,8 +1,8 @@
 // The simulated adapters of the standard server, request by request: every
 // request and answer is written here as bytes at their places (SAS, SCSI,
 // SES and CSMI layouts), apart from the data library's structures.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <scsi/sg.h>
 
 #include <cstring>

@@ -10,7 +10,9 @@
 
 namespace {
 
-void put(std::vector<unsigned char>& b, std::size_t offset, uint32_t v) { std::memcpy(b.data() + offset, &v, 4); }
+void put(std::vector<unsigned char>& b, std::size_t offset, uint32_t v) {
+    std::memcpy(b.data() + offset, &v, 4);
+}
 
 class SMIFMRITest : public ::testing::Test {
 protected:
@@ -28,9 +30,9 @@ TEST_F(SMIFMRITest, MalformedTrapRequestsAreRecordedNotTrusted) {
     std::vector<unsigned char> shortRequest(100, 0);
     ASSERT_NE(mp.getResponse(smif::CMD_SNMP_TRAP, shortRequest.data(), 100, &a, sizeof a), 0);
     std::vector<unsigned char> runaway(sizeof(smif::TrapRequest), 0);
-    put(runaway, 16, 2);          // two records
-    put(runaway, 52 + 4, 24);     // first: 24 OID words
-    put(runaway, 52 + 8, 0xFFFF); // and a value far past the data area
+    put(runaway, 16, 2);           // two records
+    put(runaway, 52 + 4, 24);      // first: 24 OID words
+    put(runaway, 52 + 8, 0xFFFF);  // and a value far past the data area
     ASSERT_NE(mp.getResponse(smif::CMD_SNMP_TRAP, runaway.data(), runaway.size(), &a, sizeof a), 0);
     mp.closeMP();
     auto traps = smif::recordedTraps();

@@ -31,19 +31,25 @@ std::vector<unsigned char> spd(unsigned char seed) {
 class SimulatedMemory : public ::testing::Test {
 protected:
     SimulatedMemory() {
-        vrksim::store("memory", {{"romDriver", true},
-                                 {"activeMode", 7},
-                                 {"configuredMode", 23},
-                                 {"capabilities", "0x41"},
-                                 {"subsystemStatus", 3},
-                                 {"boards", {{"2", {{"status", 4}, {"flags", {1, 0, 1, 0}}, {"mirrorGroup", 7}}}}},
-                                 {"mirrorGroups", {"0x03", "0x0C"}},
-                                 {"modules",
-                                  {{"2/5", {{"present", 1}, {"state", 2}, {"usage", 1}, {"spare", 1}, {"info", {11, 0x1C, 13}},
-                                            {"spd", vrksim::toHex(spd(0x5A))}}},
-                                   {"1/1", {{"present", 1}, {"spd", "@shared"}}}}},
-                                 {"spdImages", {{"shared", vrksim::toHex(spd(0x11))}}},
-                                 {"events", json::array()}});
+        vrksim::store("memory",
+                      {{"romDriver", true},
+                       {"activeMode", 7},
+                       {"configuredMode", 23},
+                       {"capabilities", "0x41"},
+                       {"subsystemStatus", 3},
+                       {"boards", {{"2", {{"status", 4}, {"flags", {1, 0, 1, 0}}, {"mirrorGroup", 7}}}}},
+                       {"mirrorGroups", {"0x03", "0x0C"}},
+                       {"modules",
+                        {{"2/5",
+                          {{"present", 1},
+                           {"state", 2},
+                           {"usage", 1},
+                           {"spare", 1},
+                           {"info", {11, 0x1C, 13}},
+                           {"spd", vrksim::toHex(spd(0x5A))}}},
+                         {"1/1", {{"present", 1}, {"spd", "@shared"}}}}},
+                       {"spdImages", {{"shared", vrksim::toHex(spd(0x11))}}},
+                       {"events", json::array()}});
         romsim::clearCalls();
     }
     ~SimulatedMemory() override {
@@ -58,14 +64,16 @@ protected:
         lastResult = VRK::sys::ioctlDevice(fd, qrv::IoctlRequest, &r);
         return r;
     }
-    static void put(std::vector<unsigned char>& b, std::size_t offset, uint32_t v) { std::memcpy(b.data() + offset, &v, 4); }
+    static void put(std::vector<unsigned char>& b, std::size_t offset, uint32_t v) {
+        std::memcpy(b.data() + offset, &v, 4);
+    }
     static uint32_t at(const unsigned char* b, std::size_t offset) {
         uint32_t v;
         std::memcpy(&v, b + offset, 4);
         return v;
     }
-    static std::vector<unsigned char> memoryRequest(std::size_t length, uint32_t function, uint32_t proc, uint32_t board,
-                                                    uint32_t dimm) {
+    static std::vector<unsigned char> memoryRequest(std::size_t length, uint32_t function, uint32_t proc,
+                                                    uint32_t board, uint32_t dimm) {
         std::vector<unsigned char> r(length, 0);
         put(r, 8, smif::MEMORY_SIGNATURE);
         put(r, 16, 1);
@@ -114,7 +122,12 @@ TEST_F(SimulatedMemory, RomCallsAnswerFromTheModel) {
     EXPECT_EQ(call(0x0999).eflags & qrv::Carry, qrv::Carry);  // not a ROM call of the model
 
     vrksim::memory::pushEvent({{"type", 2}, {"subtype", 4}, {"board", 3}, {"dimm", 1}, {"group", true}});
-    vrksim::memory::pushEvent({{"type", 8}, {"board", 1}, {"dimm", 2}, {"offset", 9}, {"operation", 6}, {"value", 0xF0},
+    vrksim::memory::pushEvent({{"type", 8},
+                               {"board", 1},
+                               {"dimm", 2},
+                               {"offset", 9},
+                               {"operation", 6},
+                               {"value", 0xF0},
                                {"value2", 1}});
     _CMN_REGISTERS e1 = call(qrv::GET_EVENT), e2 = call(qrv::GET_EVENT), e3 = call(qrv::GET_EVENT);
     EXPECT_EQ(e1.eax, 2u | 4u << 16);

@@ -43,7 +43,7 @@ TEST(ThreadSlot, EachThreadHasItsOwnObjectUntilItEnds) {
     for (std::size_t i = 0; i < objects.size(); ++i)
         threads.emplace_back([&, i] {
             Counted& here = slot.get();
-            EXPECT_TRUE(here.text.empty());   // made fresh, not the main thread's
+            EXPECT_TRUE(here.text.empty());  // made fresh, not the main thread's
             here.text = std::to_string(i);
             EXPECT_EQ(&slot.get(), &here);
             objects[i] = &here;
@@ -53,7 +53,7 @@ TEST(ThreadSlot, EachThreadHasItsOwnObjectUntilItEnds) {
         });
     for (std::thread& t : threads) t.join();
     for (const Counted* c : objects) EXPECT_TRUE(seen.insert(c).second);
-    EXPECT_EQ(Counted::alive.load(), before);   // each went with its thread
+    EXPECT_EQ(Counted::alive.load(), before);  // each went with its thread
     EXPECT_EQ(slot.get().text, "main");
 }
 

@@ -90,13 +90,15 @@ TEST_F(VorbmcTest, LocationTextsRoundTrip) {
 }
 
 TEST_F(VorbmcTest, SensorRecordsReadingsFruAndCells) {
-    vrksim::set("bmc.sdrs", vrksim::json::array({
-        {{"raw", "0100510133"}, {"sensorType", 12}, {"oemExtension", true}, {"name", "Memory"}},
-        {{"raw", "020051110000000000000000200103"}, {"name", "DIMM 1 with a long name"}},
-    }));
+    vrksim::set("bmc.sdrs",
+                vrksim::json::array({
+                    {{"raw", "0100510133"}, {"sensorType", 12}, {"oemExtension", true}, {"name", "Memory"}},
+                    {{"raw", "020051110000000000000000200103"}, {"name", "DIMM 1 with a long name"}},
+                }));
     vrksim::set("bmc.sensorReadings", {{"0", {3, 5}}});
     vrksim::set("bmc.fru", {{"1", {{"rc", 0x601}, {"spdKind", 3}, {"moduleSize", 1024}}}});
-    vrksim::set("bmc.cells", {{"3", {{"physloc", "91FFFFFF03FFFFFF"}, {"dimms", {{1, 30, 2, 0}, {2, 30, 3, 0xFF}}}}}});
+    vrksim::set("bmc.cells",
+                {{"3", {{"physloc", "91FFFFFF03FFFFFF"}, {"dimms", {{1, 30, 2, 0}, {2, 30, 3, 0xFF}}}}}});
     open();
     ASSERT_EQ(h.nSDRs, 2u);
     EXPECT_EQ(h.sdrs[0].recordType, 1);
@@ -111,7 +113,8 @@ TEST_F(VorbmcTest, SensorRecordsReadingsFruAndCells) {
         ASSERT_EQ(BMC_sensor_read(&h, &h.sdrs[0], &r), 0);
         EXPECT_EQ(r.raw[0], want);
     }
-    vrksim::setFault("bmc.BMC_sensor_read[0]", vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
+    vrksim::setFault("bmc.BMC_sensor_read[0]",
+                     vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
     EXPECT_EQ(BMC_sensor_read(&h, &h.sdrs[0], &r), BMC_E_EAGAIN);
 
     BMC_FRU fru;
@@ -131,8 +134,9 @@ TEST_F(VorbmcTest, SensorRecordsReadingsFruAndCells) {
 }
 
 TEST_F(VorbmcTest, ManagementLogWalk) {
-    vrksim::set("bmc.rkl", vrksim::json::array({{{"class", 5}, {"code", 9}, {"locationKind", 1}, {"socket", 2}},
-                                                  {{"class", 2}, {"code", 1}, {"text", "power lost"}}}));
+    vrksim::set("bmc.rkl",
+                vrksim::json::array({{{"class", 5}, {"code", 9}, {"locationKind", 1}, {"socket", 2}},
+                                     {{"class", 2}, {"code", 1}, {"text", "power lost"}}}));
     open();
     BMC_RKL_entry e{};
     std::vector<int> numbers;
@@ -158,7 +162,8 @@ TEST_F(VorbmcTest, EnclosureManagerCommandLine) {
     EXPECT_EQ(response, 4);
     EXPECT_EQ(std::string(out), std::string(9, 'o'));
     EXPECT_EQ(vrksim::calls("YB_CLI_Exec").back().args, "MPEventGen\n-e 1 -s 2\n10 10");
-    vrksim::setFault("bmc.YB_CLI_Exec", vrksim::Fault{vrksim::Fault::Mode::Always, 0, YB_CLI_E_TIMEOUT, 0, {}});
+    vrksim::setFault("bmc.YB_CLI_Exec",
+                     vrksim::Fault{vrksim::Fault::Mode::Always, 0, YB_CLI_E_TIMEOUT, 0, {}});
     EXPECT_EQ(YB_CLI_Exec(&h, &cmd, &response, &o, &e), YB_CLI_E_TIMEOUT);
     o.buffer = nullptr;
     vrksim::clearFaults();

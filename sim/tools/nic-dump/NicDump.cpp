@@ -6,9 +6,8 @@
 // filled from the host's classes as the provider's up-calls fill them.
 #include <cstring>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "EthernetMRA.h"
 #include "EthernetMRI.h"
@@ -45,7 +44,9 @@ json describe(net_if& r) {
                 {"vendorId", r.vendor_id},
                 {"linkStatus", linkStatusText(r.link_status)},
                 {"speed", r.link_speed == 0xFFFF ? json(nullptr) : json(r.link_speed)},
-                {"duplex", r.duplex == 1 ? json("full") : r.duplex == 0 ? json("half") : json(nullptr)},
+                {"duplex", r.duplex == 1   ? json("full")
+                           : r.duplex == 0 ? json("half")
+                                           : json(nullptr)},
                 {"mac", r.curr_mac},
                 {"permanentMac", r.perm_mac},
                 {"counters", counters(r)}};
@@ -77,10 +78,11 @@ void fillHandOverLists() {
     const vrksim::json host = vrksim::load("host");
     const vrksim::json classes = host.value("classes", vrksim::json::object());
     const vrksim::json none = vrksim::json::object();
-    for (const auto& i : classes.value("root/cimv2:CIM_EthernetPort", none).value("instances", vrksim::json::array()))
-        _ethdata.push_back(ethport_t{textOf(i, "ElementName"), numberOf(i, "ActiveMaximumTransmissionUnit")});
     for (const auto& i :
-         classes.value("root/cimv2:VMware_KernelIPProtocolEndpoint", none).value("instances", vrksim::json::array())) {
+         classes.value("root/cimv2:CIM_EthernetPort", none).value("instances", vrksim::json::array()))
+        _ethdata.push_back(ethport_t{textOf(i, "ElementName"), numberOf(i, "ActiveMaximumTransmissionUnit")});
+    for (const auto& i : classes.value("root/cimv2:VMware_KernelIPProtocolEndpoint", none)
+                             .value("instances", vrksim::json::array())) {
         const uint64_t type = numberOf(i, "ProtocolIFType");
         if (type == 4096) {
             ipv4alias_t a;
@@ -116,13 +118,14 @@ json describePort(const EthernetPort& p) {
     p.getPortStatus(status);
     json ipv4 = json::array(), ipv6 = json::array();
     for (const ipv4alias_t& a : p.getIPv4Addresses())
-        ipv4.push_back(json{{"address", a.addr.address}, {"mask", a.addr.subnetMask}, {"origin", a.addressOrigin}});
+        ipv4.push_back(
+            json{{"address", a.addr.address}, {"mask", a.addr.subnetMask}, {"origin", a.addressOrigin}});
     for (const ipv6alias_t& a : p.getIPv6Addresses())
-        ipv6.push_back(json{{"address", a.addr.address}, {"prefix", a.addr.prefixLength}, {"origin", a.addressOrigin}});
-    return json{{"number", number}, {"osName", osName},           {"mac", mac},
-                {"speed", speed},   {"portType", type},           {"state", state},
-                {"status", status}, {"virtualPort", virtualPort}, {"maxFrameSize", frame},
-                {"ipv4", ipv4},     {"ipv6", ipv6}};
+        ipv6.push_back(
+            json{{"address", a.addr.address}, {"prefix", a.addr.prefixLength}, {"origin", a.addressOrigin}});
+    return json{{"number", number},      {"osName", osName}, {"mac", mac},       {"speed", speed},
+                {"portType", type},      {"state", state},   {"status", status}, {"virtualPort", virtualPort},
+                {"maxFrameSize", frame}, {"ipv4", ipv4},     {"ipv6", ipv6}};
 }
 
 json describeAdapter(const EthernetAdapterDataObject& a) {
@@ -130,7 +133,8 @@ json describeAdapter(const EthernetAdapterDataObject& a) {
     a.getControllerNumber(controller);
     a.getVendorId(vendor);
     a.getDeviceId(device);
-    auto text = [](int (EthernetAdapterDataObject::*get)(std::string&) const, const EthernetAdapterDataObject& o) {
+    auto text = [](int (EthernetAdapterDataObject::*get)(std::string&) const,
+                   const EthernetAdapterDataObject& o) {
         std::string v;
         return (o.*get)(v) == 0 ? json(v) : json(nullptr);
     };

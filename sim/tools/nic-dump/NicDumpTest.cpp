@@ -4,12 +4,11 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ToolLines.h"
 
@@ -17,7 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string serverDir(const std::string& server) { return std::string(VRK_SOURCE_DIR) + "/sim/servers/" + server; }
+std::string serverDir(const std::string& server) {
+    return std::string(VRK_SOURCE_DIR) + "/sim/servers/" + server;
+}
 
 json document(const std::string& server, const std::string& file) {
     std::ifstream in(serverDir(server) + "/sim/" + file);
@@ -60,23 +61,25 @@ void expectDump(const std::string& server, const std::vector<Expected>& expected
 }
 
 TEST(NicDump, StandardServer) {
-    expectDump("standard", {
-                               {"vmnic0", "igb", 2, 0, 0, 0, "up", 1000, "021EF7020000", ""},
-                               {"vmnic1", "igb", 2, 0, 1, 0, "up", 1000, "021EF7020001", ""},
-                               {"vmnic2", "elxnet", 6, 0, 0, 0x19A2, "up", 10000, "021EF7060000", "021EF7060000"},
-                               {"vmnic3", "elxnet", 6, 0, 1, 0x19A2, "up", 10000, "021EF7060001", "021EF7060001"},
-                               {"vmnic4", "nmlx4_en", 4, 0, 0, 0x15B3, "up", 25000, "021EF7040000", "021EF7040000"},
-                               {"vmnic5", "nmlx4_en", 4, 0, 0, 0x15B3, "up", 25000, "021EF7040001", "021EF7040001"},
-                           });
+    expectDump("standard",
+               {
+                   {"vmnic0", "igb", 2, 0, 0, 0, "up", 1000, "021EF7020000", ""},
+                   {"vmnic1", "igb", 2, 0, 1, 0, "up", 1000, "021EF7020001", ""},
+                   {"vmnic2", "elxnet", 6, 0, 0, 0x19A2, "up", 10000, "021EF7060000", "021EF7060000"},
+                   {"vmnic3", "elxnet", 6, 0, 1, 0x19A2, "up", 10000, "021EF7060001", "021EF7060001"},
+                   {"vmnic4", "nmlx4_en", 4, 0, 0, 0x15B3, "up", 25000, "021EF7040000", "021EF7040000"},
+                   {"vmnic5", "nmlx4_en", 4, 0, 0, 0x15B3, "up", 25000, "021EF7040001", "021EF7040001"},
+               });
 }
 
 TEST(NicDump, PartitionableServer) {
-    expectDump("partitionable", {
-                                    {"vmnic0", "elxnet", 4, 0, 0, 0x19A2, "up", 10000, "061EF7040000", "061EF7040000"},
-                                    {"vmnic1", "elxnet", 4, 0, 1, 0x19A2, "up", 10000, "061EF7040001", "061EF7040001"},
-                                    {"vmnic2", "nmlx4_en", 5, 0, 0, 0x15B3, "up", 25000, "061EF7050000", "061EF7050000"},
-                                    {"vmnic3", "nmlx4_en", 5, 0, 0, 0x15B3, "down", 0, "061EF7050001", "061EF7050001"},
-                                });
+    expectDump("partitionable",
+               {
+                   {"vmnic0", "elxnet", 4, 0, 0, 0x19A2, "up", 10000, "061EF7040000", "061EF7040000"},
+                   {"vmnic1", "elxnet", 4, 0, 1, 0x19A2, "up", 10000, "061EF7040001", "061EF7040001"},
+                   {"vmnic2", "nmlx4_en", 5, 0, 0, 0x15B3, "up", 25000, "061EF7050000", "061EF7050000"},
+                   {"vmnic3", "nmlx4_en", 5, 0, 0, 0x15B3, "down", 0, "061EF7050001", "061EF7050001"},
+               });
 }
 
 struct ExpectedPort {
@@ -141,7 +144,8 @@ TEST(NicDumpAdapters, StandardServer) {
     const json& vmnic0 = adapters.at(0)["ports"][0];
     EXPECT_EQ(json::parse(R"([{"address": "192.0.2.10", "mask": "255.255.255.0", "origin": 3}])"),
               addresses(vmnic0, "ipv4"));
-    EXPECT_EQ(json::parse(R"([{"address": "2001:db8::10", "prefix": 64, "origin": 4}])"), addresses(vmnic0, "ipv6"));
+    EXPECT_EQ(json::parse(R"([{"address": "2001:db8::10", "prefix": 64, "origin": 4}])"),
+              addresses(vmnic0, "ipv6"));
     for (const json& a : adapters)
         for (const json& p : a["ports"]) {
             if (p["osName"] == "vmnic0") continue;
@@ -188,7 +192,8 @@ TEST_P(NicDescriptions, AgreeWithThePciDescriptionTheNicListAndTheHost) {
     std::map<std::string, uint64_t> hostPorts;  // ElementName -> MTU
     const json host = document(server, "host.json");
     for (const json& p : host["classes"]["root/cimv2:CIM_EthernetPort"]["instances"])
-        hostPorts[p["ElementName"].get<std::string>()] = p["ActiveMaximumTransmissionUnit"]["value"].get<uint64_t>();
+        hostPorts[p["ElementName"].get<std::string>()] =
+            p["ActiveMaximumTransmissionUnit"]["value"].get<uint64_t>();
 
     std::set<std::string> names;
     for (const json& n : nics) {

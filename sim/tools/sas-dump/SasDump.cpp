@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "CsmiAccess.h"
 #include "SasHbaMRA.h"
@@ -64,12 +63,24 @@ int dumpAdapters() {
 }
 
 json driveLine(const SasPhyDrv* d) {
-    return json{{"number", d->uDrvNumber},      {"status", d->bStatus},         {"condition", d->bCondition},
-                {"role", d->bConfigRole},       {"type", d->bType},             {"model", d->szModel},
-                {"serial", d->szSerialNumber},  {"firmware", d->szFirmwareRev}, {"sasAddress", d->szSasAddress},
-                {"capacityMB", d->uCapacityMB}, {"speed", d->bSpeed},           {"location", d->szLocation},
-                {"bay", d->bBay},               {"box", (d->position.uParent & SAS_PARENT_BOX_SLOT) ? json(d->position.uParent & 0xFF) : json(nullptr)},
-                {"ssd", d->bSsdKind},           {"wear", d->bSsdWearStatus},    {"carrier", d->bCarrierAuthStatus},
+    return json{{"number", d->uDrvNumber},
+                {"status", d->bStatus},
+                {"condition", d->bCondition},
+                {"role", d->bConfigRole},
+                {"type", d->bType},
+                {"model", d->szModel},
+                {"serial", d->szSerialNumber},
+                {"firmware", d->szFirmwareRev},
+                {"sasAddress", d->szSasAddress},
+                {"capacityMB", d->uCapacityMB},
+                {"speed", d->bSpeed},
+                {"location", d->szLocation},
+                {"bay", d->bBay},
+                {"box", (d->position.uParent & SAS_PARENT_BOX_SLOT) ? json(d->position.uParent & 0xFF)
+                                                                    : json(nullptr)},
+                {"ssd", d->bSsdKind},
+                {"wear", d->bSsdWearStatus},
+                {"carrier", d->bCarrierAuthStatus},
                 {"device", d->szDevicePath}};
 }
 
@@ -80,25 +91,43 @@ json treeLine(const SasHba* h) {
         json members = json::array(), spares = json::array();
         const SasDriveList m = ld->members, sp = ld->spares;
         for (uint32_t i = 0; i < m.uCount && i < SAS_DRIVE_LIST_MAX; ++i) members.push_back(m.auDrvNumber[i]);
-        for (uint32_t i = 0; i < sp.uCount && i < SAS_DRIVE_LIST_MAX; ++i) spares.push_back(sp.auDrvNumber[i]);
-        lds.push_back(json{{"number", ld->uLogDrvNumber}, {"raidLevel", ld->bRaidLevel}, {"status", ld->bStatus},
-                           {"condition", ld->bCondition}, {"capacity", ld->uCapacity}, {"members", members},
-                           {"spares", spares}, {"device", ld->szDevicePath}});
+        for (uint32_t i = 0; i < sp.uCount && i < SAS_DRIVE_LIST_MAX; ++i)
+            spares.push_back(sp.auDrvNumber[i]);
+        lds.push_back(json{{"number", ld->uLogDrvNumber},
+                           {"raidLevel", ld->bRaidLevel},
+                           {"status", ld->bStatus},
+                           {"condition", ld->bCondition},
+                           {"capacity", ld->uCapacity},
+                           {"members", members},
+                           {"spares", spares},
+                           {"device", ld->szDevicePath}});
     }
     for (const SasPhyDrv* d = h->pPhyDrvList; d; d = d->pNext) drives.push_back(driveLine(d));
     for (const SasBox* b = h->pBoxList; b; b = b->pNext)
-        boxes.push_back(json{{"index", b->bBoxIndex}, {"name", b->szName}, {"vendor", b->szVendorId},
-                             {"product", b->szProductId}, {"revision", b->szRevision}, {"serial", b->szSerialNumber},
-                             {"bays", b->bBayCount}, {"fan", b->bFanStatus}, {"temperature", b->bTempStatus},
-                             {"power", b->bPowerStatus}, {"condition", b->bCondition}, {"presence", b->bPresence}});
+        boxes.push_back(json{{"index", b->bBoxIndex},
+                             {"name", b->szName},
+                             {"vendor", b->szVendorId},
+                             {"product", b->szProductId},
+                             {"revision", b->szRevision},
+                             {"serial", b->szSerialNumber},
+                             {"bays", b->bBayCount},
+                             {"fan", b->bFanStatus},
+                             {"temperature", b->bTempStatus},
+                             {"power", b->bPowerStatus},
+                             {"condition", b->bCondition},
+                             {"presence", b->bPresence}});
     for (const SasExpander* e = h->pExpanderList; e; e = e->pNext) {
         char address[17];
         HexArrayToString(address, e->abSasAddress, 8);
         expanders.push_back(json{{"number", e->uExpNumber}, {"sasAddress", address}, {"phys", e->bPhyCount}});
     }
     for (const SasTapeDrv* t = h->pTapeDrvList; t; t = t->pNext)
-        tapes.push_back(json{{"number", t->uTapeNumber}, {"status", t->bStatus}, {"condition", t->bCondition},
-                             {"model", t->szModel}, {"serial", t->szSerialNumber}, {"location", t->szLocation}});
+        tapes.push_back(json{{"number", t->uTapeNumber},
+                             {"status", t->bStatus},
+                             {"condition", t->bCondition},
+                             {"model", t->szModel},
+                             {"serial", t->szSerialNumber},
+                             {"location", t->szLocation}});
     return json{{"index", h->uHbaIndex},
                 {"model", h->bModel},
                 {"condition", h->bCondition},
@@ -130,8 +159,11 @@ int dumpSata() {
     std::vector<SATA_CNTRL> list;
     GetPCICntrlInfo(list);
     for (const SATA_CNTRL& c : list)
-        std::cout << json{{"bus", c.bus}, {"device", c.device}, {"function", c.function},
-                          {"type", c.controllerType}, {"model", c.productName}}
+        std::cout << json{{"bus", c.bus},
+                          {"device", c.device},
+                          {"function", c.function},
+                          {"type", c.controllerType},
+                          {"model", c.productName}}
                          .dump()
                   << "\n";
     return 0;

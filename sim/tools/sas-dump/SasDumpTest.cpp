@@ -1,11 +1,10 @@
 // sas-dump on the reference servers.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
 #include "TempServer.h"
@@ -40,9 +39,11 @@ TEST(SasDump, StandardServerAdapters) {
 TEST(SasDump, StandardServerSataList) {
     const std::vector<json> lines = dump("standard", {"--sata"});
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ(json::parse(R"({"bus":0,"device":31,"function":2,"type":1,"model":"SATA Controller [AHCI mode]"})"),
-              lines[0]);
-    EXPECT_EQ(json::parse(R"({"bus":0,"device":31,"function":5,"type":2,"model":"IDE Controller"})"), lines[1]);
+    EXPECT_EQ(
+        json::parse(R"({"bus":0,"device":31,"function":2,"type":1,"model":"SATA Controller [AHCI mode]"})"),
+        lines[0]);
+    EXPECT_EQ(json::parse(R"({"bus":0,"device":31,"function":5,"type":2,"model":"IDE Controller"})"),
+              lines[1]);
 }
 
 TEST(SasDump, StandardServerTree) {

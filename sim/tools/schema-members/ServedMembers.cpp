@@ -59,9 +59,10 @@ std::string referredClass(const Schema& hand, const std::vector<NamePair>& targe
 // parent, CIM_Dependency's Antecedent): every value refers to `target`,
 // which is below the class the parent names, in the targets' namespace.
 bool narrows(const Schema& hand, const std::string& ns, const std::string& home,
-             const vrkcimom::SchemaProperty& declared, const std::string& type, const std::vector<NamePair>& targets,
-             const std::string& target) {
-    if (target.empty() || declared.type != type || declared.refClass.empty() || sameName(declared.refClass, target))
+             const vrkcimom::SchemaProperty& declared, const std::string& type,
+             const std::vector<NamePair>& targets, const std::string& target) {
+    if (target.empty() || declared.type != type || declared.refClass.empty() ||
+        sameName(declared.refClass, target))
         return false;
     if (sameName(declared.origin, home) || !hand.isA(ns, home, declared.origin)) return false;
     return hand.isA(targets.front().first, target, declared.refClass);
@@ -109,8 +110,9 @@ std::vector<MemberLine> ServedMembers::declarations(const Schema& hand,
         for (const Property& p : s.properties) {
             const bool ref = p.type == "ref" || p.type == "ref[]";
             const std::string target = ref ? referredClass(hand, p.targets) : "";
-            auto declared = std::find_if(byHand->properties.begin(), byHand->properties.end(),
-                                         [&](const vrkcimom::SchemaProperty& d) { return sameName(d.name, p.name); });
+            auto declared =
+                std::find_if(byHand->properties.begin(), byHand->properties.end(),
+                             [&](const vrkcimom::SchemaProperty& d) { return sameName(d.name, p.name); });
             if (declared != byHand->properties.end() &&
                 !narrows(hand, s.ns, home, *declared, p.type, p.targets, target))
                 continue;

@@ -124,7 +124,7 @@ TEST(ServedMembers, AReferenceNamesTheNearestClassOfEveryValue) {
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "VRK_Right"}}, "ref:QZ_Shared"},
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "QZ_Left"}}, "ref:QZ_Left"},
         {{{"root/qzx", "VRK_Left"}, {"root/qzx", "VRK_Deep"}}, "ref"},  // no common parent
-        {{{"interop", "VRK_Profile"}}, "ref:VRK_Profile"},              // a class of the namespace referred to
+        {{{"interop", "VRK_Profile"}}, "ref:VRK_Profile"},  // a class of the namespace referred to
         {{{"interop", "VRK_Profile"}, {"interop", "VRK_OtherProfile"}}, "ref"},
         {{{"interop", "VRK_Profile"}, {"root/qzx", "VRK_Left"}}, "ref"},  // two namespaces
         {{{"root/qzx", "VRK_Missing"}}, "ref"},

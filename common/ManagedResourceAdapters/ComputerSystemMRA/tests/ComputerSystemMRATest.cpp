@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cctype>
@@ -54,8 +53,9 @@ TEST_F(ComputerSystemMRATest, TextsOfBothReferenceServers) {
         {"sku", &ComputerSystemMRADataObject::getSystemSKUNumber, "QZS-36190-01", "PX16-SKU-0001"},
         {"product id", &ComputerSystemMRADataObject::getSystemProductID, "QZP-36190-A", "PX16-BASE"},
         {"asset tag", &ComputerSystemMRADataObject::getSystemAssetTag, "RACK-7\\x1B", "not set"},
-        {"chassis text", static_cast<int (ComputerSystemMRADataObject::*)(std::string&)>(
-                             &ComputerSystemMRADataObject::getChassisType),
+        {"chassis text",
+         static_cast<int (ComputerSystemMRADataObject::*)(std::string&)>(
+             &ComputerSystemMRADataObject::getChassisType),
          "Rack Mount Chassis", "Blade Enclosure"},
         {"bios date", &ComputerSystemMRADataObject::getBiosReleaseDate, "2015.12.27", "1917.03.14"},
         {"mac", &ComputerSystemMRADataObject::getSystemMACAddress, "02:5a:4b:0b:1c:2d", "06:5a:4b:0b:9e:01"},
@@ -153,7 +153,8 @@ TEST_F(ComputerSystemMRATest, NumbersAndListsOfBothReferenceServers) {
         // Two blade records; the second carries the chassis lock bit.
         ComputerSystemChassisMRADataObject blade(logger);
         std::vector<std::string> serials;
-        for (int rc = mra->getFirstBladeData(false, blade); rc == 0; rc = mra->getNextBladeData(false, blade)) {
+        for (int rc = mra->getFirstBladeData(false, blade); rc == 0;
+             rc = mra->getNextBladeData(false, blade)) {
             std::string serial, version, product;
             int btype = 0;
             unsigned int oem = 0;

@@ -18,7 +18,8 @@ using nictest::nic;
 using nictest::NicServer;
 
 // A native function and its interface (elxnet) on a scripted server.
-void addPort(NicServer& server, std::vector<json>& nics, int bus, int device, int fn, const std::string& name) {
+void addPort(NicServer& server, std::vector<json>& nics, int bus, int device, int fn,
+             const std::string& name) {
     server.function(bus, device, fn, 0x19A2, 0x0710, name);
     char address[16];
     std::snprintf(address, sizeof address, "0000:%02x:%02x.%x", bus, device, fn);
@@ -39,7 +40,9 @@ struct DataLayer : ::testing::Test {
     }
     void TearDown() override { SetUp(); }
 
-    void port(int bus, int device, int fn, const std::string& name) { addPort(s, nics, bus, device, fn, name); }
+    void port(int bus, int device, int fn, const std::string& name) {
+        addPort(s, nics, bus, device, fn, name);
+    }
     std::vector<EthernetAdapterDataObject> adapters(EthernetMRA& mra) {
         std::vector<EthernetAdapterDataObject> out;
         EthernetAdapterDataObject a;
@@ -114,7 +117,10 @@ TEST_F(DataLayer, EmbeddedAdaptersAreNumberedInTheSubSlot) {
     EXPECT_EQ(2, location(a[1]).byte[1]);
     std::string text;
     a[1].getPhysLocStr(text);
-    EXPECT_EQ("8802" "00FFFFFFFFFF", text);
+    EXPECT_EQ(
+        "8802"
+        "00FFFFFFFFFF",
+        text);
     EXPECT_TRUE(capture.contains("Embedded: comparing by pci bus,dev..."));
     EXPECT_TRUE(capture.contains("Return from get_dev_loc(): slot is 0, subslot is 2, detail is 8..."));
 }
@@ -127,7 +133,8 @@ TEST_F(DataLayer, ThePartitionablePlatformComparesTheWholeSlotAddress) {
         std::size_t adapters;
         const char* line;
     } cases[] = {
-        {VRK::smbios::PartitionableProductIds[0], 2u, "Server is KW...Upcard: comparing new - Enclosure 1, blade 2"},
+        {VRK::smbios::PartitionableProductIds[0], 2u,
+         "Server is KW...Upcard: comparing new - Enclosure 1, blade 2"},
         {"RackServer", 1u, "Upcard: comparing new slot 2 with in-table slot 2..."},
     };
     for (const auto& c : cases) {
@@ -248,7 +255,8 @@ TEST_F(DataLayer, ALayerBuiltWithNothingReloadsOnceTheHostHasAnInterface) {
     EXPECT_FALSE(mra.forceReload());
     vrksim::set("nics.interfaces", json::array({nic("vmnic0", "legacy", "0000:02:00.0")}));
     EXPECT_TRUE(mra.forceReload());
-    EXPECT_TRUE(capture.contains("New os device name: 'vmnic0' was detected, reload VRKEthernetPortProvider."));
+    EXPECT_TRUE(
+        capture.contains("New os device name: 'vmnic0' was detected, reload VRKEthernetPortProvider."));
 }
 
 TEST_F(DataLayer, TheInterfaceSetCheckComparesNamesOnly) {
@@ -264,7 +272,8 @@ TEST_F(DataLayer, TheInterfaceSetCheckComparesNamesOnly) {
     EXPECT_TRUE(capture.contains("CurrentSet"));
     vrksim::set("nics.interfaces", json::array({nics[0]}));
     EXPECT_TRUE(mra.forceReload());
-    EXPECT_TRUE(capture.contains("Os device name: 'vmnic1' seemd to be removed, reload VRKEthernetPortProvider."));
+    EXPECT_TRUE(
+        capture.contains("Os device name: 'vmnic1' seemd to be removed, reload VRKEthernetPortProvider."));
     vrksim::set("nics.interfaces", json(std::vector<json>{nics[0], nic("vmnic7", "legacy", "0000:02:00.1")}));
     EXPECT_TRUE(mra.forceReload());
     EXPECT_TRUE(capture.contains("New os device name: 'vmnic7' was detected"));
@@ -340,9 +349,9 @@ TEST_F(DataLayer, TheFirstPortBuiltTakesEveryAddress) {
 TEST_F(DataLayer, StatisticsKeepTheLowWordsOfTheErrorCounters) {
     s.function(2, 0, 0, 0x8086, 0x1521);
     json legacy = nic("vmnic0", "legacy", "0000:02:00.0");
-    legacy["counters"] = json::array({json::array({"rx_bytes", 0x500000001ULL}),
-                                      json::array({"rx_align_errors", 0x100000005ULL}),
-                                      json::array({"tx_errors", 9})});
+    legacy["counters"] =
+        json::array({json::array({"rx_bytes", 0x500000001ULL}),
+                     json::array({"rx_align_errors", 0x100000005ULL}), json::array({"tx_errors", 9})});
     s.nics(json::array({legacy}));
     EthernetMRA mra(log);
     const auto a = adapters(mra);

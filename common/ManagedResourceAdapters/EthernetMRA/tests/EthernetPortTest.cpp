@@ -1,7 +1,6 @@
 // The port level: the port-type rule, the address origins from the lease
 // files, and the getters' no-value cases.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -85,9 +84,10 @@ TEST(AdapterGetters, InitialValues) {
     Logger log("Test");
     EthernetAdapterDataObject a(log);
     std::string text = "kept";
-    for (auto get : {&EthernetAdapterDataObject::getModel, &EthernetAdapterDataObject::getManufacturer,
-                     &EthernetAdapterDataObject::getHardwareVersion, &EthernetAdapterDataObject::getFirmwareVersion,
-                     &EthernetAdapterDataObject::getDriverName, &EthernetAdapterDataObject::getDriverVersion})
+    for (auto get :
+         {&EthernetAdapterDataObject::getModel, &EthernetAdapterDataObject::getManufacturer,
+          &EthernetAdapterDataObject::getHardwareVersion, &EthernetAdapterDataObject::getFirmwareVersion,
+          &EthernetAdapterDataObject::getDriverName, &EthernetAdapterDataObject::getDriverVersion})
         EXPECT_EQ(1, (a.*get)(text));
     EXPECT_EQ("kept", text);
     physloc_t loc;

@@ -5,9 +5,8 @@
 //
 // The test program runs itself again under "unshare -n" (needs root and
 // /dev/net/tun); the inner test does the work there.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/if_tun.h>
 #include <net/if.h>
 #include <sys/ioctl.h>
@@ -73,7 +72,8 @@ TEST(TapNamespace, RunsInAPrivateNetworkNamespace) {
 
 struct TapNamespaceInside : ::testing::Test {
     void SetUp() override {
-        if (std::getenv(kInside) == nullptr) GTEST_SKIP() << "runs inside TapNamespace.RunsInAPrivateNetworkNamespace";
+        if (std::getenv(kInside) == nullptr)
+            GTEST_SKIP() << "runs inside TapNamespace.RunsInAPrivateNetworkNamespace";
         _ipv4Addr.clear();
         _ipv6Addr.clear();
         _ethdata.clear();

@@ -38,8 +38,8 @@ struct Counts {
 };
 
 Counts countsOf(const KelvoArrayController& c) {
-    return {c.getDiskVectorCount(), c.getControllerDataCount(), c.getPossibleSignificantDiskVectorChangeCount(),
-            c.getOXUArrayVectorCount()};
+    return {c.getDiskVectorCount(), c.getControllerDataCount(),
+            c.getPossibleSignificantDiskVectorChangeCount(), c.getOXUArrayVectorCount()};
 }
 
 TEST(KelvoArrayController, StartsWithNoCountsAndEveryConsumedCountAllOnes) {
@@ -212,7 +212,8 @@ TEST(KelvoArrayController, OneEntryByIndexIsTheWholeListsEntry) {
                 EXPECT_EQ(one.getModel(), drives[i].getModel());
                 EXPECT_EQ(one.getTotalBlocks(), drives[i].getTotalBlocks());
                 EXPECT_EQ(one.getPaths().size(), drives[i].getPaths().size());
-                EXPECT_EQ(c.physicalDiskIndexOf(static_cast<unsigned int>(drives[i].getId())), static_cast<int>(i));
+                EXPECT_EQ(c.physicalDiskIndexOf(static_cast<unsigned int>(drives[i].getId())),
+                          static_cast<int>(i));
             }
             KelvoArrayLogicalDisk volume;
             KelvoArrayPhysicalDisk drive;

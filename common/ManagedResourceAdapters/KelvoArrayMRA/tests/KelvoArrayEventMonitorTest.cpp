@@ -50,19 +50,34 @@ TEST(KelvoArrayEventMonitor, TheFilterCountsOnlyEventsThatMayChangeWhatIsShown) 
     };
     const Case cases[] = {
         // logical-drive state changes
-        {5, 0, 0, 3, 4, false}, {5, 0, 0, 3, 12, true}, {5, 0, 0, 4, 4, true}, {5, 0, 0, 2, 4, true},
-        {5, 0, 0, 5, 4, true},  {5, 0, 0, 10, 4, true}, {5, 0, 0, 3, 2, true}, {5, 0, 0, 3, 10, true},
+        {5, 0, 0, 3, 4, false},
+        {5, 0, 0, 3, 12, true},
+        {5, 0, 0, 4, 4, true},
+        {5, 0, 0, 2, 4, true},
+        {5, 0, 0, 5, 4, true},
+        {5, 0, 0, 10, 4, true},
+        {5, 0, 0, 3, 2, true},
+        {5, 0, 0, 3, 10, true},
         {5, 0, 0, 1, 3, false},
         // rebuilds, drives, the cache and enclosures
-        {5, 3, 0, 0, 0, true}, {5, 3, 7, 0, 0, true}, {1, 0, 0, 0, 0, true}, {1, 4, 2, 0, 0, true},
-        {6, 0, 0, 0, 0, true}, {6, 9, 1, 0, 0, true}, {0, 1, 0, 0, 0, true},
+        {5, 3, 0, 0, 0, true},
+        {5, 3, 7, 0, 0, true},
+        {1, 0, 0, 0, 0, true},
+        {1, 4, 2, 0, 0, true},
+        {6, 0, 0, 0, 0, true},
+        {6, 9, 1, 0, 0, true},
+        {0, 1, 0, 0, 0, true},
         // logged only
-        {0, 1, 1, 0, 0, false}, {0, 2, 0, 0, 0, false}, {2, 0, 0, 0, 0, false}, {5, 1, 0, 0, 0, false},
-        {5, 0, 1, 4, 4, false}, {3, 0, 0, 0, 0, false},
+        {0, 1, 1, 0, 0, false},
+        {0, 2, 0, 0, 0, false},
+        {2, 0, 0, 0, 0, false},
+        {5, 1, 0, 0, 0, false},
+        {5, 0, 1, 4, 4, false},
+        {3, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cls << "/" << c.subclass << "/" << c.detail << " " << c.previous
-                                        << "->" << c.next);
+        SCOPED_TRACE(testing::Message()
+                     << c.cls << "/" << c.subclass << "/" << c.detail << " " << c.previous << "->" << c.next);
         const ka_eventbroker_event_t e = event(c.cls, c.subclass, c.detail, c.previous, c.next);
         LogCapture log;
         EXPECT_EQ(monitor.is_rescan_event(&e), c.counts);
@@ -168,7 +183,8 @@ TEST_F(MonitorOnServer, TheReaderRefreshesOnEventsAndAfterTheRescanAge) {
 
         // An event: refreshed at the end of its batch.
         arraysim::queueEvent(0, {{"class", 1}, {"text", "drive"}});
-        ASSERT_TRUE(eventually([&] { return controller.getPossibleSignificantDiskVectorChangeCount() == 2; }));
+        ASSERT_TRUE(
+            eventually([&] { return controller.getPossibleSignificantDiskVectorChangeCount() == 2; }));
         EXPECT_EQ(controller.getDiskVectorCount(), 2u);
         // A class 2 event ends a batch but refreshes nothing.
         arraysim::queueEvent(0, {{"class", 2}, {"text", "logged only"}});

@@ -48,7 +48,8 @@ inline KelvoArrayControllerAddress addressOf(const std::string& node) {
 inline std::string brokerSocket() { return VRK::sys::mapPath("/tmp/ka_event_broker"); }
 
 // Whether `done` holds within `limit`.
-inline bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+inline bool eventually(const std::function<bool()>& done,
+                       std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

@@ -100,8 +100,9 @@ TEST_P(EndToEnd, AFailedDriveReachesTheListsThroughTheBrokerAndTheReader) {
     {
         Readers readers(controllers);
         arraysim::failDrive(0, drive);
-        ASSERT_TRUE(eventually([&] { return c->getPossibleSignificantDiskVectorChangeCount() == significant + 1; }))
-            << log.dump();
+        ASSERT_TRUE(eventually([&] {
+            return c->getPossibleSignificantDiskVectorChangeCount() == significant + 1;
+        })) << log.dump();
         EXPECT_TRUE(eventually([&] { return readers.rounds() > 10; }));
     }
     EXPECT_EQ(c->getDiskVectorCount(), disks + 1);
@@ -155,7 +156,8 @@ TEST(Rescans, ConcurrentRefreshesOfOneControllerLeaveItsPagesConsistent) {
     c._foreground_page()->get_physical_disks(front);
     c._background_page()->get_physical_disks(back);
     ASSERT_EQ(front.size(), back.size());
-    for (std::size_t i = 0; i < front.size(); ++i) EXPECT_EQ(front[i].getSerialNumber(), back[i].getSerialNumber());
+    for (std::size_t i = 0; i < front.size(); ++i)
+        EXPECT_EQ(front[i].getSerialNumber(), back[i].getSerialNumber());
     EXPECT_EQ(c.getAllPhysicalDisks().size(), front.size());
 }
 

@@ -220,7 +220,8 @@ TEST_F(MPDataTest, BlobReads) {
     struct Case {
         const char* fault;
         int rc;
-    } failures[] = {{"mp.openMP", 1}, {"mp.getResponse[48]", 1}, {"mp.getResponse[49]", 1}, {"mp.blobPieceLength", 2000}};
+    } failures[] = {
+        {"mp.openMP", 1}, {"mp.getResponse[48]", 1}, {"mp.getResponse[49]", 1}, {"mp.blobPieceLength", 2000}};
     for (const auto& c : failures) {
         vrksim::clearFaults();
         vrksim::setFault(c.fault, vrksim::Fault{vrksim::Fault::Mode::Always, 0, c.rc, 0, {}});

@@ -58,7 +58,8 @@ TEST_F(TrapTest, RequestIsPackedWordForWord) {
     EXPECT_EQ(smif::oidText(traps[0].enterprise), "1.3.6.1.4.1.32473");
     ASSERT_EQ(traps[0].bindings.size(), 2u);
     EXPECT_EQ(smif::oidText(traps[0].bindings[1].oid), "1.3.6.1.4.1.32473.3");
-    EXPECT_EQ(std::string(traps[0].bindings[1].value.begin(), traps[0].bindings[1].value.end()), "Fan 1 failed");
+    EXPECT_EQ(std::string(traps[0].bindings[1].value.begin(), traps[0].bindings[1].value.end()),
+              "Fan 1 failed");
 }
 
 TEST_F(TrapTest, BindingsThatDoNotFitAreDroppedAndNotCounted) {
@@ -120,7 +121,9 @@ TEST_F(TrapTest, ResultsOfTheExchange) {
         EXPECT_EQ(logs.contains("MRA_STATUS_FAILED"), c.result != 0);
         if (!c.fault || std::string(c.fault) != "mp.openMP") {
             EXPECT_TRUE(logs.contains("sizeof(pRequest) :1588"));
-            EXPECT_TRUE(logs.contains("pResponse.error_code is " + std::to_string(c.fault && std::string(c.fault) == "mp.trapErrorCode" ? 5 : 0) + " "));
+            EXPECT_TRUE(logs.contains(
+                "pResponse.error_code is " +
+                std::to_string(c.fault && std::string(c.fault) == "mp.trapErrorCode" ? 5 : 0) + " "));
         }
         EXPECT_EQ(vrksim::balance("mp.channel"), 0);
     }
@@ -133,7 +136,11 @@ TEST(VarbindFillTest, OctetStringLengths) {
         uint32_t valueLength;
         std::size_t stored;
     } cases[] = {
-        {"", 0, 0}, {"abc", 4, 3}, {"abcd", 4, 4}, {"abcde", 8, 5}, {std::string(47, 'a'), 48, 47},
+        {"", 0, 0},
+        {"abc", 4, 3},
+        {"abcd", 4, 4},
+        {"abcde", 8, 5},
+        {std::string(47, 'a'), 48, 47},
         {std::string(60, 'b'), 48, 47},
     };
     LogCapture logs;

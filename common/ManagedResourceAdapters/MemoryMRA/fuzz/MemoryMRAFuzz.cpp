@@ -50,7 +50,8 @@ Logger& logger() {
 
 void locators(const std::string& text) {
     const std::size_t zero = text.find('\0');
-    const std::string locator = text.substr(0, zero), bank = zero == std::string::npos ? "" : text.substr(zero + 1);
+    const std::string locator = text.substr(0, zero),
+                      bank = zero == std::string::npos ? "" : text.substr(zero + 1);
     smbiostest::Structure s(17, 0x1100);
     s.w(0x1000).w(0xFFFE).w(72).w(64).w(8192).b(9).b(1).s(locator).s(bank).b(26);
     const auto image = smbiostest::image(std::vector<smbiostest::Structure>{s});
@@ -97,18 +98,29 @@ void bmcBuilds(const uint8_t* data, std::size_t size, const std::vector<uint8_t>
             c["dimms"].push_back({r[10], r[11], r[2], r[3]});
             continue;
         }
-        sdrs.push_back({{"name", "FRU " + std::to_string(i)}, {"recordType", r[0] & 1 ? 0x11 : r[0]},
-                        {"entityId", r[1] & 1 ? 0x20 : r[1] & 2 ? 0x08 : r[1]}, {"physloc", physloc(r + 2)}});
-        frus[std::to_string(i)] = {{"rc", r[10] & 3 ? 0 : r[10] == 4 ? 0x601 : r[10]},
+        sdrs.push_back({{"name", "FRU " + std::to_string(i)},
+                        {"recordType", r[0] & 1 ? 0x11 : r[0]},
+                        {"entityId", r[1] & 1   ? 0x20
+                                     : r[1] & 2 ? 0x08
+                                                : r[1]},
+                        {"physloc", physloc(r + 2)}});
+        frus[std::to_string(i)] = {{"rc", r[10] & 3    ? 0
+                                          : r[10] == 4 ? 0x601
+                                                       : r[10]},
                                    {"spdKind", r[11] % 5},
                                    {"spd", vrksim::toHex(spdImage)},
                                    {"moduleSize", static_cast<uint32_t>(r[11]) << 22},
                                    {"productName", std::string(r[10] & 0x3F, 'R')}};
     }
     const uint16_t product = cellular ? 0x1000 : size > 1 && (data[1] & 1) ? 0x8202 : 0x1202;
-    vrksim::store("bmc", {{"interfaceType", 11}, {"productId", product}, {"blade", size > 2 && (data[2] & 1)},
-                          {"partitionNumber", size > 3 ? data[3] & 0x3F : 0}, {"groupA", vrksim::toHex(group)},
-                          {"sdrs", sdrs}, {"fru", frus}, {"cells", cells}});
+    vrksim::store("bmc", {{"interfaceType", 11},
+                          {"productId", product},
+                          {"blade", size > 2 && (data[2] & 1)},
+                          {"partitionNumber", size > 3 ? data[3] & 0x3F : 0},
+                          {"groupA", vrksim::toHex(group)},
+                          {"sdrs", sdrs},
+                          {"fru", frus},
+                          {"cells", cells}});
     {
         MemoryBoardSlotMRA boards(logger());
         for (unsigned i = 0; i < boards.GetCount(); ++i) {

@@ -15,8 +15,13 @@ json sdr(const char* name, int entity, const char* physloc) {
     return r;
 }
 
-json fru(int rc, int kind, const std::vector<uint8_t>& spd, unsigned long long size, const char* product = "") {
-    return {{"rc", rc}, {"spdKind", kind}, {"spd", vrksim::toHex(spd)}, {"moduleSize", size}, {"productName", product}};
+json fru(int rc, int kind, const std::vector<uint8_t>& spd, unsigned long long size,
+         const char* product = "") {
+    return {{"rc", rc},
+            {"spdKind", kind},
+            {"spd", vrksim::toHex(spd)},
+            {"moduleSize", size},
+            {"productName", product}};
 }
 
 class Bmc : public MemTest {
@@ -31,7 +36,8 @@ protected:
         machine("ia64");
         vrksim::store("bmc", bmc);
     }
-    std::string text(const MemoryMRAMemModuleSlotObject& s, int (MemoryMRAMemModuleSlotObject::*get)(std::string&) const) {
+    std::string text(const MemoryMRAMemModuleSlotObject& s,
+                     int (MemoryMRAMemModuleSlotObject::*get)(std::string&) const) {
         std::string v = "(unset)";
         (s.*get)(v);
         return v;
@@ -42,33 +48,40 @@ protected:
 
 TEST_F(Bmc, RisersAndDimmsWithoutSmbiosBoards) {
     const auto ddr2 = spdImage("ddr2-2g-533.hex"), ddr3 = spdImage("ddr3-4g-1333.hex");
-    server(Table{},
-           {{"interfaceType", 1},
-            {"sdrs", {sdr("DIMM ?", 32, nullptr),  // no location: no board to join yet
-                      sdr("Riser 1", 8, "78FFFF01FFFFFFFF"), sdr("Riser 2", 8, "78FFFF02FFFFFFFF"),
-                      sdr("DIMM 1A", 32, "79FF0101FFFFFFFF"), sdr("DIMM 1B", 32, "79FF0201FFFFFFFF"),
-                      sdr("DIMM 2A", 32, "79FF0102FFFFFFFF"), sdr("DIMM 2B", 32, "79FF0202FFFFFFFF"),
-                      {{"name", "short"}, {"raw", "0100"}}}},
-            {"fru",
-             {{"0", fru(0, 2, ddr2, 2048ull << 20)},
-              {"1", fru(0, 0, {}, 0, "Riser Mk2")},
-              {"2", fru(0, 0, {}, 0)},
-              {"3", fru(0, 2, ddr2, 2048ull << 20)},
-              {"4", fru(0x601, 3, ddr3, 2048ull << 20)},
-              {"5", fru(5, 2, ddr2, 2048ull << 20)},
-              {"6", fru(0, 9, std::vector<uint8_t>(16, 0xAB), 1ull << 30)}}}});
+    server(Table{}, {{"interfaceType", 1},
+                     {"sdrs",
+                      {sdr("DIMM ?", 32, nullptr),  // no location: no board to join yet
+                       sdr("Riser 1", 8, "78FFFF01FFFFFFFF"),
+                       sdr("Riser 2", 8, "78FFFF02FFFFFFFF"),
+                       sdr("DIMM 1A", 32, "79FF0101FFFFFFFF"),
+                       sdr("DIMM 1B", 32, "79FF0201FFFFFFFF"),
+                       sdr("DIMM 2A", 32, "79FF0102FFFFFFFF"),
+                       sdr("DIMM 2B", 32, "79FF0202FFFFFFFF"),
+                       {{"name", "short"}, {"raw", "0100"}}}},
+                     {"fru",
+                      {{"0", fru(0, 2, ddr2, 2048ull << 20)},
+                       {"1", fru(0, 0, {}, 0, "Riser Mk2")},
+                       {"2", fru(0, 0, {}, 0)},
+                       {"3", fru(0, 2, ddr2, 2048ull << 20)},
+                       {"4", fru(0x601, 3, ddr3, 2048ull << 20)},
+                       {"5", fru(5, 2, ddr2, 2048ull << 20)},
+                       {"6", fru(0, 9, std::vector<uint8_t>(16, 0xAB), 1ull << 30)}}}});
     load();
     vrksim::clearCalls();
     {
         MemoryBoardSlotMRA mra(logger);
         EXPECT_TRUE(log.contains("built from FRUs"));
         EXPECT_TRUE(log.contains("has no memory board to be placed on; skipped"));
-        EXPECT_TRUE(log.contains("Unable to read (Riser 2) Memory Riser FRU product name to determine number of DIMM sockets."));
+        EXPECT_TRUE(log.contains(
+            "Unable to read (Riser 2) Memory Riser FRU product name to determine number of DIMM sockets."));
         EXPECT_FALSE(log.contains("Unable to read (Riser 1)"));
         EXPECT_EQ(log.count("FRUs reported additional memory board"), 2u);
-        EXPECT_TRUE(log.contains("Attempting to parse FRU DIMM 1B despite error (FRU data incomplete). Memory module info may be incorrect"));
+        EXPECT_TRUE(
+            log.contains("Attempting to parse FRU DIMM 1B despite error (FRU data incomplete). Memory module "
+                         "info may be incorrect"));
         for (const char* what : {"PartNumber", "MemoryType", "SerialNumber", "Capacity", "TotalWidth"})
-            EXPECT_TRUE(log.contains(std::string("Not overwriting SMBIOS ") + what + " with dodgy FRU data")) << what;
+            EXPECT_TRUE(log.contains(std::string("Not overwriting SMBIOS ") + what + " with dodgy FRU data"))
+                << what;
         const std::vector<Board> list = boards(mra);
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list[0].location, "7AFFFF01FFFFFFFF");
@@ -106,7 +119,7 @@ TEST_F(Bmc, RisersAndDimmsWithoutSmbiosBoards) {
         EXPECT_EQ(type, 24);
     }
     EXPECT_EQ(vrksim::balance("bmc.fru"), 0);  // every FRU read freed
-    EXPECT_EQ(memoryMRA_holds(), 0);          // the build's hold given back
+    EXPECT_EQ(memoryMRA_holds(), 0);           // the build's hold given back
 }
 
 TEST_F(Bmc, FruDataOnSmbiosBoards) {
@@ -165,8 +178,9 @@ TEST_F(Bmc, CellsOfThePartition) {
                {"groupAPropertyId", 7},
                {"groupA", vrksim::toHex(group)},
                {"cells",
-                {{"0", {{"physloc", "9FFFFFFF00FFFF03"},
-                        {"dimms", {{0x12, 12, 2, 0}, {0x13, 12, 3, 0}, {0x14, 12, 2, 0xFF}, {0x15, 40, 2, 0}}}}},
+                {{"0",
+                  {{"physloc", "9FFFFFFF00FFFF03"},
+                   {"dimms", {{0x12, 12, 2, 0}, {0x13, 12, 3, 0}, {0x14, 12, 2, 0xFF}, {0x15, 40, 2, 0}}}}},
                  {"1", {{"physloc", "9FFFFFFF01FFFF03"}, {"dimms", {{1, 13, 0, 0}}}}},
                  {"2", {{"physloc", "9FFFFFFF02FFFF03"}, {"dimms", {{1, 13, 0, 0}}}}}}}});
     load();
@@ -231,8 +245,9 @@ TEST_F(Bmc, BladePairNumbers) {
 TEST_F(Bmc, OneGroupPerBladeOnTheLargeBladeServer) {
     server(Table{}, {{"interfaceType", 11},
                      {"productId", 0x8202},
-                     {"sdrs", {sdr("Riser", 8, "78FFFF0102FFFFFF"), sdr("DIMM A", 32, "79FF010102FFFFFF"),
-                               sdr("DIMM B", 32, "79FF010202FFFFFF")}},
+                     {"sdrs",
+                      {sdr("Riser", 8, "78FFFF0102FFFFFF"), sdr("DIMM A", 32, "79FF010102FFFFFF"),
+                       sdr("DIMM B", 32, "79FF010202FFFFFF")}},
                      {"fru",
                       {{"0", fru(0, 0, {}, 0, "Riser")},
                        {"1", fru(0, 3, spdImage("ddr3-4g-1333.hex"), 2048ull << 20)},

@@ -73,7 +73,7 @@ TEST_F(StandardBoards, TwoProcessorsOfFourSockets) {
     ASSERT_EQ(dimm4.getSpeed(u32), 0);
     EXPECT_EQ(u32, 1u);  // 1000 / 2400, at least 1
     ASSERT_EQ(dimm4.getTechnology(u16), 0);
-    EXPECT_EQ(u16, 9);   // registered, load reduced
+    EXPECT_EQ(u16, 9);  // registered, load reduced
     ASSERT_EQ(dimm4.getType(u16), 0);
     EXPECT_EQ(u16, 2);
     ASSERT_EQ(dimm4.getRank(u16), 0);
@@ -167,8 +167,12 @@ TEST(MemoryTables, BoardAndModuleStatus) {
         unsigned short healthState;
         const char* second;
     } boards[] = {
-        {0, {2}, 5, nullptr},     {12, {2}, 5, nullptr},   {1, {3, 5}, 10, "Correctable error threshold"},
-        {3, {3, 3}, 10, "Configuration error"}, {5, {6, 6}, 20, "Bus or power error"}, {14, {0}, 0, nullptr},
+        {0, {2}, 5, nullptr},
+        {12, {2}, 5, nullptr},
+        {1, {3, 5}, 10, "Correctable error threshold"},
+        {3, {3, 3}, 10, "Configuration error"},
+        {5, {6, 6}, 20, "Bus or power error"},
+        {14, {0}, 0, nullptr},
     };
     for (const auto& c : boards) {
         const memmra::StatusEntry e = memmra::boardStatus(c.health);
@@ -184,8 +188,8 @@ TEST(MemoryTables, BoardAndModuleStatus) {
         unsigned health;
         std::vector<unsigned short> status;
         unsigned short healthState;
-    } modules[] = {{2, {2}, 5}, {1, {2, 15}, 5}, {4, {2, 15}, 5}, {9, {3, 5}, 10}, {0, {0, 0}, 10},
-                   {6, {0, 0}, 10}, {8, {0}, 0}, {12, {0}, 0}};
+    } modules[] = {{2, {2}, 5},     {1, {2, 15}, 5}, {4, {2, 15}, 5}, {9, {3, 5}, 10},
+                   {0, {0, 0}, 10}, {6, {0, 0}, 10}, {8, {0}, 0},     {12, {0}, 0}};
     for (const auto& c : modules) {
         const memmra::StatusEntry e = memmra::moduleStatus(c.health);
         EXPECT_EQ(e.operationalStatus, c.status) << c.health;
@@ -202,11 +206,10 @@ TEST(MemoryTables, FormFactorMemoryTypeAccessTime) {
     for (const auto& c : forms) EXPECT_EQ(memmra::formFactor(c.code), c.formFactor) << c.code;
     const struct {
         unsigned code, type;
-    } types[] = {{0, 0}, {1, 1}, {2, 0}, {3, 2}, {18, 20}, {19, 21}, {20, 21}, {22, 0}, {24, 24}, {26, 26}, {30, 0}};
+    } types[] = {{0, 0},   {1, 1},  {2, 0},   {3, 2},   {18, 20}, {19, 21},
+                 {20, 21}, {22, 0}, {24, 24}, {26, 26}, {30, 0}};
     for (const auto& c : types) EXPECT_EQ(memmra::memoryType(c.code), c.type) << c.code;
-    const struct {
-        unsigned speed, access;
-    } speeds[] = {{1333, 1}, {0, 0}, {500, 2}, {100, 10}};
+    const struct { unsigned speed, access; } speeds[] = {{1333, 1}, {0, 0}, {500, 2}, {100, 10}};
     for (const auto& c : speeds) EXPECT_EQ(memmra::accessTime(c.speed), c.access) << c.speed;
 }
 

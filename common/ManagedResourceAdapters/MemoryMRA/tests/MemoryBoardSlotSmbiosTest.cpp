@@ -272,8 +272,10 @@ TEST_F(OtherMachine, LocatorsMakeTheBoards) {
     t.arrays = {memoryArray(0x1000, 3, 3)};
     Dimm a, b, c;
     a.locator = "Board 1, DIMM 01", a.bank = "";
-    b.locator = "Board 1, DIMM 02", b.handle = 0x1101, b.bank = "", b.type = 1, b.typeDetail = 0x0080, b.speed = 1333;
-    c.locator = "Board 2, DIMM 01", c.handle = 0x1102, c.bank = "", c.type = 1, c.typeDetail = 0, c.speed = 800;
+    b.locator = "Board 1, DIMM 02", b.handle = 0x1101, b.bank = "", b.type = 1, b.typeDetail = 0x0080,
+    b.speed = 1333;
+    c.locator = "Board 2, DIMM 01", c.handle = 0x1102, c.bank = "", c.type = 1, c.typeDetail = 0,
+    c.speed = 800;
     t.dimms = {a, b, c};
     t.locationRecords = false;
     table(t);

@@ -97,6 +97,7 @@ TEST(ModeTexts, ByMode) {
     const struct {
         unsigned short mode;
         const char* text;
-    } cases[] = {{0, "Unknown"}, {1, "Advanced ECC"}, {2, "RAID"}, {3, "Mirrored"}, {4, "Online Spare"}, {5, "Unknown"}};
+    } cases[] = {{0, "Unknown"},  {1, "Advanced ECC"}, {2, "RAID"},
+                 {3, "Mirrored"}, {4, "Online Spare"}, {5, "Unknown"}};
     for (const auto& c : cases) EXPECT_EQ(GetLMGModeStringFromTOS(c.mode), c.text) << c.mode;
 }

@@ -37,7 +37,8 @@ unsigned long long dmidecodeBytes(const std::string& file) {
     const auto records = vrktest::parseDmidecode(text.out);
     std::vector<unsigned> systemArrays;
     for (const vrktest::DmidecodeRecord* a : vrktest::dmidecodeRecordsOfType(records, 16))
-        if (a->values.count("Use") && a->values.at("Use") == "System Memory") systemArrays.push_back(a->handle);
+        if (a->values.count("Use") && a->values.at("Use") == "System Memory")
+            systemArrays.push_back(a->handle);
     unsigned long long total = 0;
     for (const vrktest::DmidecodeRecord* d : vrktest::dmidecodeRecordsOfType(records, 17)) {
         if (!d->values.count("Array Handle") || !d->values.count("Size")) continue;
@@ -82,7 +83,8 @@ TEST(MemoryMRALiveTest, ExtentEqualsTheModulesOfSystemMemoryArrays) {
     const std::string bytes = readFile(dump);
     const unsigned long long expected = run.status == 0 ? dmidecodeBytes(dump) : 0;
     std::filesystem::remove_all(dir);
-    if (run.status != 0 || bytes.compare(0, 4, "_SM_") != 0) GTEST_SKIP() << "no SMBIOS 2.x table on this machine";
+    if (run.status != 0 || bytes.compare(0, 4, "_SM_") != 0)
+        GTEST_SKIP() << "no SMBIOS 2.x table on this machine";
     EXPECT_EQ(extentBytes(bytes), expected);
 }
 

@@ -26,7 +26,8 @@ TEST(Property, SetOnceAndForAll) {
 TEST(ModuleSlot, FreshRecordsAreUnset) {
     Logger logger("test");
     LogCapture log;
-    for (const MemoryMRAMemModuleSlotObject& s : {MemoryMRAMemModuleSlotObject(), MemoryMRAMemModuleSlotObject(logger)}) {
+    for (const MemoryMRAMemModuleSlotObject& s :
+         {MemoryMRAMemModuleSlotObject(), MemoryMRAMemModuleSlotObject(logger)}) {
         bool populated = true;
         EXPECT_EQ(s.isPopulated(populated), 0);
         EXPECT_FALSE(populated);
@@ -35,8 +36,9 @@ TEST(ModuleSlot, FreshRecordsAreUnset) {
         std::string text;
         physloc_t l;
         std::vector<unsigned char> spd;
-        EXPECT_EQ(s.getCapacity(capacity) + s.getMemoryType(u16) + s.getBankLabel(text) + s.getSlotPhysLoc(l) +
-                      s.getPhysLoc(text) + s.getSpd(spd) + s.getSocketNumber(u16) + s.getTechnology(u16),
+        EXPECT_EQ(s.getCapacity(capacity) + s.getMemoryType(u16) + s.getBankLabel(text) +
+                      s.getSlotPhysLoc(l) + s.getPhysLoc(text) + s.getSpd(spd) + s.getSocketNumber(u16) +
+                      s.getTechnology(u16),
                   8);
     }
     EXPECT_EQ(log.count("cxtor()", "test:MemoryMRAMemModuleSlotObject"), 1u);
@@ -86,9 +88,11 @@ TEST(ModuleSlot, ReadingsFromTheLocation) {
 TEST(ModuleSlot, Technology) {
     const struct {
         unsigned short detail, lr, technology;
-    } cases[] = {{0x2000, 1, 9}, {0x2000, 0, 7}, {0x6000, 1, 9}, {0x4000, 1, 8}, {0x8000, 0, 9}, {0x0080, 1, 0}};
+    } cases[] = {{0x2000, 1, 9}, {0x2000, 0, 7}, {0x6000, 1, 9},
+                 {0x4000, 1, 8}, {0x8000, 0, 9}, {0x0080, 1, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(MemoryMRAMemModuleSlotObject::findTechnology(c.detail, c.lr), c.technology) << std::hex << c.detail;
+        EXPECT_EQ(MemoryMRAMemModuleSlotObject::findTechnology(c.detail, c.lr), c.technology)
+            << std::hex << c.detail;
 }
 
 TEST(ModuleSlot, CopyAndMerge) {
@@ -173,7 +177,8 @@ TEST(BoardSlot, SocketsAndBladeNumbers) {
     b.setSlotPhysLoc(location({0x7A, 0xFF, 0xFF, 1}));
     const std::vector<unsigned short> ok = {2};
     const std::vector<std::string> okText = {"Memory module status: OK"};
-    b._addMemoryModule(location({0x79, 0xFF, 1, 1}), "DIMM 1", 8192, 26, 8, 64, 72, "Maker", "P", "S", 5, ok, okText);
+    b._addMemoryModule(location({0x79, 0xFF, 1, 1}), "DIMM 1", 8192, 26, 8, 64, 72, "Maker", "P", "S", 5, ok,
+                       okText);
     b._addMemoryModule(BMC_physloc_NULL, "", 0, 0, 8, 0, 0, "", "", "", 5, ok, okText);
     MemoryMRAMemModuleSlotObject* s = nullptr;
     ASSERT_TRUE(b._getDIMMSocketPtr(location({0x74, 0xFF, 1, 1}), &s));  // any kind, found as a socket
@@ -192,7 +197,8 @@ TEST(BoardSlot, SocketsAndBladeNumbers) {
     EXPECT_EQ(l.byte[4], 3);
     b.memModuleSlots[0].getSlotPhysLoc(l);
     EXPECT_EQ(l.byte[4], 3);
-    EXPECT_TRUE(log.contains("Bogus physical location string for Memory Socket 1. Cannot append Blade or Cabinet # 3"));
+    EXPECT_TRUE(log.contains(
+        "Bogus physical location string for Memory Socket 1. Cannot append Blade or Cabinet # 3"));
     b._physlocAddBladeOrCabInfo(false, 9);
     b.memModuleSlots[0].getSlotPhysLoc(l);
     EXPECT_EQ(l.byte[7], 9);
@@ -211,7 +217,8 @@ TEST(BoardSlot, SocketsAndBladeNumbers) {
     b.memModuleSlots[0].setSpd({1, 128});
     testing::internal::CaptureStdout();
     b.logData();
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("\tTotalWidth        : 72\n\tSPD               : 1 128 \n"),
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                  "\tTotalWidth        : 72\n\tSPD               : 1 128 \n"),
               std::string::npos);
 }
 

@@ -53,8 +53,8 @@ TEST(Spd, CycleTimeGivesAccessTimeAndFrequency) {
     const struct {
         uint8_t byte9;
         int access, frequency;
-    } cases[] = {{0x75, 8, 133}, {0x3D, 4, 266}, {0x25, 3, 400}, {0x50, 5, 200}, {0x3A, 4, 307},
-                 {0x3B, 4, 300}, {0x3C, 4, 273}, {0x00, 0, 0}};
+    } cases[] = {{0x75, 8, 133}, {0x3D, 4, 266}, {0x25, 3, 400}, {0x50, 5, 200},
+                 {0x3A, 4, 307}, {0x3B, 4, 300}, {0x3C, 4, 273}, {0x00, 0, 0}};
     for (const auto& c : cases) {
         std::vector<uint8_t> spd(256, 0);
         spd[2] = 8;
@@ -89,8 +89,8 @@ TEST(Spd, FieldsOfTheSdramLayout) {
     EXPECT_EQ(d.memoryType, 0);
     const struct {
         uint8_t byte2, type;
-    } types[] = {{0, 0}, {1, 2}, {2, 5}, {3, 0}, {4, 17}, {5, 10}, {6, 18}, {7, 20}, {8, 21}, {9, 21}, {10, 21},
-                 {11, 24}, {12, 0}, {0xFF, 0}};
+    } types[] = {{0, 0},  {1, 2},  {2, 5},  {3, 0},   {4, 17},  {5, 10}, {6, 18},
+                 {7, 20}, {8, 21}, {9, 21}, {10, 21}, {11, 24}, {12, 0}, {0xFF, 0}};
     for (const auto& t : types) {
         std::vector<uint8_t> s(256, 0);
         s[2] = t.byte2;
@@ -124,7 +124,8 @@ TEST(Spd, AgreesWithDecodeDimms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = std::string(VRK_SPD_DIR) + "/" + c.file;
-        if (!vrktest::haveProgram("decode-dimms")) GTEST_SKIP() << "decode-dimms is not installed (Debian i2c-tools)";
+        if (!vrktest::haveProgram("decode-dimms"))
+            GTEST_SKIP() << "decode-dimms is not installed (Debian i2c-tools)";
         const vrktest::ProgramResult r = vrktest::runProgram({"decode-dimms", "-x", path});
         ASSERT_EQ(r.status, 0);
         const std::vector<uint8_t> image = memtest::spdImage(c.file);

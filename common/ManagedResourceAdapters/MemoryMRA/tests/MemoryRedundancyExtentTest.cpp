@@ -28,7 +28,7 @@ TEST(RedundancySet, FromTheRecords) {
         Texts available, current, target, otherType;
         Codes typeOfSet;  // empty: the getter answers 1
         const char* currentOne;
-        int status;       // -1: unset
+        int status;  // -1: unset
     };
     auto config = [](std::initializer_list<uint32_t _RESMEM_CONFIG::*> flags) {
         _RESMEM_CONFIG c{};
@@ -147,7 +147,8 @@ TEST(Extent, FoldOfTheModuleStatus) {
     const struct {
         Codes values;
         unsigned short fold;
-    } cases[] = {{{2, 3, 2}, 3}, {{6}, 6}, {{0, 3}, 3}, {{2, 6, 2}, 0}, {{}, 2}, {{2, 2}, 2}, {{0, 2}, 0}, {{3, 0}, 3}};
+    } cases[] = {{{2, 3, 2}, 3}, {{6}, 6},    {{0, 3}, 3}, {{2, 6, 2}, 0},
+                 {{}, 2},        {{2, 2}, 2}, {{0, 2}, 0}, {{3, 0}, 3}};
     for (const auto& c : cases) EXPECT_EQ(memmra::foldModuleStatus(c.values), c.fold);
 }
 
@@ -171,8 +172,11 @@ TEST(Extent, SizesInBytes) {
         unsigned short size;
         unsigned int ext;
         unsigned long long bytes;
-    } sizes[] = {{0x4000, 0, 17179869184ull}, {0x8400, 0, 1024ull * 1024}, {0x7FFF, 65536, 68719476736ull},
-                 {0xFFFF, 0, 0}, {0, 0, 0}};
+    } sizes[] = {{0x4000, 0, 17179869184ull},
+                 {0x8400, 0, 1024ull * 1024},
+                 {0x7FFF, 65536, 68719476736ull},
+                 {0xFFFF, 0, 0},
+                 {0, 0, 0}};
     for (const auto& s : sizes) EXPECT_EQ(memmra::deviceBytes(s.size, s.ext), s.bytes) << std::hex << s.size;
 }
 
@@ -203,12 +207,12 @@ protected:
     }
 };
 
-
 }  // namespace
 
 TEST_F(Extents, FromTheRomRecords) {
-    std::filesystem::copy(restest::referenceServer("standard"), server.dir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        restest::referenceServer("standard"), server.dir(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     load();
     MemoryMRAOsMemoryObject e = extent();
     EXPECT_EQ(blocks(e), 85899345920ull);
@@ -245,7 +249,11 @@ TEST_F(Extents, FromSmbios) {
         unsigned long long bytes, ending;
     } cases[] = {
         {"two 8 GB modules", {{8192, 0}, {8192, 0}}, 3, 17179869184ull, 16777215},
-        {"extended and kilobyte sizes", {{0x7FFF, 65536}, {0x8000 | 512, 0}}, 3, 68719476736ull + 524288, 67109375},
+        {"extended and kilobyte sizes",
+         {{0x7FFF, 65536}, {0x8000 | 512, 0}},
+         3,
+         68719476736ull + 524288,
+         67109375},
         {"no system memory", {{8192, 0}}, 4, 0, 0},
     };
     for (const auto& c : cases) {
@@ -286,11 +294,12 @@ TEST_F(Extents, FromTheBmc) {
         unsigned long long megabytes;
     } cases[] = {
         {"FRUs",
-         {{"sdrs", {{{"name", "DIMM 1"}, {"recordType", 17}, {"entityId", 32}},
-                    {{"name", "DIMM 2"}, {"recordType", 17}, {"entityId", 32}},
-                    {{"name", "odd"}, {"recordType", 17}, {"entityId", 32}},
-                    {{"name", "gone"}, {"recordType", 17}, {"entityId", 32}},
-                    {{"name", "riser"}, {"recordType", 17}, {"entityId", 8}}}},
+         {{"sdrs",
+           {{{"name", "DIMM 1"}, {"recordType", 17}, {"entityId", 32}},
+            {{"name", "DIMM 2"}, {"recordType", 17}, {"entityId", 32}},
+            {{"name", "odd"}, {"recordType", 17}, {"entityId", 32}},
+            {{"name", "gone"}, {"recordType", 17}, {"entityId", 32}},
+            {{"name", "riser"}, {"recordType", 17}, {"entityId", 8}}}},
           {"fru",
            {{"0", {{"spdKind", 2}, {"moduleSize", 2048ull << 20}}},
             {"1", {{"spdKind", 3}, {"moduleSize", 1024ull << 20}}},
@@ -302,8 +311,10 @@ TEST_F(Extents, FromTheBmc) {
           {"productId", 0x1001},
           {"partitionNumber", 1},
           {"groupA", vrksim::toHex(group)},
-          {"cells", {{"0", {{"physloc", "9FFFFFFF00FFFFFF"}, {"dimms", {{1, 12, 0, 0}, {2, 12, 3, 0}, {3, 12, 0, 255},
-                                                                        {4, 40, 0, 0}}}}}}}},
+          {"cells",
+           {{"0",
+             {{"physloc", "9FFFFFFF00FFFFFF"},
+              {"dimms", {{1, 12, 0, 0}, {2, 12, 3, 0}, {3, 12, 0, 255}, {4, 40, 0, 0}}}}}}}},
          4096},
     };
     for (const auto& c : cases) {

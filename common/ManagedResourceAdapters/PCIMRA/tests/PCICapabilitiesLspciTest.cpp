@@ -23,7 +23,8 @@ void compare(const std::vector<std::string>& lspci, const std::string& root) {
     int compared = 0;
     for (const vrktest::LspciFunction& b : blocks) {
         if (!b.readable) continue;  // lspci saw only the standard header
-        SCOPED_TRACE(std::to_string(b.bus) + ":" + std::to_string(b.device) + "." + std::to_string(b.function));
+        SCOPED_TRACE(std::to_string(b.bus) + ":" + std::to_string(b.device) + "." +
+                     std::to_string(b.function));
         VRK::pci::PCIConfigHeader h;
         std::string error;
         ASSERT_TRUE(VRK::pci::readPCIConfig(b.bus, b.device, b.function, h, error)) << error;

@@ -281,7 +281,8 @@ TEST(PCIMRACodes, CapabilityTexts) {
                            "Supports PCI Express Gen3",
                            "Unknown"};
     for (int code = 0; code <= 16; ++code)
-        EXPECT_EQ(texts[code], PCIDeviceMRADataObject::CapabilityToString(static_cast<PCICtrlCapabilityEnum>(code)))
+        EXPECT_EQ(texts[code],
+                  PCIDeviceMRADataObject::CapabilityToString(static_cast<PCICtrlCapabilityEnum>(code)))
             << code;
     EXPECT_EQ("Unknown", PCIDeviceMRADataObject::CapabilityToString(static_cast<PCICtrlCapabilityEnum>(-3)));
 }

@@ -38,17 +38,30 @@ TEST_F(CsmiAccess, EnumerationTable) {
         twelve.push_back(adapter(1, i, "0000:20:00.0"));
         twelveFound.push_back({10 + i, 1, static_cast<std::uint32_t>(i)});
     }
-    const json three = json::array({adapter(0, 0, "0000:10:00.0"), adapter(0, 1, "0000:11:00.0"),
-                                    adapter(1, 0, "0000:12:00.0")});
+    const json three = json::array(
+        {adapter(0, 0, "0000:10:00.0"), adapter(0, 1, "0000:11:00.0"), adapter(1, 0, "0000:12:00.0")});
     const EnumerationCase cases[] = {
-        {"two entries and a further adapter", 3, {"ioc0", "ioc1"}, three, {}, {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}}},
+        {"two entries and a further adapter",
+         3,
+         {"ioc0", "ioc1"},
+         three,
+         {},
+         {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}}},
         {"ioc3 alone", 1, {"ioc3"}, json::array({adapter(0, 3, "0000:10:00.0")}), {}, {{0, 0, 3}}},
         {"host count 0", 0, {"ioc0"}, json::array({adapter(0, 0, "0000:10:00.0")}), {}, {}},
         {"entries beyond the host count", 1, {"ioc0", "ioc1"}, three, {}, {{0, 0, 0}}},
-        {"an adapter without configuration is skipped", 3, {"ioc0", "ioc1"}, three,
-         {"csmi.ioctl[0xcc770002:0.1]"}, {{0, 0, 0}, {2, 1, 0}}},
-        {"a node that cannot be opened is skipped", 3, {"ioc0", "ioc1"}, three,
-         {"csmi.open[/dev/mpt2ctl]"}, {{0, 0, 0}, {1, 0, 1}}},
+        {"an adapter without configuration is skipped",
+         3,
+         {"ioc0", "ioc1"},
+         three,
+         {"csmi.ioctl[0xcc770002:0.1]"},
+         {{0, 0, 0}, {2, 1, 0}}},
+        {"a node that cannot be opened is skipped",
+         3,
+         {"ioc0", "ioc1"},
+         three,
+         {"csmi.open[/dev/mpt2ctl]"},
+         {{0, 0, 0}, {1, 0, 1}}},
         {"twelve adapters", 12, tenEntries, twelve, {}, twelveFound},
     };
     for (const EnumerationCase& c : cases) {
@@ -80,7 +93,8 @@ TEST_F(CsmiAccess, EntriesBeyondTheHostCountAreNotTried) {
 
 TEST_F(CsmiAccess, EveryEnumerationStartsAfresh) {
     server(3, {"ioc0", "ioc1"},
-           json::array({adapter(0, 0, "0000:10:00.0"), adapter(0, 1, "0000:11:00.0"), adapter(1, 0, "0000:12:00.0")}));
+           json::array({adapter(0, 0, "0000:10:00.0"), adapter(0, 1, "0000:11:00.0"),
+                        adapter(1, 0, "0000:12:00.0")}));
     const std::vector<Found> first = enumerate();
     ASSERT_EQ(3u, first.size());
     EXPECT_EQ(first, enumerate());
@@ -124,13 +138,26 @@ TEST_F(OneAdapter, EveryWrapperSendsTheHeaderAndSizeOfItsCode) {
         return [this, wrapper](std::vector<std::uint8_t>& b) { return wrapper(h, b.data()); };
     };
     const Call calls[] = {
-        {0xCC770001, 196, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetDriverInfo(x, reinterpret_cast<CsmiDriverInfoBuffer*>(b)); })},
-        {0xCC770002, 200, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetControllerConfig(x, reinterpret_cast<CsmiControllerConfigBuffer*>(b)); })},
-        {0xCC770003, 56, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetControllerStatus(x, reinterpret_cast<CsmiControllerStatusBuffer*>(b)); })},
-        {0xCC77000A, 120, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetRaidInfo(x, reinterpret_cast<CsmiRaidInfoBuffer*>(b)); })},
-        {0xCC77000B, 56 + 16 * 136, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetRaidConfig(x, 56 + 16 * 136, b); })},
-        {0xCC770014, 2072, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetPhyInfo(x, reinterpret_cast<CsmiPhyInfoBuffer*>(b)); })},
-        {0xCC770017, 2084, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasSmpPassThru(x, reinterpret_cast<CsmiSmpPassThruBuffer*>(b)); })},
+        {0xCC770001, 196, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetDriverInfo(x, reinterpret_cast<CsmiDriverInfoBuffer*>(b));
+         })},
+        {0xCC770002, 200, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetControllerConfig(x, reinterpret_cast<CsmiControllerConfigBuffer*>(b));
+         })},
+        {0xCC770003, 56, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetControllerStatus(x, reinterpret_cast<CsmiControllerStatusBuffer*>(b));
+         })},
+        {0xCC77000A, 120, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetRaidInfo(x, reinterpret_cast<CsmiRaidInfoBuffer*>(b));
+         })},
+        {0xCC77000B, 56 + 16 * 136,
+         typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetRaidConfig(x, 56 + 16 * 136, b); })},
+        {0xCC770014, 2072, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetPhyInfo(x, reinterpret_cast<CsmiPhyInfoBuffer*>(b));
+         })},
+        {0xCC770017, 2084, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasSmpPassThru(x, reinterpret_cast<CsmiSmpPassThruBuffer*>(b));
+         })},
         {0xCC770018, 364 + 116, typed([](SasHandle* x, std::uint8_t* b) {
              const std::uint32_t length = 116;
              std::memcpy(b + 88, &length, 4);
@@ -141,13 +168,26 @@ TEST_F(OneAdapter, EveryWrapperSendsTheHeaderAndSizeOfItsCode) {
              std::memcpy(b + 60, &length, 4);
              return CsmiSasStpPassThru(x, nullptr, reinterpret_cast<CsmiStpPassThruBuffer*>(b));
          })},
-        {0xCC770020, 44, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetSataSignature(x, reinterpret_cast<CsmiSataSignatureBuffer*>(b)); })},
-        {0xCC770021, 40, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetScsiAddress(x, reinterpret_cast<CsmiScsiAddressBuffer*>(b)); })},
-        {0xCC770022, 40, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetDeviceAddress(x, reinterpret_cast<CsmiDeviceAddressBuffer*>(b)); })},
-        {0xCC770024, 1172, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetConnectorInfo(x, reinterpret_cast<CsmiConnectorInfoBuffer*>(b)); })},
-        {0xCC770025, 24508, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetLocation(x, 24508, b); })},
-        {0xCC770026, 56, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetKelvoCarrierInfo(x, reinterpret_cast<CsmiCarrierInfoBuffer*>(b)); })},
-        {0xCC770028, 540, typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasReadI2C(x, reinterpret_cast<CsmiCarrierBusBuffer*>(b)); })},
+        {0xCC770020, 44, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetSataSignature(x, reinterpret_cast<CsmiSataSignatureBuffer*>(b));
+         })},
+        {0xCC770021, 40, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetScsiAddress(x, reinterpret_cast<CsmiScsiAddressBuffer*>(b));
+         })},
+        {0xCC770022, 40, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetDeviceAddress(x, reinterpret_cast<CsmiDeviceAddressBuffer*>(b));
+         })},
+        {0xCC770024, 1172, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetConnectorInfo(x, reinterpret_cast<CsmiConnectorInfoBuffer*>(b));
+         })},
+        {0xCC770025, 24508,
+         typed([](SasHandle* x, std::uint8_t* b) { return CsmiSasGetLocation(x, 24508, b); })},
+        {0xCC770026, 56, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasGetKelvoCarrierInfo(x, reinterpret_cast<CsmiCarrierInfoBuffer*>(b));
+         })},
+        {0xCC770028, 540, typed([](SasHandle* x, std::uint8_t* b) {
+             return CsmiSasReadI2C(x, reinterpret_cast<CsmiCarrierBusBuffer*>(b));
+         })},
     };
     for (const Call& c : calls) {
         SCOPED_TRACE(c.code);
@@ -172,7 +212,9 @@ TEST_F(OneAdapter, EveryWrapperSendsTheHeaderAndSizeOfItsCode) {
         // direction 0.
         ASSERT_GE(r.bytes.size(), 20u);
         const std::uint8_t* b = r.bytes.data();
-        auto word = [b](int at) { return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24); };
+        auto word = [b](int at) {
+            return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24);
+        };
         EXPECT_EQ(0u, word(0));
         EXPECT_EQ(c.size - 20, word(4));
         EXPECT_EQ(0u, word(8));
@@ -210,7 +252,8 @@ TEST_F(OneAdapter, FailuresGiveMinusOneOrMinusTwo) {
         {"csmi.returnCode[0xcc770017]", 3, [&] { return CsmiSasSmpPassThru(h, &smp); }, -1},
         {"csmi.connectionStatus[0xcc770017]", 2, [&] { return CsmiSasSmpPassThru(h, &smp); }, -2},
         {"csmi.connectionStatus[0xcc770018]", 2,
-         [&] { return CsmiSasSspPassThru(h, nullptr, reinterpret_cast<CsmiSspPassThruBuffer*>(ssp.data())); }, -2},
+         [&] { return CsmiSasSspPassThru(h, nullptr, reinterpret_cast<CsmiSspPassThruBuffer*>(ssp.data())); },
+         -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point);
@@ -317,7 +360,8 @@ TEST_F(StandardServerBytes, DriverAndControllerAnswers) {
     ASSERT_EQ(0, SasGetNextHba(h, &second, &index, 2));
     ASSERT_NE(nullptr, second);
     EXPECT_EQ(1, index);
-    ASSERT_EQ(0, CsmiSasGetControllerConfig(second, reinterpret_cast<CsmiControllerConfigBuffer*>(config.data())));
+    ASSERT_EQ(
+        0, CsmiSasGetControllerConfig(second, reinterpret_cast<CsmiControllerConfigBuffer*>(config.data())));
     const std::uint8_t secondBoard[] = {0xF7, 0x1E, 0x41, 0x00};
     EXPECT_EQ(0, std::memcmp(config.data() + 32, secondBoard, 4));
     EXPECT_EQ(0x08, config[40]);

@@ -20,18 +20,21 @@ namespace csmitest {
 using json = nlohmann::json;
 
 // One simulated adapter of sim/sas.json.
-inline json adapter(int kind, int controller, const std::string& pci, const std::string& subsystemId = "0x3040") {
-    return json{{"kind", kind},
-                {"controller", controller},
-                {"pci", pci},
-                {"subsystem", {"0x1ef7", subsystemId}},
-                {"busType", 3},
-                {"serialNumber", "QZ2S7H004" + std::to_string(controller)},
-                {"firmware", "2.5.14.0"},
-                {"bios", "7.31.0.4"},
-                {"status", 1},
-                {"hostNumber", 4 + kind * 8 + controller},
-                {"driver", {{"name", kind == 0 ? "qzsas" : "qzsas2"}, {"revision", "2.10.0.1"}, {"csmiRevision", "0.82"}}}};
+inline json adapter(int kind, int controller, const std::string& pci,
+                    const std::string& subsystemId = "0x3040") {
+    return json{
+        {"kind", kind},
+        {"controller", controller},
+        {"pci", pci},
+        {"subsystem", {"0x1ef7", subsystemId}},
+        {"busType", 3},
+        {"serialNumber", "QZ2S7H004" + std::to_string(controller)},
+        {"firmware", "2.5.14.0"},
+        {"bios", "7.31.0.4"},
+        {"status", 1},
+        {"hostNumber", 4 + kind * 8 + controller},
+        {"driver",
+         {{"name", kind == 0 ? "qzsas" : "qzsas2"}, {"revision", "2.10.0.1"}, {"csmiRevision", "0.82"}}}};
 }
 
 // An adapter found by an enumeration.
@@ -39,7 +42,9 @@ struct Found {
     int index;
     int kind;
     std::uint32_t controller;
-    bool operator==(const Found& o) const { return index == o.index && kind == o.kind && controller == o.controller; }
+    bool operator==(const Found& o) const {
+        return index == o.index && kind == o.kind && controller == o.controller;
+    }
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Found& f) {
@@ -66,8 +71,8 @@ protected:
     void server(int sasFunctions, const std::vector<std::string>& procEntries, const json& adapters) {
         server(s, sasFunctions, procEntries, adapters);
     }
-    static void server(const vrksim::TempServer& into, int sasFunctions, const std::vector<std::string>& procEntries,
-                       const json& adapters) {
+    static void server(const vrksim::TempServer& into, int sasFunctions,
+                       const std::vector<std::string>& procEntries, const json& adapters) {
         std::vector<vrktest::PciFunction> functions;
         for (int i = 0; i < sasFunctions; ++i) {
             vrktest::PciFunction f;

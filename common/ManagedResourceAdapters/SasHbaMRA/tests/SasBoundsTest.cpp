@@ -24,7 +24,9 @@ TEST_F(Bounds, RaidDriveCountsBeyondTheBuffer) {
     counted["driveCount"] = 200;
     json wide = raidSet(1, 1, {D1});
     for (unsigned i = 0; i < 300; ++i)
-        wide["drives"].push_back({{"sasAddress", address(0xC50E00, i + 1)}, {"usage", 1}, {"model", "QZX Mk4"},
+        wide["drives"].push_back({{"sasAddress", address(0xC50E00, i + 1)},
+                                  {"usage", 1},
+                                  {"model", "QZX Mk4"},
                                   {"serialNumber", "W" + std::to_string(i)}});
     wide["sg"] = 9;
     wide["scsi"] = {{"channel", 1}, {"id", 0}, {"lun", 0}};
@@ -113,8 +115,11 @@ TEST_F(Bounds, HostileEnclosurePages) {
         page10[at + 20] = 0x50;
         page10[at + 27] = static_cast<unsigned char>(at);
     }
-    json box = enclosure(E1, X1, 8, {}, {{"raw", {{"diag01", vrksim::toHex(page1)}, {"diag02", vrksim::toHex(page2)},
-                                                   {"diag0a", vrksim::toHex(page10)}}}});
+    json box = enclosure(E1, X1, 8, {},
+                         {{"raw",
+                           {{"diag01", vrksim::toHex(page1)},
+                            {"diag02", vrksim::toHex(page2)},
+                            {"diag0a", vrksim::toHex(page10)}}}});
     start(json::array({adapter(0, 0, kSecondGeneration, {"", "", "", "", X1}, {expander(X1, {}, E1), box},
                                {{"phyCount", 200}})}));
     refresh();

@@ -197,8 +197,8 @@ Bytes slotDescriptor(uint8_t slotNumber, uint8_t deviceLow, uint8_t phys = 1, ui
     d[7] = slotNumber;
     d[8] = 0x10;
     d[11] = 0x08;
-    d[12 + 7] = 0x01;           // attached: the expander
-    d[20] = 0x50;               // the device's own address
+    d[12 + 7] = 0x01;  // attached: the expander
+    d[20] = 0x50;      // the device's own address
     d[27] = deviceLow;
     return d;
 }
@@ -307,17 +307,20 @@ TEST(SasDecoders, LocationAnswers) {
     EXPECT_EQ(17, d.bCarrierAddress);
     SasPhyDrv other{};
     buffer[25] = 255;  // a count past the buffer
-    EXPECT_EQ(-1, FindMatchingPhyDrvLocation(nullptr, &other, buffer.data(), static_cast<int>(buffer.size())));
+    EXPECT_EQ(-1,
+              FindMatchingPhyDrvLocation(nullptr, &other, buffer.data(), static_cast<int>(buffer.size())));
     buffer[25] = 1;
     id[0] = 0x01;  // no bay
-    EXPECT_EQ(-1, FindMatchingPhyDrvLocation(nullptr, &other, buffer.data(), static_cast<int>(buffer.size())));
+    EXPECT_EQ(-1,
+              FindMatchingPhyDrvLocation(nullptr, &other, buffer.data(), static_cast<int>(buffer.size())));
     EXPECT_EQ(-1, FindMatchingPhyDrvLocation(nullptr, &other, buffer.data(), 100));
 }
 
 TEST(SasLists, MemberListsAndMatchingByName) {
     SasDriveList list{};
     for (uint32_t n : {9u, 3u, 12u, 1u}) EXPECT_EQ(0, InsertItemInList(&list, 16, n));
-    EXPECT_EQ((std::vector<uint32_t>{1, 3, 9, 12}), std::vector<uint32_t>(list.auDrvNumber, list.auDrvNumber + 4));
+    EXPECT_EQ((std::vector<uint32_t>{1, 3, 9, 12}),
+              std::vector<uint32_t>(list.auDrvNumber, list.auDrvNumber + 4));
     for (uint32_t n = 20; n < 32; ++n) InsertItemInList(&list, 16, n);
     EXPECT_EQ(16u, +list.uCount);
     EXPECT_EQ(-1, InsertItemInList(&list, 16, 2));
@@ -338,7 +341,8 @@ TEST(SasLists, MemberListsAndMatchingByName) {
     const uint8_t none[8] = {};
     EXPECT_EQ(&a, FindPhyDrvByName(head, byAddress, "x", 1));
     const uint8_t elsewhere[8] = {0x50, 0, 0, 0, 0, 0, 0, 9};
-    EXPECT_EQ(&b, FindPhyDrvByName(head, elsewhere, " QZS3 B002 0002 ", 16)) << "a SATA drive matches by serial";
+    EXPECT_EQ(&b, FindPhyDrvByName(head, elsewhere, " QZS3 B002 0002 ", 16))
+        << "a SATA drive matches by serial";
     EXPECT_EQ(nullptr, FindPhyDrvByName(head, elsewhere, "QZD4A0010001", 12)) << "addresses differ";
     EXPECT_EQ(&a, FindPhyDrvByName(head, none, "QZD4A001 0001", 13));
     EXPECT_EQ(nullptr, FindPhyDrvByName(head, none, "QZD4A0019999", 12));

@@ -160,8 +160,9 @@ TEST_F(Query, BoxStatusesFromTheEnclosurePages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreeSasList(&root);
-        start(json::array({adapter(0, 0, kSecondGeneration, {"", "", "", "", X1},
-                                   {expander(X1, {B1}, E1), enclosure(E1, X1, 8, {B1}, c.extra), disk(B1)})}));
+        start(
+            json::array({adapter(0, 0, kSecondGeneration, {"", "", "", "", X1},
+                                 {expander(X1, {B1}, E1), enclosure(E1, X1, 8, {B1}, c.extra), disk(B1)})}));
         refresh();
         const SasBox* b = hba()->pBoxList;
         ASSERT_NE(nullptr, b);
@@ -180,12 +181,14 @@ TEST_F(Query, BoxStatusesFromTheEnclosurePages) {
 }
 
 TEST_F(Query, CarriersInABoxFollowTheSlotStatus) {
-    const std::string B[4] = {address(0xC50C00, 1), address(0xC50C00, 2), address(0xC50C00, 3), address(0xC50C00, 4)};
+    const std::string B[4] = {address(0xC50C00, 1), address(0xC50C00, 2), address(0xC50C00, 3),
+                              address(0xC50C00, 4)};
     json box = enclosure(E1, X1, 4, {B[0], B[1], B[2], B[3]}, {{"carrierAuthentication", true}});
     const int statuses[4] = {1, 2, 3, 6};
     for (int i = 0; i < 4; ++i) box["slots"][i]["status"] = statuses[i];
     std::vector<json> devices = {expander(X1, {B[0], B[1], B[2], B[3]}, E1), box};
-    for (const std::string& b : B) devices.push_back(disk(b, {{"carrier", {{"application", 21}, {"bootLoader", 5}}}}));
+    for (const std::string& b : B)
+        devices.push_back(disk(b, {{"carrier", {{"application", 21}, {"bootLoader", 5}}}}));
     start(json::array({adapter(0, 0, kSecondGeneration, {"", "", "", "", X1}, devices)}));
     refresh(2);
     const uint8_t expected[4] = {4, 3, 3, 1};
@@ -225,12 +228,13 @@ TEST_F(Query, LocationTexts) {
                       U = address(0xC50D00, 9), B1 = address(0xC50C00, 1);
     json set = raidSet(0, 2, {A, U});
     set["drives"][1]["model"] = "QZX Mk4 SAS 300GB";
-    start(json::array({adapter(1, 0, kFirstGeneration, {A, "", "", "", B, "", X1}, {disk(A, {{"bay", 3}}), disk(B)}),
-                       adapter(1, 1, kSecondGeneration, {C, "", "", "", X1},
-                               {disk(C), expander(X1, {B1}, E1), enclosure(E1, X1, 8, {"", B1}), disk(B1)},
-                               {{"raid", {{"sets", {set}}}}, {"connectors", {"3I", "1I", "1I", "1I", "2EXT"}}}),
-                       adapter(1, 2, kUnknownBoard, {"", "", "", "", X1},
-                               {expander(X1, {B1}, E1), enclosure(E1, X1, 8, {B1}), disk(B1)})}));
+    start(json::array(
+        {adapter(1, 0, kFirstGeneration, {A, "", "", "", B, "", X1}, {disk(A, {{"bay", 3}}), disk(B)}),
+         adapter(1, 1, kSecondGeneration, {C, "", "", "", X1},
+                 {disk(C), expander(X1, {B1}, E1), enclosure(E1, X1, 8, {"", B1}), disk(B1)},
+                 {{"raid", {{"sets", {set}}}}, {"connectors", {"3I", "1I", "1I", "1I", "2EXT"}}}),
+         adapter(1, 2, kUnknownBoard, {"", "", "", "", X1},
+                 {expander(X1, {B1}, E1), enclosure(E1, X1, 8, {B1}), disk(B1)})}));
     refresh();
     EXPECT_STREQ("Port 2I Bay 3", drive(hba(0), A)->szLocation);
     EXPECT_STREQ("Port 1I Device 4", drive(hba(0), B)->szLocation);
@@ -250,10 +254,10 @@ TEST(SasPorts, PortNamesAndInternalPorts) {
         const char* port;
         int internal;
     } cases[] = {
-        {3, 0, "2I", 1}, {3, 4, "1I", 1}, {4, 3, "1I", 1}, {4, 4, "??", 1}, {5, 0, "2I", 1}, {5, 4, "1E", 0},
-        {6, 7, "??", 1}, {7, 0, "1E", 0}, {7, 5, "2E", 0}, {8, 1, "2E", 0}, {8, 6, "1E", 0}, {9, 0, "??", 1},
-        {10, 2, "??", 0}, {11, 5, "??", 1}, {12, 1, "??", 1}, {13, 3, "??", 0}, {13, 4, "??", 1}, {13, 8, "??", 0},
-        {2, 0, "??", 0},
+        {3, 0, "2I", 1},  {3, 4, "1I", 1},  {4, 3, "1I", 1},  {4, 4, "??", 1},  {5, 0, "2I", 1},
+        {5, 4, "1E", 0},  {6, 7, "??", 1},  {7, 0, "1E", 0},  {7, 5, "2E", 0},  {8, 1, "2E", 0},
+        {8, 6, "1E", 0},  {9, 0, "??", 1},  {10, 2, "??", 0}, {11, 5, "??", 1}, {12, 1, "??", 1},
+        {13, 3, "??", 0}, {13, 4, "??", 1}, {13, 8, "??", 0}, {2, 0, "??", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.model) + "/" + std::to_string(c.phy));
@@ -270,12 +274,14 @@ TEST_F(Query, GenericScsiNodesAreMappedByTheirScsiAddress) {
     json t = tape(T);
     t["sg"] = 3;
     t["scsi"] = {{"channel", 0}, {"id", 5}, {"lun", 0}};
-    start(json::array({adapter(0, 0, kSecondGeneration, {A, B, T},
-                               {disk(A, {{"sg", 1}, {"scsi", {{"channel", 0}, {"id", 1}, {"lun", 0}}}}),
-                                disk(B, {{"sg", 2}, {"bay", 6}, {"scsi", {{"channel", 0}, {"id", 2}, {"lun", 0}}}}), t},
-                               {{"raid", {{"sets", {set}}}}}),
-                       // Another host's node with the same SCSI address is not this HBA's.
-                       adapter(0, 1, kSecondGeneration, {B}, {disk(B, {{"sg", 4}, {"scsi", {{"channel", 0}, {"id", 2}, {"lun", 0}}}})})}));
+    start(json::array(
+        {adapter(0, 0, kSecondGeneration, {A, B, T},
+                 {disk(A, {{"sg", 1}, {"scsi", {{"channel", 0}, {"id", 1}, {"lun", 0}}}}),
+                  disk(B, {{"sg", 2}, {"bay", 6}, {"scsi", {{"channel", 0}, {"id", 2}, {"lun", 0}}}}), t},
+                 {{"raid", {{"sets", {set}}}}}),
+         // Another host's node with the same SCSI address is not this HBA's.
+         adapter(0, 1, kSecondGeneration, {B},
+                 {disk(B, {{"sg", 4}, {"scsi", {{"channel", 0}, {"id", 2}, {"lun", 0}}}})})}));
     refresh();
     EXPECT_STREQ("/dev/sg7", hba(0)->pLogDrvList->szDevicePath);
     EXPECT_STREQ("/dev/sg2", drive(hba(0), B)->szDevicePath);

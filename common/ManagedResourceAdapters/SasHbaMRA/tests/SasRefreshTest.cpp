@@ -82,8 +82,8 @@ TEST_F(Refresh, AFailedLogicalDriveWithAFailedSpareFailsTheHbaAndTheMemberListHo
         devices.push_back(disk(members.back()));
     }
     json set = raidSet(0, 1, members, {D4});
-    set["status"] = 3;                    // failed
-    set["drives"][17]["status"] = 2;      // the spare failed too
+    set["status"] = 3;                // failed
+    set["drives"][17]["status"] = 2;  // the spare failed too
     devices.push_back(disk(D4));
     json extra = {{"raid", {{"maxDrivesPerSet", 18}, {"sets", {set}}}}};
     start(json::array({adapter(0, 0, kSecondGeneration, {D4}, devices, extra)}));
@@ -109,8 +109,9 @@ TEST_F(Refresh, AnHbaWithoutDevicesIsOkOrDegradedByItsControllerStatus) {
 
 TEST_F(Refresh, AVanishedBoxOfASecondGenerationHbaIsKeptOnceWithItsDrivesMissing) {
     const std::string B1 = address(0xC50C00, 1), B2 = address(0xC50C00, 2);
-    start(json::array({adapter(0, 0, kSecondGeneration, {"", "", "", "", X1},
-                               {expander(X1, {B1, B2}, E1), enclosure(E1, X1, 8, {B1, B2}), disk(B1), disk(B2)})}));
+    start(json::array(
+        {adapter(0, 0, kSecondGeneration, {"", "", "", "", X1},
+                 {expander(X1, {B1, B2}, E1), enclosure(E1, X1, 8, {B1, B2}), disk(B1), disk(B2)})}));
     refresh();
     ASSERT_EQ(1u, count(hba()->pBoxList));
     EXPECT_EQ(SAS_BOX_PRESENT_KEPT, hba()->pBoxList->bPresence);
@@ -147,7 +148,8 @@ TEST_F(Refresh, ABoxOfAFirstGenerationHbaIsFreedAtOnce) {
 }
 
 TEST_F(Refresh, AnArrayBoxThatReturnsStaysMissingAndGoesAtOnceTheNextTime) {
-    json box = enclosure(E1, X1, 12, {}, {{"product", "TBM-A2000 Mk1"}, {"managementAddresses", {"10.0.0.5", "10.0.0.6"}}});
+    json box = enclosure(E1, X1, 12, {},
+                         {{"product", "TBM-A2000 Mk1"}, {"managementAddresses", {"10.0.0.5", "10.0.0.6"}}});
     start(json::array({adapter(0, 0, kFirstGeneration, {"", "", "", "", X1}, {expander(X1, {}, E1), box})}));
     refresh();
     ASSERT_EQ(1u, count(hba()->pBoxList));
@@ -195,7 +197,8 @@ TEST_F(Refresh, AnEmptyRootHasWorstConditionOne) {
 }
 
 TEST_F(Refresh, ASecondCreateFindsTheSameHbasAndKeepsTheirRecords) {
-    start(json::array({adapter(0, 0, kSecondGeneration, {D1}, {disk(D1)}), adapter(1, 0, kFirstGeneration, {}, {})}));
+    start(json::array(
+        {adapter(0, 0, kSecondGeneration, {D1}, {disk(D1)}), adapter(1, 0, kFirstGeneration, {}, {})}));
     refresh();
     const SasHba* first = hba(0);
     EXPECT_EQ(9, root.bReserved9);
@@ -239,7 +242,8 @@ TEST_F(Refresh, The129thBoxIsNotEnteredInTheBoxTable) {
     for (unsigned i = 0; i < gSasBoxCount; ++i) ASSERT_EQ(i, gSasBoxTable[i]->bInstance);
     testing::internal::CaptureStderr();
     FreeSasList(&root);
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("rvasasd:Error Deleting storbox entry\n"));
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("rvasasd:Error Deleting storbox entry\n"));
     EXPECT_EQ(0u, gSasBoxCount);
 }
 

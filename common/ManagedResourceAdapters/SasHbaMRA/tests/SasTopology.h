@@ -30,7 +30,8 @@ inline void writeAdapters(const vrksim::TempServer& s, const json& adapters) {
         f.subClass = 0x07;
         functions.push_back(f);
         if (adapters[i]["kind"] == 0)
-            s.write("proc/mpt/ioc" + std::to_string(adapters[i]["controller"].get<int>()) + "/summary", "ioc\n");
+            s.write("proc/mpt/ioc" + std::to_string(adapters[i]["controller"].get<int>()) + "/summary",
+                    "ioc\n");
     }
     vrktest::writePciFunctions(s, functions);
     csmisim::storeDescription(json{{"adapters", adapters}});
@@ -107,7 +108,8 @@ protected:
     static std::size_t requestsOf(std::uint32_t code, std::uint8_t cdb0 = 0) {
         std::size_t n = 0;
         for (const csmisim::Request& r : csmisim::requests())
-            if (r.code == code && r.result == "ok" && (!cdb0 || (r.bytes.size() > 44 && r.bytes[44] == cdb0))) ++n;
+            if (r.code == code && r.result == "ok" && (!cdb0 || (r.bytes.size() > 44 && r.bytes[44] == cdb0)))
+                ++n;
         return n;
     }
 

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace sastest {
 
@@ -53,8 +52,13 @@ inline json disk(const std::string& sas, const json& extra = json::object()) {
 }
 
 inline json tape(const std::string& sas) {
-    return {{"kind", "tape"}, {"sasAddress", sas}, {"scsi", scsiAddress(sas)}, {"vendor", "QZ"}, {"product", "Tape LT7 Mk2"},
-            {"revision", "K3C1"}, {"serialNumber", "TP" + sas.substr(8)}};
+    return {{"kind", "tape"},
+            {"sasAddress", sas},
+            {"scsi", scsiAddress(sas)},
+            {"vendor", "QZ"},
+            {"product", "Tape LT7 Mk2"},
+            {"revision", "K3C1"},
+            {"serialNumber", "TP" + sas.substr(8)}};
 }
 
 // An expander with devices on its phys 0, 1, ... (and a virtual phy for an
@@ -63,7 +67,8 @@ inline json expander(const std::string& sas, const std::vector<std::string>& att
                      const std::string& enclosure = "") {
     json phys = json::array();
     for (std::size_t i = 0; i < attached.size(); ++i) phys.push_back({{"phy", i}, {"attached", attached[i]}});
-    if (!enclosure.empty()) phys.push_back({{"phy", attached.size()}, {"attached", enclosure}, {"virtual", true}});
+    if (!enclosure.empty())
+        phys.push_back({{"phy", attached.size()}, {"attached", enclosure}, {"virtual", true}});
     return {{"kind", "expander"}, {"sasAddress", sas}, {"vendor", "QZX"}, {"product", "SAS Expander Mk2"},
             {"revision", "0210"}, {"phys", phys}};
 }
@@ -72,7 +77,8 @@ inline json expander(const std::string& sas, const std::vector<std::string>& att
 inline json enclosure(const std::string& sas, const std::string& expanderSas, int bays,
                       const std::vector<std::string>& drives, const json& extra = json::object()) {
     json slots = json::array();
-    for (std::size_t i = 0; i < drives.size(); ++i) slots.push_back({{"slot", i + 1}, {"device", drives[i]}, {"status", 1}});
+    for (std::size_t i = 0; i < drives.size(); ++i)
+        slots.push_back({{"slot", i + 1}, {"device", drives[i]}, {"status", 1}});
     return merged({{"kind", "enclosure"},
                    {"sasAddress", sas},
                    {"expander", expanderSas},
@@ -125,7 +131,8 @@ inline json raidSet(int index, int type, const std::vector<std::string>& members
     json drives = json::array();
     for (const std::string& m : members) drives.push_back({{"sasAddress", m}, {"status", 0}, {"usage", 1}});
     for (const std::string& s : spares) drives.push_back({{"sasAddress", s}, {"status", 0}, {"usage", 2}});
-    return {{"index", index}, {"type", type}, {"status", 0}, {"capacity", 286102}, {"stripe", 256}, {"drives", drives}};
+    return {{"index", index},     {"type", type},  {"status", 0},
+            {"capacity", 286102}, {"stripe", 256}, {"drives", drives}};
 }
 
 }  // namespace sastest

@@ -47,7 +47,8 @@ TEST_F(SataList, SubclassesGiveTypesInInventoryOrder) {
     ASSERT_EQ(3, count);
     struct Case {
         int deviceId, type;
-    } cases[] = {{0x0A01, SATA_CNTRL_TYPE_SATA}, {0x0A02, SATA_CNTRL_TYPE_IDE}, {0x0A03, SATA_CNTRL_TYPE_SATA}};
+    } cases[] = {
+        {0x0A01, SATA_CNTRL_TYPE_SATA}, {0x0A02, SATA_CNTRL_TYPE_IDE}, {0x0A03, SATA_CNTRL_TYPE_SATA}};
     for (int i = 0; i < 3; ++i) {
         int id = 0, type = 0;
         EXPECT_EQ(0, list.getSATADeviceID(i, id));
@@ -92,7 +93,8 @@ TEST_F(SataList, ModelReplacesTheWholeString) {
 
 // The addresses lspci lists for one class on a fixture tree.
 std::vector<std::string> lspciAddresses(const std::string& root, const char* cls) {
-    auto r = vrktest::runProgram({"lspci", "-A", "linux-proc", "-O", "proc.path=" + root + "/proc/bus/pci", "-d", cls});
+    auto r = vrktest::runProgram(
+        {"lspci", "-A", "linux-proc", "-O", "proc.path=" + root + "/proc/bus/pci", "-d", cls});
     std::vector<std::string> out;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);)

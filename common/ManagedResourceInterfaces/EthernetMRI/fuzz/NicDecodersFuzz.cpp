@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     uint64_t values[CounterCount] = {};
     bool set[CounterCount] = {};
     legacyCounters(rest, half, rest + half, restSize - half, count, values, set);
-    sumNativeCounters(NativeFamily::Elxnet, rest, half, elxnet::NameSlotWidth, rest + half, restSize - half, count,
-                      values);
-    sumNativeCounters(NativeFamily::Nmlx, rest, half, nmlx::NameSlotWidth, rest + half, restSize - half, count,
-                      values);
+    sumNativeCounters(NativeFamily::Elxnet, rest, half, elxnet::NameSlotWidth, rest + half, restSize - half,
+                      count, values);
+    sumNativeCounters(NativeFamily::Nmlx, rest, half, nmlx::NameSlotWidth, rest + half, restSize - half,
+                      count, values);
     for (int c = 0; c < CounterCount; ++c) sum += static_cast<std::size_t>(values[c]) + set[c];
     return sum == static_cast<std::size_t>(-1) ? 1 : 0;
 }

@@ -41,8 +41,9 @@ TEST(DeviceLocation, SlotAndEmbeddedOnARackServer) {
 
 TEST(DeviceLocation, RootPortsOnThePartitionablePlatform) {
     NicServer s;
-    s.smbios(VRK::smbios::PartitionableProductIds[0],
-             {{"1/4/1/5/2", 2, 5, 0}, {"1/1/1/3/1", 1, 4, 0}, {"2/3/0/7/4", 4, 7, 0}, {"1/1/1/2/6", 6, 8, 0}});
+    s.smbios(
+        VRK::smbios::PartitionableProductIds[0],
+        {{"1/4/1/5/2", 2, 5, 0}, {"1/1/1/3/1", 1, 4, 0}, {"2/3/0/7/4", 4, 7, 0}, {"1/1/1/2/6", 6, 8, 0}});
     s.function(5, 0, 0, 0x15B3, 0x1007, "vmnic2");
     s.function(4, 0, 0, 0x19A2, 0x0710, "vmnic0");
     s.function(7, 0, 0, 0x19A2, 0x0710, "vmnic4");
@@ -78,7 +79,8 @@ TEST(Partitions, EightFunctionsOnOneDeviceArePartitioned) {
         LogCapture capture;
         EthernetMRI mri(log);
         EXPECT_EQ(c.partitioned, mri.isAdapterPartitioned(at(8, 0, 5)));
-        EXPECT_EQ(c.partitioned, capture.contains("isAdapterPartitioned(): Ethernet interface is partitioned"));
+        EXPECT_EQ(c.partitioned,
+                  capture.contains("isAdapterPartitioned(): Ethernet interface is partitioned"));
     }
     NicServer empty;
     Logger log("Test");
@@ -134,7 +136,8 @@ TEST(Partitions, TheNetXenRequestGoesOnlyToItsOwnDriver) {
     partitioned = 7;
     EXPECT_EQ(1, mri._getNtXnPartitionInfo("vmnic1", partitioned));
     EXPECT_EQ(0u, partitioned);
-    for (const auto& call : vrksim::calls("nics.ioctl")) EXPECT_EQ(std::string::npos, call.args.find("0x89f1"));
+    for (const auto& call : vrksim::calls("nics.ioctl"))
+        EXPECT_EQ(std::string::npos, call.args.find("0x89f1"));
     EXPECT_EQ(1, mri._getNtXnPartitionInfo("vmnic9", partitioned));
     EXPECT_TRUE(capture.contains("ERROR finding vmnic9 in EthMRI data struct"));
 }

@@ -19,7 +19,8 @@ using Names = std::vector<std::string>;
 
 TEST(LegacyDiscovery, KeepsVmnicEntriesInByteOrder) {
     NicServer s;
-    for (const char* n : {".vmnic0", "foo", "xvmnic3", "vmnic2", "vmnic10", "vmnic1", "vmnic"}) s.driverEntry(n);
+    for (const char* n : {".vmnic0", "foo", "xvmnic3", "vmnic2", "vmnic10", "vmnic1", "vmnic"})
+        s.driverEntry(n);
     Logger log("Test");
     LogCapture capture;
     EthernetMRI mri(log);

@@ -26,7 +26,9 @@ public:
     static void attach(const std::string& name) {
         VRK::sys::registerSimulatedDevice("/dev/" + name, [] { return std::make_unique<KernelSocket>(); });
     }
-    static void detach(const std::string& name) { VRK::sys::registerSimulatedDevice("/dev/" + name, nullptr); }
+    static void detach(const std::string& name) {
+        VRK::sys::registerSimulatedDevice("/dev/" + name, nullptr);
+    }
 
 private:
     int fd_;

@@ -76,9 +76,11 @@ TEST_F(LegacyServer, EachFailingCommandGivesItsLineAndKeepsTheRecord) {
         {"GSTATS", EIO, "ERROR: ETHTOOL_GSTATS ioctl to vmnic0 failed with errno 5 Input/output error\n"},
         {"GCOALESCE", EOPNOTSUPP,
          "ERROR: ETHTOOL_GCOALESCE ioctl to vmnic0  failed with errno 95 Operation not supported\n"},
-        {"GWOL", EOPNOTSUPP, "ERROR! ETHTOOL_GWOL ioctl to vmnic0 failed with errno 95 Operation not supported\n"},
+        {"GWOL", EOPNOTSUPP,
+         "ERROR! ETHTOOL_GWOL ioctl to vmnic0 failed with errno 95 Operation not supported\n"},
         {"SIOCGIFHWADDR", ENODEV, "INFO: ioctl(SIOCGIFHWADDR) for vmnic0: errno=19, No such device, "},
-        {"SIOCGIFHWADDR", EPERM, "ERROR: ioctl(SIOCGIFHWADDR) for vmnic0: errno=1, Operation not permitted, "},
+        {"SIOCGIFHWADDR", EPERM,
+         "ERROR: ioctl(SIOCGIFHWADDR) for vmnic0: errno=1, Operation not permitted, "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.err));
@@ -96,7 +98,8 @@ TEST_F(LegacyServer, EachFailingCommandGivesItsLineAndKeepsTheRecord) {
         EXPECT_EQ(command == "GSET" ? 0xFFFF : 1000, r.link_speed);
         // The statistics read asks for the driver information first (the
         // count may have grown).
-        EXPECT_EQ(command == "GSTRINGS" || command == "GSTATS" || command == "GDRVINFO" ? 0u : 100u, r.rx_bytes);
+        EXPECT_EQ(command == "GSTRINGS" || command == "GSTATS" || command == "GDRVINFO" ? 0u : 100u,
+                  r.rx_bytes);
         EXPECT_EQ(command == "SIOCGIFHWADDR" ? "" : "021122334455", r.curr_mac);
         EXPECT_EQ(command == "GWOL" ? 0 : 0x21, r.wakeOnLanSupported);
         EXPECT_EQ(command == "GCOALESCE" ? 0u : 7u, r.sample_interval);
@@ -162,7 +165,8 @@ TEST_F(LegacyServer, ACounterCountThatGrewIsReadWithinFreshBuffers) {
 
 TEST_F(LegacyServer, FifteenHundredCountersWithUnterminatedNames) {
     json many = json::array();
-    for (int i = 0; i < 1500; ++i) many.push_back(json::array({"q" + std::to_string(i) + std::string(40, 'x'), i}));
+    for (int i = 0; i < 1500; ++i)
+        many.push_back(json::array({"q" + std::to_string(i) + std::string(40, 'x'), i}));
     many[700] = json::array({"tx_packets", 77});
     many[1499] = json::array({"rx_bytes", 1499});
     many[20] = json::array({"rx_bytes" + std::string(30, ' '), 3});  // fills its 32 bytes: no counter

@@ -119,7 +119,8 @@ TEST_F(NativePair, TheRequestRecordsOnTheWire) {
     EXPECT_EQ("elxnet cookie 401", inits[0].args);
     EXPECT_EQ("nmlx4_en cookie 444", inits[1].args);
     ASSERT_EQ(76u, inits[0].bytes.size());
-    EXPECT_EQ(std::string("elxnetMgmtToKernel", 18), std::string(inits[0].bytes.begin() + 4, inits[0].bytes.begin() + 22));
+    EXPECT_EQ(std::string("elxnetMgmtToKernel", 18),
+              std::string(inits[0].bytes.begin() + 4, inits[0].bytes.begin() + 22));
     EXPECT_EQ(13, inits[0].bytes[68]);
     EXPECT_EQ(11, inits[1].bytes[68]);
 }

@@ -21,10 +21,17 @@ TEST(BusInfo, ParsesBothFormsAndLeavesOthersZero) {
         const char* text;
         int domain, bus, device, function;
     } cases[] = {
-        {"0000:04:00.1", 0, 4, 0, 1},   {"04:00.1", 0, 4, 0, 1},      {"tap", 0, 0, 0, 0},
-        {"", 0, 0, 0, 0},              {"0001:0a:1f.7", 1, 10, 31, 7}, {"00:03.0", 0, 0, 3, 0},
-        {"0000:zz:00.0", 0, 0, 0, 0},  {"0000:04", 0, 0, 4, 0},       {"04:1c", 0, 4, 28, 0},
-        {"0x0:0x4:0x0.0x1", 0, 4, 0, 1}, {"ffffffffff:01:02.3", -1, 1, 2, 3},
+        {"0000:04:00.1", 0, 4, 0, 1},
+        {"04:00.1", 0, 4, 0, 1},
+        {"tap", 0, 0, 0, 0},
+        {"", 0, 0, 0, 0},
+        {"0001:0a:1f.7", 1, 10, 31, 7},
+        {"00:03.0", 0, 0, 3, 0},
+        {"0000:zz:00.0", 0, 0, 0, 0},
+        {"0000:04", 0, 0, 4, 0},
+        {"04:1c", 0, 4, 28, 0},
+        {"0x0:0x4:0x0.0x1", 0, 4, 0, 1},
+        {"ffffffffff:01:02.3", -1, 1, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -105,9 +112,12 @@ TEST(CounterReads, LegacyLastWinsNativeSums) {
         for (const auto& p : l) a.push_back(json::array({p.first, p.second}));
         return a;
     };
-    EXPECT_EQ(7u, counterAfterRead("legacy", pairs({{"rx_ucast_packets", 5}, {"rx_packets", 7}}), PacketsReceived));
-    EXPECT_EQ(5u, counterAfterRead("legacy", pairs({{"rx_packets", 7}, {"rx_ucast_packets", 5}}), PacketsReceived));
-    EXPECT_EQ(30u, counterAfterRead("elxnet", pairs({{"rx_bytes_q0", 10}, {"rx_bytes_q1", 20}}), BytesReceived));
+    EXPECT_EQ(
+        7u, counterAfterRead("legacy", pairs({{"rx_ucast_packets", 5}, {"rx_packets", 7}}), PacketsReceived));
+    EXPECT_EQ(
+        5u, counterAfterRead("legacy", pairs({{"rx_packets", 7}, {"rx_ucast_packets", 5}}), PacketsReceived));
+    EXPECT_EQ(30u,
+              counterAfterRead("elxnet", pairs({{"rx_bytes_q0", 10}, {"rx_bytes_q1", 20}}), BytesReceived));
     EXPECT_EQ(3u, counterAfterRead("nmlx4_en", pairs({{"tx_collisions", 3}, {"txCollisions", 4}}),
                                    ExcessiveCollisions));
 }
@@ -117,12 +127,12 @@ TEST(CounterReads, AnNmlxReadZeroesTheCountersItHasNoPatternFor) {
     EthernetMRI mri(one.log);
     ASSERT_EQ(0, mri.get_network_data());
     net_if& r = mri.records[0];
-    for (Counter c : {FCSErrors, DeferredTransmissions, LateCollisions, SingleCollisionFrames,
-                      MultipleCollisionFrames})
+    for (Counter c :
+         {FCSErrors, DeferredTransmissions, LateCollisions, SingleCollisionFrames, MultipleCollisionFrames})
         r.counter(c) = 99;
     ASSERT_EQ(0, mri._get_eth_stats_600(r));
-    for (Counter c : {FCSErrors, DeferredTransmissions, LateCollisions, SingleCollisionFrames,
-                      MultipleCollisionFrames})
+    for (Counter c :
+         {FCSErrors, DeferredTransmissions, LateCollisions, SingleCollisionFrames, MultipleCollisionFrames})
         EXPECT_EQ(0u, r.counter(c)) << c;
     EXPECT_EQ(9u, r.rx_bytes);
 }

@@ -6,10 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "SimState.h"
 #include "SmBiosImage.h"
@@ -47,7 +46,8 @@ public:
 
     // A PCI function of the inventory: its list entry and a 64-byte
     // configuration header with the vendor and device ids.
-    void function(int bus, int device, int fn, int vendor, int deviceId, const std::string& vmkernelName = "") {
+    void function(int bus, int device, int fn, int vendor, int deviceId,
+                  const std::string& vmkernelName = "") {
         char address[16];
         std::snprintf(address, sizeof address, "0000:%02x:%02x.%x", bus, device, fn);
         _list += std::string(address) + "\n   Address: " + address + "\n";
@@ -67,7 +67,8 @@ public:
     // A further port of a function, as the NIC list names it.
     void nicListPort(const std::string& name, const std::string& address) {
         _nicList += name + "  " + address + "  nmlx4_en\n";
-        write("opt/qze/qze-vrk/niclist.txt", "Name    PCI Device    Driver\n------  ------------  --------\n" + _nicList);
+        write("opt/qze/qze-vrk/niclist.txt",
+              "Name    PCI Device    Driver\n------  ------------  --------\n" + _nicList);
     }
     // An entry of the vmkernel driver directory on disk.
     void driverEntry(const std::string& name) { write("vmfs/devices/char/vmkdriver/" + name, ""); }

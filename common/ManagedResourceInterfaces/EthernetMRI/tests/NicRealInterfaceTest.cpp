@@ -5,10 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "Devices.h"
 #include "EthernetMRI.h"
@@ -27,7 +26,8 @@ std::string firstInterface() {
     const auto links = nlohmann::json::parse(r.out, nullptr, false);
     if (!links.is_array()) return "";
     for (const auto& l : links)
-        if (l.value("link_type", "") != "loopback" && l.value("operstate", "") == "UP") return l.value("ifname", "");
+        if (l.value("link_type", "") != "loopback" && l.value("operstate", "") == "UP")
+            return l.value("ifname", "");
     return "";
 }
 
@@ -43,7 +43,8 @@ std::map<std::string, std::string> fields(const std::string& text) {
     };
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
-        if (colon != std::string::npos) out.emplace(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+        if (colon != std::string::npos)
+            out.emplace(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
     }
     return out;
 }
@@ -58,7 +59,8 @@ std::string macOf(const std::string& colonText) {
 class RealInterface : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!vrktest::haveProgram("ethtool") || !vrktest::haveProgram("ip")) GTEST_SKIP() << "no ethtool or ip program";
+        if (!vrktest::haveProgram("ethtool") || !vrktest::haveProgram("ip"))
+            GTEST_SKIP() << "no ethtool or ip program";
         name = firstInterface();
         if (name.empty()) GTEST_SKIP() << "this machine has no network interface that is up";
         nictest::KernelSocket::attach(name);
@@ -154,7 +156,8 @@ TEST_F(RealInterface, WakeOnLan) {
     auto supports = plain.find("Supports Wake-on");
     if (supports == plain.end()) {
         EXPECT_NE(0, rc);
-        EXPECT_TRUE(capture.contains("ERROR! ETHTOOL_GWOL ioctl to " + name + " failed with errno ")) << capture.dump();
+        EXPECT_TRUE(capture.contains("ERROR! ETHTOOL_GWOL ioctl to " + name + " failed with errno "))
+            << capture.dump();
     } else {
         EXPECT_EQ(0, rc);
         EXPECT_EQ(supports->second != "d", rec->wakeOnLanSupported != 0);

@@ -58,8 +58,8 @@ public:
         Bytes out;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (out.size() < n) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             pollfd p{_fd, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
@@ -104,8 +104,8 @@ public:
     bool closedByBroker(std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return false;
             pollfd p{_fd, POLLIN, 0};
             if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -182,7 +182,8 @@ inline std::unique_ptr<vrksim::TempServer> standardServer() {
 }
 
 inline void queueEvent(int cls, int subclass, int detail) {
-    arraysim::queueEvent(0, {{"class", cls}, {"subclass", subclass}, {"detail", detail}, {"text", "test event"}});
+    arraysim::queueEvent(
+        0, {{"class", cls}, {"subclass", subclass}, {"detail", detail}, {"text", "test event"}});
 }
 
 }  // namespace brokertest

@@ -19,8 +19,8 @@ Bytes request(const std::string& text, bool terminated = true) {
 
 TEST(KelvoArrayBrokerRequests, RequestsArriveInAnyPieces) {
     Bytes stream;
-    for (const Bytes& r : {request("pending"), request("shutdown"), request("pending", false), request("pendingx"),
-                           request(std::string(5000, 'p')), request("pending")})
+    for (const Bytes& r : {request("pending"), request("shutdown"), request("pending", false),
+                           request("pendingx"), request(std::string(5000, 'p')), request("pending")})
         stream.insert(stream.end(), r.begin(), r.end());
     for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{7}, stream.size()}) {
         kelvoarray::BrokerRequestReader reader;

@@ -1,9 +1,8 @@
 // The event broker over a real socket under a temporary root: the
 // protocol, its requests, queues and batches, starting and stopping, the
 // socket path, and clients that misbehave.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,13 +1,12 @@
 // The PCI inventory of the reference servers, its look-ups, and what it does
 // with missing or damaged files.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 
 #include "LogCapture.h"
 #include "PCIMRI.h"
@@ -38,7 +37,8 @@ TEST_F(Inventory, StandardServerFunctionsInListOrder) {
         const char* productName;
         bool fromNicList;
     } cases[] = {
-        {0, "0000:00:00.0", "UNKNOWN", 0x8086, 0x2f00, 0x06, 0x00, 0x02, 0, 0, 1, "Tessaly Semiconductor", "Host Bridge", false},
+        {0, "0000:00:00.0", "UNKNOWN", 0x8086, 0x2f00, 0x06, 0x00, 0x02, 0, 0, 1, "Tessaly Semiconductor",
+         "Host Bridge", false},
         {8, "0000:00:1c.7", "UNKNOWN", 0x8086, 0x8d1e, 0x06, 0x04, 0xd5, 0, 0, 1, "Tessaly Semiconductor",
          "PCI Express Root Port 8", false},
         {9, "0000:00:1f.2", "vmhba0", 0x8086, 0x8d02, 0x01, 0x06, 0x05, 0, 0, 1, "Tessaly Semiconductor",
@@ -55,9 +55,10 @@ TEST_F(Inventory, StandardServerFunctionsInListOrder) {
          "16Gb Fibre Channel Host Adapter", false},
         {22, "0000:06:00.1", "vmnic3", 0x19A2, 0x0710, 0x02, 0x00, 0x10, 3, 0xA5, 0, "Corvane Networks",
          "10Gb Converged Network Adapter", false},
-        {23, "0000:07:00.0", "vmhba4", 0x1EF7, 0x0072, 0x01, 0x07, 0x03, 0, 0, 1, "QZX", "SAS Host Bus Adapter", false},
-        {24, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 4, 0xAB, 0, "QZX", "SCSI Storage Controller",
-         false},
+        {23, "0000:07:00.0", "vmhba4", 0x1EF7, 0x0072, 0x01, 0x07, 0x03, 0, 0, 1, "QZX",
+         "SAS Host Bus Adapter", false},
+        {24, "0000:08:00.0", "vmhba5", 0x1EF7, 0x0041, 0x01, 0x00, 0x01, 4, 0xAB, 0, "QZX",
+         "SCSI Storage Controller", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -105,9 +106,10 @@ TEST_F(Inventory, LookUpsTakeTheFirstMatch) {
     PCIDevice d;
     EXPECT_EQ(0, pci.getPCIDevice(4, 0, 0, d));
     EXPECT_EQ("vmnic4", d.devName);  // not the port from the NIC list
-    EXPECT_TRUE(capture.contains("bus is 4, dev is 0, fn is 0, pciDevices[i].busNum is 0, pciDevices[i].deviceNum is "
-                                 "0, pciDevices[i].functionNum is 0 \n",
-                                 "Test:PCIMRI"));
+    EXPECT_TRUE(
+        capture.contains("bus is 4, dev is 0, fn is 0, pciDevices[i].busNum is 0, pciDevices[i].deviceNum is "
+                         "0, pciDevices[i].functionNum is 0 \n",
+                         "Test:PCIMRI"));
 
     // Absent functions: -1 and the out-parameters untouched.
     vendor = "keep", product = "keep", revision = "keep", slot = 77;
@@ -132,11 +134,8 @@ TEST_F(Inventory, PartitionableSlotCoordinates) {
     struct Case {
         int bus, fn, enclosure, blade, rootComplex, rootPort, slot;
     } cases[] = {
-        {4, 0, 1, 1, 1, 3, 1},
-        {4, 1, 1, 1, 1, 3, 1},
-        {5, 0, 1, 1, 1, 5, 2},
-        {7, 0, 1, 2, 1, 7, 3},
-        {2, 0, -1, -1, -1, -1, 0},  // embedded
+        {4, 0, 1, 1, 1, 3, 1}, {4, 1, 1, 1, 1, 3, 1},     {5, 0, 1, 1, 1, 5, 2},
+        {7, 0, 1, 2, 1, 7, 3}, {2, 0, -1, -1, -1, -1, 0},  // embedded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bus);

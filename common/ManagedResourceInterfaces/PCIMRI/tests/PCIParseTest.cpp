@@ -47,15 +47,24 @@ TEST(PCIConfig, CapabilityListsAreBoundedByTheBytesRead) {
         std::vector<std::uint8_t> expected;
         int speed;
     } cases[] = {
-        {"chain of three with PCI Express gen 3", 256,
+        {"chain of three with PCI Express gen 3",
+         256,
          {{0x34, {0x40}}, {0x40, {0x01, 0x50}}, {0x50, {0x05, 0x60}}, {0x60, {0x10, 0x00}}, {0x6C, {0x83}}},
-         {0x01, 0x05, 0x10}, 3},
-        {"a loop ends after 48 entries", 256, {{0x34, {0x40}}, {0x40, {0x01, 0x40}}}, std::vector<std::uint8_t>(48, 1), 0},
+         {0x01, 0x05, 0x10},
+         3},
+        {"a loop ends after 48 entries",
+         256,
+         {{0x34, {0x40}}, {0x40, {0x01, 0x40}}},
+         std::vector<std::uint8_t>(48, 1),
+         0},
         {"pointer into the standard header", 256, {{0x34, {0x20}}}, {}, 0},
         {"pointer past a 64-byte read", 64, {{0x34, {0x40}}}, {}, 0},
         {"entry at the last byte", 256, {{0x34, {0xFC}}, {0xFC, {0x05, 0x00}}}, {0x05}, 0},
-        {"link register beyond the bytes read", 0x64, {{0x34, {0x40}}, {0x40, {0x10, 0x00}}, {0x4C, {0x02}}},
-         {0x10}, 2},
+        {"link register beyond the bytes read",
+         0x64,
+         {{0x34, {0x40}}, {0x40, {0x10, 0x00}}, {0x4C, {0x02}}},
+         {0x10},
+         2},
         {"express link register cut off", 0x4E, {{0x34, {0x40}}, {0x40, {0x10, 0x00}}}, {0x10}, 0},
         {"all ones ends the list", 256, {{0x34, {0x40}}, {0x40, {0xFF, 0x50}}}, {}, 0},
     };
@@ -102,9 +111,17 @@ TEST(PCIInstallFiles, Addresses) {
         bool ok;
         int segment, bus, device, function;
     } cases[] = {
-        {"0000:04:00.0", true, 0, 4, 0, 0}, {"04:1f.7", true, 0, 4, 0x1f, 7}, {" 0001:ff:1c.3 ", true, 1, 255, 0x1c, 3},
-        {"0000:04:20.0", false, 0, 0, 0, 0}, {"0000:04:00.8", false, 0, 0, 0, 0}, {"0000:100:00.0", false, 0, 0, 0, 0}, {"04:00", false, 0, 0, 0, 0},
-        {"", false, 0, 0, 0, 0}, {"0000:04:00.0x", false, 0, 0, 0, 0}, {"zz:00.0", false, 0, 0, 0, 0}, {"00000:04:00.0", false, 0, 0, 0, 0},
+        {"0000:04:00.0", true, 0, 4, 0, 0},
+        {"04:1f.7", true, 0, 4, 0x1f, 7},
+        {" 0001:ff:1c.3 ", true, 1, 255, 0x1c, 3},
+        {"0000:04:20.0", false, 0, 0, 0, 0},
+        {"0000:04:00.8", false, 0, 0, 0, 0},
+        {"0000:100:00.0", false, 0, 0, 0, 0},
+        {"04:00", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+        {"0000:04:00.0x", false, 0, 0, 0, 0},
+        {"zz:00.0", false, 0, 0, 0, 0},
+        {"00000:04:00.0", false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         PCIAddress a;
@@ -133,15 +150,17 @@ TEST(PCIInstallFiles, ListsAndNames) {
     EXPECT_EQ("", list[1].vmkernelName);
     EXPECT_EQ(std::vector<std::string>{"no-address"}, skipped);
 
-    const auto nics = parseNICList("Name    PCI Device    Driver\n------  ------------  ------\n"
-                                   "vmnic4  0000:04:00.0  nmlx4_en\nvmnic5  0000:04:00.0\nbroken\nvmnic6 nowhere\n");
+    const auto nics = parseNICList(
+        "Name    PCI Device    Driver\n------  ------------  ------\n"
+        "vmnic4  0000:04:00.0  nmlx4_en\nvmnic5  0000:04:00.0\nbroken\nvmnic6 nowhere\n");
     ASSERT_EQ(2u, nics.size());
     EXPECT_EQ("vmnic5", nics[1].name);
     EXPECT_EQ(4, nics[1].where.bus);
 
     PCINames names;
-    names.parse("# comment\n15b3  Halden Fabrics\n\t1007  40GbE Adapter\n\t\t1ef7 22f3  Subsystem line\n"
-                "\tzzzz  bad\n1ef7  QZX\nC 02  Network controller\n\t00  Ethernet controller\n");
+    names.parse(
+        "# comment\n15b3  Halden Fabrics\n\t1007  40GbE Adapter\n\t\t1ef7 22f3  Subsystem line\n"
+        "\tzzzz  bad\n1ef7  QZX\nC 02  Network controller\n\t00  Ethernet controller\n");
     EXPECT_EQ("Halden Fabrics", names.vendorName(0x15B3));
     EXPECT_EQ("40GbE Adapter", names.deviceName(0x15B3, 0x1007));
     EXPECT_EQ("Device 0000", names.deviceName(0x15B3, 0x0000));

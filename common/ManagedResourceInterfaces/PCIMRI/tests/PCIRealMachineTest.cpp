@@ -1,9 +1,8 @@
 // This machine's own /proc/bus/pci read by the configuration reader, checked
 // against lspci -n: the same functions with the same vendor, device, class
 // and revision.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <set>
@@ -57,7 +56,8 @@ TEST(PCIRealMachine, ConfigurationHeadersAgreeWithLspci) {
     std::set<Function> seen;
     while (std::getline(in, line)) {
         unsigned seg, bus, dev, fn, cls, vendor, device, rev = 0;
-        if (std::sscanf(line.c_str(), "%x:%x:%x.%x %x: %x:%x", &seg, &bus, &dev, &fn, &cls, &vendor, &device) != 7)
+        if (std::sscanf(line.c_str(), "%x:%x:%x.%x %x: %x:%x", &seg, &bus, &dev, &fn, &cls, &vendor,
+                        &device) != 7)
             continue;
         if (seg != 0) continue;
         const auto p = line.find("(rev ");
@@ -65,8 +65,8 @@ TEST(PCIRealMachine, ConfigurationHeadersAgreeWithLspci) {
         SCOPED_TRACE(line);
         VRK::pci::PCIConfigHeader h;
         std::string error;
-        ASSERT_TRUE(VRK::pci::readPCIConfig(static_cast<int>(bus), static_cast<int>(dev), static_cast<int>(fn), h,
-                                            error))
+        ASSERT_TRUE(VRK::pci::readPCIConfig(static_cast<int>(bus), static_cast<int>(dev),
+                                            static_cast<int>(fn), h, error))
             << error;
         EXPECT_EQ(vendor, h.vendorId);
         EXPECT_EQ(device, h.deviceId);

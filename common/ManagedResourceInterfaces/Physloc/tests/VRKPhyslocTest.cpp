@@ -88,7 +88,8 @@ TEST_F(PhyslocTest, PlatformVariantsOfTheTexts) {
     EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x83, X, 4, 3, 1, 2, 0, 1})),
               "Slot=4 Bay=0 Blade=2 Enclosure=1");
     EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x84, X, 4})), "Mezzanine=4");
-    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x88, X, 0, X, 2})), "Embedded Controller at RootComplex=2");
+    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x88, X, 0, X, 2})),
+              "Embedded Controller at RootComplex=2");
     platform(1, 0x1000);  // cell-based
     EXPECT_EQ(VRKPhysloc::physlocToHWLocation(loc({0x85, X, 1, X, 2, 3})), "Slot=1 in Backplane=3 Cell=2");
 }
@@ -233,10 +234,10 @@ TEST(PhyslocPciTest, FunctionsOfTheStandardServer) {
         pcidev_t pci;
         physloc_t want;
     } cases[] = {
-        {{0, 0x04, 0, 0}, loc({0x85, X, 1})},    // slot 1
-        {{0, 0x05, 0, 1}, loc({0x85, X, 2})},    // slot 2, second function
-        {{7, 0x00, 0, 0}, loc({0x88, X, 0})},    // embedded; the segment is not used
-        {{0, 0x77, 0x1F, 7}, loc({0x8F})},       // not in the inventory
+        {{0, 0x04, 0, 0}, loc({0x85, X, 1})},  // slot 1
+        {{0, 0x05, 0, 1}, loc({0x85, X, 2})},  // slot 2, second function
+        {{7, 0x00, 0, 0}, loc({0x88, X, 0})},  // embedded; the segment is not used
+        {{0, 0x77, 0x1F, 7}, loc({0x8F})},     // not in the inventory
     };
     for (int pass = 0; pass < 2; ++pass) {  // with a temporary inventory, then a shared one
         if (pass == 1) {
@@ -248,5 +249,6 @@ TEST(PhyslocPciTest, FunctionsOfTheStandardServer) {
         }
     }
     VRKPhysloc::close(1);
-    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(VRKPhysloc::getPhyslocFromPCITuple(pcidev_t{0, 4, 0, 0})), "Slot=1");
+    EXPECT_EQ(VRKPhysloc::physlocToHWLocation(VRKPhysloc::getPhyslocFromPCITuple(pcidev_t{0, 4, 0, 0})),
+              "Slot=1");
 }

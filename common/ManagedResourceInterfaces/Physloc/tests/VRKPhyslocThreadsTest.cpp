@@ -21,7 +21,8 @@ TEST(PhyslocThreads, ConcurrentTextsAndReferences) {
                 } else if (t % 3 == 1) {
                     EXPECT_EQ(VRK::VRKPhysloc::physlocToHWLocation(slot), "Slot=3");
                 } else {
-                    EXPECT_EQ(VRK::VRKPhysloc::physlocToUniqueID("VRK_PCIDevice", slot, 1), "QZX:VRK_PCIDevice:3");
+                    EXPECT_EQ(VRK::VRKPhysloc::physlocToUniqueID("VRK_PCIDevice", slot, 1),
+                              "QZX:VRK_PCIDevice:3");
                     VRK::VRKPhysloc::getPhyslocFromPCITuple(pcidev_t{0, 4, 0, 0});
                 }
             }

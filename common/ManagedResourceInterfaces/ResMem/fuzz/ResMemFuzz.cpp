@@ -83,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     m.MemoryProcessEvents();
-    for (unsigned short type : {3, 9, 12})
-        m.processSingleMk6MemoryEvent(type, nullptr);
+    for (unsigned short type : {3, 9, 12}) m.processSingleMk6MemoryEvent(type, nullptr);
     for (unsigned char type = 0; type < 40; ++type) {
         void* out = nullptr;
         for (unsigned short i = 0; i < 4; ++i) m.GetSMBIOSRecordByType(type, i, &out);

@@ -19,7 +19,9 @@ protected:
         c.board = 2, c.dimm = 1, c.processorByte = false, c.handle = 0x1102;
         t.dimms = {a, b, c};
         writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", 1}, {"boards", {{"1", {{"status", 0}}}, {"2", {{"status", 0}}}}},
+        memory({{"romDriver", true},
+                {"activeMode", 1},
+                {"boards", {{"1", {{"status", 0}}}, {"2", {{"status", 0}}}}},
                 {"modules", modules}});
     }
 
@@ -107,7 +109,7 @@ TEST_F(Calls, MirrorPartnerFromTheResiliencyGroups) {
     struct Case {
         const char* name;
         json groups;
-        const char* fault;       // a fault point, or null
+        const char* fault;  // a fault point, or null
         unsigned char board, partner;
         std::size_t calls218;
     } cases[] = {
@@ -116,9 +118,10 @@ TEST_F(Calls, MirrorPartnerFromTheResiliencyGroups) {
         {"board in no group", json::array({"0x03"}), nullptr, 4, 0, 0},
         // the search ends at the first group the ROM echoes, board in it or not
         {"0x0214 fails: group search", json::array({"0x03", "0x0C"}), "rom.carry[0x0214]", 2, 1, 1},
-        {"0x0214 fails: board not in the first group", json::array({"0x03", "0x0C"}), "rom.carry[0x0214]", 4, 0, 1},
-        {"0x0214 fails, the ROM echoes another group", json::array({"0x03", "0x0C"}), "rom.carry[0x0214]+echo", 4, 0,
-         2},
+        {"0x0214 fails: board not in the first group", json::array({"0x03", "0x0C"}), "rom.carry[0x0214]", 4,
+         0, 1},
+        {"0x0214 fails, the ROM echoes another group", json::array({"0x03", "0x0C"}),
+         "rom.carry[0x0214]+echo", 4, 0, 2},
         {"0x0214 fails, group of all boards", json::array({"0xFFFFFFFF"}), "rom.carry[0x0214]", 1, 0xFF, 1},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,8 @@ protected:
                 {"subsystemStatus", subsystemStatus},
                 {"mirrorGroups", groups},
                 {"boards", {{"1", {{"status", 0}}}, {"2", {{"status", 0}}}, {"3", {{"status", 0}}}}},
-                {"modules", {{"1/1", module(spdImage(1))}, {"2/1", module(spdImage(2))}, {"3/1", module(spdImage(3))}}},
+                {"modules",
+                 {{"1/1", module(spdImage(1))}, {"2/1", module(spdImage(2))}, {"3/1", module(spdImage(3))}}},
                 {"events", json::array()}});
     }
     static json event(int type, int board, int dimm = 0, int subtype = 0, bool group = false) {
@@ -81,9 +82,9 @@ TEST_F(Events, UnhandledTypeEndsTheDrain) {
 TEST_F(Events, CorrectableThresholdNeedsALocationWhenGrouped) {
     boards(1);
     ResMemory& m = start();
-    vrksim::memory::pushEvent(event(1, 2, 0, 0, true));   // grouped, not located: nothing
-    vrksim::memory::pushEvent(event(1, 3, 1, 0, true));   // grouped and located
-    vrksim::memory::pushEvent(event(1, 0xFF, 1));         // no board
+    vrksim::memory::pushEvent(event(1, 2, 0, 0, true));  // grouped, not located: nothing
+    vrksim::memory::pushEvent(event(1, 3, 1, 0, true));  // grouped and located
+    vrksim::memory::pushEvent(event(1, 0xFF, 1));        // no board
     ASSERT_TRUE(clock.poll());
     EXPECT_EQ(healths(), (std::vector<uint32_t>{6, 6, 1}));
     EXPECT_EQ(m.eventsProcessed(), 3u);
@@ -97,20 +98,24 @@ TEST_F(Events, SpdByteUpdates) {
         int offset, operation, value, value2;
         uint8_t expect;
     } cases[] = {
-        {10, 1, 0x40, 0, 0x40},
-        {11, 2, 0xF0, 0, 0x0C | 0xF0},
-        {12, 3, 0x03, 0, 0x0D & 0x03},
-        {13, 4, 0xFF, 0, 0x0D},          // 0x0E + 0xFF wraps
-        {0, 5, 3, 0, 0xFE},              // 1 - 3 wraps
-        {15, 6, 0xF0, 0x05, 0x15},
-        {16, 7, 0xFF, 0xFF, 0x11},       // not an operation
+        {10, 1, 0x40, 0, 0x40},    {11, 2, 0xF0, 0, 0x0C | 0xF0}, {12, 3, 0x03, 0, 0x0D & 0x03},
+        {13, 4, 0xFF, 0, 0x0D},                                // 0x0E + 0xFF wraps
+        {0, 5, 3, 0, 0xFE},                                    // 1 - 3 wraps
+        {15, 6, 0xF0, 0x05, 0x15}, {16, 7, 0xFF, 0xFF, 0x11},  // not an operation
     };
     for (const auto& c : cases)
-        vrksim::memory::pushEvent({{"type", 8}, {"board", 1}, {"dimm", 1}, {"offset", c.offset},
-                                   {"operation", c.operation}, {"value", c.value}, {"value2", c.value2}});
+        vrksim::memory::pushEvent({{"type", 8},
+                                   {"board", 1},
+                                   {"dimm", 1},
+                                   {"offset", c.offset},
+                                   {"operation", c.operation},
+                                   {"value", c.value},
+                                   {"value2", c.value2}});
     // outside the tables: nothing changes
-    vrksim::memory::pushEvent({{"type", 8}, {"board", 12}, {"dimm", 1}, {"offset", 0}, {"operation", 1}, {"value", 9}});
-    vrksim::memory::pushEvent({{"type", 8}, {"board", 1}, {"dimm", 40}, {"offset", 0}, {"operation", 1}, {"value", 9}});
+    vrksim::memory::pushEvent(
+        {{"type", 8}, {"board", 12}, {"dimm", 1}, {"offset", 0}, {"operation", 1}, {"value", 9}});
+    vrksim::memory::pushEvent(
+        {{"type", 8}, {"board", 1}, {"dimm", 40}, {"offset", 0}, {"operation", 1}, {"value", 9}});
     ASSERT_TRUE(clock.poll());
     for (const auto& c : cases) EXPECT_EQ(spdByte(1, c.offset), c.expect) << "operation " << c.operation;
     EXPECT_EQ(spdByte(2, 0), 2);
@@ -174,7 +179,8 @@ TEST_F(Events, SensorReadFailuresAreNoEvents) {
     oneDimm();
     bmcSensor(true, {0, 7});
     ResMemory& m = start();
-    vrksim::setFault("bmc.BMC_sensor_read[0]", vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
+    vrksim::setFault("bmc.BMC_sensor_read[0]",
+                     vrksim::Fault{vrksim::Fault::Mode::Once, 0, BMC_E_EAGAIN, 0, {}});
     ASSERT_TRUE(clock.poll());
     EXPECT_TRUE(log.contains("Error EGAIN in GetSensorReading cmd"));
     vrksim::setFault("bmc.BMC_sensor_read[0]", vrksim::Fault{vrksim::Fault::Mode::Once, 0, 5, 0, {}});

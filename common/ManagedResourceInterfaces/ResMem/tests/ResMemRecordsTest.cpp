@@ -7,7 +7,7 @@ using namespace restest;
 namespace {
 
 struct DimmExpect {
-    int board, dimm;                 // the numbers asked for
+    int board, dimm;                   // the numbers asked for
     uint32_t recordBoard, recordDimm;  // what the records carry back
     uint32_t present, health, sizeMB, speed;
     const char* locator;
@@ -189,10 +189,13 @@ protected:
 
 TEST_F(Layouts, BoardLayout) {
     writeTable(server, boardLayout());
-    memory({{"romDriver", true},
-            {"activeMode", 1},
-            {"boards", {{"1", {{"status", 0}, {"flags", {0, 1, 0, 0}}}}, {"2", {{"status", 4}, {"flags", {0, 0, 1, 0}}}}}},
-            {"modules", {{"1/1", module(spdImage(1))}, {"1/2", module(spdImage(2))}, {"2/1", module({}, 0, 0)}}}});
+    memory(
+        {{"romDriver", true},
+         {"activeMode", 1},
+         {"boards",
+          {{"1", {{"status", 0}, {"flags", {0, 1, 0, 0}}}}, {"2", {{"status", 4}, {"flags", {0, 0, 1, 0}}}}}},
+         {"modules",
+          {{"1/1", module(spdImage(1))}, {"1/2", module(spdImage(2))}, {"2/1", module({}, 0, 0)}}}});
     ResMemory& m = start();
     const _RESMEM_CONFIG c = config(m);
     EXPECT_EQ(c.layout, 0);
@@ -241,7 +244,9 @@ TEST_F(Layouts, OneSystemBoardArrayNumbersBoardsFromZero) {
     Table t = boardLayout();
     t.arrays = {memoryArray(0x1000, 3, 2)};  // one array, on the system board
     writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 1}, {"boards", {{"0", {{"status", 0}}}, {"1", {{"status", 0}}}}}});
+    memory({{"romDriver", true},
+            {"activeMode", 1},
+            {"boards", {{"0", {{"status", 0}}}, {"1", {{"status", 0}}}}}});
     ResMemory& m = start();
     for (int b : {0, 1}) {
         _RESMEM_CARTRIDGE_CONFIG cc;
@@ -256,7 +261,7 @@ TEST_F(Layouts, ProcessorLayouts) {
         std::vector<std::array<int, 3>> dimms;  // board, processor, dimm of each 202 record
         bool sensor;
         uint8_t layout;
-        std::vector<uint32_t> owners;           // ownerNumber of entries 1, 2, ...
+        std::vector<uint32_t> owners;  // ownerNumber of entries 1, 2, ...
         // one DIMM asked as (entry, dimm) and what its records carry
         int entry, dimm;
         uint32_t recordBoard, recordBoardNumber, recordDimm;
@@ -280,7 +285,8 @@ TEST_F(Layouts, ProcessorLayouts) {
             d.board = static_cast<uint8_t>(board);
             d.processor = static_cast<uint8_t>(processor);
             d.dimm = static_cast<uint8_t>(dimm);
-            d.locator = "L" + std::to_string(board) + "/" + std::to_string(processor) + "/" + std::to_string(dimm);
+            d.locator =
+                "L" + std::to_string(board) + "/" + std::to_string(processor) + "/" + std::to_string(dimm);
             t.dimms.push_back(d);
             // Module data is addressed by the entry (0 with running numbers)
             // and the DIMM number.

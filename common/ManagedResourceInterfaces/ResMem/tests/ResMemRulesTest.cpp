@@ -9,7 +9,8 @@ class Rules : public ResMemTest {
 protected:
     // One board of the board layout (an array off the system board) with
     // the given DIMMs (module data by DIMM number), through the ROM.
-    void board(unsigned mode, unsigned raw, const std::vector<json>& modules, const std::vector<uint8_t>& ranks = {}) {
+    void board(unsigned mode, unsigned raw, const std::vector<json>& modules,
+               const std::vector<uint8_t>& ranks = {}) {
         Table t;
         t.arrays = {memoryArray(0x1000, 4, static_cast<uint16_t>(modules.size()))};
         json m = json::object();
@@ -24,7 +25,10 @@ protected:
             m["1/" + std::to_string(i + 1)] = modules[i];
         }
         writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", mode}, {"subsystemStatus", raw}, {"modules", m},
+        memory({{"romDriver", true},
+                {"activeMode", mode},
+                {"subsystemStatus", raw},
+                {"modules", m},
                 {"boards", {{"1", {{"status", 0}}}}}});
     }
     // One DIMM on processor 1, through the management processor (whose
@@ -68,10 +72,10 @@ TEST_F(Rules, SubsystemCondition) {
         bool engaged;
         uint32_t condition;  // 0: left unchanged
     } cases[] = {
-        {0, 1, false, 11}, {0, 9, false, 13}, {0, 5, false, 0},  {0, 7, false, 0},
-        {1, 5, false, 7},  {1, 8, false, 7},  {1, 7, false, 5},  {1, 23, false, 5}, {1, 1, false, 0},
-        {2, 1, false, 12}, {3, 5, false, 8},  {2, 8, false, 8},  {3, 6, false, 10}, {2, 7, false, 5},
-        {3, 23, true, 6},  {2, 9, false, 14}, {3, 9, false, 14}, {4, 1, false, 0},  {2, 2, false, 0},
+        {0, 1, false, 11}, {0, 9, false, 13}, {0, 5, false, 0},  {0, 7, false, 0}, {1, 5, false, 7},
+        {1, 8, false, 7},  {1, 7, false, 5},  {1, 23, false, 5}, {1, 1, false, 0}, {2, 1, false, 12},
+        {3, 5, false, 8},  {2, 8, false, 8},  {3, 6, false, 10}, {2, 7, false, 5}, {3, 23, true, 6},
+        {2, 9, false, 14}, {3, 9, false, 14}, {4, 1, false, 0},  {2, 2, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("raw " + std::to_string(c.raw) + " mode " + std::to_string(c.mode));
@@ -92,16 +96,15 @@ TEST_F(Rules, DimmHealth) {
         int present, state, usage, spare;
         uint32_t health;
     } cases[] = {
-        {1, 0, 0, 1, 0, 0},   // not present
-        {1, 1, 1, 1, 0, 9},   // degraded
-        {1, 1, 2, 1, 0, 9},   // failed
-        {5, 1, 0, 1, 1, 12},  // spare under online spare
-        {1, 1, 0, 1, 1, 2},   // spare bit under another mode
-        {1, 1, 0, 1, 0, 2},   // in use
-        {1, 1, 0, 1, 2, 12},
-        {1, 1, 0, 0, 0, 1},   // present, not in use
-        {1, 1, 0, 2, 0, 12},  // partly in use
-        {1, 1, 0, 1, 3, 0},   // no rule: left as it was
+        {1, 0, 0, 1, 0, 0},                       // not present
+        {1, 1, 1, 1, 0, 9},                       // degraded
+        {1, 1, 2, 1, 0, 9},                       // failed
+        {5, 1, 0, 1, 1, 12},                      // spare under online spare
+        {1, 1, 0, 1, 1, 2},                       // spare bit under another mode
+        {1, 1, 0, 1, 0, 2},                       // in use
+        {1, 1, 0, 1, 2, 12}, {1, 1, 0, 0, 0, 1},  // present, not in use
+        {1, 1, 0, 2, 0, 12},                      // partly in use
+        {1, 1, 0, 1, 3, 0},                       // no rule: left as it was
         {1, 1, 3, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -129,8 +132,8 @@ TEST_F(Rules, InitialHealthByMode) {
         unsigned mode;
         uint32_t board, processor;
     } cases[] = {
-        {1, 6, 6}, {5, 7, 7}, {8, 7, 7}, {6, 10, 6}, {7, 8, 8},
-        {23, 8, 6},  // the ROM route sets no active flag for inter-socket mirroring
+        {1, 6, 6},   {5, 7, 7}, {8, 7, 7},
+        {6, 10, 6},  {7, 8, 8}, {23, 8, 6},  // the ROM route sets no active flag for inter-socket mirroring
         {9, 12, 12}, {3, 0, 6},
     };
     for (const auto& c : cases) {
@@ -167,7 +170,9 @@ TEST_F(Rules, ProcessorErrorMarkByMode) {
         b.handle = 0x1101, b.processor = 2;
         t.dimms = {a, b};
         writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", c.mode}, {"subsystemStatus", 2},
+        memory({{"romDriver", true},
+                {"activeMode", c.mode},
+                {"subsystemStatus", 2},
                 {"modules", {{"1/1", module()}, {"2/1", module()}}}});
         bmcSensor(true, readings);
         ResMemory& m = start();
@@ -247,7 +252,9 @@ TEST_F(Rules, BoardStatusCodes) {
         writeTable(server, t);
         memory({{"romDriver", true},
                 {"activeMode", 1},
-                {"boards", {{"1", {{"status", c.status}, {"flags", {0, c.flag1, c.flag2, c.flag3}}}}, {"2", {{"status", 0}}}}},
+                {"boards",
+                 {{"1", {{"status", c.status}, {"flags", {0, c.flag1, c.flag2, c.flag3}}}},
+                  {"2", {{"status", 0}}}}},
                 {"modules", {{"1/1", module()}, {"2/1", module()}}}});
         ResMemory& m = start();
         _RESMEM_CART_STATUS s;
@@ -266,11 +273,14 @@ TEST_F(Rules, MarkingBoardErrors) {
     for (uint16_t b = 1; b <= 3; ++b) {
         t.arrays.push_back(memoryArray(static_cast<uint16_t>(0x1000 + b), 4, 1));
         Dimm d;
-        d.board = static_cast<uint8_t>(b), d.processorByte = false, d.handle = static_cast<uint16_t>(0x1100 + b);
+        d.board = static_cast<uint8_t>(b), d.processorByte = false,
+        d.handle = static_cast<uint16_t>(0x1100 + b);
         t.dimms.push_back(d);
     }
     writeTable(server, t);
-    memory({{"romDriver", true}, {"activeMode", 7}, {"mirrorGroups", {"0x03"}},
+    memory({{"romDriver", true},
+            {"activeMode", 7},
+            {"mirrorGroups", {"0x03"}},
             {"boards", {{"1", {{"status", 0}}}, {"2", {{"status", 0}}}, {"3", {{"status", 0}}}}}});
     ResMemory& m = start();
     log.clear();
@@ -283,7 +293,7 @@ TEST_F(Rules, MarkingBoardErrors) {
     EXPECT_EQ(entryHealth(3), 8u);
     EXPECT_EQ(m.storeCopy().mirrorEngaged, 1u);
     vrksim::set("memory.mirrorGroups", json::array());  // the ROM now reports no groups
-    m.LMGMarkBoardError(3, 9);  // no partner: every other board
+    m.LMGMarkBoardError(3, 9);                          // no partner: every other board
     EXPECT_EQ(entryHealth(1), 6u);
     EXPECT_EQ(entryHealth(2), 6u);
     EXPECT_EQ(entryHealth(3), 9u);

@@ -18,9 +18,12 @@ protected:
         b.board = 2, b.processorByte = false, b.handle = 0x1101;
         t.dimms = {a, b};
         writeTable(server, t);
-        memory({{"romDriver", true}, {"activeMode", 1}, {"subsystemStatus", 0},
+        memory({{"romDriver", true},
+                {"activeMode", 1},
+                {"subsystemStatus", 0},
                 {"boards", {{"1", {{"status", 0}}}, {"2", {{"status", 0}}}}},
-                {"modules", {{"1/1", module()}, {"2/1", module()}}}, {"events", json::array()}});
+                {"modules", {{"1/1", module()}, {"2/1", module()}}},
+                {"events", json::array()}});
     }
 };
 
@@ -48,7 +51,8 @@ TEST_F(Threads, EventsWhileRecordsAreRead) {
     }
     for (int i = 0; i < 20; ++i) {
         vrksim::memory::pushEvent({{"type", 1}, {"board", 1 + i % 2}});
-        vrksim::memory::pushEvent({{"type", 8}, {"board", 2}, {"dimm", 1}, {"offset", i}, {"operation", 1}, {"value", i}});
+        vrksim::memory::pushEvent(
+            {{"type", 8}, {"board", 2}, {"dimm", 1}, {"offset", i}, {"operation", 1}, {"value", i}});
         ASSERT_TRUE(clock.poll());
     }
     done = true;

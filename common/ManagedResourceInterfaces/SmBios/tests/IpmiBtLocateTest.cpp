@@ -1,13 +1,12 @@
 // ipmibtlocate run as a program: its one output line and its exit statuses,
 // on the reference servers and on built tables.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "PartitionablePlatform.h"
@@ -80,14 +79,29 @@ TEST(IpmiBtLocate, StatusAndAddressByTable) {
         const char* out;
     } cases[] = {
         {"lowest blade 1 gives n = 0", first, {{"1/2/1", true}, {"1/1/2", true}}, 0, "0x000fe062110000\n"},
-        {"middle numbers 3 and 2 give n = 1", second, {{"1/3/1", true}, {"1/2/1", true}}, 0, "0x000fe0e2110000\n"},
+        {"middle numbers 3 and 2 give n = 1",
+         second,
+         {{"1/3/1", true}, {"1/2/1", true}},
+         0,
+         "0x000fe0e2110000\n"},
         {"n = 7 is the highest", third, {{"1/8/1", true}}, 0, "0x000fe3e2110000\n"},
-        {"unpopulated sockets do not count", first, {{"1/1/1", false}, {"1/5/1", true}}, 0, "0x000fe262110000\n"},
+        {"unpopulated sockets do not count",
+         first,
+         {{"1/1/1", false}, {"1/5/1", true}},
+         0,
+         "0x000fe262110000\n"},
         {"all unpopulated", first, {{"1/1/1", false}, {"1/2/1", false}}, 253, ""},
-        {"designations without three numbers", first, {{"Proc 1", true}, {"1/2", true}, {"a/b/c", true}}, 253, ""},
+        {"designations without three numbers",
+         first,
+         {{"Proc 1", true}, {"1/2", true}, {"a/b/c", true}},
+         253,
+         ""},
         {"middle 0 gives -1, the lowest", first, {{"1/0/1", true}, {"1/2/1", true}}, 253, ""},
         {"middle 9 gives 8, which never lowers n", first, {{"1/9/1", true}}, 253, ""},
-        {"out-of-range number is skipped", first, {{"1/99999999999/1", true}, {"1/4/1", true}}, 0,
+        {"out-of-range number is skipped",
+         first,
+         {{"1/99999999999/1", true}, {"1/4/1", true}},
+         0,
          "0x000fe1e2110000\n"},
         {"no processors", first, {}, 253, ""},
         {"family differs in case", "1ef7pid47110010", {{"1/1/1", true}}, 254, ""},

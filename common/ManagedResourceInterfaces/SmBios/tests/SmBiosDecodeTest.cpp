@@ -61,8 +61,8 @@ TEST(SmBiosDecode, BadImagesGiveTheirCodeAndNoElements) {
         {"intermediate checksum",
          [] {
              auto img = image(goodStructures());
-             img[0x16] ^= 1;   // table length changed, intermediate sum now wrong
-             img[0x04] ^= 1;   // the outer sum still right
+             img[0x16] ^= 1;  // table length changed, intermediate sum now wrong
+             img[0x04] ^= 1;  // the outer sum still right
              return img;
          },
          5},

@@ -34,7 +34,9 @@ protected:
     }
     void TearDown() override { VRK::sys::setRoot(""); }
 
-    std::vector<const Record*> ofType(unsigned type) const { return vrktest::dmidecodeRecordsOfType(records, type); }
+    std::vector<const Record*> ofType(unsigned type) const {
+        return vrktest::dmidecodeRecordsOfType(records, type);
+    }
     std::string keyword(const std::string& name) const {
         auto r = vrktest::runProgram({"dmidecode", "--from-dump", file, "-s", name});
         std::string out = r.out;
@@ -135,7 +137,8 @@ TEST_P(DmidecodeAgreement, Memory) {
     const auto theirArrays = ofType(16);
     ASSERT_EQ(theirArrays.size(), arrays.size());
     for (std::size_t i = 0; i < arrays.size(); ++i) {
-        EXPECT_EQ(theirArrays[i]->values.at("Number Of Devices"), std::to_string(arrays[i]->numberOfMemoryDevices));
+        EXPECT_EQ(theirArrays[i]->values.at("Number Of Devices"),
+                  std::to_string(arrays[i]->numberOfMemoryDevices));
         EXPECT_EQ("System Board Or Motherboard", theirArrays[i]->values.at("Location"));
         EXPECT_EQ(3, arrays[i]->location);
     }
@@ -148,8 +151,10 @@ TEST_P(DmidecodeAgreement, Memory) {
         char handle[16];
         std::snprintf(handle, sizeof handle, "0x%04X", mapped[i]->memDeviceHandle);
         EXPECT_EQ(handle, theirMapped[i]->values.at("Physical Device Handle"));
-        EXPECT_EQ(std::to_string(mapped[i]->partitionRowPosition), theirMapped[i]->values.at("Partition Row Position"));
-        EXPECT_EQ(std::to_string(mapped[i]->interleavePosition), theirMapped[i]->values.at("Interleave Position"));
+        EXPECT_EQ(std::to_string(mapped[i]->partitionRowPosition),
+                  theirMapped[i]->values.at("Partition Row Position"));
+        EXPECT_EQ(std::to_string(mapped[i]->interleavePosition),
+                  theirMapped[i]->values.at("Interleave Position"));
     }
 }
 
@@ -179,6 +184,7 @@ TEST_P(DmidecodeAgreement, Slots) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ReferenceServers, DmidecodeAgreement, ::testing::Values("standard", "partitionable"));
+INSTANTIATE_TEST_SUITE_P(ReferenceServers, DmidecodeAgreement,
+                         ::testing::Values("standard", "partitionable"));
 
 }  // namespace

@@ -20,9 +20,15 @@ struct Structure {
         formatted.push_back(v);
         return *this;
     }
-    Structure& w(std::uint16_t v) { return b(static_cast<std::uint8_t>(v)).b(static_cast<std::uint8_t>(v >> 8)); }
-    Structure& d(std::uint32_t v) { return w(static_cast<std::uint16_t>(v)).w(static_cast<std::uint16_t>(v >> 16)); }
-    Structure& q(std::uint64_t v) { return d(static_cast<std::uint32_t>(v)).d(static_cast<std::uint32_t>(v >> 32)); }
+    Structure& w(std::uint16_t v) {
+        return b(static_cast<std::uint8_t>(v)).b(static_cast<std::uint8_t>(v >> 8));
+    }
+    Structure& d(std::uint32_t v) {
+        return w(static_cast<std::uint16_t>(v)).w(static_cast<std::uint16_t>(v >> 16));
+    }
+    Structure& q(std::uint64_t v) {
+        return d(static_cast<std::uint32_t>(v)).d(static_cast<std::uint32_t>(v >> 32));
+    }
     // A string field: appends the text to the string set and writes its number.
     Structure& s(const std::string& text) {
         if (text.empty()) return b(0);
@@ -66,8 +72,8 @@ inline std::uint8_t checksum(const std::vector<std::uint8_t>& v, std::size_t fro
 }
 
 // Entry point + table; `count` 0 means the number of structures in the table.
-inline std::vector<std::uint8_t> image(const std::vector<std::uint8_t>& tbl, std::uint16_t count, int major = 2,
-                                       int minor = 8) {
+inline std::vector<std::uint8_t> image(const std::vector<std::uint8_t>& tbl, std::uint16_t count,
+                                       int major = 2, int minor = 8) {
     std::vector<std::uint8_t> img(32, 0);
     const char sm[] = "_SM_", dmi[] = "_DMI_";
     for (int i = 0; i < 4; ++i) img[i] = static_cast<std::uint8_t>(sm[i]);

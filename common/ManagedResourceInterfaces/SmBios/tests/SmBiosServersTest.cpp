@@ -60,7 +60,10 @@ TEST_F(ServerTable, StandardIdentityRecords) {
     ASSERT_EQ(1u, chassis.size());
     EXPECT_EQ(0x17, chassis[0]->chassisType);
     EXPECT_EQ("Rack Mount Chassis", chassis[0]->typeText);
-    EXPECT_EQ("RACK-7\x01" "B", chassis[0]->assetTag);  // kept as stored; the caller escapes it
+    EXPECT_EQ(
+        "RACK-7\x01"
+        "B",
+        chassis[0]->assetTag);  // kept as stored; the caller escapes it
     EXPECT_EQ("QZS-36190-01", chassis[0]->skuNumber);
     EXPECT_EQ(0u, chassis[0]->oemDefined);
 

@@ -279,7 +279,6 @@ TEST_F(PartitionableBootTest, BootEventAndBootTimeFileOnce) {
 
     session->performWork();
     EXPECT_EQ(session->indications().size(), 2u);
-
 }
 
 // The file is there from an earlier start of the plug-in: no boot event, and

@@ -100,8 +100,8 @@ unsigned int BaseServerSession::invoke(const CmpiCpp::CmpiObjectPath& p, const s
 }
 
 unsigned int BaseServerSession::post(const CmpiCpp::CmpiArgs& in) {
-    vrkcimom::MethodResult result =
-        _host->invokeMethodAsPlugin("VRKBaseServer", path("VRK_ComputerSystem").toCMPI(), "PostStatus", in.toCMPI());
+    vrkcimom::MethodResult result = _host->invokeMethodAsPlugin(
+        "VRKBaseServer", path("VRK_ComputerSystem").toCMPI(), "PostStatus", in.toCMPI());
     if (!result.returnValue) return 0xFFFFFFFFu;
     return static_cast<unsigned int>(CmpiCpp::CmpiData(result.returnValue->get()));
 }

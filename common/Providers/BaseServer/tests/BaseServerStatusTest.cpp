@@ -152,7 +152,8 @@ TEST_F(BaseServerStatusTest, OnlyTheSuitesPostingClassesAreAcceptedOncePerClass)
                                "VRK_MPCollection ", "QZ_MemoryCollection"})
         EXPECT_EQ(failureCode([&] { post(forged, 6); }), CMPI_RC_ERR_INVALID_PARAMETER) << forged;
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(failureCode([&] { post("VRK_Made" + std::to_string(i), 6); }), CMPI_RC_ERR_INVALID_PARAMETER);
+        ASSERT_EQ(failureCode([&] { post("VRK_Made" + std::to_string(i), 6); }),
+                  CMPI_RC_ERR_INVALID_PARAMETER);
     EXPECT_EQ(computerSystem().text("OperationalStatus"), before);
 
     // Class names compare without regard to case: another spelling replaces

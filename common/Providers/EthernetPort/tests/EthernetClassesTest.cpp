@@ -22,12 +22,16 @@ using ethtest::EthernetSession;
 using vrktest::CimObject;
 using vrktest::propertyTexts;
 
-const char* const instanceClasses[] = {
-    "VRK_EthernetPort",           "VRK_EthernetPortController",
-    "VRK_EthernetPortControllerPhysicalPackage", "VRK_EthernetControllerLocation",
-    "VRK_EthernetStatistics",     "VRK_EthernetLANEndpoint",
-    "VRK_IPProtocolEndpoint",     "VRK_EthernetPortControllerSoftwareIdentity",
-    "VRK_EthernetPortControllerFirmwareIdentity", "VRK_EthernetCollection"};
+const char* const instanceClasses[] = {"VRK_EthernetPort",
+                                       "VRK_EthernetPortController",
+                                       "VRK_EthernetPortControllerPhysicalPackage",
+                                       "VRK_EthernetControllerLocation",
+                                       "VRK_EthernetStatistics",
+                                       "VRK_EthernetLANEndpoint",
+                                       "VRK_IPProtocolEndpoint",
+                                       "VRK_EthernetPortControllerSoftwareIdentity",
+                                       "VRK_EthernetPortControllerFirmwareIdentity",
+                                       "VRK_EthernetCollection"};
 
 const char* const associationClasses[] = {"VRK_EthernetMemberOfCollection",
                                           "VRK_EthernetGroupHostedCollection",
@@ -47,8 +51,9 @@ std::map<std::string, std::size_t> counts(EthernetSession& s) {
     std::map<std::string, std::size_t> n;
     for (const char* c : instanceClasses) n[c] = s.names(c).size();
     for (const char* c : associationClasses) n[c] = s.names(c).size();
-    for (const char* c : {"VRK_EthernetRemoteServiceAccessPoint", "VRK_EthernetRemoteAccessAvailableToIPEndpoint",
-                          "VRK_EthernetRemoteServiceHostedAccessPoint", "VRK_IPBindsToEthernetLANEndpoint"})
+    for (const char* c :
+         {"VRK_EthernetRemoteServiceAccessPoint", "VRK_EthernetRemoteAccessAvailableToIPEndpoint",
+          "VRK_EthernetRemoteServiceHostedAccessPoint", "VRK_IPBindsToEthernetLANEndpoint"})
         n[c] = s.names(c).size();
     return n;
 }
@@ -118,12 +123,15 @@ TEST(EthernetClasses, StandardServer) {
     ASSERT_EQ(1u, hosted.size());
 
     const auto controllers = s.enumerate("VRK_EthernetPortController");
-    EXPECT_EQ((std::vector<std::string>{"01", "10", "00"}), propertyTexts(controllers, "ExtendedControllerVersion"));
+    EXPECT_EQ((std::vector<std::string>{"01", "10", "00"}),
+              propertyTexts(controllers, "ExtendedControllerVersion"));
     EXPECT_EQ((std::vector<std::string>{"1", "10", "0"}), propertyTexts(controllers, "ControllerVersion"));
     EXPECT_EQ("Ethernet Controller 3", controllers[2].text("Name"));
     const auto locations = s.enumerate("VRK_EthernetControllerLocation");
-    EXPECT_EQ((std::vector<std::string>{"EMBEDDED ETHERNET", "PCISLOT", "PCISLOT"}), propertyTexts(locations, "Name"));
-    EXPECT_EQ((std::vector<std::string>{"18", "23", "23"}), propertyTexts(locations, "ElementLocationTagDesc"));
+    EXPECT_EQ((std::vector<std::string>{"EMBEDDED ETHERNET", "PCISLOT", "PCISLOT"}),
+              propertyTexts(locations, "Name"));
+    EXPECT_EQ((std::vector<std::string>{"18", "23", "23"}),
+              propertyTexts(locations, "ElementLocationTagDesc"));
     const auto packages = s.enumerate("VRK_EthernetPortControllerPhysicalPackage");
     EXPECT_EQ((std::vector<std::string>{"1", "9", "9"}), propertyTexts(packages, "PackageType"));
     EXPECT_EQ((std::vector<std::string>{"false", "true", "true"}), propertyTexts(packages, "CanBeFRUed"));
@@ -133,8 +141,8 @@ TEST(EthernetClasses, StandardServer) {
     EXPECT_EQ("QZX:VRK_EthernetCollection-1", collection.text("InstanceID"));
 
     // The PCI functions of a controller come from the PCI plug-in.
-    const auto functions =
-        s.associators(s.numbered("VRK_EthernetPortController", "DeviceID", 2), "VRK_EthernetPortControllerPCIDevice");
+    const auto functions = s.associators(s.numbered("VRK_EthernetPortController", "DeviceID", 2),
+                                         "VRK_EthernetPortControllerPCIDevice");
     ASSERT_EQ(2u, functions.size());
     EXPECT_EQ("VRK_PCIDevice", std::string(functions[0].path().getClassName().str()));
     EXPECT_EQ("QZX:VRK_PCIDevice:0000:06:00.0", functions[0].text("DeviceID"));
@@ -154,7 +162,8 @@ TEST(EthernetClasses, PartitionableServer) {
     EXPECT_EQ((std::vector<std::string>{"Embedded Controller", "Embedded Controller"}),
               propertyTexts(packages, "OtherPackageType"));
     const auto ports = s.enumerate("VRK_EthernetPort");
-    EXPECT_EQ((std::vector<std::string>{"{2}", "{2}", "{2}", "{6}"}), propertyTexts(ports, "OperationalStatus"));
+    EXPECT_EQ((std::vector<std::string>{"{2}", "{2}", "{2}", "{6}"}),
+              propertyTexts(ports, "OperationalStatus"));
     EXPECT_EQ("false", ports[3].text("FullDuplex"));
     EXPECT_EQ("0", ports[3].text("Speed"));
     EXPECT_EQ("{6}", s.get(s.collectionPath()).text("GroupOperationalStatus"));

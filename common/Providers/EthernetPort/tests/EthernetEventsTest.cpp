@@ -48,7 +48,9 @@ protected:
         vrktest::expectAlertsDeclared(s.host());
         return s.events();
     }
-    static void link(int nic, bool up) { vrksim::set("nics.interfaces." + std::to_string(nic) + ".link", up); }
+    static void link(int nic, bool up) {
+        vrksim::set("nics.interfaces." + std::to_string(nic) + ".link", up);
+    }
 
     EthernetSession s{"standard"};
 };
@@ -82,17 +84,18 @@ TEST_F(EthernetEvents, ALinkLostAndRestoredGivesOneEventEachWithItsTrap) {
     const std::vector<smif::RecordedTrap> traps = smif::recordedTraps();
     ASSERT_EQ(1u, traps.size());
     const std::string id = e.text("tvxSiServerSystemId");
-    vrktest::expectTrap(traps[0], 18006,
-                        {{oid({0, 18006}), vrktest::bytesOf(18006)},
-                         {oid({11, 2, 11, 1}), vrktest::bytesOf(8)},
-                         {{1, 3, 6, 1, 2, 1, 1, 5}, vrktest::textBytes(s.hostName(), textLength(s.hostName())), 4},
-                         {oid({18, 2, 3, 1, 1, 5, 3}), vrktest::bytesOf(3)},
-                         {oid({18, 2, 3, 1, 1, 10, 3}), vrktest::bytesOf(1)},
-                         {oid({2, 2, 4, 17}), vrktest::textBytes(id, textLength(id)), 4},
-                         {oid({18, 2, 3, 1, 1, 14, 3}), vrktest::bytesOf(4)},
-                         {oid({1, 2, 13, 1, 1, 5, 6, 0}), vrktest::textBytes(board, textLength(board)), 4},
-                         {oid({18, 2, 3, 1, 1, 32, 3}), vrktest::textBytes("None", 4), 4},
-                         {{1, 3, 6, 1, 2, 1, 4, 20, 1, 1}, vrktest::textBytes("192.0.2.10", 12), 4}});
+    vrktest::expectTrap(
+        traps[0], 18006,
+        {{oid({0, 18006}), vrktest::bytesOf(18006)},
+         {oid({11, 2, 11, 1}), vrktest::bytesOf(8)},
+         {{1, 3, 6, 1, 2, 1, 1, 5}, vrktest::textBytes(s.hostName(), textLength(s.hostName())), 4},
+         {oid({18, 2, 3, 1, 1, 5, 3}), vrktest::bytesOf(3)},
+         {oid({18, 2, 3, 1, 1, 10, 3}), vrktest::bytesOf(1)},
+         {oid({2, 2, 4, 17}), vrktest::textBytes(id, textLength(id)), 4},
+         {oid({18, 2, 3, 1, 1, 14, 3}), vrktest::bytesOf(4)},
+         {oid({1, 2, 13, 1, 1, 5, 6, 0}), vrktest::textBytes(board, textLength(board)), 4},
+         {oid({18, 2, 3, 1, 1, 32, 3}), vrktest::textBytes("None", 4), 4},
+         {{1, 3, 6, 1, 2, 1, 4, 20, 1, 1}, vrktest::textBytes("192.0.2.10", 12), 4}});
     EXPECT_EQ("{6}", s.get(s.portPath(3)).text("OperationalStatus"));
     EXPECT_EQ("{6}", s.get(s.collectionPath()).text("GroupOperationalStatus"));
 
@@ -104,9 +107,9 @@ TEST_F(EthernetEvents, ALinkLostAndRestoredGivesOneEventEachWithItsTrap) {
     ASSERT_EQ(1u, smif::recordedTraps().size());
     EXPECT_EQ(18005u, smif::recordedTraps()[0].specificTrap);
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"VRK_EthernetCollection", 2},
-                                                         {"VRK_EthernetCollection", 6},
-                                                         {"VRK_EthernetCollection", 6},
-                                                         {"VRK_EthernetCollection", 2}}),
+                                                        {"VRK_EthernetCollection", 6},
+                                                        {"VRK_EthernetCollection", 6},
+                                                        {"VRK_EthernetCollection", 2}}),
               s.postedStatuses());
     EXPECT_EQ(0u, s.possibleDeadlocks());
 }
@@ -127,7 +130,8 @@ TEST_F(EthernetEvents, APortEventLogsItsSenderAndItsTextAroundTheSend) {
         }
         return seen;
     };
-    const std::string created = "Creating EthernetIndication object", done = "Done creating EthernetIndication object";
+    const std::string created = "Creating EthernetIndication object",
+                      done = "Done creating EthernetIndication object";
     link(2, false);
     ASSERT_EQ(Ids{"2"}, pass());
     const std::string lost = "Send ethernet port connectivity lost indication";

@@ -60,14 +60,34 @@ TEST(EthernetInclusion, TheStartSettlesEachFlagBetweenStoreAndRom) {
         std::optional<std::vector<int>> romAfter;
         std::size_t romWrites;
     } cases[] = {
-        {"the stored flag wins and the ROM is written to match", "standard", std::vector<int>{},
-         {{1, false}, {3, true}}, {"false", "true", "true"}, std::vector<int>{0}, 1},
-        {"a missing key takes the ROM value", "standard", std::vector<int>{1, 2}, {},
-         {"true", "false", "false"}, std::vector<int>{1, 2}, 0},
-        {"an unreadable ROM stores every new key as included", "standard", std::nullopt, {{2, false}},
-         {"true", "false", "true"}, std::nullopt, 0},
-        {"no ROM variable reads as all included", "partitionable", std::vector<int>{}, {{2, false}},
-         {"true", "false", "true"}, std::vector<int>{1}, 1},
+        {"the stored flag wins and the ROM is written to match",
+         "standard",
+         std::vector<int>{},
+         {{1, false}, {3, true}},
+         {"false", "true", "true"},
+         std::vector<int>{0},
+         1},
+        {"a missing key takes the ROM value",
+         "standard",
+         std::vector<int>{1, 2},
+         {},
+         {"true", "false", "false"},
+         std::vector<int>{1, 2},
+         0},
+        {"an unreadable ROM stores every new key as included",
+         "standard",
+         std::nullopt,
+         {{2, false}},
+         {"true", "false", "true"},
+         std::nullopt,
+         0},
+        {"no ROM variable reads as all included",
+         "partitionable",
+         std::vector<int>{},
+         {{2, false}},
+         {"true", "false", "true"},
+         std::vector<int>{1},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +124,8 @@ TEST(EthernetInclusion, AChangeReachesPortRomAndStoreAndTheStatusAtOnce) {
     s.setIncluded(s.memberPath(4), false);
     EXPECT_EQ(1u, log.count("Change in property _included detected..."));
     EXPECT_EQ("false", s.get(s.memberPath(4)).text("Included"));
-    EXPECT_EQ("{2}", s.get(s.collectionPath()).text("GroupOperationalStatus")) << "vmnic3 is down and left out";
+    EXPECT_EQ("{2}", s.get(s.collectionPath()).text("GroupOperationalStatus"))
+        << "vmnic3 is down and left out";
     EXPECT_EQ(filterHex({3}), s.romFilter());
     EXPECT_EQ("0", entries(s.storeText()).at(portKey(s, 4)));
 
@@ -153,8 +174,8 @@ TEST(EthernetInclusion, RefusedRequestsChangeNothing) {
          4},
         {"no \"Included\" value", [&] { modifyWith(nullptr); }, 4},
         {"a string value", [&] { modifyWith(&text); }, 4},
-        {"an empty list", [&] { s.setIncluded(member, CmpiCpp::CmpiData(false), std::vector<std::string>{}); },
-         0},
+        {"an empty list",
+         [&] { s.setIncluded(member, CmpiCpp::CmpiData(false), std::vector<std::string>{}); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,8 +205,10 @@ TEST(EthernetInclusion, PortsPastTheRomFilterAreStoredAsIncluded) {
     vrksim::set("nics.interfaces", nics);
     const std::vector<std::string> flags = included(s);
     ASSERT_EQ(300u, flags.size());
-    EXPECT_EQ(std::vector<std::string>(256, "false"), std::vector<std::string>(flags.begin(), flags.begin() + 256));
-    EXPECT_EQ(std::vector<std::string>(44, "true"), std::vector<std::string>(flags.begin() + 256, flags.end()));
+    EXPECT_EQ(std::vector<std::string>(256, "false"),
+              std::vector<std::string>(flags.begin(), flags.begin() + 256));
+    EXPECT_EQ(std::vector<std::string>(44, "true"),
+              std::vector<std::string>(flags.begin() + 256, flags.end()));
     const auto stored = entries(s.storeText());
     EXPECT_EQ("0", stored.at(portKey(s, 256)));
     EXPECT_EQ("1", stored.at(portKey(s, 257)));

@@ -26,7 +26,8 @@ CmpiCpp::CmpiObjectPath EthernetSession::collectionPath() {
     return p;
 }
 
-CmpiCpp::CmpiObjectPath EthernetSession::numbered(const std::string& className, const std::string& key, int n) {
+CmpiCpp::CmpiObjectPath EthernetSession::numbered(const std::string& className, const std::string& key,
+                                                  int n) {
     CmpiCpp::CmpiObjectPath p = path(className);
     if (key == "DeviceID" || key == "Name") {
         p.addKey("CreationClassName", className);
@@ -37,7 +38,9 @@ CmpiCpp::CmpiObjectPath EthernetSession::numbered(const std::string& className, 
     return p;
 }
 
-CmpiCpp::CmpiObjectPath EthernetSession::portPath(int n) { return numbered("VRK_EthernetPort", "DeviceID", n); }
+CmpiCpp::CmpiObjectPath EthernetSession::portPath(int n) {
+    return numbered("VRK_EthernetPort", "DeviceID", n);
+}
 
 CmpiCpp::CmpiObjectPath EthernetSession::memberPath(int n) {
     CmpiCpp::CmpiObjectPath p = path("VRK_EthernetMemberOfCollection");
@@ -85,7 +88,8 @@ std::string storeLine(const std::string& portPathText, bool included) {
 
 std::string filterHex(const std::vector<int>& cleared) {
     std::vector<unsigned char> bytes(32, 0xFF);
-    for (int i : cleared) bytes[static_cast<std::size_t>(i / 8)] &= static_cast<unsigned char>(~(1u << (i % 8)));
+    for (int i : cleared)
+        bytes[static_cast<std::size_t>(i / 8)] &= static_cast<unsigned char>(~(1u << (i % 8)));
     return vrksim::toHex(bytes);
 }
 

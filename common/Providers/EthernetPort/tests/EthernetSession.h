@@ -33,7 +33,8 @@ public:
     // A client's change of "Included" (a property list of "Included" alone
     // unless another is given).
     void setIncluded(const CmpiCpp::CmpiObjectPath& member, const CmpiCpp::CmpiData& value,
-                     const std::optional<std::vector<std::string>>& properties = std::vector<std::string>{"Included"});
+                     const std::optional<std::vector<std::string>>& properties = std::vector<std::string>{
+                         "Included"});
     void setIncluded(const CmpiCpp::CmpiObjectPath& member, bool value) {
         setIncluded(member, CmpiCpp::CmpiData(value));
     }

@@ -53,8 +53,8 @@ protected:
         host.reset();
         // The host's end unloads every plug-in it loaded, so the next host
         // in this process starts each one afresh.
-        for (const char* lib : {"libVRKExecutiveProvider.so", "libVRKFixA.so", "libVRKFixB.so", "libVRKFixC.so",
-                                "libVRKFixD.so"}) {
+        for (const char* lib : {"libVRKExecutiveProvider.so", "libVRKFixA.so", "libVRKFixB.so",
+                                "libVRKFixC.so", "libVRKFixD.so"}) {
             std::string file = std::string(VRK_BUILD_DIR) + "/lib/" + lib;
             if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
                 dlclose(handle);

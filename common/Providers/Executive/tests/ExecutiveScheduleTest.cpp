@@ -145,9 +145,9 @@ TEST_F(ExecutiveScheduleTest, TicksKeepTheirPeriodAgainstDeadlines) {
         TimedSteps(VRK::ExecutiveTicks& t, vrktest::FastClock& c) : FakeSteps(t, {}, 1000000, 8), clock(c) {}
         void runWorkers() override {
             at.push_back(clock.nowMicroseconds() - start);
-            unsigned long long work = 400000;               // 0.4 s every tick
-            if (ticks.tickCount() == 3) work = 1400000;     // past tick 4's deadline
-            if (ticks.tickCount() == 5) work = 2500000;     // past tick 6's and 7's
+            unsigned long long work = 400000;            // 0.4 s every tick
+            if (ticks.tickCount() == 3) work = 1400000;  // past tick 4's deadline
+            if (ticks.tickCount() == 5) work = 2500000;  // past tick 6's and 7's
             clock.advanceMicroseconds(work);
         }
         vrktest::FastClock& clock;

@@ -104,7 +104,8 @@ TEST(FCHBAInclusion, RefusedRequestsChangeNothing) {
         SCOPED_TRACE(c.name);
         log.clear();
         EXPECT_EQ(c.rc, failureCode(c.request));
-        EXPECT_EQ(c.rc != 0 ? 1u : 0u, log.count("::modifyInstance() exception: ")) << "every refusal is logged";
+        EXPECT_EQ(c.rc != 0 ? 1u : 0u, log.count("::modifyInstance() exception: "))
+            << "every refusal is logged";
         EXPECT_EQ("true", s.get(member).at("Included"));
         EXPECT_EQ(store, s.storeText());
         EXPECT_EQ(rom, s.romFilter());
@@ -129,7 +130,8 @@ TEST(FCHBAInclusion, AChangeTheStoreCannotTakeChangesNothing) {
     const CmpiCpp::CmpiObjectPath linkDown = s.memberPath("20000A524B1138B0", "10:00:0A:52:4B:11:38:B1");
     const std::string store = s.storeText();
     vrksim::clearCalls();
-    VRK::DataStoreTxt::setRewriteFault([](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
     const int code = failureCode([&] { s.setIncluded(linkDown, false); });
     VRK::DataStoreTxt::setRewriteFault(nullptr);
     EXPECT_EQ(CMPI_RC_ERR_FAILED, code);

@@ -20,7 +20,9 @@ void ipEndpoints() {
     vrksim::set("host.classes.root/qzx:QZ_IPProtocolEndpoint",
                 json{{"keys", {"Name"}},
                      {"instances",
-                      {{{"Name", "vmk0"}, {"ProtocolIFType", typed("uint16", 4096)}, {"IPv4Address", "192.0.2.10"}}}}});
+                      {{{"Name", "vmk0"},
+                        {"ProtocolIFType", typed("uint16", 4096)},
+                        {"IPv4Address", "192.0.2.10"}}}}});
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ const char* const senderClasses[] = {"VRK_KelvoArrayIndication",
 
 class ChangeDetection : public ::testing::Test {
 protected:
-    explicit ChangeDetection(const char* server = "standard") : s(server, "cimom-kelvoarray", "VRKKelvoArray") {}
+    explicit ChangeDetection(const char* server = "standard")
+        : s(server, "cimom-kelvoarray", "VRKKelvoArray") {}
     void SetUp() override {
         VRK::VRKUtil::setBroker(s.broker());
         mra.reset(internalKelvoArrayControllerMRAFactory(logger));
@@ -163,10 +164,15 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
     const std::vector<Row> rows = {
         // A failed battery puts the controller in error; charging makes it
         // degraded, which raises nothing of its own.
-        {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}, {status, "2"}}, {3015, 3040}},
+        {"battery failed",
+         [] { arraysim::setBattery(0, "failed"); },
+         {{ctl, "8"}, {status, "2"}},
+         {3015, 3040}},
         {"battery charging", [] { arraysim::setBattery(0, "charging"); }, {{ctl, "7"}}, {}},
         {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}, {status, "1"}}, {3015}},
-        {"cache temporarily disabled", [this] { set("cache.status", "\"temporarilyDisabled\""); }, {{ctl, "10"}},
+        {"cache temporarily disabled",
+         [this] { set("cache.status", "\"temporarilyDisabled\""); },
+         {{ctl, "10"}},
          {3038}},
         {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}, {status, "1"}}, {3015, 3038}},
         {"fans degraded", [] { arraysim::setFans(0, 1, "degraded"); }, {{box, "305"}}, {8029}},
@@ -178,25 +184,45 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
         {"temperature warning", [] { arraysim::setTemperature(0, 1, "warning"); }, {{temp, "308"}}, {8010}},
         {"temperature critical", [] { arraysim::setTemperature(0, 1, "critical"); }, {{temp, "309"}}, {8009}},
         {"temperature OK", [] { arraysim::setTemperature(0, 1, "ok"); }, {{temp, "307"}}, {8011}},
-        {"SSD at the 5 percent threshold", [this] { set("physicalDrives.6.ssd.endurance", "9500"); },
-         {{drive, "210"}}, {3049}},
-        {"SSD at the 2 percent threshold", [this] { set("physicalDrives.6.ssd.endurance", "9800"); },
-         {{drive, "209"}}, {3049}},
-        {"SSD worn out", [this] { set("physicalDrives.6.ssd.endurance", "10001"); }, {{drive, "206"}}, {3049}},
+        {"SSD at the 5 percent threshold",
+         [this] { set("physicalDrives.6.ssd.endurance", "9500"); },
+         {{drive, "210"}},
+         {3049}},
+        {"SSD at the 2 percent threshold",
+         [this] { set("physicalDrives.6.ssd.endurance", "9800"); },
+         {{drive, "209"}},
+         {3049}},
+        {"SSD worn out",
+         [this] { set("physicalDrives.6.ssd.endurance", "10001"); },
+         {{drive, "206"}},
+         {3049}},
         {"SSD back to OK", [this] { set("physicalDrives.6.ssd.endurance", "0"); }, {{drive, "208"}}, {3049}},
-        {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
+        {"predictive failure",
+         [this] { set("physicalDrives.2.predictiveFailure", "true"); },
+         {{drive, "204"}},
          {3046}},
-        {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
+        {"drive out of service",
+         [] { arraysim::failDrive(0, 1); },
+         {{volume, "103"}, {drive, "202"}},
          {3046, 3034}},
         // Drives outside every volume: carrier authentication, secure erase
         // and a failed second path.
-        {"drive not authenticated", [this] { set("physicalDrives.8.carrier.authentication", "2"); },
-         {{drive, "205"}}, {3046}},
-        {"drive authenticated again", [this] { set("physicalDrives.8.carrier.authentication", "1"); },
-         {{drive, "201"}}, {3046}},
-        {"erase in progress", [this] { set("physicalDrives.8.erase.status", "2"); }, {{drive, "212"}}, {3046}},
+        {"drive not authenticated",
+         [this] { set("physicalDrives.8.carrier.authentication", "2"); },
+         {{drive, "205"}},
+         {3046}},
+        {"drive authenticated again",
+         [this] { set("physicalDrives.8.carrier.authentication", "1"); },
+         {{drive, "201"}},
+         {3046}},
+        {"erase in progress",
+         [this] { set("physicalDrives.8.erase.status", "2"); },
+         {{drive, "212"}},
+         {3046}},
         {"erase completed", [this] { set("physicalDrives.8.erase.status", "3"); }, {{drive, "213"}}, {3046}},
-        {"erased drive back to OK", [this] { set("physicalDrives.8.erase.status", "0"); }, {{drive, "201"}},
+        {"erased drive back to OK",
+         [this] { set("physicalDrives.8.erase.status", "0"); },
+         {{drive, "201"}},
          {3046}},
         {"path in error after OK",
          [this] {
@@ -206,13 +232,18 @@ TEST_F(ChangeDetection, EachChangeRaisesItsAlertsAndTrapsOnce) {
          {},
          {},
          "New: Path In Error (32771)"},
-        {"OK after path in error", [this] { set("physicalDrives.7.paths.1.failed", "false"); }, {}, {},
+        {"OK after path in error",
+         [this] { set("physicalDrives.7.paths.1.failed", "false"); },
+         {},
+         {},
          "Old: Path In Error (32771), New: OK (1)"},
         // With encryption on, the CSP NVRAM status first reads OK. Self-test
         // and CSP NVRAM failures put the controller in error; a passing
         // self-test has no alert of its own.
         {"encryption turned on", [this] { set("encryption.supported", "true"); }, {{ctl, "15"}}, {}},
-        {"encryption self-test failed", [this] { set("encryption.flags", "8"); }, {{ctl, "14"}, {status, "2"}},
+        {"encryption self-test failed",
+         [this] { set("encryption.flags", "8"); },
+         {{ctl, "14"}, {status, "2"}},
          {3015}},
         {"encryption self-test passed", [this] { set("encryption.flags", "0"); }, {{status, "1"}}, {3015}},
         {"CSP NVRAM failed", [this] { set("encryption.flags", "16"); }, {{ctl, "16"}, {status, "2"}}, {3015}},
@@ -244,18 +275,36 @@ TEST_F(ChangeDetection, RecoveriesRebuildsAndCacheStatesRaiseTheirAlertsWithThei
     // back, the spare rebuilds and the volume recovers; the cache goes
     // through its states; the mirror fails.
     const std::vector<Row> rows = {
-        {"drive out of service", [] { arraysim::failDrive(0, 1); }, {{volume, "103"}, {drive, "202"}},
-         {{3046, 16}, {3034, 12}}, 5},
-        {"drive back in service", [this] { set("physicalDrives.1.inService", "true"); }, {{drive, "201"}},
-         {{3046, 8}}, 0},
-        {"rebuilding onto the spare", [] { arraysim::startRebuild(0, 0, 3); }, {{volume, "103"}, {drive, "203"}},
-         {{3034, 12}}, 7},
-        {"volume back to OK", [] { arraysim::finishRebuild(0, 0); }, {{volume, "101"}, {drive, "201"}},
-         {{3046, 8}, {3034, 8}}, 2},
-        {"cache permanently disabled", [this] { set("cache.status", "\"permanentlyDisabled\""); },
-         {{ctl, "11"}, {status, "2"}}, {{3015, 16}, {3038, 12}}, 0},
-        {"cache not configured", [this] { set("cache.status", "\"notConfigured\""); }, {{ctl, "12"}, {status, "1"}},
-         {{3015, 8}, {3038, 16}}, 0},
+        {"drive out of service",
+         [] { arraysim::failDrive(0, 1); },
+         {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}},
+         5},
+        {"drive back in service",
+         [this] { set("physicalDrives.1.inService", "true"); },
+         {{drive, "201"}},
+         {{3046, 8}},
+         0},
+        {"rebuilding onto the spare",
+         [] { arraysim::startRebuild(0, 0, 3); },
+         {{volume, "103"}, {drive, "203"}},
+         {{3034, 12}},
+         7},
+        {"volume back to OK",
+         [] { arraysim::finishRebuild(0, 0); },
+         {{volume, "101"}, {drive, "201"}},
+         {{3046, 8}, {3034, 8}},
+         2},
+        {"cache permanently disabled",
+         [this] { set("cache.status", "\"permanentlyDisabled\""); },
+         {{ctl, "11"}, {status, "2"}},
+         {{3015, 16}, {3038, 12}},
+         0},
+        {"cache not configured",
+         [this] { set("cache.status", "\"notConfigured\""); },
+         {{ctl, "12"}, {status, "1"}},
+         {{3015, 8}, {3038, 16}},
+         0},
         {"cache OK", [this] { set("cache.status", "\"ok\""); }, {{ctl, "9"}}, {{3038, 8}}, 0},
         {"mirror failed", [this] { set("logicalDrives.1.status", "1"); }, {{volume, "102"}}, {{3034, 16}}, 1},
     };
@@ -268,24 +317,57 @@ TEST_F(ChangeDetection, EachVolumeStateRaisesItsEventWithItsTrapStatus) {
     // drive 4 puts both in error; the drive's own path alert is not sent.
     // Then the mirror goes through the states that have events of their own.
     const std::vector<Row> rows = {
-        {"a shared drive's path in error", [this] { set("physicalDrives.4.paths.1.failed", "true"); },
-         {{volume, "104"}, {volume, "104"}}, {{3034, 12}, {3034, 12}}, 15},
-        {"the path restored", [this] { set("physicalDrives.4.paths.1.failed", "false"); },
-         {{volume, "101"}, {volume, "101"}}, {{3034, 8}, {3034, 8}}, 2},
+        {"a shared drive's path in error",
+         [this] { set("physicalDrives.4.paths.1.failed", "true"); },
+         {{volume, "104"}, {volume, "104"}},
+         {{3034, 12}, {3034, 12}},
+         15},
+        {"the path restored",
+         [this] { set("physicalDrives.4.paths.1.failed", "false"); },
+         {{volume, "101"}, {volume, "101"}},
+         {{3034, 8}, {3034, 8}},
+         2},
         {"expanding", [this] { set("logicalDrives.1.status", "10"); }, {{volume, "105"}}, {{3034, 12}}, 12},
-        {"queued for expansion", [this] { set("logicalDrives.1.status", "12"); }, {{volume, "106"}}, {{3034, 12}}, 14},
-        {"not yet available", [this] { set("logicalDrives.1.status", "11"); }, {{volume, "107"}}, {{3034, 12}}, 13},
-        {"encrypted, no controller key", [this] { set("logicalDrives.1.status", "20"); }, {{volume, "108"}},
-         {{3034, 16}}, 20},
-        {"transforming to encrypted", [this] { set("logicalDrives.1.status", "22"); }, {{volume, "109"}},
-         {{3034, 12}}, 1},
-        {"encrypted, controller encryption off", [this] { set("logicalDrives.1.status", "24"); },
-         {{volume, "110"}}, {{3034, 16}}, 24},
-        {"parity initialisation in progress", [this] { set("logicalDrives.1.status", "18"); }, {{volume, "111"}},
-         {{3034, 12}}, 18},
-        {"parity initialisation queued", [this] { set("logicalDrives.1.status", "19"); }, {{volume, "112"}},
-         {{3034, 12}}, 19},
-        {"rekey in progress", [this] { set("logicalDrives.1.status", "23"); }, {{volume, "113"}}, {{3034, 12}}, 1},
+        {"queued for expansion",
+         [this] { set("logicalDrives.1.status", "12"); },
+         {{volume, "106"}},
+         {{3034, 12}},
+         14},
+        {"not yet available",
+         [this] { set("logicalDrives.1.status", "11"); },
+         {{volume, "107"}},
+         {{3034, 12}},
+         13},
+        {"encrypted, no controller key",
+         [this] { set("logicalDrives.1.status", "20"); },
+         {{volume, "108"}},
+         {{3034, 16}},
+         20},
+        {"transforming to encrypted",
+         [this] { set("logicalDrives.1.status", "22"); },
+         {{volume, "109"}},
+         {{3034, 12}},
+         1},
+        {"encrypted, controller encryption off",
+         [this] { set("logicalDrives.1.status", "24"); },
+         {{volume, "110"}},
+         {{3034, 16}},
+         24},
+        {"parity initialisation in progress",
+         [this] { set("logicalDrives.1.status", "18"); },
+         {{volume, "111"}},
+         {{3034, 12}},
+         18},
+        {"parity initialisation queued",
+         [this] { set("logicalDrives.1.status", "19"); },
+         {{volume, "112"}},
+         {{3034, 12}},
+         19},
+        {"rekey in progress",
+         [this] { set("logicalDrives.1.status", "23"); },
+         {{volume, "113"}},
+         {{3034, 12}},
+         1},
         {"back to OK", [this] { set("logicalDrives.1.status", "0"); }, {{volume, "101"}}, {{3034, 8}}, 2},
     };
     expectEachOnce(rows);
@@ -321,14 +403,25 @@ TEST_F(PartitionableChanges, EachChangeRaisesItsAlertsAndTrapsOnce) {
     // the first pass reports it.
     EXPECT_EQ((std::vector<Alert>{{ctl, "14"}}), poll().first);
     const std::vector<Row> rows = {
-        {"drive out of service", [] { arraysim::failDrive(0, 6); }, {{volume, "103"}, {drive, "202"}},
-         {{3046, 16}, {3034, 12}}, 5},
+        {"drive out of service",
+         [] { arraysim::failDrive(0, 6); },
+         {{volume, "103"}, {drive, "202"}},
+         {{3046, 16}, {3034, 12}},
+         5},
         // Its status is already Error (the self-test): no status alert.
         {"battery failed", [] { arraysim::setBattery(0, "failed"); }, {{ctl, "8"}}, {{3040, 16}}},
         {"battery OK", [] { arraysim::setBattery(0, "ok"); }, {{ctl, "6"}}, {}},
-        {"fans failed in the second shelf", [] { arraysim::setFans(0, 1, "failed"); }, {{box, "306"}}, {{8029, 16}}},
-        {"temperature critical", [] { arraysim::setTemperature(0, 0, "critical"); }, {{temp, "309"}}, {{8009, 16}}},
-        {"predictive failure", [this] { set("physicalDrives.2.predictiveFailure", "true"); }, {{drive, "204"}},
+        {"fans failed in the second shelf",
+         [] { arraysim::setFans(0, 1, "failed"); },
+         {{box, "306"}},
+         {{8029, 16}}},
+        {"temperature critical",
+         [] { arraysim::setTemperature(0, 0, "critical"); },
+         {{temp, "309"}},
+         {{8009, 16}}},
+        {"predictive failure",
+         [this] { set("physicalDrives.2.predictiveFailure", "true"); },
+         {{drive, "204"}},
          {{3046, 12}}},
     };
     expectEachOnce(rows);
@@ -368,7 +461,8 @@ TEST_F(ChangeDetection, RemovedAndReturnedDrivesAreListed) {
     EXPECT_TRUE(last.newDrives.empty());
     EXPECT_EQ(8u, last.drives.size());
 
-    doc["controllers"][0]["physicalDrives"].insert(doc["controllers"][0]["physicalDrives"].begin() + 7, removed);
+    doc["controllers"][0]["physicalDrives"].insert(doc["controllers"][0]["physicalDrives"].begin() + 7,
+                                                   removed);
     arraysim::storeDescription(doc);
     poll();
     ASSERT_EQ(1u, last.newDrives.size());
@@ -422,7 +516,8 @@ TEST(KelvoArrayWorker, ARemovedDriveTakesItsInstancesAndReturnsWithOneSet) {
         std::vector<std::string> steps;
         for (const LogLine& line : log.lines()) {
             if (line.text == "::_updateViewClassInstances") steps.push_back("unlocked");
-            if (line.text.find("method=PostStatus, in={ClassName=VRK_KAStorageSpecificCollection,Status=2}") !=
+            if (line.text.find(
+                    "method=PostStatus, in={ClassName=VRK_KAStorageSpecificCollection,Status=2}") !=
                 std::string::npos)
                 steps.push_back("posted");
         }
@@ -503,7 +598,8 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     const auto of = [&](const std::string& cls, const std::string& text) {
         std::vector<std::string> found;
         for (const std::string& path : model(p.naming(text)))
-            if (path.compare(path.find("/root/qzx:") + 10, cls.size() + 1, cls + ".") == 0) found.push_back(path);
+            if (path.compare(path.find("/root/qzx:") + 10, cls.size() + 1, cls + ".") == 0)
+                found.push_back(path);
         return found;
     };
     arraysim::json doc = arraysim::description();
@@ -528,7 +624,8 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
         std::vector<std::string> found;
         for (std::string path : model(p.naming("1-1"))) {
             for (const char* pool : {"StoragePool-1-1", "StorageCapabilities-1-1"})
-                for (std::size_t at; (at = path.find(pool)) != std::string::npos;) path.erase(at, std::strlen(pool));
+                for (std::size_t at; (at = path.find(pool)) != std::string::npos;)
+                    path.erase(at, std::strlen(pool));
             if (path.find("1-1") != std::string::npos) found.push_back(path);
         }
         return found;
@@ -550,7 +647,8 @@ TEST(KelvoArrayWorker, ARemovedVolumeOrEnclosureTakesItsInstancesAndANewMemberIt
     const std::string raid5 = "60a5e170000c0d0000000000000000a0";
     const auto linked = [&](const std::string& serial) {
         std::size_t n = 0;
-        for (const std::string& path : of("VRK_KAStorageExtentStorageVolume", serial)) n += path.find(raid5) != std::string::npos;
+        for (const std::string& path : of("VRK_KAStorageExtentStorageVolume", serial))
+            n += path.find(raid5) != std::string::npos;
         return n;
     };
     ASSERT_EQ(0u, linked("KQ7S0B2000005"));
@@ -696,8 +794,10 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
         EXPECT_FALSE(first(path)) << path;
         if (path.find(":VRK_KASCSIInitiatorTargetLogicalUnitPath.") == std::string::npos) continue;
         ++paths;
-        EXPECT_NE(path.find("Name=%22:2I%22,SystemCreationClassName=%22VRK_KAArraySystem%22,SystemName=%22EMBEDDED-0%22"),
-                  std::string::npos)
+        EXPECT_NE(
+            path.find(
+                "Name=%22:2I%22,SystemCreationClassName=%22VRK_KAArraySystem%22,SystemName=%22EMBEDDED-0%22"),
+            std::string::npos)
             << path;
     }
     EXPECT_EQ(1u, paths);

@@ -139,29 +139,30 @@ TEST_P(KelvoArrayServers, EveryClassEnumeratesGetsAndAssociatesBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothServers, KelvoArrayServers,
-    ::testing::Values(Expected{"standard",
-                               {{"VRK_KAArraySystem", 1},
-                                {"VRK_KAArrayController", 1},
-                                {"VRK_KADiskDrive", 9},
-                                {"VRK_KAStorageExtent", 9},
-                                {"VRK_KAStorageEnclosure", 2},
-                                {"VRK_KAStorageSpecificCollection", 1},
-                                {"VRK_AutoStartKelvoArray", 1},
-                                {"QZVC_KAController", 1},
-                                {"QZVC_KAStorageExtent", 9}}},
-                      Expected{"partitionable",
-                               {{"VRK_KAArraySystem", 2},
-                                {"VRK_KAArrayController", 2},
-                                {"VRK_KADiskDrive", 17},
-                                {"VRK_KAStorageExtent", 17},
-                                {"VRK_KAStorageEnclosure", 3},
-                                {"VRK_KAStorageSpecificCollection", 1},
-                                {"VRK_AutoStartKelvoArray", 1},
-                                {"QZVC_KAController", 2},
-                                {"QZVC_KAStorageExtent", 17}}}),
-    [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.server); });
+INSTANTIATE_TEST_SUITE_P(BothServers, KelvoArrayServers,
+                         ::testing::Values(Expected{"standard",
+                                                    {{"VRK_KAArraySystem", 1},
+                                                     {"VRK_KAArrayController", 1},
+                                                     {"VRK_KADiskDrive", 9},
+                                                     {"VRK_KAStorageExtent", 9},
+                                                     {"VRK_KAStorageEnclosure", 2},
+                                                     {"VRK_KAStorageSpecificCollection", 1},
+                                                     {"VRK_AutoStartKelvoArray", 1},
+                                                     {"QZVC_KAController", 1},
+                                                     {"QZVC_KAStorageExtent", 9}}},
+                                           Expected{"partitionable",
+                                                    {{"VRK_KAArraySystem", 2},
+                                                     {"VRK_KAArrayController", 2},
+                                                     {"VRK_KADiskDrive", 17},
+                                                     {"VRK_KAStorageExtent", 17},
+                                                     {"VRK_KAStorageEnclosure", 3},
+                                                     {"VRK_KAStorageSpecificCollection", 1},
+                                                     {"VRK_AutoStartKelvoArray", 1},
+                                                     {"QZVC_KAController", 2},
+                                                     {"QZVC_KAStorageExtent", 17}}}),
+                         [](const ::testing::TestParamInfo<Expected>& info) {
+                             return std::string(info.param.server);
+                         });
 
 TEST(KelvoArrayDispatch, WorkAndMethodsAnswerByClassAndPath) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
@@ -203,18 +204,19 @@ TEST(KelvoArrayProperties, StandardServerControllerFirmwareAndEnclosures) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
     const std::vector<CimObject> systems = s.enumerate("VRK_KAArraySystem");
     ASSERT_EQ(1u, systems.size());
-    vrktest::expectCimProperties(systems[0].instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAArraySystem"},
-                                                  {"Name", CMPI_string, "KQA90T3151"},
-                                                  {"OtherIdentifyingInfo", CMPI_stringA, "{KQA90T3151}"},
-                                                  {"IdentifyingDescriptions", CMPI_stringA, "{Other Vendor Specific Name}"},
-                                                  {"NameFormat", CMPI_string, "Other"},
-                                                  {"ElementName", CMPI_string, "Kelvo Array Embedded Controller=0"},
-                                                  {"Dedicated", CMPI_uint16A, "{3,15}"},
-                                                  {"EnabledDefault", CMPI_uint16, "2"},
-                                                  {"EnabledState", CMPI_uint16, "5"},
-                                                  {"RequestedState", CMPI_uint16, "12"},
-                                                  {"OperationalStatus", CMPI_uint16A, "{2}"}});
+    vrktest::expectCimProperties(
+        systems[0].instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAArraySystem"},
+                         {"Name", CMPI_string, "KQA90T3151"},
+                         {"OtherIdentifyingInfo", CMPI_stringA, "{KQA90T3151}"},
+                         {"IdentifyingDescriptions", CMPI_stringA, "{Other Vendor Specific Name}"},
+                         {"NameFormat", CMPI_string, "Other"},
+                         {"ElementName", CMPI_string, "Kelvo Array Embedded Controller=0"},
+                         {"Dedicated", CMPI_uint16A, "{3,15}"},
+                         {"EnabledDefault", CMPI_uint16, "2"},
+                         {"EnabledState", CMPI_uint16, "5"},
+                         {"RequestedState", CMPI_uint16, "12"},
+                         {"OperationalStatus", CMPI_uint16A, "{2}"}});
 
     const std::vector<CimObject> firmware = s.enumerate("VRK_KAFirmware");
     ASSERT_EQ(1u, firmware.size());
@@ -229,17 +231,19 @@ TEST(KelvoArrayProperties, StandardServerControllerFirmwareAndEnclosures) {
                                                    "{QZX:Kelvo Array KA214i Mk9,Storage Controller}"}});
 
     std::map<std::string, CimObject> enclosures;
-    for (CimObject& e : s.enumerate("VRK_KAStorageEnclosure")) enclosures.emplace(e.text("Tag"), std::move(e));
+    for (CimObject& e : s.enumerate("VRK_KAStorageEnclosure"))
+        enclosures.emplace(e.text("Tag"), std::move(e));
     ASSERT_EQ(2u, enclosures.size());
     // The internal enclosure on two paths, then the external one.
-    vrktest::expectCimProperties(enclosures.at("1-0").instance(),
-                                 CimPropertyTable{{"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"Name", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"Location", CMPI_uint16, "1"},
-                                                  {"SerialNumber", CMPI_string, "KEB1A00217"},
-                                                  {"Model", CMPI_string, "KBP8 Mk9 Bay"},
-                                                  {"PartNumber", CMPI_string, "N/A"},
-                                                  {"Version", CMPI_string, "N/A"}});
+    vrktest::expectCimProperties(
+        enclosures.at("1-0").instance(),
+        CimPropertyTable{{"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"Name", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"Location", CMPI_uint16, "1"},
+                         {"SerialNumber", CMPI_string, "KEB1A00217"},
+                         {"Model", CMPI_string, "KBP8 Mk9 Bay"},
+                         {"PartNumber", CMPI_string, "N/A"},
+                         {"Version", CMPI_string, "N/A"}});
     vrktest::expectCimProperties(enclosures.at("1-1").instance(),
                                  CimPropertyTable{{"ElementName", CMPI_string, "Port: 1E Box: 2"},
                                                   {"Location", CMPI_uint16, "2"},

@@ -34,21 +34,28 @@
 #include "VRK_KAStorageEnclosureProcessor.h"
 #include "VRK_KATSASPort.h"
 
+using kelvoarraytest::keyNames;
 using vrktest::absent;
 using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
-using kelvoarraytest::keyNames;
 
 namespace {
 
 // The instance classes of the enclosures, ports, paths and firmware.
-const char* const instanceClasses[] = {
-    "VRK_KAStorageEnclosure",         "VRK_KAStorageEnclosureProcessor",    "VRK_KAEnclosureFirmware",
-    "VRK_KADriveCage",                "VRK_KADriveCageLocation",            "VRK_KAStorageEnclosureLocation",
-    "VRK_KAISASPort",                 "VRK_KAISASSCSIProtocolEndpoint",     "VRK_KATSASPort",
-    "VRK_KATSASSCSIProtocolEndpoint", "VRK_KAKelvoDriveCarrierAppFirmware", "VRK_KAKelvoDriveCarrierBootldrFirmware",
-    "VRK_KASoftwareIdentityDriver"};
+const char* const instanceClasses[] = {"VRK_KAStorageEnclosure",
+                                       "VRK_KAStorageEnclosureProcessor",
+                                       "VRK_KAEnclosureFirmware",
+                                       "VRK_KADriveCage",
+                                       "VRK_KADriveCageLocation",
+                                       "VRK_KAStorageEnclosureLocation",
+                                       "VRK_KAISASPort",
+                                       "VRK_KAISASSCSIProtocolEndpoint",
+                                       "VRK_KATSASPort",
+                                       "VRK_KATSASSCSIProtocolEndpoint",
+                                       "VRK_KAKelvoDriveCarrierAppFirmware",
+                                       "VRK_KAKelvoDriveCarrierBootldrFirmware",
+                                       "VRK_KASoftwareIdentityDriver"};
 
 // Every association of those classes with its keys in path order.
 const std::vector<std::pair<std::string, std::vector<std::string>>> associationKeys = {
@@ -121,48 +128,52 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
 
     const auto processors = byProperty(s.enumerate("VRK_KAStorageEnclosureProcessor"), "Name");
     ASSERT_EQ(2u, processors.size());
-    vrktest::expectCimProperties(processors.at("1-0").instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAStorageEnclosureProcessor"},
-                                                  {"NameFormat", CMPI_string, "Other"},
-                                                  {"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"IdentifyingDescriptions", CMPI_stringA, "{Other Vendor Specific Name}"},
-                                                  {"OtherIdentifyingInfo", CMPI_stringA, "{1I,2I:1}"},
-                                                  {"HealthState", CMPI_uint16, "5"},
-                                                  // Fans absent, power non-redundant, temperature OK.
-                                                  {"OperationalStatus", CMPI_uint16A, "{2,32768,32773,32777}"},
-                                                  {"EnabledDefault", CMPI_uint16, "2"},
-                                                  {"EnabledState", CMPI_uint16, "5"},
-                                                  {"RequestedState", CMPI_uint16, "12"},
-                                                  {"Dedicated", CMPI_uint16A, "{2}"},
-                                                  {"OtherDedicatedDescriptions", CMPI_stringA, "{SDE}"}});
-    vrktest::expectCimProperties(processors.at("1-1").instance(),
-                                 CimPropertyTable{{"ElementName", CMPI_string, "Port: 1E Box: 2"},
-                                                  {"OtherIdentifyingInfo", CMPI_stringA, "{1E:2}"},
-                                                  {"HealthState", CMPI_uint16, "5"},
-                                                  {"OperationalStatus", CMPI_uint16A, "{2,32769,32774,32777}"}});
+    vrktest::expectCimProperties(
+        processors.at("1-0").instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAStorageEnclosureProcessor"},
+                         {"NameFormat", CMPI_string, "Other"},
+                         {"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"IdentifyingDescriptions", CMPI_stringA, "{Other Vendor Specific Name}"},
+                         {"OtherIdentifyingInfo", CMPI_stringA, "{1I,2I:1}"},
+                         {"HealthState", CMPI_uint16, "5"},
+                         // Fans absent, power non-redundant, temperature OK.
+                         {"OperationalStatus", CMPI_uint16A, "{2,32768,32773,32777}"},
+                         {"EnabledDefault", CMPI_uint16, "2"},
+                         {"EnabledState", CMPI_uint16, "5"},
+                         {"RequestedState", CMPI_uint16, "12"},
+                         {"Dedicated", CMPI_uint16A, "{2}"},
+                         {"OtherDedicatedDescriptions", CMPI_stringA, "{SDE}"}});
+    vrktest::expectCimProperties(
+        processors.at("1-1").instance(),
+        CimPropertyTable{{"ElementName", CMPI_string, "Port: 1E Box: 2"},
+                         {"OtherIdentifyingInfo", CMPI_stringA, "{1E:2}"},
+                         {"HealthState", CMPI_uint16, "5"},
+                         {"OperationalStatus", CMPI_uint16A, "{2,32769,32774,32777}"}});
 
     const auto firmware = byProperty(s.enumerate("VRK_KAEnclosureFirmware"), "InstanceID");
     ASSERT_EQ(1u, firmware.size());
     vrktest::expectCimProperties(
         firmware.at("QZX:VRK_KAEnclosureFirmware-1-0").instance(),
-        CimPropertyTable{{"Caption", CMPI_string, "Storage Enclosure Processor Firmware"},
-                         {"Name", CMPI_string, "Storage Enclosure Processor Firmware"},
-                         {"Description", CMPI_string, "Storage Enclosure Processor Firmware"},
-                         {"Manufacturer", CMPI_string, "QZ      "},
-                         {"Classifications", CMPI_uint16A, "{10}"},
-                         {"ClassificationDescriptions", CMPI_stringA, "{Storage Enclosure Processor Firmware}"},
-                         {"VersionString", CMPI_string, "1.32"},
-                         {"MajorVersion", CMPI_uint16, "1"},
-                         {"MinorVersion", CMPI_uint16, "32"},
-                         {"IsEntity", CMPI_boolean, "true"},
-                         {"ElementName", CMPI_string, "KBP8 Mk9 Bay"},
-                         {"TargetTypes", CMPI_stringA, "{KBP8 Mk9 Bay}"},
-                         {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
-                         {"IdentityInfoValue", CMPI_stringA, "{QZX:KBP8 Mk9 Bay,Storage Device}"}});
+        CimPropertyTable{
+            {"Caption", CMPI_string, "Storage Enclosure Processor Firmware"},
+            {"Name", CMPI_string, "Storage Enclosure Processor Firmware"},
+            {"Description", CMPI_string, "Storage Enclosure Processor Firmware"},
+            {"Manufacturer", CMPI_string, "QZ      "},
+            {"Classifications", CMPI_uint16A, "{10}"},
+            {"ClassificationDescriptions", CMPI_stringA, "{Storage Enclosure Processor Firmware}"},
+            {"VersionString", CMPI_string, "1.32"},
+            {"MajorVersion", CMPI_uint16, "1"},
+            {"MinorVersion", CMPI_uint16, "32"},
+            {"IsEntity", CMPI_boolean, "true"},
+            {"ElementName", CMPI_string, "KBP8 Mk9 Bay"},
+            {"TargetTypes", CMPI_stringA, "{KBP8 Mk9 Bay}"},
+            {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
+            {"IdentityInfoValue", CMPI_stringA, "{QZX:KBP8 Mk9 Bay,Storage Device}"}});
     // The shelf without a firmware version has no firmware and no link to one.
     EXPECT_EQ(0u, firmware.count("QZX:VRK_KAEnclosureFirmware-1-1"));
-    EXPECT_TRUE(s.associatorNames(processors.at("1-1").path(), "VRK_KAStorageEnclosureProcessorEnclosureFirmware")
-                    .empty());
+    EXPECT_TRUE(
+        s.associatorNames(processors.at("1-1").path(), "VRK_KAStorageEnclosureProcessorEnclosureFirmware")
+            .empty());
     EXPECT_EQ(1u, s.enumerate("VRK_KAStorageEnclosureProcessorEnclosureFirmware").size());
 
     const auto cages = byProperty(s.enumerate("VRK_KADriveCage"), "Tag");
@@ -203,13 +214,14 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
 
     const auto locations = byProperty(s.enumerate("VRK_KAStorageEnclosureLocation"), "PhysicalPosition");
     ASSERT_EQ(2u, locations.size());
-    vrktest::expectCimProperties(locations.at("1-0").instance(),
-                                 CimPropertyTable{{"Name", CMPI_string, "VRK_KAStorageEnclosureLocation"},
-                                                  {"Caption", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"Description", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
-                                                  {"ElementLocationTag", CMPI_string, "Internal"},
-                                                  {"ElementLocationTagDesc", CMPI_uint16, "19"}});
+    vrktest::expectCimProperties(
+        locations.at("1-0").instance(),
+        CimPropertyTable{{"Name", CMPI_string, "VRK_KAStorageEnclosureLocation"},
+                         {"Caption", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"Description", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"ElementName", CMPI_string, "Port: 1I Box: 1,Port: 2I Box: 1"},
+                         {"ElementLocationTag", CMPI_string, "Internal"},
+                         {"ElementLocationTagDesc", CMPI_uint16, "19"}});
     vrktest::expectCimProperties(locations.at("1-1").instance(),
                                  CimPropertyTable{{"Caption", CMPI_string, "Port: 1E Box: 2"},
                                                   {"ElementLocationTag", CMPI_string, "External"}});
@@ -217,11 +229,12 @@ TEST(KelvoArrayEnclosureTables, StandardServerEnclosureClasses) {
     // The enclosure's remaining fixed texts (its identity and location
     // texts are in the standard server's controller table).
     const auto enclosures = byProperty(s.enumerate("VRK_KAStorageEnclosure"), "Tag");
-    vrktest::expectCimProperties(enclosures.at("1-0").instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAStorageEnclosure"},
-                                                  {"Manufacturer", CMPI_string, "QZ      "},
-                                                  {"Description", CMPI_string, "Kelvo Array Enclosure Physical Package"},
-                                                  {"RemovalConditions", CMPI_uint16, "2"}});
+    vrktest::expectCimProperties(
+        enclosures.at("1-0").instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAStorageEnclosure"},
+                         {"Manufacturer", CMPI_string, "QZ      "},
+                         {"Description", CMPI_string, "Kelvo Array Enclosure Physical Package"},
+                         {"RemovalConditions", CMPI_uint16, "2"}});
     vrktest::expectCimProperties(enclosures.at("1-1").instance(),
                                  CimPropertyTable{{"Manufacturer", CMPI_string, "N/A"}});
 }
@@ -241,20 +254,21 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
               vrktest::propertyTexts(ports, "DeviceID"));
     EXPECT_EQ((std::vector<std::string>{"Port:1I", "Port:2I", "Port:1E"}),
               vrktest::propertyTexts(ports, "ElementName"));
-    vrktest::expectCimProperties(ports.at(0).instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAISASPort"},
-                                                  {"SystemCreationClassName", CMPI_string, "VRK_KAArraySystem"},
-                                                  {"SystemName", CMPI_string, "KQA90T3151"},
-                                                  {"PortType", CMPI_uint16, "94"},
-                                                  {"Caption", CMPI_string, "Port:1I"},
-                                                  {"OperationalStatus", CMPI_uint16A, "{2}"},
-                                                  {"HealthState", CMPI_uint16, "5"},
-                                                  {"StatusDescriptions", CMPI_stringA, "{Controller port is operating properly}"},
-                                                  {"EnabledDefault", CMPI_uint16, "2"},
-                                                  {"EnabledState", CMPI_uint16, "5"},
-                                                  {"RequestedState", CMPI_uint16, "12"},
-                                                  {"UsageRestriction", CMPI_uint16, "4"},
-                                                  absent("Role")});
+    vrktest::expectCimProperties(
+        ports.at(0).instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KAISASPort"},
+                         {"SystemCreationClassName", CMPI_string, "VRK_KAArraySystem"},
+                         {"SystemName", CMPI_string, "KQA90T3151"},
+                         {"PortType", CMPI_uint16, "94"},
+                         {"Caption", CMPI_string, "Port:1I"},
+                         {"OperationalStatus", CMPI_uint16A, "{2}"},
+                         {"HealthState", CMPI_uint16, "5"},
+                         {"StatusDescriptions", CMPI_stringA, "{Controller port is operating properly}"},
+                         {"EnabledDefault", CMPI_uint16, "2"},
+                         {"EnabledState", CMPI_uint16, "5"},
+                         {"RequestedState", CMPI_uint16, "12"},
+                         {"UsageRestriction", CMPI_uint16, "4"},
+                         absent("Role")});
 
     const std::vector<CimObject> initiators = s.enumerate("VRK_KAISASSCSIProtocolEndpoint");
     EXPECT_EQ((std::vector<std::string>{"KQA90T3151:1I", "KQA90T3151:2I", "KQA90T3151:1E"}),
@@ -281,32 +295,34 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     const auto targetPorts = byProperty(s.enumerate("VRK_KATSASPort"), "DeviceID");
     const auto targets = byProperty(s.enumerate("VRK_KATSASSCSIProtocolEndpoint"), "Name");
     const std::string twoPaths = "KVS0900TQMk4-KQ7S0B2000005";
-    vrktest::expectCimProperties(targetPorts.at(twoPaths + ":1").instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KATSASPort"},
-                                                  {"SystemCreationClassName", CMPI_string, "VRK_KAArraySystem"},
-                                                  {"SystemName", CMPI_string, "KQA90T3151"},
-                                                  {"PortType", CMPI_uint16, "94"},
-                                                  {"ElementName", CMPI_string, "Port 1"},
-                                                  {"Caption", CMPI_string, "Port 1"},
-                                                  {"HealthState", CMPI_uint16, "5"},
-                                                  {"OperationalStatus", CMPI_uint16A, "{2}"},
-                                                  {"StatusDescriptions", CMPI_stringA, "{Target port is operating properly}"},
-                                                  {"UsageRestriction", CMPI_uint16, "4"},
-                                                  absent("Role"),
-                                                  absent("Path")});
+    vrktest::expectCimProperties(
+        targetPorts.at(twoPaths + ":1").instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KATSASPort"},
+                         {"SystemCreationClassName", CMPI_string, "VRK_KAArraySystem"},
+                         {"SystemName", CMPI_string, "KQA90T3151"},
+                         {"PortType", CMPI_uint16, "94"},
+                         {"ElementName", CMPI_string, "Port 1"},
+                         {"Caption", CMPI_string, "Port 1"},
+                         {"HealthState", CMPI_uint16, "5"},
+                         {"OperationalStatus", CMPI_uint16A, "{2}"},
+                         {"StatusDescriptions", CMPI_stringA, "{Target port is operating properly}"},
+                         {"UsageRestriction", CMPI_uint16, "4"},
+                         absent("Role"),
+                         absent("Path")});
     EXPECT_EQ("Port 0", targetPorts.at(twoPaths + ":0").text("ElementName"));
-    vrktest::expectCimProperties(targets.at(twoPaths + ":0").instance(),
-                                 CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KATSASSCSIProtocolEndpoint"},
-                                                  {"SystemName", CMPI_string, "KQA90T3151"},
-                                                  {"ElementName", CMPI_string, "Protocol Endpoint for 0"},
-                                                  {"Caption", CMPI_string, "Protocol Endpoint for 0"},
-                                                  {"ProtocolIFType", CMPI_uint16, "1"},
-                                                  {"OtherTypeDescription", CMPI_string, "SCSI"},
-                                                  {"Role", CMPI_uint16, "3"},
-                                                  {"StatusDescriptions", CMPI_stringA, "{Endpoint is operating properly}"},
-                                                  {"Path", CMPI_uint16, "2"},
-                                                  absent("UsageRestriction"),
-                                                  absent("PortType")});
+    vrktest::expectCimProperties(
+        targets.at(twoPaths + ":0").instance(),
+        CimPropertyTable{{"CreationClassName", CMPI_string, "VRK_KATSASSCSIProtocolEndpoint"},
+                         {"SystemName", CMPI_string, "KQA90T3151"},
+                         {"ElementName", CMPI_string, "Protocol Endpoint for 0"},
+                         {"Caption", CMPI_string, "Protocol Endpoint for 0"},
+                         {"ProtocolIFType", CMPI_uint16, "1"},
+                         {"OtherTypeDescription", CMPI_string, "SCSI"},
+                         {"Role", CMPI_uint16, "3"},
+                         {"StatusDescriptions", CMPI_stringA, "{Endpoint is operating properly}"},
+                         {"Path", CMPI_uint16, "2"},
+                         absent("UsageRestriction"),
+                         absent("PortType")});
     EXPECT_EQ("3", targets.at(twoPaths + ":1").text("Path"));
     // A drive without multi-path data: one path, not configured.
     EXPECT_EQ("6", targets.at("KVS0600TQMk4-KQ7S0A1000001:0").text("Path"));
@@ -318,10 +334,11 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
         if (p.text("Target").find(twoPaths) != std::string::npos)
             paths.emplace(s.get(p.instance().getProperty("Target")).text("Name"), std::move(p));
     ASSERT_EQ(2u, paths.size());
-    vrktest::expectCimProperties(paths.at(twoPaths + ":0").instance(),
-                                 CimPropertyTable{{"Initiator", CMPI_ref, initiators.at(1).path().str()},
-                                                  {"Target", CMPI_ref, targets.at(twoPaths + ":0").path().str()},
-                                                  {"State", CMPI_uint32, "2"}});
+    vrktest::expectCimProperties(
+        paths.at(twoPaths + ":0").instance(),
+        CimPropertyTable{{"Initiator", CMPI_ref, initiators.at(1).path().str()},
+                         {"Target", CMPI_ref, targets.at(twoPaths + ":0").path().str()},
+                         {"State", CMPI_uint32, "2"}});
     vrktest::expectCimProperties(paths.at(twoPaths + ":1").instance(),
                                  CimPropertyTable{{"Initiator", CMPI_ref, initiators.at(0).path().str()},
                                                   {"State", CMPI_uint32, "3"}});
@@ -340,54 +357,58 @@ TEST(KelvoArrayEnclosureTables, StandardServerPortsPathsAndFirmware) {
     const char appText[] = "Kelvo Drive Carrier Application Firmware";
     vrktest::expectCimProperties(
         app.at("QZX:VRK_KAKelvoDriveCarrierAppFirmware-KQ7S0A1000001").instance(),
-        CimPropertyTable{{"Caption", CMPI_string, appText},
-                         {"ElementName", CMPI_string, appText},
-                         {"Name", CMPI_string, appText},
-                         {"Description", CMPI_string, appText},
-                         {"IsEntity", CMPI_boolean, "true"},
-                         {"Manufacturer", CMPI_string, "QZ      "},
-                         {"Classifications", CMPI_uint16A, "{10}"},
-                         {"ClassificationDescriptions", CMPI_stringA, std::string("{") + appText + "}"},
-                         {"OperationalStatus", CMPI_uint16A, "{2}"},
-                         {"StatusDescriptions", CMPI_stringA, "{Kelvo Drive Carrier Application Firmware Status: OK}"},
-                         {"HealthState", CMPI_uint16, "5"},
-                         {"MajorVersion", CMPI_uint16, "5"},
-                         {"VersionString", CMPI_string, "5"},
-                         {"TargetTypes", CMPI_stringA, "{KVS0600TQMk4}"},
-                         {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
-                         {"IdentityInfoValue", CMPI_stringA, "{QZX:KVS0600TQMk4,Storage Device}"},
-                         absent("MinorVersion"),
-                         absent("Status")});
+        CimPropertyTable{
+            {"Caption", CMPI_string, appText},
+            {"ElementName", CMPI_string, appText},
+            {"Name", CMPI_string, appText},
+            {"Description", CMPI_string, appText},
+            {"IsEntity", CMPI_boolean, "true"},
+            {"Manufacturer", CMPI_string, "QZ      "},
+            {"Classifications", CMPI_uint16A, "{10}"},
+            {"ClassificationDescriptions", CMPI_stringA, std::string("{") + appText + "}"},
+            {"OperationalStatus", CMPI_uint16A, "{2}"},
+            {"StatusDescriptions", CMPI_stringA, "{Kelvo Drive Carrier Application Firmware Status: OK}"},
+            {"HealthState", CMPI_uint16, "5"},
+            {"MajorVersion", CMPI_uint16, "5"},
+            {"VersionString", CMPI_string, "5"},
+            {"TargetTypes", CMPI_stringA, "{KVS0600TQMk4}"},
+            {"IdentityInfoType", CMPI_stringA, "{CIM:SoftwareFamily,QZX:SoftwareCategory}"},
+            {"IdentityInfoValue", CMPI_stringA, "{QZX:KVS0600TQMk4,Storage Device}"},
+            absent("MinorVersion"),
+            absent("Status")});
     vrktest::expectCimProperties(
         boot.at("QZX:VRK_KAKelvoDriveCarrierBootldrFirmware-KQ7S0A1000001").instance(),
-        CimPropertyTable{{"ElementName", CMPI_string, "Kelvo Drive Carrier Bootloader Firmware"},
-                         {"StatusDescriptions", CMPI_stringA, "{Kelvo Drive Carrier Bootloader Firmware Status: OK}"},
-                         {"MajorVersion", CMPI_uint16, "2"},
-                         {"VersionString", CMPI_string, "2"}});
+        CimPropertyTable{
+            {"ElementName", CMPI_string, "Kelvo Drive Carrier Bootloader Firmware"},
+            {"StatusDescriptions", CMPI_stringA, "{Kelvo Drive Carrier Bootloader Firmware Status: OK}"},
+            {"MajorVersion", CMPI_uint16, "2"},
+            {"VersionString", CMPI_string, "2"}});
 
     // The driver of /proc/driver/tvxss/c0, version 6.4.12-1vrk.
     const std::vector<CimObject> drivers = s.enumerate("VRK_KASoftwareIdentityDriver");
     ASSERT_EQ(1u, drivers.size());
-    vrktest::expectCimProperties(drivers[0].instance(),
-                                 CimPropertyTable{{"InstanceID", CMPI_string, "QZX:VRK_KASoftwareIdentityDriver:1"},
-                                                  {"Name", CMPI_string, "tvxss"},
-                                                  // The vendor field and the model, joined as they are.
-                                                  {"Caption", CMPI_string,
-                                                   "Kelvo Array Controller Driver QZ      Kelvo Array KA214i Mk9"},
-                                                  {"Manufacturer", CMPI_string, "Korvane Enterprise Company"},
-                                                  {"Status", CMPI_string, "OK"},
-                                                  {"Classifications", CMPI_uint16A, "{2}"},
-                                                  {"VersionString", CMPI_string, "6.4.12-1vrk"},
-                                                  {"MajorVersion", CMPI_uint16, "6"},
-                                                  {"MinorVersion", CMPI_uint16, "4"},
-                                                  {"RevisionNumber", CMPI_uint16, "12"},
-                                                  absent("BuildNumber")});
+    vrktest::expectCimProperties(
+        drivers[0].instance(),
+        CimPropertyTable{
+            {"InstanceID", CMPI_string, "QZX:VRK_KASoftwareIdentityDriver:1"},
+            {"Name", CMPI_string, "tvxss"},
+            // The vendor field and the model, joined as they are.
+            {"Caption", CMPI_string, "Kelvo Array Controller Driver QZ      Kelvo Array KA214i Mk9"},
+            {"Manufacturer", CMPI_string, "Korvane Enterprise Company"},
+            {"Status", CMPI_string, "OK"},
+            {"Classifications", CMPI_uint16A, "{2}"},
+            {"VersionString", CMPI_string, "6.4.12-1vrk"},
+            {"MajorVersion", CMPI_uint16, "6"},
+            {"MinorVersion", CMPI_uint16, "4"},
+            {"RevisionNumber", CMPI_uint16, "12"},
+            absent("BuildNumber")});
 
     // The three element-software associations mark their firmware current
     // and installed.
-    for (const char* cls : {"VRK_KAStorageEnclosureProcessorEnclosureFirmware",
-                            "VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity",
-                            "VRK_KAKelvoDrvCarrierBootldrElementFirmwareIdentity", "VRK_KAElementSoftwareIdentityDriver"}) {
+    for (const char* cls :
+         {"VRK_KAStorageEnclosureProcessorEnclosureFirmware",
+          "VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity",
+          "VRK_KAKelvoDrvCarrierBootldrElementFirmwareIdentity", "VRK_KAElementSoftwareIdentityDriver"}) {
         SCOPED_TRACE(cls);
         const std::vector<CimObject> links = s.enumerate(cls);
         ASSERT_FALSE(links.empty());
@@ -435,10 +456,11 @@ TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     EXPECT_EQ(2u, s.enumerate("VRK_KAStorageEnclosureProcessorEnclosureFirmware").size());
 
     const auto processors = byProperty(s.enumerate("VRK_KAStorageEnclosureProcessor"), "Name");
-    vrktest::expectCimProperties(processors.at("1-1").instance(),
-                                 CimPropertyTable{{"ElementName", CMPI_string, "Port: 2E Box: 2,Port: 1E Box: 2"},
-                                                  {"OtherIdentifyingInfo", CMPI_stringA, "{2E,1E:2}"},
-                                                  {"OperationalStatus", CMPI_uint16A, "{2,32769,32774,32777}"}});
+    vrktest::expectCimProperties(
+        processors.at("1-1").instance(),
+        CimPropertyTable{{"ElementName", CMPI_string, "Port: 2E Box: 2,Port: 1E Box: 2"},
+                         {"OtherIdentifyingInfo", CMPI_stringA, "{2E,1E:2}"},
+                         {"OperationalStatus", CMPI_uint16A, "{2,32769,32774,32777}"}});
     const auto locations = byProperty(s.enumerate("VRK_KAStorageEnclosureLocation"), "PhysicalPosition");
     EXPECT_EQ("External", locations.at("1-0").text("ElementLocationTag"));
     EXPECT_EQ("Internal", locations.at("2-0").text("ElementLocationTag"));
@@ -466,7 +488,8 @@ TEST(KelvoArrayEnclosureTables, PartitionableServerClasses) {
     EXPECT_EQ(1u, targets.count("1E:0:1:0"));
     EXPECT_EQ(1u, targets.count("2E:0:1:1"));
     EXPECT_EQ(1u, targets.count("1I:0:1:0"));
-    EXPECT_EQ((std::vector<std::string>{"QZX:VRK_KASoftwareIdentityDriver:1", "QZX:VRK_KASoftwareIdentityDriver:2"}),
+    EXPECT_EQ((std::vector<std::string>{"QZX:VRK_KASoftwareIdentityDriver:1",
+                                        "QZX:VRK_KASoftwareIdentityDriver:2"}),
               vrktest::propertyTexts(s.enumerate("VRK_KASoftwareIdentityDriver"), "InstanceID"));
 }
 
@@ -478,7 +501,8 @@ void oneTwoPathDrive() {
     arraysim::json doc = arraysim::description();
     arraysim::json& controller = doc["controllers"][0];
     arraysim::json drive = controller["physicalDrives"][0];
-    drive["paths"] = arraysim::json::parse(R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}])");
+    drive["paths"] =
+        arraysim::json::parse(R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}])");
     controller["physicalDrives"] = arraysim::json::array({drive});
     controller["logicalDrives"] = arraysim::json::array();
     arraysim::storeDescription(doc);
@@ -596,7 +620,8 @@ TEST_P(KelvoArrayTwoControllers, EachLinkStaysWithinItsController) {
         const std::vector<std::string> paths = s.names(cls);
         EXPECT_EQ(paths.size(), sorted(paths).size()) << "two instances share a path";
     }
-    const std::vector<std::string> tags = vrktest::propertyTexts(s.enumerate("VRK_KAStorageEnclosure"), "Tag");
+    const std::vector<std::string> tags =
+        vrktest::propertyTexts(s.enumerate("VRK_KAStorageEnclosure"), "Tag");
     EXPECT_EQ(GetParam().enclosures, sorted(tags).size());
     EXPECT_EQ(1u, std::count(tags.begin(), tags.end(), "1-0"));
     EXPECT_EQ(1u, std::count(tags.begin(), tags.end(), "2-0"));
@@ -624,24 +649,26 @@ TEST_P(KelvoArrayTwoControllers, EachLinkStaysWithinItsController) {
 
     for (const CimObject& package : s.enumerate("VRK_KADiskPhysicalPackage")) {
         SCOPED_TRACE(package.path().str());
-        const std::vector<std::string> cages = s.associatorNames(package.path(), "VRK_KADriveCageDiskPhysicalPackage");
+        const std::vector<std::string> cages =
+            s.associatorNames(package.path(), "VRK_KADriveCageDiskPhysicalPackage");
         ASSERT_EQ(1u, cages.size());
-        const std::vector<CimObject> drives = s.associators(package.path(), "VRK_KADiskPhysicalPackageDiskDrive");
+        const std::vector<CimObject> drives =
+            s.associators(package.path(), "VRK_KADiskPhysicalPackageDiskDrive");
         ASSERT_EQ(1u, drives.size());
-        const std::string cageTag = s.get(s.associators(package.path(), "VRK_KADriveCageDiskPhysicalPackage")
-                                              .at(0)
-                                              .path())
-                                        .text("Tag");
+        const std::string cageTag =
+            s.get(s.associators(package.path(), "VRK_KADriveCageDiskPhysicalPackage").at(0).path())
+                .text("Tag");
         const std::string number = cageTag.substr(std::string("VRK_KADriveCage-").size(), 1);
         EXPECT_EQ(systemOf.at(number), drives[0].text("SystemName"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EqualEnclosureNumbers, KelvoArrayTwoControllers,
-    ::testing::Values(TwoControllers{"partitionable", "partitionable", [] {}, 3},
-                      TwoControllers{"twins", "standard", twinControllers, 4}),
-    [](const ::testing::TestParamInfo<TwoControllers>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(EqualEnclosureNumbers, KelvoArrayTwoControllers,
+                         ::testing::Values(TwoControllers{"partitionable", "partitionable", [] {}, 3},
+                                           TwoControllers{"twins", "standard", twinControllers, 4}),
+                         [](const ::testing::TestParamInfo<TwoControllers>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(KelvoArrayTwins, TheSecondControllersKeysNameItsOwnSerialNumber) {
     PluginSession s("standard", "cimom-kelvoarray", "VRKKelvoArray");
@@ -894,15 +921,22 @@ TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
             {"PartNumber", CMPI_string, "N/A"},
             {"Version", CMPI_string, "N/A"}}},
           {"VRK_KADriveCage",
-           {{"SerialNumber", CMPI_string, "N/A"}, {"Name", CMPI_string, "N/A"}, absent("Manufacturer"),
+           {{"SerialNumber", CMPI_string, "N/A"},
+            {"Name", CMPI_string, "N/A"},
+            absent("Manufacturer"),
             absent("Model")}},
           {"VRK_KAEnclosureFirmware",
-           {absent("Manufacturer"), absent("ElementName"), absent("TargetTypes"), absent("IdentityInfoType"),
-            absent("IdentityInfoValue"), {"VersionString", CMPI_string, "1.32"}}}}},
+           {absent("Manufacturer"),
+            absent("ElementName"),
+            absent("TargetTypes"),
+            absent("IdentityInfoType"),
+            absent("IdentityInfoValue"),
+            {"VersionString", CMPI_string, "1.32"}}}}},
         {"model M1",
          [](KelvoArrayEnclosure& e) { e.setModel("M1"); },
          {{"VRK_KAEnclosureFirmware",
-           {{"ElementName", CMPI_string, "M1"}, {"IdentityInfoValue", CMPI_stringA, "{QZX:M1,Storage Device}"}}}}},
+           {{"ElementName", CMPI_string, "M1"},
+            {"IdentityInfoValue", CMPI_stringA, "{QZX:M1,Storage Device}"}}}}},
         {"fans failed",
          [](KelvoArrayEnclosure& e) {
              e.setFanStatus(KA_FAN_FAILED);
@@ -910,18 +944,21 @@ TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
              e.setTempSensorStatus(KA_TEMPERATURE_OK);
          },
          {{"VRK_KAStorageEnclosureProcessor",
-           {{"HealthState", CMPI_uint16, "20"}, {"OperationalStatus", CMPI_uint16A, "{6,32771,32774,32777}"}}}}},
+           {{"HealthState", CMPI_uint16, "20"},
+            {"OperationalStatus", CMPI_uint16A, "{6,32771,32774,32777}"}}}}},
         {"power degraded",
          [](KelvoArrayEnclosure& e) {
              e.setFanStatus(KA_FAN_OK);
              e.setPowerSupplyStatus(KA_POWER_REDUNDANT_DEGRADED);
          },
          {{"VRK_KAStorageEnclosureProcessor",
-           {{"HealthState", CMPI_uint16, "10"}, {"OperationalStatus", CMPI_uint16A, "{3,32769,32775,32777}"}}}}},
+           {{"HealthState", CMPI_uint16, "10"},
+            {"OperationalStatus", CMPI_uint16A, "{3,32769,32775,32777}"}}}}},
         {"temperature critical",
          [](KelvoArrayEnclosure& e) { e.setTempSensorStatus(KA_TEMPERATURE_CRITICAL); },
          {{"VRK_KAStorageEnclosureProcessor",
-           {{"HealthState", CMPI_uint16, "20"}, {"OperationalStatus", CMPI_uint16A, "{6,32768,32773,32779}"}}}}},
+           {{"HealthState", CMPI_uint16, "20"},
+            {"OperationalStatus", CMPI_uint16A, "{6,32768,32773,32779}"}}}}},
         {"duplex top, SAS2 backplane, 16 bays",
          [](KelvoArrayEnclosure& e) {
              e.setDuplexLocation(KA_DUPLEX_TOP);
@@ -950,7 +987,9 @@ TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
         {"firmware 2",
          [](KelvoArrayEnclosure& e) { e.setFWVersion("2"); },
          {{"VRK_KAEnclosureFirmware",
-           {{"VersionString", CMPI_string, "2"}, {"MajorVersion", CMPI_uint16, "2"}, absent("MinorVersion")}}}},
+           {{"VersionString", CMPI_string, "2"},
+            {"MajorVersion", CMPI_uint16, "2"},
+            absent("MinorVersion")}}}},
         {"firmware A1.0",
          [](KelvoArrayEnclosure& e) { e.setFWVersion("A1.0"); },
          {{"VRK_KAEnclosureFirmware",
@@ -958,7 +997,8 @@ TEST_F(KelvoArrayStoredSnapshots, EnclosureInstancesFollowTheStoredSnapshot) {
         {"firmware gone since the start",
          [](KelvoArrayEnclosure& e) { e.setFWVersion(""); },
          {{"VRK_KAEnclosureFirmware",
-           {{"InstanceID", CMPI_string, "QZX:VRK_KAEnclosureFirmware-1-0"}, absent("VersionString"),
+           {{"InstanceID", CMPI_string, "QZX:VRK_KAEnclosureFirmware-1-0"},
+            absent("VersionString"),
             absent("MajorVersion")}}}},
     };
     for (const Row& row : rows) {
@@ -985,7 +1025,10 @@ TEST(KelvoArrayDriverIdentity, VersionTextsGiveTheirNumbers) {
         CimPropertyTable expected;
     };
     const std::vector<Row> rows = {
-        {"tvxss", "drv-2.1.0-7", "QZ", "KA214i Mk9",
+        {"tvxss",
+         "drv-2.1.0-7",
+         "QZ",
+         "KA214i Mk9",
          {{"Name", CMPI_string, "tvxss"},
           {"VersionString", CMPI_string, "drv-2.1.0-7"},
           {"MajorVersion", CMPI_uint16, "2"},
@@ -995,21 +1038,36 @@ TEST(KelvoArrayDriverIdentity, VersionTextsGiveTheirNumbers) {
           {"ElementName", CMPI_string, "Kelvo Array Controller Driver QZKA214i Mk9"},
           {"ClassificationDescriptions", CMPI_stringA, "{Kelvo Array Controller Driver QZKA214i Mk9}"},
           {"IdentityInfoValue", CMPI_stringA, "{QZX:Kelvo Array Controller Driver.,QZKA214i Mk9}"}}},
-        {"tvxss", "3.04", "QZ", "KA214i Mk9",
+        {"tvxss",
+         "3.04",
+         "QZ",
+         "KA214i Mk9",
          {{"VersionString", CMPI_string, "3.04"},
           {"MajorVersion", CMPI_uint16, "3"},
           {"MinorVersion", CMPI_uint16, "4"},
           absent("RevisionNumber")}},
-        {"tvxss", "1.2.3.4", "QZ", "KA214i Mk9",
+        {"tvxss",
+         "1.2.3.4",
+         "QZ",
+         "KA214i Mk9",
          {{"MajorVersion", CMPI_uint16, "1"},
           {"MinorVersion", CMPI_uint16, "2"},
           {"RevisionNumber", CMPI_uint16, "3"},
           absent("BuildNumber")}},
-        {"tvxss", "beta", "QZ", "KA214i Mk9",
+        {"tvxss",
+         "beta",
+         "QZ",
+         "KA214i Mk9",
          {{"VersionString", CMPI_string, "beta"}, absent("MajorVersion"), absent("MinorVersion")}},
-        {"tvxss", "2.1 rc", "QZ", "KA214i Mk9",
+        {"tvxss",
+         "2.1 rc",
+         "QZ",
+         "KA214i Mk9",
          {{"VersionString", CMPI_string, "2.1 rc"}, absent("MajorVersion")}},
-        {"", "", "", "",
+        {"",
+         "",
+         "",
+         "",
          {{"Name", CMPI_string, ""},
           absent("VersionString"),
           absent("MajorVersion"),
@@ -1072,7 +1130,6 @@ TEST(KelvoArrayEnclosureMethods, EveryClassAnswers17) {
     }
 }
 
-
 namespace {
 
 // The keys of the target ports of one drive, and the initiator port of the
@@ -1085,12 +1142,14 @@ std::set<std::string> targetPortKeys(kelvoarraytest::TestProvider& p, const std:
     }
     return keys;
 }
-std::map<std::string, std::string> initiatorOfTarget(kelvoarraytest::TestProvider& p, const std::string& serial) {
+std::map<std::string, std::string> initiatorOfTarget(kelvoarraytest::TestProvider& p,
+                                                     const std::string& serial) {
     std::map<std::string, std::string> initiators;
     for (auto* path : p.instancesOf<VRK::VRK_KASCSIInitiatorTargetLogicalUnitPath>()) {
         const CmpiCpp::CmpiObjectPath keys = path->getPath();
         const std::string target = key(keys.getKey("Target"), "Name");
-        if (target.find(serial) != std::string::npos) initiators[target] = key(keys.getKey("Initiator"), "Name");
+        if (target.find(serial) != std::string::npos)
+            initiators[target] = key(keys.getKey("Initiator"), "Name");
     }
     return initiators;
 }
@@ -1119,8 +1178,9 @@ TEST(KelvoArrayGainedPaths, EachNewPathGetsAKeyAndAnInitiatorOfItsOwn) {
     EXPECT_EQ(sorted({drive + ":0", drive + ":1"}), targetPortKeys(p, drive));
     EXPECT_EQ("KQA90T3151:2I", initiatorOfTarget(p, drive)[drive + ":1"]);
 
-    setSim("array.controllers.0.physicalDrives.2.paths",
-           R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}, {"port": "1E", "box": 1}])");
+    setSim(
+        "array.controllers.0.physicalDrives.2.paths",
+        R"([{"port": "1I", "box": 1, "active": true}, {"port": "2I", "box": 1}, {"port": "1E", "box": 1}])");
     pass();
     EXPECT_EQ(sorted({drive + ":0", drive + ":1", drive + ":2"}), targetPortKeys(p, drive));
     EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, drive)[drive + ":2"]);
@@ -1132,8 +1192,9 @@ TEST(KelvoArrayGainedPaths, EachNewPathGetsAKeyAndAnInitiatorOfItsOwn) {
     // the 1E initiator, though the 2I initiator comes first in the
     // collection.
     const std::string other = "KVS0600TQMk4-KQ7S0A1000004";
-    setSim("array.controllers.0.physicalDrives.3.paths",
-           R"([{"port": "1I", "box": 1, "active": true}, {"port": "1E", "box": 1}, {"port": "2I", "box": 1}])");
+    setSim(
+        "array.controllers.0.physicalDrives.3.paths",
+        R"([{"port": "1I", "box": 1, "active": true}, {"port": "1E", "box": 1}, {"port": "2I", "box": 1}])");
     pass();
     EXPECT_EQ(sorted({other + ":0", other + ":1"}), targetPortKeys(p, other));
     EXPECT_EQ("KQA90T3151:1E", initiatorOfTarget(p, other)[other + ":1"]);

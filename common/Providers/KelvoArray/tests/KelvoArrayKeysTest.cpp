@@ -53,7 +53,9 @@ protected:
     }
     ~Keys() override { VRK::VRKPhysloc::close(VRK::VRKPhysloc::PHYSLOC_ALL); }
 
-    static std::string key(const CmpiCpp::CmpiObjectPath& p, const char* name) { return p.getKey(name).str(); }
+    static std::string key(const CmpiCpp::CmpiObjectPath& p, const char* name) {
+        return p.getKey(name).str();
+    }
 
     vrktest::PluginSession s{"standard", "cimom-kelvoarray", "VRKKelvoArray"};
 };
@@ -75,21 +77,24 @@ TEST_F(Keys, ControllerKeysAndLocationNames) {
     } cases[] = {
         {"a serial number", record("P51SER", slot3), 1, "P51SER", "Kelvo Array in " + slotText},
         {"a PCI slot", record("", slot3), 1, "PCISLOT-" + slotParts, "Kelvo Array in " + slotText},
-        {"an embedded controller", record("", embedded), 1, "EMBEDDED-" + embeddedParts, "Kelvo Array " + embeddedText},
+        {"an embedded controller", record("", embedded), 1, "EMBEDDED-" + embeddedParts,
+         "Kelvo Array " + embeddedText},
         // The null location's kind nibble is 0xF, not 0: not "External" by name.
         {"the null location", record("", BMC_physloc_NULL), 2, "EXTERNAL-2",
          "Kelvo Array " + VRK::VRKPhysloc::physlocToHWLocation(BMC_physloc_NULL)},
         {"kind 0, not null", record("", kindZero), 3,
          "EMBEDDED-" + VRK::VRKPhysloc::physlocToUniqueID("bogus", kindZero, 3).substr(10),
          "Kelvo Array External " + VRK::VRKPhysloc::physlocToHWLocation(kindZero)},
-        {"a blank serial number", record("   ", slot3), 1, "PCISLOT-" + slotParts, "Kelvo Array in " + slotText},
+        {"a blank serial number", record("   ", slot3), 1, "PCISLOT-" + slotParts,
+         "Kelvo Array in " + slotText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.id, VRK::controllerID(c.record, c.number));
         EXPECT_EQ(c.name, VRK::controllerLocationName(c.record));
     }
-    EXPECT_EQ("PCISLOT-3", VRK::controllerLocationID(record("", slot3), 1)) << "slot 3 of the standard server";
+    EXPECT_EQ("PCISLOT-3", VRK::controllerLocationID(record("", slot3), 1))
+        << "slot 3 of the standard server";
     // A location that could not be read still gives its unique identifier's
     // part; the null location it is taken as gives the controller number.
     EXPECT_EQ("UNKNOWN-" + embeddedParts, VRK::locationID(false, embedded, 1));
@@ -132,7 +137,10 @@ TEST_F(Keys, WhiteSpaceAndDriveMatching) {
     EXPECT_EQ("", VRK::removeWhitespace(" \t\n "));
     EXPECT_EQ("abc", VRK::removeWhitespace(" a b\tc\n"));
     // Every C white-space character goes; other bytes stay.
-    EXPECT_EQ("a-b\x01\xa0" "c", VRK::removeWhitespace("a\r-\vb\f\x01\xa0 c"));
+    EXPECT_EQ(
+        "a-b\x01\xa0"
+        "c",
+        VRK::removeWhitespace("a\r-\vb\f\x01\xa0 c"));
 
     KelvoArrayPhysicalDisk withSerial = drive("M", "Z1", 1, 4);
     KelvoArrayPhysicalDisk blank = drive("M", "", 1, 4);
@@ -145,11 +153,10 @@ TEST_F(Keys, WhiteSpaceAndDriveMatching) {
         int box, bay;
         bool matches;
     } cases[] = {
-        {&withSerial, "Z1", 9, 9, true},   // a drive that moved still matches by serial number
-        {&withSerial, "", 1, 4, false},    // no serial never matches a drive that has one
-        {&withSerial, "Z1 ", 1, 4, false}, // compared as stored
-        {&blank, "", 1, 4, true},
-        {&blank, "", 1, 5, false},
+        {&withSerial, "Z1", 9, 9, true},    // a drive that moved still matches by serial number
+        {&withSerial, "", 1, 4, false},     // no serial never matches a drive that has one
+        {&withSerial, "Z1 ", 1, 4, false},  // compared as stored
+        {&blank, "", 1, 4, true},          {&blank, "", 1, 5, false},
     };
     for (const auto& c : cases) EXPECT_EQ(c.matches, VRK::diskMatchesKey(*c.disk, c.serial, c.box, c.bay));
     EXPECT_TRUE(VRK::diskHasPathAt(blank, "1I", 1, 4));

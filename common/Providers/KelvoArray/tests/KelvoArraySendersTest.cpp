@@ -58,7 +58,8 @@ protected:
         std::vector<Properties> all;
         for (const auto& d : s.indications(cls))
             all.push_back(vrktest::propertiesOf(CmpiCpp::CmpiInstance(d.instance.get())));
-        std::vector<Properties> fresh(all.begin() + static_cast<long>(std::min(seen[cls], all.size())), all.end());
+        std::vector<Properties> fresh(all.begin() + static_cast<long>(std::min(seen[cls], all.size())),
+                                      all.end());
         seen[cls] = all.size();
         return fresh;
     }
@@ -75,7 +76,8 @@ protected:
         all.insert(all.end(), rest.begin(), rest.end());
         return all;
     }
-    static void expectTrap(const smif::RecordedTrap& trap, uint32_t number, const std::vector<Binding>& expected) {
+    static void expectTrap(const smif::RecordedTrap& trap, uint32_t number,
+                           const std::vector<Binding>& expected) {
         EXPECT_TRUE(trap.wellFormed);
         EXPECT_EQ(number, trap.specificTrap);
         EXPECT_EQ(expected.size(), trap.recordCount);
@@ -124,7 +126,8 @@ TEST_F(Senders, ControllerEventsWithTheirCacheAndBatteryTraps) {
         SCOPED_TRACE("event " + std::to_string(row.event) + " cache state " + std::to_string(row.cacheState));
         VRK::VRK_KelvoArrayIndication(logger, "root/qzx")
             .sendIndication(row.event, 2, row.cacheState, "4.11", location, "QZ", "SER 1", "Kelvo Array Mk5",
-                            "ControllerCacheStateChange", 4096, cacheSerial, "//h/root/qzx:X.Name=\"a\"", context);
+                            "ControllerCacheStateChange", 4096, cacheSerial, "//h/root/qzx:X.Name=\"a\"",
+                            context);
         const std::vector<Properties> delivered = sent(controllerClass);
         ASSERT_EQ(1u, delivered.size());
         const Properties& p = delivered[0];
@@ -139,11 +142,10 @@ TEST_F(Senders, ControllerEventsWithTheirCacheAndBatteryTraps) {
         EXPECT_EQ(std::to_string(row.flags), p.at("tvxHoTrapFlags"));
         EXPECT_EQ("4", p.at("tvxDaAccelTotalMemory"));
 
-        std::vector<Binding> rest = {octets(E({3, 2, 2, 1, 1, 20, 2}), location),
-                                     octets(E({3, 2, 2, 1, 1, 2, 2}), "27"),
-                                     integer(E({3, 2, 2, 2, 1, 1, 2}), 2),
-                                     octets(E({3, 2, 2, 2, 1, 11, 2}), cacheSerial),
-                                     integer(E({3, 2, 2, 2, 1, 12, 2}), 4)};
+        std::vector<Binding> rest = {
+            octets(E({3, 2, 2, 1, 1, 20, 2}), location), octets(E({3, 2, 2, 1, 1, 2, 2}), "27"),
+            integer(E({3, 2, 2, 2, 1, 1, 2}), 2), octets(E({3, 2, 2, 2, 1, 11, 2}), cacheSerial),
+            integer(E({3, 2, 2, 2, 1, 12, 2}), 4)};
         if (row.statusAndCode) {
             rest.push_back(integer(E({3, 2, 2, 2, 1, 2, 2}), row.statusAndCode->first));
             rest.push_back(integer(E({3, 2, 2, 2, 1, 5, 2}), row.statusAndCode->second));
@@ -240,8 +242,8 @@ TEST_F(Senders, VolumeEventsMapTheirStatusIntoTrap3034) {
     for (const Row& row : rows) {
         SCOPED_TRACE("event " + std::to_string(row.event));
         VRK::VRK_KelvoArrayStorageVolumeIndication(logger, "root/qzx")
-            .sendIndication(row.event, label, 1, 0, row.volumeStatus, {2}, {3, 32772}, "LogicalVolumeStateChange",
-                            "", context);
+            .sendIndication(row.event, label, 1, 0, row.volumeStatus, {2}, {3, 32772},
+                            "LogicalVolumeStateChange", "", context);
         const std::vector<Properties> delivered = sent("VRK_KelvoArrayStorageVolumeIndication");
         ASSERT_EQ(1u, delivered.size());
         const Properties& p = delivered[0];
@@ -251,7 +253,8 @@ TEST_F(Senders, VolumeEventsMapTheirStatusIntoTrap3034) {
         EXPECT_EQ("{2}", p.at("DeviceOperationalStatusPrevious"));
         const Oid location = E({3, 2, 2, 1, 1, 20, 1}), controller = E({3, 2, 3, 1, 1, 1, 1, 1}),
                   index = E({3, 2, 3, 1, 1, 2, 1, 1}), status = E({3, 2, 3, 1, 1, 4, 1, 1});
-        EXPECT_EQ(oids(3034, {text(location), text(controller), text(index), text(status)}), p.at("IndicationOIDs"));
+        EXPECT_EQ(oids(3034, {text(location), text(controller), text(index), text(status)}),
+                  p.at("IndicationOIDs"));
         const auto passed = traps();
         ASSERT_EQ(1u, passed.size());
         expectTrap(passed[0], 3034,
@@ -310,15 +313,16 @@ TEST_F(Senders, DriveEventsAndTheirFifteenBindings) {
         {{14, 0x8001, 1}, 3046, 12, 6, 0, 0},
         // clang-format on
     };
-    const std::string controllerLocation = "Kelvo Array Mk5 in Slot 3", location = "Physical Volume Port: 1I Box: 1 Bay: 4";
+    const std::string controllerLocation = "Kelvo Array Mk5 in Slot 3",
+                      location = "Physical Volume Port: 1I Box: 1 Bay: 4";
     const int driveIndex = 1 * 65536 + 4;
     for (const Row& row : rows) {
         SCOPED_TRACE("event " + std::to_string(row.send.event));
         const DriveSend& d = row.send;
         VRK::VRK_KelvoArrayDiskDriveIndication(logger, "root/qzx")
-            .sendIndication(d.event, d.previous, d.current, "HPD4", location, "4", controllerLocation, d.serial,
-                            "MB2000", 1, driveIndex, d.driveInterface, d.failureCode, 1, "Too many retries",
-                            "DiskDriveStatusChange", "", context);
+            .sendIndication(d.event, d.previous, d.current, "HPD4", location, "4", controllerLocation,
+                            d.serial, "MB2000", 1, driveIndex, d.driveInterface, d.failureCode, 1,
+                            "Too many retries", "DiskDriveStatusChange", "", context);
         const std::vector<Properties> delivered = sent("VRK_KelvoArrayDiskDriveIndication");
         ASSERT_EQ(1u, delivered.size());
         const Properties& p = delivered[0];
@@ -335,13 +339,14 @@ TEST_F(Senders, DriveEventsAndTheirFifteenBindings) {
         std::memcpy(failure.data(), &row.failureCode, 2);
         const auto passed = traps();
         ASSERT_EQ(1u, passed.size());
-        expectTrap(passed[0], row.trap,
-                   bindings(row.trap, row.flags,
-                            {octets(E({3, 2, 2, 1, 1, 20}), controllerLocation), integer(column(1), 1),
-                             integer(column(2), driveIndex), octets(column(64), location), integer(column(60), 4),
-                             octets(column(3), "MB2000"), octets(column(4), "HPD4"), octets(column(51), "ZX81 A"),
-                             Binding{2, column(55), failure}, integer(column(37), row.status), integer(column(50), 1),
-                             integer(column(73), row.ssd)}));
+        expectTrap(
+            passed[0], row.trap,
+            bindings(row.trap, row.flags,
+                     {octets(E({3, 2, 2, 1, 1, 20}), controllerLocation), integer(column(1), 1),
+                      integer(column(2), driveIndex), octets(column(64), location), integer(column(60), 4),
+                      octets(column(3), "MB2000"), octets(column(4), "HPD4"), octets(column(51), "ZX81 A"),
+                      Binding{2, column(55), failure}, integer(column(37), row.status),
+                      integer(column(50), 1), integer(column(73), row.ssd)}));
     }
 }
 
@@ -349,8 +354,8 @@ TEST_F(Senders, DriveEventsThatSendNothingOrNoTrap) {
     LogCapture log;
     const auto send = [&](const DriveSend& d) {
         VRK::VRK_KelvoArrayDiskDriveIndication(logger, "root/qzx")
-            .sendIndication(d.event, d.previous, d.current, "", "", "", "", d.serial, "", 1, 0, d.driveInterface,
-                            d.failureCode, 0, "", "", "", context);
+            .sendIndication(d.event, d.previous, d.current, "", "", "", "", d.serial, "", 1, 0,
+                            d.driveInterface, d.failureCode, 0, "", "", "", context);
         return sent("VRK_KelvoArrayDiskDriveIndication");
     };
     EXPECT_TRUE(send({1, 0x8003, 1}).empty()) << "back to OK from a path in error";
@@ -368,7 +373,8 @@ TEST_F(Senders, DriveEventsThatSendNothingOrNoTrap) {
     EXPECT_TRUE(traps().empty());
 
     // The drive type by interface; the placeholder serial still travels.
-    for (const auto& [iface, type] : std::vector<std::pair<uint16_t, uint32_t>>{{0, 1}, {1, 1}, {2, 3}, {3, 4}, {4, 1}, {5, 1}}) {
+    for (const auto& [iface, type] :
+         std::vector<std::pair<uint16_t, uint32_t>>{{0, 1}, {1, 1}, {2, 3}, {3, 4}, {4, 1}, {5, 1}}) {
         SCOPED_TRACE(iface);
         ASSERT_EQ(1u, send({4, 1, 2, iface, 0, "NoSerialNum1"}).size());
         const auto passed = traps();
@@ -400,11 +406,12 @@ TEST_F(Senders, EnclosureEventsIndexTheBoxFromOne) {
         EXPECT_EQ(oids(row.trap, entries), delivered[0].at("IndicationOIDs"));
         const auto passed = traps();
         ASSERT_EQ(1u, passed.size());
-        expectTrap(passed[0], row.trap,
-                   bindings(row.trap, row.flags,
-                            {octets(column(18), "Mk5 in Slot 3"), integer(column(1), 1), integer(column(2), 1),
-                             octets(column(6), "QZ"), octets(column(4), "Shelf Mk2"), octets(column(17), ""),
-                             integer(column(row.column), row.status), octets(column(23), "Port: 1E Box: 2")}));
+        expectTrap(
+            passed[0], row.trap,
+            bindings(row.trap, row.flags,
+                     {octets(column(18), "Mk5 in Slot 3"), integer(column(1), 1), integer(column(2), 1),
+                      octets(column(6), "QZ"), octets(column(4), "Shelf Mk2"), octets(column(17), ""),
+                      integer(column(row.column), row.status), octets(column(23), "Port: 1E Box: 2")}));
     }
     for (int event : {7, 8, 9}) {
         SCOPED_TRACE(event);
@@ -418,8 +425,9 @@ TEST_F(Senders, EnclosureEventsIndexTheBoxFromOne) {
         EXPECT_EQ(oids(trap[event - 7], {text(status)}), delivered[0].at("IndicationOIDs"));
         const auto passed = traps();
         ASSERT_EQ(1u, passed.size());
-        expectTrap(passed[0], trap[event - 7],
-                   bindings(trap[event - 7], flags[event - 7], {integer(status, static_cast<uint32_t>(event - 5))}));
+        expectTrap(
+            passed[0], trap[event - 7],
+            bindings(trap[event - 7], flags[event - 7], {integer(status, static_cast<uint32_t>(event - 5))}));
     }
 }
 
@@ -441,8 +449,10 @@ TEST_F(Senders, AFailingHandOffOrDeliveryIsLoggedAndNotPassedOn) {
 }
 
 TEST(SenderBindings, TextsAreBoundedTo47CharactersAndTheirNul) {
-    VRK::kelvoarray::Trap trap = VRK::VRK_KelvoArrayIndication::trapFor(8, 1, 0, std::string(48, 'l'), 0, "abcde");
-    const std::vector<varbind> bound = VRK::kelvoarray::trapBindings(trap, std::string(60, 'h'), Logger("test"));
+    VRK::kelvoarray::Trap trap =
+        VRK::VRK_KelvoArrayIndication::trapFor(8, 1, 0, std::string(48, 'l'), 0, "abcde");
+    const std::vector<varbind> bound =
+        VRK::kelvoarray::trapBindings(trap, std::string(60, 'h'), Logger("test"));
     ASSERT_EQ(8u, bound.size());
     EXPECT_EQ(48u, bound[2].valueLength) << "a 60-character host name";
     EXPECT_EQ(0, bound[2].value[47]);

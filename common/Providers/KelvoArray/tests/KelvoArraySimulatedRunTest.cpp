@@ -4,12 +4,12 @@
 // fail during the run reach the worker, which raises their alerts and
 // traps once, and a client then sees the failed drive.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -106,10 +106,12 @@ TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTra
     ASSERT_EQ(runWithFailures(), 0);
     expectTheFailuresAlerts();
 
-    ASSERT_EQ(cimhost({"gi", "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\","
-                             "DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\","
-                             "SystemName=\"KQA90T3151\""}),
-              0);
+    ASSERT_EQ(
+        cimhost({"gi",
+                 "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\","
+                 "DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\","
+                 "SystemName=\"KQA90T3151\""}),
+        0);
     EXPECT_NE(out_.find("OperationalStatus = {6};"), std::string::npos) << out_;
 }
 

@@ -39,11 +39,11 @@
 #include "VRK_KAStorageSpecificCollection.h"
 #include "VRK_KAStorageVolume.h"
 
+using kelvoarraytest::keyNames;
 using vrktest::absent;
 using vrktest::CimObject;
 using vrktest::CimPropertyTable;
 using vrktest::PluginSession;
-using kelvoarraytest::keyNames;
 
 namespace {
 

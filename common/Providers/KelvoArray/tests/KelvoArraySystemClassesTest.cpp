@@ -55,18 +55,18 @@ namespace {
 // in the server's documents makes it.
 struct Controller {
     int number;
-    std::string id;        // serial number, or the location identifier without one
-    std::string serial;    // as read, blanks removed
+    std::string id;      // serial number, or the location identifier without one
+    std::string serial;  // as read, blanks removed
     std::string model;
     std::string firmware;  // with its major and minor parts
     std::string major, minor;
-    std::string element;      // ElementName of the classes: prefix and location text
-    std::string where;        // the location text alone
-    std::string locationId;   // the locations' Name
-    std::string position;     // the array-system location's PhysicalPosition
-    std::string textForm;     // the controller location's PhysicalPosition: the location's text
-                              // form, and the controller number where an earlier one has it
-    std::string systemInfo;   // LocationInformation / LocationInfoDesc of the array-system location
+    std::string element;     // ElementName of the classes: prefix and location text
+    std::string where;       // the location text alone
+    std::string locationId;  // the locations' Name
+    std::string position;    // the array-system location's PhysicalPosition
+    std::string textForm;    // the controller location's PhysicalPosition: the location's text
+                             // form, and the controller number where an earlier one has it
+    std::string systemInfo;  // LocationInformation / LocationInfoDesc of the array-system location
     std::string systemCodes;
     std::string controllerInfo;  // the same of the controller location
     std::string controllerCodes;
@@ -164,9 +164,15 @@ std::vector<ClassTable> tablesOf(const Controller& c) {
     for (auto& row : statusRows("Array is operating properly")) system.push_back(row);
     return {
         {"VRK_KAArraySystem", "Name", c.id, {"CreationClassName", "Name"}, system},
-        {"VRK_KAPhysicalPackage", "Tag", c.id, {"CreationClassName", "Tag"},
+        {"VRK_KAPhysicalPackage",
+         "Tag",
+         c.id,
+         {"CreationClassName", "Tag"},
          packageTable("VRK_KAPhysicalPackage", c)},
-        {"VRK_KAArrayControllerPhysicalPackage", "Tag", c.id, {"CreationClassName", "Tag"},
+        {"VRK_KAArrayControllerPhysicalPackage",
+         "Tag",
+         c.id,
+         {"CreationClassName", "Tag"},
          packageTable("VRK_KAArrayControllerPhysicalPackage", c)},
         {"VRK_KAProduct",
          "IdentifyingNumber",
@@ -293,7 +299,9 @@ TEST_P(SystemClasses, EachControllerPublishesItsOwnTypedInstances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothServers, SystemClasses, ::testing::Values(standard, partitionable),
-                         [](const ::testing::TestParamInfo<Server>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Server>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 
@@ -307,27 +315,33 @@ struct Link {
 };
 
 const std::vector<Link> links = {
-    {"VRK_KAComputerSystemArraySystem", "GroupComponent", "VRK_ComputerSystem", "PartComponent", "VRK_KAArraySystem"},
+    {"VRK_KAComputerSystemArraySystem", "GroupComponent", "VRK_ComputerSystem", "PartComponent",
+     "VRK_KAArraySystem"},
     {"VRK_KAArraySystemArrayController", "GroupComponent", "VRK_KAArraySystem", "PartComponent",
      "VRK_KAArrayController"},
-    {"VRK_KAPhysicalPackageArraySystem", "Dependent", "VRK_KAArraySystem", "Antecedent", "VRK_KAPhysicalPackage"},
-    {"VRK_KAProductPhysicalPackage", "GroupComponent", "VRK_KAProduct", "PartComponent", "VRK_KAPhysicalPackage"},
-    {"VRK_KAArrayControllerPhysicalPackageArrayController", "Dependent", "VRK_KAArrayController", "Antecedent",
-     "VRK_KAArrayControllerPhysicalPackage"},
-    {"VRK_KAPhysicalPackageArrayControllerPhysicalPackage", "PartComponent", "VRK_KAArrayControllerPhysicalPackage",
-     "GroupComponent", "VRK_KAPhysicalPackage"},
+    {"VRK_KAPhysicalPackageArraySystem", "Dependent", "VRK_KAArraySystem", "Antecedent",
+     "VRK_KAPhysicalPackage"},
+    {"VRK_KAProductPhysicalPackage", "GroupComponent", "VRK_KAProduct", "PartComponent",
+     "VRK_KAPhysicalPackage"},
+    {"VRK_KAArrayControllerPhysicalPackageArrayController", "Dependent", "VRK_KAArrayController",
+     "Antecedent", "VRK_KAArrayControllerPhysicalPackage"},
+    {"VRK_KAPhysicalPackageArrayControllerPhysicalPackage", "PartComponent",
+     "VRK_KAArrayControllerPhysicalPackage", "GroupComponent", "VRK_KAPhysicalPackage"},
     {"VRK_KAPhysicalPackageArraySystemLocation", "PhysicalLocation", "VRK_KAArraySystemLocation", "Element",
      "VRK_KAPhysicalPackage"},
     {"VRK_KAArrayControllerPhysicalPackageArrayControllerLocation", "PhysicalLocation",
      "VRK_KAArrayControllerLocation", "Element", "VRK_KAArrayControllerPhysicalPackage"},
-    {"VRK_KAPortControllerPCIDevice", "SystemElement", "VRK_PCIDevice", "SameElement", "VRK_KAPortController"},
+    {"VRK_KAPortControllerPCIDevice", "SystemElement", "VRK_PCIDevice", "SameElement",
+     "VRK_KAPortController"},
     {"VRK_KAPhysicalPackagePortController", "Dependent", "VRK_KAPortController", "Antecedent",
      "VRK_KAPhysicalPackage"},
-    {"VRK_KAArraySystemPortController", "SameElement", "VRK_KAArraySystem", "SystemElement", "VRK_KAPortController"},
+    {"VRK_KAArraySystemPortController", "SameElement", "VRK_KAArraySystem", "SystemElement",
+     "VRK_KAPortController"},
     {"VRK_KAComputerSystemPortController", "GroupComponent", "VRK_ComputerSystem", "PartComponent",
      "VRK_KAPortController"},
     {"VRK_KAArraySystemDAPort", "GroupComponent", "VRK_KAArraySystem", "PartComponent", "VRK_KADAPort"},
-    {"VRK_KADAPortSCSIProtocolEndpoint", "Dependent", "VRK_KASCSIProtocolEndpoint", "Antecedent", "VRK_KADAPort"},
+    {"VRK_KADAPortSCSIProtocolEndpoint", "Dependent", "VRK_KASCSIProtocolEndpoint", "Antecedent",
+     "VRK_KADAPort"},
     {"VRK_KAArraySystemSCSIProtocolEndpoint", "Antecedent", "VRK_KAArraySystem", "Dependent",
      "VRK_KASCSIProtocolEndpoint"},
     {"VRK_KAArraySystemSCSIProtocolController", "GroupComponent", "VRK_KAArraySystem", "PartComponent",
@@ -397,8 +411,10 @@ TEST_P(SystemClasses, AssociationsKeepTheirRolesAndReachOnlyTheirOwnEnds) {
         for (const CimObject& a : all) {
             for (const char* role : {l.firstRole, l.secondRole}) {
                 const CmpiCpp::CmpiObjectPath end = a.instance().getProperty(role);
-                EXPECT_EQ(sorted(farEnds[end.str()]), sorted(s.associatorNames(end, l.className))) << end.str();
-                EXPECT_EQ(sorted(linksOf[end.str()]), sorted(s.referenceNames(end, l.className))) << end.str();
+                EXPECT_EQ(sorted(farEnds[end.str()]), sorted(s.associatorNames(end, l.className)))
+                    << end.str();
+                EXPECT_EQ(sorted(linksOf[end.str()]), sorted(s.referenceNames(end, l.className)))
+                    << end.str();
             }
         }
         // The computer-system ends are the base server's one computer system;
@@ -407,7 +423,8 @@ TEST_P(SystemClasses, AssociationsKeepTheirRolesAndReachOnlyTheirOwnEnds) {
         for (const CimObject& a : all) {
             const CmpiCpp::CmpiObjectPath first = a.instance().getProperty(l.firstRole);
             firstEnds.insert(first.str());
-            if (std::string(l.firstClass) == "VRK_PCIDevice") pciFunctions.insert(s.get(first).text("DeviceID"));
+            if (std::string(l.firstClass) == "VRK_PCIDevice")
+                pciFunctions.insert(s.get(first).text("DeviceID"));
         }
         if (std::string(l.firstClass) == "VRK_ComputerSystem") {
             ASSERT_EQ(1u, firstEnds.size());
@@ -417,7 +434,8 @@ TEST_P(SystemClasses, AssociationsKeepTheirRolesAndReachOnlyTheirOwnEnds) {
         }
         if (std::string(l.firstClass) == "VRK_PCIDevice") {
             std::set<std::string> expected;
-            for (const Controller& c : server.controllers) expected.insert("QZX:VRK_PCIDevice:" + c.pciFunction);
+            for (const Controller& c : server.controllers)
+                expected.insert("QZX:VRK_PCIDevice:" + c.pciFunction);
             EXPECT_EQ(expected, pciFunctions);
         }
         const CimObject& outsider = std::string(l.secondClass) == "VRK_KAFirmware" ? port : firmware;
@@ -447,10 +465,16 @@ TEST(ArraySystemIdentify, BlinksEveryDriveOrAnswersWhyNot) {
     };
     auto args = [&] { return CmpiCpp::makeCmpiArgs(s.broker()); };
     const std::vector<Row> rows = {
-        {"uint32 Duration 5", [&] { return ka::identify(s, system, 5); }, 0, {{"duration", 50}, {"drives", every}},
+        {"uint32 Duration 5",
+         [&] { return ka::identify(s, system, 5); },
+         0,
+         {{"duration", 50}, {"drives", every}},
          false},
-        {"a Duration whose tenfold does not fit", [&] { return ka::identify(s, system, 500000000); }, 0,
-         {{"duration", 0xFFFFFFFFu}, {"drives", every}}, false},
+        {"a Duration whose tenfold does not fit",
+         [&] { return ka::identify(s, system, 500000000); },
+         0,
+         {{"duration", 0xFFFFFFFFu}, {"drives", every}},
+         false},
         {"the node gone",
          [&] {
              vrksim::setFault("array.open[" + node + "]", vrksim::Fault{});
@@ -506,19 +530,21 @@ TEST(ControllerLocations, WithoutTheBmcNamesEnumerateAndInstancesFail) {
         const char* thrown;
         const char* logged;
     } rows[] = {
-        {"VRK_KAArraySystemLocation", "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.",
+        {"VRK_KAArraySystemLocation",
+         "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc.",
          "lengths do not match for indexed arrays locationInfo and LocationInfoDesc."},
-        {"VRK_KAArrayControllerLocation", "lengths do not match for index arrays LocationInfo and LocationInfoDesc.",
+        {"VRK_KAArrayControllerLocation",
+         "lengths do not match for index arrays LocationInfo and LocationInfoDesc.",
          "lengths do not match for indexed arrays LocationInfo and LocationInfoDesc."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.className);
-        const std::vector<vrkcimom::Path> names = s.host().enumerateInstanceNames(s.path(row.className).toCMPI());
+        const std::vector<vrkcimom::Path> names =
+            s.host().enumerateInstanceNames(s.path(row.className).toCMPI());
         ASSERT_EQ(1u, names.size());
         // A get of the named instance, and an enumeration as a whole, fail.
-        for (const std::function<void()>& request :
-             std::vector<std::function<void()>>{[&] { s.host().getInstance(names[0].get()); },
-                                                [&] { s.enumerate(row.className); }}) {
+        for (const std::function<void()>& request : std::vector<std::function<void()>>{
+                 [&] { s.host().getInstance(names[0].get()); }, [&] { s.enumerate(row.className); }}) {
             try {
                 request();
                 ADD_FAILURE() << "the request succeeded";
@@ -541,13 +567,16 @@ TEST(SystemClassesInASlot, SlotLocationAndSerialPlaceholder) {
     vrksim::set("array.controllers.0.serialNumber", vrksim::parseValue("\"NoSerialNum\""));
     const std::string slot = "Kelvo Array in Slot=3";
     const std::map<std::string, CimPropertyTable> expected = {
-        {"VRK_KAArraySystem",
-         {{"Name", CMPI_string, "NoSerialNum"}, {"ElementName", CMPI_string, slot}}},
+        {"VRK_KAArraySystem", {{"Name", CMPI_string, "NoSerialNum"}, {"ElementName", CMPI_string, slot}}},
         {"VRK_KAPhysicalPackage",
-         {{"Tag", CMPI_string, "NoSerialNum"}, {"Name", CMPI_string, "NoSerialNum"}, absent("SerialNumber"),
+         {{"Tag", CMPI_string, "NoSerialNum"},
+          {"Name", CMPI_string, "NoSerialNum"},
+          absent("SerialNumber"),
           {"ElementName", CMPI_string, slot}}},
         {"VRK_KAArrayControllerPhysicalPackage",
-         {{"Tag", CMPI_string, "NoSerialNum"}, {"Name", CMPI_string, "NoSerialNum"}, absent("SerialNumber"),
+         {{"Tag", CMPI_string, "NoSerialNum"},
+          {"Name", CMPI_string, "NoSerialNum"},
+          absent("SerialNumber"),
           {"ElementName", CMPI_string, slot}}},
         {"VRK_KAProduct", {{"ElementName", CMPI_string, slot}}},
         {"VRK_KAArraySystemLocation",
@@ -570,7 +599,8 @@ TEST(SystemClassesInASlot, SlotLocationAndSerialPlaceholder) {
           {"DeviceID", CMPI_string, "NoSerialNum"},
           {"ElementName", CMPI_string, slot}}},
         {"VRK_KADAPort", {{"PortType", CMPI_uint16, "82"}, {"ElementName", CMPI_string, slot}}},
-        {"VRK_KASCSIProtocolEndpoint", {{"Name", CMPI_string, "NoSerialNum"}, {"ElementName", CMPI_string, slot}}},
+        {"VRK_KASCSIProtocolEndpoint",
+         {{"Name", CMPI_string, "NoSerialNum"}, {"ElementName", CMPI_string, slot}}},
         {"VRK_KASCSIProtocolController", {{"ElementName", CMPI_string, slot}}},
     };
     for (const auto& [className, table] : expected) {
@@ -579,8 +609,8 @@ TEST(SystemClassesInASlot, SlotLocationAndSerialPlaceholder) {
         ASSERT_EQ(1u, all.size());
         vrktest::expectCimProperties(all[0].instance(), table);
     }
-    const std::vector<CimObject> pci = s.references(s.enumerate("VRK_KAPortController").at(0).path(),
-                                                    "VRK_KAPortControllerPCIDevice");
+    const std::vector<CimObject> pci =
+        s.references(s.enumerate("VRK_KAPortController").at(0).path(), "VRK_KAPortControllerPCIDevice");
     ASSERT_EQ(1u, pci.size());
     EXPECT_EQ("QZX:VRK_PCIDevice:0000:06:00.0",
               s.get(pci[0].instance().getProperty("SystemElement")).text("DeviceID"));
@@ -671,14 +701,16 @@ TEST_F(StoredSnapshots, ArraySystemRollsUpControllerVolumesEnclosuresAndDrives) 
          "Physical Drive Non-Failure Problem"},
         {"healthy", OK, 2, fanOK, 1, 2, 5, "Array is operating properly"},
         {"a volume of unknown status", OK, 0, fanOK, 1, 0, 0, "Array status is Unknown"},
-        {"controller removed, a drive rebuilding", KA_OPSTATUS_REMOVED, 2, fanOK, KA_DISK_STATUS_REBUILDING, 2, 5,
-         "Array is operating properly"},
+        {"controller removed, a drive rebuilding", KA_OPSTATUS_REMOVED, 2, fanOK, KA_DISK_STATUS_REBUILDING,
+         2, 5, "Array is operating properly"},
         {"controller of unknown status", KA_OPSTATUS_UNKNOWN, 2, fanOK, 1, 6, 20, "Controller Failure"},
         {"a volume in interim recovery", OK, KA_LD_STATUS_INTERIM_RECOVERY, fanOK, 1, 3, 10,
          "Logical Drive Non-Failure Problem"},
-        {"a failed volume and a degraded enclosure", OK, 3, KA_FAN_DEGRADED, 1, 6, 20, "Logical Drive Failure"},
+        {"a failed volume and a degraded enclosure", OK, 3, KA_FAN_DEGRADED, 1, 6, 20,
+         "Logical Drive Failure"},
         {"a degraded enclosure", OK, 2, KA_FAN_DEGRADED, 1, 3, 10, "Storage Enclosure Non-Failure Problem"},
-        {"a failed volume, then a failed enclosure", OK, 3, KA_FAN_FAILED, 1, 6, 20, "Storage Enclosure Failure"},
+        {"a failed volume, then a failed enclosure", OK, 3, KA_FAN_FAILED, 1, 6, 20,
+         "Storage Enclosure Failure"},
     };
     int previous = 2;
     for (const Row& row : rows) {
@@ -698,12 +730,13 @@ TEST_F(StoredSnapshots, ArraySystemRollsUpControllerVolumesEnclosuresAndDrives) 
         system.manageDynamic(true, CmpiCpp::CmpiContext());
         EXPECT_EQ(row.status, system.getOperationalStatus());
         vrktest::expectCimProperties(
-            system.getInstance(), {{"OperationalStatus", CMPI_uint16A, "{" + std::to_string(row.status) + "}"},
-                                   {"HealthState", CMPI_uint16, std::to_string(row.health)},
-                                   {"StatusDescriptions", CMPI_stringA, std::string("{") + row.text + "}"}});
+            system.getInstance(),
+            {{"OperationalStatus", CMPI_uint16A, "{" + std::to_string(row.status) + "}"},
+             {"HealthState", CMPI_uint16, std::to_string(row.health)},
+             {"StatusDescriptions", CMPI_stringA, std::string("{") + row.text + "}"}});
         const bool changed = row.status != previous;
-        const std::string line =
-            "Array System status changed. Old: " + std::to_string(previous) + " New " + std::to_string(row.status);
+        const std::string line = "Array System status changed. Old: " + std::to_string(previous) + " New " +
+                                 std::to_string(row.status);
         EXPECT_EQ(changed ? 1u : 0u, log.count(line, ":VRK_KAArraySystem")) << log.dump();
         EXPECT_EQ(changed ? 1u : 0u, log.count("Send Array System Status changed indication")) << log.dump();
         EXPECT_EQ(1u, log.count("indications enabled", ":VRK_KAArraySystem"));
@@ -717,7 +750,8 @@ using MakeInstance = std::function<std::unique_ptr<VRK::CmpiManagedInstance>(Log
 
 template <typename T>
 MakeInstance make() {
-    return [](Logger& logger, KelvoArrayController* c) { return std::make_unique<T>(logger, "root/qzx", 1, c); };
+    return
+        [](Logger& logger, KelvoArrayController* c) { return std::make_unique<T>(logger, "root/qzx", 1, c); };
 }
 
 struct RecordCase {
@@ -743,7 +777,9 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
         r.setPhysloc(BMC_physloc_NULL);
         r.setControllerSerialNumber("");
     };
-    auto status = [](controllerStatusEnum v) { return [v](KelvoArrayControllerData& r) { r.setControllerStatus(v); }; };
+    auto status = [](controllerStatusEnum v) {
+        return [v](KelvoArrayControllerData& r) { r.setControllerStatus(v); };
+    };
     auto operational = [](controllerOperationalStatusEnum v) {
         return [v](KelvoArrayControllerData& r) { r.setControllerOperationalStatus(v); };
     };
@@ -756,10 +792,18 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
     const std::vector<RecordCase> cases = {
         // Kind 0: the four-way prefix says "External", the three-way one not.
         {"kind 0", at(kindZero), make<VRK::VRK_KAArraySystem>(), {{"ElementName", CMPI_string, external}}},
-        {"kind 0", at(kindZero), make<VRK::VRK_KADAPort>(),
+        {"kind 0",
+         at(kindZero),
+         make<VRK::VRK_KADAPort>(),
          {{"ElementName", CMPI_string, external}, {"PortType", CMPI_uint16, "81"}}},
-        {"kind 0", at(kindZero), make<VRK::VRK_KASCSIProtocolController>(), {{"ElementName", CMPI_string, external}}},
-        {"kind 0", at(kindZero), make<VRK::VRK_KASCSIProtocolEndpoint>(), {{"ElementName", CMPI_string, plain}}},
+        {"kind 0",
+         at(kindZero),
+         make<VRK::VRK_KASCSIProtocolController>(),
+         {{"ElementName", CMPI_string, external}}},
+        {"kind 0",
+         at(kindZero),
+         make<VRK::VRK_KASCSIProtocolEndpoint>(),
+         {{"ElementName", CMPI_string, plain}}},
         {"kind 0", at(kindZero), make<VRK::VRK_KAPortController>(), {{"ElementName", CMPI_string, plain}}},
         {"kind 0", at(kindZero), make<VRK::VRK_KAPhysicalPackage>(), {{"ElementName", CMPI_string, plain}}},
         {"kind 0", at(kindZero), make<VRK::VRK_KAProduct>(), {{"ElementName", CMPI_string, plain}}},
@@ -865,10 +909,22 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
          {{"OperationalStatus", CMPI_uint16A, "{2}"},
           {"HealthState", CMPI_uint16, "5"},
           {"StatusDescriptions", CMPI_stringA, "{Array Firmware Status: OK}"}}},
-        {"parallel SCSI", type(1), make<VRK::VRK_KAPortController>(), {{"OtherControllerType", CMPI_string, "SCSI"}}},
-        {"Serial ATA", type(3), make<VRK::VRK_KAPortController>(), {{"OtherControllerType", CMPI_string, "SAS/SATA"}}},
-        {"type unknown", type(0), make<VRK::VRK_KAPortController>(), {{"OtherControllerType", CMPI_string, "Unknown"}}},
-        {"type 7", type(7), make<VRK::VRK_KAPortController>(), {{"OtherControllerType", CMPI_string, "Unknown"}}},
+        {"parallel SCSI",
+         type(1),
+         make<VRK::VRK_KAPortController>(),
+         {{"OtherControllerType", CMPI_string, "SCSI"}}},
+        {"Serial ATA",
+         type(3),
+         make<VRK::VRK_KAPortController>(),
+         {{"OtherControllerType", CMPI_string, "SAS/SATA"}}},
+        {"type unknown",
+         type(0),
+         make<VRK::VRK_KAPortController>(),
+         {{"OtherControllerType", CMPI_string, "Unknown"}}},
+        {"type 7",
+         type(7),
+         make<VRK::VRK_KAPortController>(),
+         {{"OtherControllerType", CMPI_string, "Unknown"}}},
         // Version numbers only from a version text.
         {"version 8.32",
          version("8.32"),
@@ -876,17 +932,29 @@ TEST_F(StoredSnapshots, ClassesPublishRecordsTheServersDoNotHold) {
          {{"VersionString", CMPI_string, "8.32"},
           {"MajorVersion", CMPI_uint16, "8"},
           {"MinorVersion", CMPI_uint16, "32"}}},
-        {"version 5.02", version("5.02"), make<VRK::VRK_KAFirmware>(),
+        {"version 5.02",
+         version("5.02"),
+         make<VRK::VRK_KAFirmware>(),
          {{"MajorVersion", CMPI_uint16, "5"}, {"MinorVersion", CMPI_uint16, "2"}}},
-        {"version v.3.1", version("v.3.1"), make<VRK::VRK_KAFirmware>(),
+        {"version v.3.1",
+         version("v.3.1"),
+         make<VRK::VRK_KAFirmware>(),
          {{"MajorVersion", CMPI_uint16, "3"}, {"MinorVersion", CMPI_uint16, "1"}}},
-        {"version without a point", version("5"), make<VRK::VRK_KAFirmware>(),
+        {"version without a point",
+         version("5"),
+         make<VRK::VRK_KAFirmware>(),
          {{"MajorVersion", CMPI_uint16, "5"}, absent("MinorVersion")}},
-        {"version with a blank", version("8 32"), make<VRK::VRK_KAFirmware>(),
+        {"version with a blank",
+         version("8 32"),
+         make<VRK::VRK_KAFirmware>(),
          {{"VersionString", CMPI_string, "8 32"}, absent("MajorVersion"), absent("MinorVersion")}},
-        {"version with a letter", version("8.3a"), make<VRK::VRK_KAFirmware>(),
+        {"version with a letter",
+         version("8.3a"),
+         make<VRK::VRK_KAFirmware>(),
          {absent("MajorVersion"), absent("MinorVersion")}},
-        {"empty version", version(""), make<VRK::VRK_KAFirmware>(),
+        {"empty version",
+         version(""),
+         make<VRK::VRK_KAFirmware>(),
          {{"VersionString", CMPI_string, ""}, absent("MajorVersion"), absent("MinorVersion")}},
     };
     // One object per class for all cases: each reads the record stored
@@ -946,10 +1014,11 @@ TEST_F(StoredSnapshots, EveryObjectLogsItsLifeUnderItsClassName) {
             const vrktest::Properties before = vrktest::propertiesOf(object->getInstance());
             static_cast<VRK::kelvoarray::Instance*>(object.get())->manageDynamic(true);
             static_cast<VRK::kelvoarray::Instance*>(object.get())->manageDynamic(false);
-            EXPECT_EQ(before, vrktest::propertiesOf(object->getInstance())) << "manageDynamic changed the instance";
+            EXPECT_EQ(before, vrktest::propertiesOf(object->getInstance()))
+                << "manageDynamic changed the instance";
         }
-        EXPECT_EQ((std::vector<std::string>{"cxtor()", "manageDynamic()", "indications enabled", "manageDynamic()",
-                                            "dxtor()"}),
+        EXPECT_EQ((std::vector<std::string>{"cxtor()", "manageDynamic()", "indications enabled",
+                                            "manageDynamic()", "dxtor()"}),
                   linesOf(log, std::string("VRKKelvoArray:") + className));
     }
 
@@ -963,7 +1032,8 @@ TEST_F(StoredSnapshots, EveryObjectLogsItsLifeUnderItsClassName) {
         EXPECT_EQ(pci, link.getAssociatedPath(port.getPath()));
         EXPECT_TRUE(link.getAssociatedPath(system.getPath()).empty());
     }
-    EXPECT_EQ((std::vector<std::string>{"cxtor()", "creating association to PCI Device path " + pci.str(), "dxtor()"}),
+    EXPECT_EQ((std::vector<std::string>{"cxtor()", "creating association to PCI Device path " + pci.str(),
+                                        "dxtor()"}),
               linesOf(log, "VRKKelvoArray:VRK_KAPortControllerPCIDevice"));
     EXPECT_EQ("QZX:VRK_PCIDevice:0000:03:00.0", CmpiCpp::CmpiData(pci.getKey("DeviceID")).str());
     EXPECT_NO_THROW(port.getInstance());

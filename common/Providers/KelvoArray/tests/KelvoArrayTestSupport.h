@@ -23,8 +23,8 @@ namespace kelvoarraytest {
 
 class TestProvider : public VRK::VRKKelvoArrayProvider {
 public:
-    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
     using VRKKelvoArrayProvider::performWork;
+    using VRKKelvoArrayProvider::VRKKelvoArrayProvider;
 
     // The paths of every instance whose path names `text`, sorted.
     std::vector<std::string> naming(const std::string& text) {
@@ -68,7 +68,8 @@ inline unsigned int invokeWith(vrktest::PluginSession& s, const CmpiCpp::CmpiObj
 }
 
 // "Identify" with the uint32 argument "Duration" = `seconds`.
-inline unsigned int identify(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path, unsigned int seconds) {
+inline unsigned int identify(vrktest::PluginSession& s, const CmpiCpp::CmpiObjectPath& path,
+                             unsigned int seconds) {
     CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(s.broker());
     in.setArg("Duration", seconds);
     return invokeWith(s, path, "Identify", in);

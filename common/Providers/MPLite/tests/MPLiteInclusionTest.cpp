@@ -172,7 +172,8 @@ TEST_F(MPLiteInclusion, FailedStoreWriteFailsTheChangeAndChangesNothing) {
     s.enumerate("VRK_MPMemberOfCollection");
     const std::string before = s.storeText();
     const size_t writes = romWrites();
-    VRK::DataStoreTxt::setRewriteFault([](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
     const int code = failureCode([&] { s.setIncluded(s.memberPath(), false); });
     VRK::DataStoreTxt::setRewriteFault(nullptr);
     EXPECT_EQ(code, CMPI_RC_ERR_FAILED);

@@ -394,7 +394,8 @@ TEST(MemoryClasses, PartitionableServer) {
         for (const auto* group : {&sockets, &modules})
             for (const char* property : {"Name", "Tag"}) {
                 const std::vector<std::string> values = vrktest::propertyTexts(*group, property);
-                EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << property;
+                EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size())
+                    << property;
             }
         std::set<int> numbers;
         for (const CimObject& socket : sockets) {
@@ -402,7 +403,8 @@ TEST(MemoryClasses, PartitionableServer) {
             numbers.insert(number);
             char hex[4];
             std::snprintf(hex, sizeof hex, "%X", number);
-            EXPECT_EQ(socket.text("Name").rfind("Memory Module Socket=" + std::string(hex) + " on ProcessorBoard=", 0),
+            EXPECT_EQ(socket.text("Name").rfind(
+                          "Memory Module Socket=" + std::string(hex) + " on ProcessorBoard=", 0),
                       0u)
                 << socket.text("Name");
         }

@@ -152,8 +152,9 @@ TEST(MemoryEvents, OnThePartitionableServerTheTrapNamesTheFailedModulesSocket) {
     EXPECT_EQ(p.run(), (Strings{"2", "1"}));
 
     const vrktest::Properties e = p.event("1");
-    EXPECT_EQ(e.at("Description"), "A memory module has failed or is predicted to fail.(Physical Memory Module "
-                                   "Socket=5 on ProcessorBoard=2 Bay=0 Cell=1 Enclosure=1)");
+    EXPECT_EQ(e.at("Description"),
+              "A memory module has failed or is predicted to fail.(Physical Memory Module "
+              "Socket=5 on ProcessorBoard=2 Bay=0 Cell=1 Enclosure=1)");
     EXPECT_EQ(e.at("tvxHeResMemBoardIndex"), "2");
     EXPECT_EQ(e.at("tvxHeResMemModuleIndex"), "5");
     const auto traps = smif::recordedTraps();

@@ -139,10 +139,10 @@ TEST(PowerEvents, DisabledIndicationsStillFollowTheState) {
     EXPECT_TRUE(log.contains("send redundancy failed indication"));
     EXPECT_EQ(p.s.names("VRK_PowerSupply").size(), 1u);
     // Every association with an end the pass hid is hidden; the slot's stays.
-    for (const char* assoc : {"VRK_RealizesPowerSupply", "VRK_SystemPowerSupply", "VRK_AssociatedPowerMeter",
-                              "VRK_SystemPowerMeter", "VRK_PowerSupplyInSlot", "VRK_PowerSupplyElementLocation",
-                              "VRK_SystemPhysicalPowerSupply", "VRK_MemberOfPowerCollection",
-                              "VRK_MemberOfPowerRedundancy"})
+    for (const char* assoc :
+         {"VRK_RealizesPowerSupply", "VRK_SystemPowerSupply", "VRK_AssociatedPowerMeter",
+          "VRK_SystemPowerMeter", "VRK_PowerSupplyInSlot", "VRK_PowerSupplyElementLocation",
+          "VRK_SystemPhysicalPowerSupply", "VRK_MemberOfPowerCollection", "VRK_MemberOfPowerRedundancy"})
         EXPECT_EQ(p.s.names(assoc).size(), 1u) << assoc;
     EXPECT_EQ(p.s.names("VRK_SystemPowerSupplySlot").size(), 2u);
     EXPECT_EQ(p.s.enumerate("VRK_PowerRedundancySet").at(0).text("RedundancyStatus"), "5");

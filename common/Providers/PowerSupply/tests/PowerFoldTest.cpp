@@ -231,8 +231,8 @@ TEST(PowerFirmware, FamilyNames) {
          {Case{"WM980 Mk7", "PowerPIC-6Mk7"}, Case{"Server VP680c Mk7", "PowerPIC-6Mk7"},
           Case{"WM360 Mk5 Mk6", "PowerPIC-Stelmar"}, Case{"VP460c WM360 Mk5", "PowerPIC-Ondry-WM360Mk5"},
           Case{"Mk5 VP460c", "PowerPIC-Ondry-Blades"}, Case{"WM380 Mk5", "PowerPIC-Ondry-WM380Mk5"},
-          Case{"abc G12x", "PowerPIC-G12x"}, Case{"Genvera RX36 Mk9", "PowerPIC-Genvera RX36 Mk9"}, Case{"", "PowerPIC-G"},
-          Case{"PX16", "PowerPIC-GPX16"}}) {
+          Case{"abc G12x", "PowerPIC-G12x"}, Case{"Genvera RX36 Mk9", "PowerPIC-Genvera RX36 Mk9"},
+          Case{"", "PowerPIC-G"}, Case{"PX16", "PowerPIC-GPX16"}}) {
         EXPECT_EQ(VRK::VRK_PowerControllerFirmware::familyName(c.product), c.family) << c.product;
     }
 }

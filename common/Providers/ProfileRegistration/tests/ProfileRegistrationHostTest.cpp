@@ -65,7 +65,8 @@ TEST_F(ProfileRegistrationHostTest, ConformanceCrossesNamespacesToTheBaseServers
 // CIM-XML reads it in (the namespace it enumerated: the path of an
 // enumerated instance carries none).
 TEST_F(ProfileRegistrationHostTest, AutoStartInstanceIsNamedAndGotWhereItIsEnumerated) {
-    const std::string kPath = "root/qzx:VRK_AutoStartProfileRegistration.ProviderName=\"VRKProfileRegistration\"";
+    const std::string kPath =
+        "root/qzx:VRK_AutoStartProfileRegistration.ProviderName=\"VRKProfileRegistration\"";
     for (const char* cls : {"interop:VRK_AutoStart", "interop:VRK_AutoStartProfileRegistration"}) {
         SCOPED_TRACE(cls);
         auto found = host_->enumerateInstances(path(cls).get());
@@ -103,8 +104,8 @@ TEST_F(ProfileRegistrationHostTest, IndicationEntryPointHandsOutNoTable) {
     ASSERT_NE(handle, nullptr) << dlerror();
     CMPIStatus status{CMPI_RC_OK, nullptr};
     auto entry = [&](const char* symbol) {
-        return reinterpret_cast<Entry>(dlsym(handle, symbol))(host_->broker(), nullptr, "VRKProfileRegistration",
-                                                              &status);
+        return reinterpret_cast<Entry>(dlsym(handle, symbol))(host_->broker(), nullptr,
+                                                              "VRKProfileRegistration", &status);
     };
     EXPECT_EQ(entry("_Generic_Create_IndicationMI"), nullptr);
     EXPECT_NE(entry("_Generic_Create_InstanceMI"), nullptr);

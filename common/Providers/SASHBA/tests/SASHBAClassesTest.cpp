@@ -23,9 +23,9 @@ using Strings = std::vector<std::string>;
 
 void expectTable(const CimObject& o, const CimPropertyTable& table) {
     vrktest::expectCimProperties(o.instance(), table);
-    EXPECT_EQ(o.instance().getPropertyCount(), table.size() - std::count_if(table.begin(), table.end(), [](const auto& r) {
-                                                   return r.type == CMPI_null;
-                                               }))
+    EXPECT_EQ(o.instance().getPropertyCount(),
+              table.size() - std::count_if(table.begin(), table.end(),
+                                           [](const auto& r) { return r.type == CMPI_null; }))
         << o.path().str();
 }
 
@@ -63,9 +63,15 @@ TEST(SASHBAClasses, EachAdapterHasItsOwnLocation) {
         Strings names, positions;
         std::string secondDisplay;
     } cases[] = {
-        {"the standard server", false, {"PCISLOT-0", "PCISLOT-4"}, {"0", "4"},
+        {"the standard server",
+         false,
+         {"PCISLOT-0", "PCISLOT-4"},
+         {"0", "4"},
          "QZE 8 Zezoderu Diru DUD EDO zara VEVA in Slot 4"},
-        {"both in slot 0", true, {"PCISLOT-0", "PCISLOT-0-1"}, {"0", "0"},
+        {"both in slot 0",
+         true,
+         {"PCISLOT-0", "PCISLOT-0-1"},
+         {"0", "0"},
          "QZE 8 Zezoderu Diru DUD EDO zara VEVA in Embedded Slot"},
     };
     for (const auto& c : cases) {
@@ -107,9 +113,7 @@ TEST(SASHBAClasses, PartitionableServerPublishesNothing) {
 TEST(SASHBAClasses, AdapterDevicesAndIdentities) {
     SASHBASession s;
     const std::string display = "QZE P580m Host Bus Adapter in Embedded Slot";
-    const auto hosted = [&](const std::string& cls) {
-        return s.find(cls, "SystemName", serial0);
-    };
+    const auto hosted = [&](const std::string& cls) { return s.find(cls, "SystemName", serial0); };
     expectTable(s.find("VRK_SASArrayController", "Name", serial0),
                 {{"ElementName", CMPI_string, display},
                  {"OperationalStatus", CMPI_uint16A, "{2}"},
@@ -173,10 +177,17 @@ TEST(SASHBAClasses, AdapterDevicesAndIdentities) {
         bool status;
         CimPropertyTable own;
     } devices[] = {
-        {"VRK_SASPortController", "DeviceID", false,
+        {"VRK_SASPortController",
+         "DeviceID",
+         false,
          {{"ControllerType", CMPI_uint16, "1"}, {"OtherControllerType", CMPI_string, "SAS/SATA"}}},
-        {"VRK_SASDAPort", "DeviceID", true, {{"UsageRestriction", CMPI_uint16, "2"}, {"PortType", CMPI_uint16, "82"}}},
-        {"VRK_SASSCSIProtocolEndpoint", "Name", false,
+        {"VRK_SASDAPort",
+         "DeviceID",
+         true,
+         {{"UsageRestriction", CMPI_uint16, "2"}, {"PortType", CMPI_uint16, "82"}}},
+        {"VRK_SASSCSIProtocolEndpoint",
+         "Name",
+         false,
          {{"ProtocolIFType", CMPI_uint16, "0"},
           {"ConnectionType", CMPI_uint16, "1"},
           {"OtherConnectionType", CMPI_string, "PCI"},
@@ -186,8 +197,9 @@ TEST(SASHBAClasses, AdapterDevicesAndIdentities) {
     for (const auto& d : devices) {
         SCOPED_TRACE(d.cls);
         CimPropertyTable table = {{"ElementName", CMPI_string, display},
-                                  d.status ? CimPropertyTable::value_type{"OperationalStatus", CMPI_uint16A, "{2}"}
-                                           : absent("OperationalStatus"),
+                                  d.status
+                                      ? CimPropertyTable::value_type{"OperationalStatus", CMPI_uint16A, "{2}"}
+                                      : absent("OperationalStatus"),
                                   {"EnabledDefault", CMPI_uint16, "2"},
                                   {"EnabledState", CMPI_uint16, "5"},
                                   {"RequestedState", CMPI_uint16, "12"},
@@ -295,7 +307,8 @@ TEST(SASHBAClasses, LogicalDrivesPoolsAndTheCollection) {
     // Pools: capacities in MiB by role, the storage pool's taken at start.
     const CimObject pool = s.find("VRK_SASStoragePool", "InstanceID", "VRK_SASStoragePool-0");
     const CimObject primordial = s.find("VRK_SASPrimordialPool", "InstanceID", "VRK_SASPrimordialPool-0");
-    const CimObject noRaid = s.find("VRK_SASPrimordialPoolNoRaid", "InstanceID", "VRK_SASPrimordialPoolNoRaid-0");
+    const CimObject noRaid =
+        s.find("VRK_SASPrimordialPoolNoRaid", "InstanceID", "VRK_SASPrimordialPoolNoRaid-0");
     EXPECT_EQ(pool.text("ElementName"), modelName + " in Embedded Slot:Storage Pool");
     EXPECT_EQ(pool.text("PoolID"), serial0 + ":1");
     EXPECT_EQ(pool.text("Primordial"), "false");
@@ -303,8 +316,9 @@ TEST(SASHBAClasses, LogicalDrivesPoolsAndTheCollection) {
     EXPECT_EQ(noRaid.text("PoolID"), serial0 + ":NORAID");
     EXPECT_EQ(noRaid.text("ElementName"), modelName + " in Embedded Slot:Primordial Pool(No Raid)");
     EXPECT_EQ(pool.text("TotalManagedSpace"), primordial.text("TotalManagedSpace"));
-    EXPECT_EQ(s.find("VRK_SASPrimordialPoolStoragePool", "Dependent", pool.path().str()).text("SpaceConsumed"),
-              pool.text("TotalManagedSpace"));
+    EXPECT_EQ(
+        s.find("VRK_SASPrimordialPoolStoragePool", "Dependent", pool.path().str()).text("SpaceConsumed"),
+        pool.text("TotalManagedSpace"));
     EXPECT_NE(noRaid.text("TotalManagedSpace"), "0");
     const CimObject raidCaps =
         s.find("VRK_SASStorageCapabilities", "InstanceID", "VRK_SASStorageCapabilities-StoragePool-0");
@@ -322,8 +336,8 @@ TEST(SASHBAClasses, LogicalDrivesPoolsAndTheCollection) {
                            {"NoSinglePointOfFailureDefault", CMPI_boolean, "true"},
                            {"PackageRedundancyDefault", CMPI_uint16, "2"},
                            {"PackageRedundancyMax", CMPI_uint16, "2"}});
-    const CimObject plainCaps =
-        s.find("VRK_SASStorageCapabilities", "InstanceID", "VRK_SASStorageCapabilities-PrimordialPoolNoRaid-1");
+    const CimObject plainCaps = s.find("VRK_SASStorageCapabilities", "InstanceID",
+                                       "VRK_SASStorageCapabilities-PrimordialPoolNoRaid-1");
     EXPECT_EQ(plainCaps.text("DataRedundancyDefault"), "0");
     EXPECT_EQ(plainCaps.text("NoSinglePointOfFailure"), "false");
     // The second adapter has no member drive: the figures of none or several.
@@ -332,15 +346,16 @@ TEST(SASHBAClasses, LogicalDrivesPoolsAndTheCollection) {
               "1");
 
     // The collection: worst of the adapters (one degraded).
-    expectTable(s.get(s.collectionPath()),
-                {{"Caption", CMPI_string, "SAS HBA Consolidated Status"},
-                 {"Description", CMPI_string, "A consolidated OperationalStatus for all QZSAS_ArraySystem instances"},
-                 {"ElementName", CMPI_string, "SAS HBA Consolidated Status"},
-                 {"InstanceID", CMPI_string, "VRK_SASStorageSpecificCollection-1"},
-                 {"GroupOperationalStatus", CMPI_uint16A, "{3}"},
-                 {"GroupStatusDescriptions", CMPI_stringA,
-                  "{One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded "
-                  "condition.}"}});
+    expectTable(
+        s.get(s.collectionPath()),
+        {{"Caption", CMPI_string, "SAS HBA Consolidated Status"},
+         {"Description", CMPI_string, "A consolidated OperationalStatus for all QZSAS_ArraySystem instances"},
+         {"ElementName", CMPI_string, "SAS HBA Consolidated Status"},
+         {"InstanceID", CMPI_string, "VRK_SASStorageSpecificCollection-1"},
+         {"GroupOperationalStatus", CMPI_uint16A, "{3}"},
+         {"GroupStatusDescriptions", CMPI_stringA,
+          "{One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded "
+          "condition.}"}});
 }
 
 TEST(SASHBAClasses, ObjectCountsOfTheCreationSteps) {

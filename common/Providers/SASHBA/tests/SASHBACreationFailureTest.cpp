@@ -7,9 +7,8 @@
 // (its new-expressions and the lists it grows) fails.  The libraries below
 // it (the data library, the object layer, the host) are not made to fail:
 // their own handling of short memory is theirs to test.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +27,8 @@ thread_local long counted = 0, failAt = 0;
 
 bool fromThePlugin(const void* caller) {
     Dl_info info;
-    return dladdr(caller, &info) != 0 && info.dli_fname && std::strstr(info.dli_fname, "libVRKSASHBAProvider");
+    return dladdr(caller, &info) != 0 && info.dli_fname &&
+           std::strstr(info.dli_fname, "libVRKSASHBAProvider");
 }
 
 // Counts this thread's allocations made by the plug-in; true for the one to
@@ -136,7 +136,8 @@ TEST(SASHBACreationFailure, AStartThatThrowsAnswers100AndTheNextRequestStartsAfr
             failed = failureOf([&] { s.names("VRK_SASArraySystem"); });
         }
         EXPECT_NE(failed.first, 0);
-        if (log.contains("_cmpiManagedInstanceFactory() has raised exception: std::bad_alloc")) ++inTheFactory;
+        if (log.contains("_cmpiManagedInstanceFactory() has raised exception: std::bad_alloc"))
+            ++inTheFactory;
         if (log.contains("provider constructor failed")) {
             ++startsFailed;
             EXPECT_EQ(failed.first, 100);

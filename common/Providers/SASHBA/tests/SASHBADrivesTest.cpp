@@ -23,7 +23,8 @@ const std::string serial0 = "QZ2S7H0042";
 
 void expectTable(const CimObject& o, const CimPropertyTable& table) {
     vrktest::expectCimProperties(o.instance(), table);
-    const auto absentRows = std::count_if(table.begin(), table.end(), [](const auto& r) { return r.type == CMPI_null; });
+    const auto absentRows =
+        std::count_if(table.begin(), table.end(), [](const auto& r) { return r.type == CMPI_null; });
     EXPECT_EQ(o.instance().getPropertyCount(), table.size() - absentRows) << o.path().str();
 }
 
@@ -132,8 +133,9 @@ TEST(SASHBADrives, DiskDriveExtentFirmwarePackageAndLocation) {
         EXPECT_EQ(l.text("PhysicalPosition"), p.position);
         EXPECT_EQ(l.text("ElementLocationTag"), p.tag);
     }
-    EXPECT_EQ(s.find("VRK_SASDiskDriveLocation", "ElementName", "Port 1I Device 4").text("ElementLocationTagDesc"),
-              "21");
+    EXPECT_EQ(
+        s.find("VRK_SASDiskDriveLocation", "ElementName", "Port 1I Device 4").text("ElementLocationTagDesc"),
+        "21");
     EXPECT_EQ(s.find("VRK_SASDiskDriveLocation", "ElementName", "Port 1I Bay 1").text("Name"),
               "VRK_SASDiskDriveLocation-0-1");
 }
@@ -170,7 +172,8 @@ TEST(SASHBADrives, BoxClassesAndTheirHealth) {
     const CimObject enclosure = s.find("VRK_SASStorageEnclosure", "Tag", "VRK_SASStorageEnclosure-0-1");
     EXPECT_EQ(enclosure.text("Location"), "0");
     EXPECT_EQ(enclosure.text("Name"), "Port 2I Box 1");
-    const CimObject location = s.find("VRK_SASStorageEnclosureLocation", "Name", "VRK_SASStorageEnclosureLocation-0-1");
+    const CimObject location =
+        s.find("VRK_SASStorageEnclosureLocation", "Name", "VRK_SASStorageEnclosureLocation-0-1");
     EXPECT_EQ(location.text("PhysicalPosition"), "Port:2I-Box:1");
     EXPECT_EQ(location.text("ElementLocationTag"), "Unknown");
     expectTable(s.find("VRK_SASEnclosureFirmware", "InstanceID", "QZE1B0X00417"),
@@ -196,8 +199,8 @@ TEST(SASHBADrives, BoxClassesAndTheirHealth) {
 
 TEST(SASHBADrives, CarrierIdentitiesAndTheirLinks) {
     SASHBASession s;
-    const CimObject app =
-        s.find("VRK_SASKelvoDriveCarrierAppFirmware", "InstanceID", "QZX:VRK_SASKelvoDriveCarrierAppFirmware-QZD4A0010001");
+    const CimObject app = s.find("VRK_SASKelvoDriveCarrierAppFirmware", "InstanceID",
+                                 "QZX:VRK_SASKelvoDriveCarrierAppFirmware-QZD4A0010001");
     EXPECT_EQ(app.text("StatusDescriptions"), "{Kelvo Drive Carrier Application Firmware Status: OK}");
     EXPECT_EQ(app.text("Manufacturer"), "QZX");
     EXPECT_EQ(app.text("TargetTypes"), "{Mk4 SAS 600GB   }");
@@ -205,8 +208,11 @@ TEST(SASHBADrives, CarrierIdentitiesAndTheirLinks) {
     EXPECT_EQ(app.text("HealthState"), "5");
     EXPECT_EQ(app.text("VersionString"), app.text("MajorVersion"));
     // Carrier state 2 (the SSD) has none of the six objects; every other has all.
-    const auto ids = vrktest::propertyTexts(s.enumerate("VRK_SASKelvoDriveCarrierBootldrFirmware"), "InstanceID");
-    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](const std::string& i) { return i.find("QZS3B0020002") != std::string::npos; }), 0);
+    const auto ids =
+        vrktest::propertyTexts(s.enumerate("VRK_SASKelvoDriveCarrierBootldrFirmware"), "InstanceID");
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(),
+                            [](const std::string& i) { return i.find("QZS3B0020002") != std::string::npos; }),
+              0);
     EXPECT_EQ(ids.size(), s.enumerate("VRK_SASKelvoDriveCarrierAppFirmware").size());
     const auto element = s.enumerate("VRK_SASKelvoDrvCarrierAppElementFirmwareIdentity");
     ASSERT_FALSE(element.empty());
@@ -223,7 +229,8 @@ TEST(SASHBADrives, TheObjectsOfEachDriveFollowItsRole) {
     };
     // Unassigned: system, pool without RAID. Member of the mirrored set: system,
     // both pools, volume, redundancy set. Spare: system, both pools, the set.
-    const Expect rows[] = {{"QZD4A0010001", 2}, {"QZD4A0030003", 5}, {"QZD4A0050005", 4}, {"QZD4A0060006", 4}};
+    const Expect rows[] = {
+        {"QZD4A0010001", 2}, {"QZD4A0030003", 5}, {"QZD4A0050005", 4}, {"QZD4A0060006", 4}};
     for (const Expect& r : rows) {
         SCOPED_TRACE(r.serial);
         const CimObject extent = s.find("VRK_SASStorageExtent", "DeviceID", r.serial);

@@ -10,12 +10,24 @@
 namespace sastest {
 
 const std::vector<std::string> kInstanceClasses = {
-    "VRK_SASArraySystem",          "VRK_SASArrayController",       "VRK_SASPhysicalPackage",
-    "VRK_SASProduct",              "VRK_SASFirmware",              "VRK_SASArraySystemLocation",
-    "VRK_SASPortController",       "VRK_SASDAPort",                "VRK_SASSCSIProtocolEndpoint",
-    "VRK_SASSCSIProtocolController", "VRK_SASStorageVolume",       "VRK_SASStorageSetting",
-    "VRK_SASStorageRedundancySet", "VRK_SASPrimordialPool",        "VRK_SASPrimordialPoolNoRaid",
-    "VRK_SASStoragePool",          "VRK_SASStorageCapabilities",   "VRK_SASStorageSpecificCollection",
+    "VRK_SASArraySystem",
+    "VRK_SASArrayController",
+    "VRK_SASPhysicalPackage",
+    "VRK_SASProduct",
+    "VRK_SASFirmware",
+    "VRK_SASArraySystemLocation",
+    "VRK_SASPortController",
+    "VRK_SASDAPort",
+    "VRK_SASSCSIProtocolEndpoint",
+    "VRK_SASSCSIProtocolController",
+    "VRK_SASStorageVolume",
+    "VRK_SASStorageSetting",
+    "VRK_SASStorageRedundancySet",
+    "VRK_SASPrimordialPool",
+    "VRK_SASPrimordialPoolNoRaid",
+    "VRK_SASStoragePool",
+    "VRK_SASStorageCapabilities",
+    "VRK_SASStorageSpecificCollection",
     "VRK_SASSoftwareIdentityDriver",
 };
 
@@ -56,20 +68,34 @@ const std::vector<std::string> kDriveAndBoxClasses = {
 };
 
 const std::vector<std::string> kAssociationClasses = {
-    "VRK_SASArraySystemSCSIProtocolController", "VRK_SASArraySystemDAPort",
-    "VRK_SASArraySystemPrimordialPool",         "VRK_SASArraySystemPrimordialPoolNoRaid",
-    "VRK_SASArraySystemStoragePool",            "VRK_SASArraySystemArrayController",
-    "VRK_SASProductPhysicalPackage",            "VRK_SASArraySystemStorageVolume",
-    "VRK_SASStorageSpecificCollectionArraySystem", "VRK_SASElementSoftwareIdentityDriver",
-    "VRK_SASPrimordialPoolStoragePool",         "VRK_SASFirmwareArraySystem",
-    "VRK_SASDAPortSCSIProtocolEndpoint",        "VRK_SASPhysicalPackageArraySystem",
-    "VRK_SASSCSIProtocolControllerStorageVolume", "VRK_SASStoragePoolStorageVolume",
-    "VRK_SASStorageVolumeStorageSetting",       "VRK_SASStoragePoolStorageCapabilities",
-    "VRK_SASPrimordialPoolStorageCapabilities", "VRK_SASPrimordialPoolNoRaidStorageCapabilities",
-    "VRK_SASArraySystemPortController",         "VRK_SASComputerSystemArraySystem",
-    "VRK_SASArraySystemFirmware",               "VRK_SASStorageGroupHostedCollection",
-    "VRK_SASPhysicalPackageArraySystemLocation", "VRK_SASSCSIProtocolEndpointSCSIProtocolController",
-    "VRK_SASPortControllerPCIDevice",           "VRK_SASInstalledSoftwareIdentityDriver",
+    "VRK_SASArraySystemSCSIProtocolController",
+    "VRK_SASArraySystemDAPort",
+    "VRK_SASArraySystemPrimordialPool",
+    "VRK_SASArraySystemPrimordialPoolNoRaid",
+    "VRK_SASArraySystemStoragePool",
+    "VRK_SASArraySystemArrayController",
+    "VRK_SASProductPhysicalPackage",
+    "VRK_SASArraySystemStorageVolume",
+    "VRK_SASStorageSpecificCollectionArraySystem",
+    "VRK_SASElementSoftwareIdentityDriver",
+    "VRK_SASPrimordialPoolStoragePool",
+    "VRK_SASFirmwareArraySystem",
+    "VRK_SASDAPortSCSIProtocolEndpoint",
+    "VRK_SASPhysicalPackageArraySystem",
+    "VRK_SASSCSIProtocolControllerStorageVolume",
+    "VRK_SASStoragePoolStorageVolume",
+    "VRK_SASStorageVolumeStorageSetting",
+    "VRK_SASStoragePoolStorageCapabilities",
+    "VRK_SASPrimordialPoolStorageCapabilities",
+    "VRK_SASPrimordialPoolNoRaidStorageCapabilities",
+    "VRK_SASArraySystemPortController",
+    "VRK_SASComputerSystemArraySystem",
+    "VRK_SASArraySystemFirmware",
+    "VRK_SASStorageGroupHostedCollection",
+    "VRK_SASPhysicalPackageArraySystemLocation",
+    "VRK_SASSCSIProtocolEndpointSCSIProtocolController",
+    "VRK_SASPortControllerPCIDevice",
+    "VRK_SASInstalledSoftwareIdentityDriver",
 };
 
 SASHBASession::SASHBASession(const std::string& server) : PluginSession(server, "cimom-sashba", "VRKSASHBA") {
@@ -96,7 +122,8 @@ CmpiCpp::CmpiObjectPath SASHBASession::collectionPath() {
     return p;
 }
 
-CimObject SASHBASession::find(const std::string& className, const std::string& property, const std::string& value) {
+CimObject SASHBASession::find(const std::string& className, const std::string& property,
+                              const std::string& value) {
     for (CimObject& o : enumerate(className))
         if (o.text(property) == value) return std::move(o);
     ADD_FAILURE() << "no " << className << " with " << property << " = " << value;
@@ -112,8 +139,8 @@ std::vector<std::string> everything(SASHBASession& s) {
 }
 
 std::size_t naming(const std::vector<std::string>& all, const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(all.begin(), all.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        all.begin(), all.end(), [&](const std::string& n) { return n.find(text) != std::string::npos; }));
 }
 
 void expectEveryReferenceResolves(SASHBASession& s) {

@@ -32,7 +32,9 @@ TEST(SASHBAText, SlotsAndModels) {
     const struct {
         unsigned code;
         const char* name;
-    } models[] = {{0, " "}, {1, " "}, {2, "SAS HBA"}, {6, "QZE TV76Kr HBA"}, {13, "QZE P582 Host Bus Adapter"}, {14, " "}};
+    } models[] = {
+        {0, " "}, {1, " "}, {2, "SAS HBA"}, {6, "QZE TV76Kr HBA"}, {13, "QZE P582 Host Bus Adapter"},
+        {14, " "}};
     for (const auto& c : models) {
         h.bModel = static_cast<uint8_t>(c.code);
         EXPECT_EQ(hbaModelName(h), c.name) << c.code;
@@ -138,7 +140,8 @@ TEST(SASHBAText, LocationsByWordPosition) {
     }
     const struct {
         const char *text, *port, *box;
-    } boxes[] = {{"Port 1I Box 2", "1I", "2"}, {"Index 3 Box 1", "3", "1"}, {"Port 1I", "1I", ""}, {"", "", ""}};
+    } boxes[] = {
+        {"Port 1I Box 2", "1I", "2"}, {"Index 3 Box 1", "3", "1"}, {"Port 1I", "1I", ""}, {"", "", ""}};
     for (const auto& r : boxes) {
         SasBox b{};
         put(b.szName, r.text);

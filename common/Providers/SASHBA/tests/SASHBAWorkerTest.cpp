@@ -96,7 +96,8 @@ TEST(SASHBAWorker, ALogicalDriveThatNoLongerAnswersIsRetiredWithItsLinks) {
     EXPECT_EQ(naming(after, "StorageVolume:2"), 0u);
     // The setting's key names the logical drive too.
     EXPECT_EQ(naming(after, "-StorageVolume:2"), 0u);
-    for (const CimObject& link : s.enumerate("VRK_SASStoragePoolStorageVolume")) EXPECT_TRUE(link.has("SpaceConsumed"));
+    for (const CimObject& link : s.enumerate("VRK_SASStoragePoolStorageVolume"))
+        EXPECT_TRUE(link.has("SpaceConsumed"));
 }
 
 TEST(SASHBAWorker, ARebuildMarksItsDriveAndALogicalDriveChangeIsReported) {
@@ -296,7 +297,9 @@ TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
         std::vector<std::string> events, lines, notLogged;
         vrktest::Properties sent;  // of the change's last event ("<absent>": left out)
     } cases[] = {
-        {"box temperature critical", [](json&) {}, [](json& doc) { enclosure(doc)["temperature"] = {2}; },
+        {"box temperature critical",
+         [](json&) {},
+         [](json& doc) { enclosure(doc)["temperature"] = {2}; },
          {"309"},
          {"Send indication: HBA 0 box 1: old temp sensor status 2, new status 4",
           "Send storage enclosure indication: 309"},
@@ -304,10 +307,16 @@ TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
          {}},
         // Power from OK to not redundant: the box's event carries no firmware
         // version and no manufacturer, which the alert leaves out as empty.
-        {"box power no longer redundant", [](json& doc) { enclosure(doc)["power"] = {1, 1}; },
-         [](json& doc) { enclosure(doc)["power"] = {1, 5}; },
+        {"box power no longer redundant",
+         [](json& doc) {
+             enclosure(doc)["power"] = {1, 1};
+         },
+         [](json& doc) {
+             enclosure(doc)["power"] = {1, 5};
+         },
          {"301"},
-         {"Send indication: HBA 0 box 1: old power status 2, new status 5", "Send storage enclosure indication: 301"},
+         {"Send indication: HBA 0 box 1: old power status 2, new status 5",
+          "Send storage enclosure indication: 301"},
          {},
          {{"HWFirmwareVersion", "<absent>"},
           {"HWManufacturer", "<absent>"},
@@ -315,7 +324,9 @@ TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
           {"DeviceModel", "SAS Bay Mk2"}}},
         // A controller status of unknown (neither good nor failed) has no
         // event: only the change is logged.
-        {"controller from good to unknown", [](json&) {}, [](json& doc) { doc["adapters"][0]["status"] = 3; },
+        {"controller from good to unknown",
+         [](json&) {},
+         [](json& doc) { doc["adapters"][0]["status"] = 3; },
          {},
          {"Send indication: HBA 0: old status 2, new status 1"},
          {"Sent controller indication"},
@@ -346,9 +357,11 @@ TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
             LogCapture log;
             s.performWork();
             const auto events = s.eventIds("VRK_SASIndication");
-            EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(first), events.end()),
-                      c.events);
-            for (const std::string& line : c.lines) EXPECT_EQ(log.count(line), 1u) << line << "\n" << log.dump();
+            EXPECT_EQ(
+                std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(first), events.end()),
+                c.events);
+            for (const std::string& line : c.lines)
+                EXPECT_EQ(log.count(line), 1u) << line << "\n" << log.dump();
             for (const std::string& line : c.notLogged) EXPECT_EQ(log.count(line), 0u) << line;
         }
         const vrktest::Properties last = s.lastIndication("VRK_SASIndication");
@@ -357,7 +370,8 @@ TEST(SASHBAWorker, StatusChangesOfEachKindAreReportedOnce) {
             EXPECT_EQ(found == last.end() ? "<absent>" : found->second, value) << name;
         }
         if (!c.events.empty()) {
-            EXPECT_NE(last.at("AlertingManagedElement").find("VRK_SASStorageEnclosureProcessor"), std::string::npos);
+            EXPECT_NE(last.at("AlertingManagedElement").find("VRK_SASStorageEnclosureProcessor"),
+                      std::string::npos);
         }
         const std::size_t second = s.eventIds("VRK_SASIndication").size();
         LogCapture log;
@@ -397,7 +411,8 @@ TEST(SASHBAWorker, ARunThatOnlyAddsADriveRetiresNothing) {
 TEST(SASHBAWorker, AMemberOfADeletedLogicalDriveCanThenBePulled) {
     SASHBASession s;
     const std::size_t before = everything(s).size();
-    ASSERT_EQ(naming(everything(s), "StorageVolume:1"), 8u) << "volume, setting, their four links, two members' links";
+    ASSERT_EQ(naming(everything(s), "StorageVolume:1"), 8u)
+        << "volume, setting, their four links, two members' links";
     edit([](json& doc) { doc["adapters"][0]["raid"]["sets"].erase(0); });
     s.performWork();
     auto now = everything(s);

@@ -21,9 +21,11 @@ bool isWhite(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
 }  // namespace
 
-ByteString::ByteString() : _length(new std::uint32_t(1)), _count(new std::uint32_t(1)), _bytes(copyOf("", 0)) {}
+ByteString::ByteString()
+    : _length(new std::uint32_t(1)), _count(new std::uint32_t(1)), _bytes(copyOf("", 0)) {}
 
-ByteString::ByteString(char c) : _length(new std::uint32_t(2)), _count(new std::uint32_t(1)), _bytes(copyOf(&c, 1)) {}
+ByteString::ByteString(char c)
+    : _length(new std::uint32_t(2)), _count(new std::uint32_t(1)), _bytes(copyOf(&c, 1)) {}
 
 ByteString::ByteString(const char* s, std::uint32_t n) : ByteString() { assign(s, n); }
 

@@ -17,6 +17,7 @@ void clearCheckListeners();
 void suppressCheckReports();
 void resumeCheckReports();
 
-std::int32_t reportCheckFailure(const char* expression, const char* text, const char* file, std::int32_t line);
+std::int32_t reportCheckFailure(const char* expression, const char* text, const char* file,
+                                std::int32_t line);
 
 }  // namespace Common

@@ -72,7 +72,8 @@ Found findFreeBlock(std::uint32_t length) {
         for (unsigned char* b = pool.regions[pick].firstFree; b; predecessor = b, b = successor(b)) {
             // A remainder of 1 to 3 bytes could not hold a free header.
             const std::uint32_t have = blockLength(b);
-            if (have == length || have >= length + headerSize) return Found{&pool.regions[pick], b, predecessor};
+            if (have == length || have >= length + headerSize)
+                return Found{&pool.regions[pick], b, predecessor};
         }
     }
     return Found{};
@@ -190,8 +191,9 @@ GlobalStaticAllocator::RegionState GlobalStaticAllocator::regionState(std::uint3
     RegionState s;
     const Region& r = pool.regions[region];
     s.freeBlocks = r.freeBlocks;
-    s.firstFreeOffset = r.firstFree ? static_cast<std::uint32_t>(r.firstFree - (pool.bytes + region * regionSize))
-                                    : regionSize;
+    s.firstFreeOffset = r.firstFree
+                            ? static_cast<std::uint32_t>(r.firstFree - (pool.bytes + region * regionSize))
+                            : regionSize;
     s.firstFreeLength = r.firstFree ? blockLength(r.firstFree) : 0;
     return s;
 }
@@ -232,7 +234,8 @@ void* allocateSlot(std::uint32_t slotSize, std::uint32_t slotCount, void* slots,
     return policy == 2 ? GlobalStaticAllocator::allocate(slotSize) : nullptr;
 }
 
-void releaseSlot(void* pointer, std::uint32_t slotSize, void* slots, std::uint8_t* flags, std::int32_t policy) {
+void releaseSlot(void* pointer, std::uint32_t slotSize, void* slots, std::uint8_t* flags,
+                 std::int32_t policy) {
     if (policy == 2) {
         GlobalStaticAllocator::release(pointer);
         return;

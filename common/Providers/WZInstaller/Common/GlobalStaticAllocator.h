@@ -62,6 +62,7 @@ void* allocateSlot(std::uint32_t slotSize, std::uint32_t slotCount, void* slots,
 // Gives a slot back: filled with 0xDD and marked free.  Under policy 2 the
 // pointer goes to the pool instead (a slot of the array is ignored there and
 // stays taken).
-void releaseSlot(void* pointer, std::uint32_t slotSize, void* slots, std::uint8_t* flags, std::int32_t policy);
+void releaseSlot(void* pointer, std::uint32_t slotSize, void* slots, std::uint8_t* flags,
+                 std::int32_t policy);
 
 }  // namespace Common

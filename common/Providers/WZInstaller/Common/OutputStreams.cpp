@@ -12,7 +12,7 @@ OutputStreamToBuffer::OutputStreamToBuffer(const std::uint32_t& chunkSize)
     : _fill(0), _chunkSize(chunkSize ? chunkSize : defaultChunkSize) {}
 
 OutputStreamToBuffer::~OutputStreamToBuffer() {
-    for (List<unsigned char*>::iterator i = _chunks.begin(); i != _chunks.end(); ++i) delete[] *i;
+    for (List<unsigned char*>::iterator i = _chunks.begin(); i != _chunks.end(); ++i) delete[] * i;
     _chunks.clear();
     _fill = 0;
     bytes.clear();

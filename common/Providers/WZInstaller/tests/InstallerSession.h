@@ -50,8 +50,8 @@ inline Properties propertiesOf(const CMPIInstance* raw) {
 // the job is stopped), then both steps answer what the test set.
 class ScriptedWork : public VRK::wz::JobWork {
 public:
-    void download(Logger&, const std::string& uri, const std::string& packageFile, const std::atomic<bool>& stop,
-                  int& code, std::string& text) override {
+    void download(Logger&, const std::string& uri, const std::string& packageFile,
+                  const std::atomic<bool>& stop, int& code, std::string& text) override {
         std::unique_lock<std::mutex> lock(mutex);
         seenUri = uri;
         seenPackage = packageFile;
@@ -157,7 +157,8 @@ protected:
 
     std::vector<Properties> enumerate(const std::string& cls) {
         std::vector<Properties> out;
-        for (const auto& i : _host->enumerateInstances(path(cls).toCMPI())) out.push_back(propertiesOf(i.get()));
+        for (const auto& i : _host->enumerateInstances(path(cls).toCMPI()))
+            out.push_back(propertiesOf(i.get()));
         return out;
     }
 
@@ -176,7 +177,8 @@ protected:
                 if (name.str() == "Job") a.job = d.str();
                 if (d.isArray()) {
                     CmpiCpp::CmpiArray array = d;
-                    for (unsigned int k = 0; k < array.getSize(); ++k) a.lines.push_back(array.getElementAt(k).str());
+                    for (unsigned int k = 0; k < array.getSize(); ++k)
+                        a.lines.push_back(array.getElementAt(k).str());
                 }
             }
         } catch (const vrkcimom::HostError& e) {
@@ -190,13 +192,18 @@ protected:
                                   const std::vector<std::string>& values, int count = 4) {
         CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
         if (count >= 1) in.setArg("URI", uri);
-        CmpiCpp::CmpiArray o = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_uint16);
-        for (std::size_t i = 0; i < options.size(); ++i) o.setElementAt(static_cast<unsigned int>(i), options[i]);
-        CmpiCpp::CmpiArray v = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(values.size()), CMPI_string);
-        for (std::size_t i = 0; i < values.size(); ++i) v.setElementAt(static_cast<unsigned int>(i), values[i]);
+        CmpiCpp::CmpiArray o =
+            CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_uint16);
+        for (std::size_t i = 0; i < options.size(); ++i)
+            o.setElementAt(static_cast<unsigned int>(i), options[i]);
+        CmpiCpp::CmpiArray v =
+            CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(values.size()), CMPI_string);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            v.setElementAt(static_cast<unsigned int>(i), values[i]);
         if (count >= 2) in.setArg("InstallOptions", o);
         if (count >= 3) in.setArg("InstallOptionValues", v);
-        for (int extra = 4; extra <= count; ++extra) in.setArg(("Extra" + std::to_string(extra)).c_str(), "x");
+        for (int extra = 4; extra <= count; ++extra)
+            in.setArg(("Extra" + std::to_string(extra)).c_str(), "x");
         return in;
     }
     Answer install(const std::string& uri, const std::vector<unsigned short>& options,

@@ -21,7 +21,8 @@ public:
         if (_pid == 0) {
             ::dup2(out[1], 1);
             ::close(out[0]);
-            const std::string script = VRK_SOURCE_DIR "/common/Providers/WZInstaller/tests/loopback_server.py";
+            const std::string script =
+                VRK_SOURCE_DIR "/common/Providers/WZInstaller/tests/loopback_server.py";
             ::execlp("python3", "python3", script.c_str(), dir.c_str(), "300", static_cast<char*>(nullptr));
             ::_exit(127);
         }

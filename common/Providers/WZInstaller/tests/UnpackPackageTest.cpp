@@ -143,7 +143,8 @@ const std::map<std::string, std::string> basicFiles = {
     {"hello.txt", data("hello.txt")},
     {"sub", "dir"},
     {"sub/dir", "dir"},
-    {"sub/dir/file.bin", [] {
+    {"sub/dir/file.bin",
+     [] {
          std::string s;
          for (int i = 0; i < 12; ++i)
              for (int b = 0; b < 256; ++b) s += static_cast<char>(b);
@@ -164,12 +165,9 @@ UnpackLimits limits(std::uint64_t total, std::uint64_t member, std::uint32_t mem
 
 TEST_F(UnpackPackage, FindsAndInflatesTheGzipMember) {
     const Case cases[] = {
-        {"basic", true, basicFiles},
-        {"preamble-16382", true, basicFiles},
-        {"preamble-16383", false, {}},
-        {"header-fields", true, basicFiles},
-        {"cut-short", false, {}},
-        {"bad-crc", false, {}},
+        {"basic", true, basicFiles},   {"preamble-16382", true, basicFiles},
+        {"preamble-16383", false, {}}, {"header-fields", true, basicFiles},
+        {"cut-short", false, {}},      {"bad-crc", false, {}},
         {"no-magic", false, {}},
     };
     for (const Case& c : cases) run(c);
@@ -178,7 +176,8 @@ TEST_F(UnpackPackage, FindsAndInflatesTheGzipMember) {
 TEST_F(UnpackPackage, MemberNames) {
     const std::string prefixed = std::string(120, 'p');
     const std::string hundred(100, 'n');
-    run({"names", true,
+    run({"names",
+         true,
          {{prefixed, "dir"},
           {prefixed + "/in-prefix.txt", data(prefixed + "/in-prefix.txt")},
           {"a", "dir"},
@@ -189,7 +188,9 @@ TEST_F(UnpackPackage, MemberNames) {
           {hundred, data(hundred)}}});
     // Extended and long-name headers are written as files under their own names.
     const std::string longL(150, 'L');
-    run({"gnu-long-name", true, {{"@LongLink", longL + std::string(1, '\0')}, {longL.substr(0, 100), data(longL)}}});
+    run({"gnu-long-name",
+         true,
+         {{"@LongLink", longL + std::string(1, '\0')}, {longL.substr(0, 100), data(longL)}}});
     const std::string longX(150, 'X');
     run({"pax", true, {{"@PaxHeader", "160 path=" + longX + "\n"}, {longX.substr(0, 100), data(longX)}}});
     run({"repeated", true, {{"same.txt", "second\n"}}});
@@ -255,13 +256,21 @@ TEST_F(UnpackPackage, NeverWritesThroughAPlantedLink) {
          }});
     // A link inside an existing unpack directory stays, and the member that
     // would go through it fails the call.
-    run({"basic", false, {{"hello.txt", "link -> ../../victim"}}, {}, UnpackLimits(),
+    run({"basic",
+         false,
+         {{"hello.txt", "link -> ../../victim"}},
+         {},
+         UnpackLimits(),
          [](const std::string& root, const std::string& unpack) {
              std::ofstream(root + "/victim") << "keep";
              fs::create_directories(unpack);
              fs::create_symlink("../../victim", unpack + "/hello.txt");
          }});
-    run({"basic", false, {{"sub", "link -> ../../elsewhere"}, {"hello.txt", data("hello.txt")}}, {}, UnpackLimits(),
+    run({"basic",
+         false,
+         {{"sub", "link -> ../../elsewhere"}, {"hello.txt", data("hello.txt")}},
+         {},
+         UnpackLimits(),
          [](const std::string& root, const std::string& unpack) {
              fs::create_directories(root + "/elsewhere");
              fs::create_directories(unpack);

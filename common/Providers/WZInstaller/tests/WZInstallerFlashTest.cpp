@@ -81,7 +81,8 @@ void swapAtMoment(const char* moment) {
     if (swap.moment != moment) return;
     std::error_code ec;
     if (swap.package) {
-        fs::copy_file(swap.plantedPackage, swap.packageFile + ".new", fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(swap.plantedPackage, swap.packageFile + ".new", fs::copy_options::overwrite_existing,
+                      ec);
         fs::rename(swap.packageFile + ".new", swap.packageFile, ec);
     } else {
         if (fs::exists(swap.unpackDir, ec)) fs::rename(swap.unpackDir, swap.unpackDir + ".moved", ec);
@@ -98,18 +99,18 @@ struct Case {
     std::vector<std::string> package;  // make_flash_package.py options after OUT BASE
     std::string uriPath = "pkg";       // the path before the package name
     std::string release = "5.1.0";
-    std::string settings = "";         // /etc/cim/VRKWZInstaller.conf
+    std::string settings = "";  // /etc/cim/VRKWZInstaller.conf
     std::string state = "7";
     std::string code = "0";
-    std::string text = "OK";           // the start of ErrorDescription
+    std::string text = "OK";  // the start of ErrorDescription
     std::string name = "component-0001";
-    std::string query = "";            // after the package's name in the URI, not in the file's
+    std::string query = "";  // after the package's name in the URI, not in the file's
     std::vector<unsigned short> options = {4};
-    std::string ctl = "";              // more control lines for the flash library
+    std::string ctl = "";  // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
     bool credentials = false, removeSignature = false, kill = false, plantLinks = false;
-    std::string swapAt = "";           // a moment of the flash step
-    bool swapPackage = false;          // at it, the package (else the unpack directory)
+    std::string swapAt = "";   // a moment of the flash step
+    bool swapPackage = false;  // at it, the package (else the unpack directory)
 };
 
 std::size_t openDescriptors() {
@@ -134,8 +135,9 @@ protected:
                              .status);
         trusted = VRK::sys::mapPath("/etc/cim/VRKWZInstaller/trusted");
         fs::create_directories(trusted);
-        ASSERT_EQ(0, vrktest::runProgram({"openssl", "pkey", "-in", key, "-pubout", "-out", trusted + "/key.pem"})
-                         .status);
+        ASSERT_EQ(
+            0, vrktest::runProgram({"openssl", "pkey", "-in", key, "-pubout", "-out", trusted + "/key.pem"})
+                   .status);
         server.emplace(work + "/served");
         ASSERT_GT(server->http, 0);
         planted = work + "/planted.log";
@@ -154,7 +156,8 @@ protected:
     CmpiCpp::CmpiBroker broker() const { return CmpiCpp::CmpiBroker(host->broker()); }
 
     std::map<std::string, std::string> job(const std::string& id) {
-        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
+        CmpiCpp::CmpiObjectPath p =
+            CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
         for (const auto& i : host->enumerateInstances(p.toCMPI())) {
             auto props = propertiesOf(i.get());
             if (props["InstanceID"] == id) return props;
@@ -162,20 +165,24 @@ protected:
         return {};
     }
     void performWork() {
-        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_AutoStartWZInstaller");
+        CmpiCpp::CmpiObjectPath p =
+            CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_AutoStartWZInstaller");
         p.addKey("ProviderName", "VRKWZInstaller");
         host->invokeMethod(p.toCMPI(), "PerformWork", CmpiCpp::makeCmpiArgs(broker()).toCMPI());
     }
     std::string install(const std::string& uri, const std::vector<unsigned short>& options) {
-        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
+        CmpiCpp::CmpiObjectPath p =
+            CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
         p.addKey("SystemCreationClassName", "VRK_ComputerSystem");
         p.addKey("CreationClassName", "VRK_WZInstallationService");
         p.addKey("SystemName", VRK::sys::serverConf("hostname"));
         p.addKey("Name", "QZ Velto Component Installer");
         CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
         in.setArg("URI", uri);
-        CmpiCpp::CmpiArray o = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_uint16);
-        CmpiCpp::CmpiArray v = CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_string);
+        CmpiCpp::CmpiArray o =
+            CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_uint16);
+        CmpiCpp::CmpiArray v =
+            CmpiCpp::makeCmpiArray(broker(), static_cast<unsigned int>(options.size()), CMPI_string);
         for (std::size_t i = 0; i < options.size(); ++i) {
             o.setElementAt(static_cast<unsigned int>(i), options[i]);
             v.setElementAt(static_cast<unsigned int>(i), std::string());
@@ -198,15 +205,22 @@ protected:
         fs::remove(trusted + "/key.pem.off");
         if (c.noTrust) fs::rename(trusted + "/key.pem", work + "/key.pem.off");
         const std::string package = work + "/served/" + c.name + ".pkg";
-        std::vector<std::string> argv = {"python3", tools + "/make_flash_package.py", package, c.name,
-                                         "--key", c.signedWithOtherKey ? otherKey : key,
-                                         "--ctl", "argvlog=" + log + "\\nstatuslog=" + status + "\\nstatus=flashed\\ndiscovery=found\\n" + c.ctl};
+        std::vector<std::string> argv = {
+            "python3",
+            tools + "/make_flash_package.py",
+            package,
+            c.name,
+            "--key",
+            c.signedWithOtherKey ? otherKey : key,
+            "--ctl",
+            "argvlog=" + log + "\\nstatuslog=" + status + "\\nstatus=flashed\\ndiscovery=found\\n" + c.ctl};
         argv.insert(argv.end(), c.package.begin(), c.package.end());
         ASSERT_EQ(0, vrktest::runProgram(argv).status);
         if (c.tamper) std::ofstream(package, std::ios::app) << "x";
         if (c.removeSignature) fs::remove(package + ".sig");
-        const std::string uri = std::string("http://") + (c.credentials ? "u:pw@" : "") + "127.0.0.1:" +
-                                std::to_string(server->http) + "/" + c.uriPath + "/" + c.name + ".pkg" + c.query;
+        const std::string uri = std::string("http://") + (c.credentials ? "u:pw@" : "") +
+                                "127.0.0.1:" + std::to_string(server->http) + "/" + c.uriPath + "/" + c.name +
+                                ".pkg" + c.query;
         const std::string victim = work + "/victim";
         if (c.plantLinks) {
             std::ofstream(victim) << "keep";
@@ -215,7 +229,8 @@ protected:
             fs::create_symlink(victim, at);
             fs::create_symlink(victim, at + ".sig");
         }
-        const std::string unpackDir = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + std::to_string(jobs));
+        const std::string unpackDir =
+            VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + std::to_string(jobs));
         if (!c.swapAt.empty()) {
             observe();
             swap.moment = c.swapAt;
@@ -226,11 +241,12 @@ protected:
             swap.plantedTree = work + "/planted-tree";
             swap.done = 0;
             fs::remove_all(swap.plantedTree);
-            ASSERT_EQ(0, vrktest::runProgram({"python3", tools + "/make_flash_package.py", swap.plantedPackage, c.name,
-                                              "--flash", libraries + "/planted/flash.so", "--dep",
-                                              libraries + "/planted-dep/libwzflashdep.so", "--tree",
-                                              swap.plantedTree, "--ctl", "argvlog=" + log + "\\n"})
-                             .status);
+            ASSERT_EQ(0,
+                      vrktest::runProgram({"python3", tools + "/make_flash_package.py", swap.plantedPackage,
+                                           c.name, "--flash", libraries + "/planted/flash.so", "--dep",
+                                           libraries + "/planted-dep/libwzflashdep.so", "--tree",
+                                           swap.plantedTree, "--ctl", "argvlog=" + log + "\\n"})
+                          .status);
         }
         const std::size_t descriptors = openDescriptors();
         const std::string id = install(uri, c.options);
@@ -242,8 +258,10 @@ protected:
             std::error_code ec;
             for (int i = 0; i < 400 && !(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            ASSERT_TRUE(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0) << "the download never began";
-            CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
+            ASSERT_TRUE(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0)
+                << "the download never began";
+            CmpiCpp::CmpiObjectPath p =
+                CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallerConcreteJob");
             p.addKey("InstanceID", id);
             CmpiCpp::CmpiArgs in = CmpiCpp::makeCmpiArgs(broker());
             in.setArg("RequestedState", static_cast<unsigned short>(c.kill ? 5 : 4));
@@ -291,7 +309,8 @@ protected:
     // the first request).
     void observe() {
         if (setObserver) return;
-        CmpiCpp::CmpiObjectPath p = CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
+        CmpiCpp::CmpiObjectPath p =
+            CmpiCpp::makeCmpiObjectPath(broker(), "root/qzx", "VRK_WZInstallationService");
         host->enumerateInstanceNames(p.toCMPI());
         void* plugin = ::dlopen(VRK_BUILD_DIR "/lib/libVRKWZInstallerProvider.so", RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(nullptr, plugin);
@@ -496,12 +515,9 @@ TEST_F(InstallerFlash, EndToEnd) {
         std::string state, code, text;
     };
     const Swapped swaps[] = {
-        {"verified", true, "7", "0", "OK"},
-        {"verified", false, "10", "7", "Failed to unpack"},
-        {"unpacked", true, "7", "0", "OK"},
-        {"unpacked", false, "7", "0", "OK"},
-        {"staged", true, "7", "0", "OK"},
-        {"staged", false, "7", "0", "OK"},
+        {"verified", true, "7", "0", "OK"}, {"verified", false, "10", "7", "Failed to unpack"},
+        {"unpacked", true, "7", "0", "OK"}, {"unpacked", false, "7", "0", "OK"},
+        {"staged", true, "7", "0", "OK"},   {"staged", false, "7", "0", "OK"},
     };
     for (const Swapped& w : swaps) {
         Case c{std::string(w.package ? "package" : "unpack directory") + " swapped once " + w.moment, good};

@@ -28,7 +28,8 @@ TEST_F(Installer, ClassesOnTheStandardServer) {
     EXPECT_EQ("{2}", service[0].at("OperationalStatus"));
     const auto capabilities = enumerate("VRK_WZInstallationServiceCapabilities");
     ASSERT_EQ(1u, capabilities.size());
-    EXPECT_EQ("{2,3,4,7,6,32768,32769,32770,32771,32772,32773}", capabilities[0].at("SupportedInstallOptions"));
+    EXPECT_EQ("{2,3,4,7,6,32768,32769,32770,32771,32772,32773}",
+              capabilities[0].at("SupportedInstallOptions"));
     const auto blob = enumerate("VRK_LumoBlobdata");
     ASSERT_EQ(1u, blob.size());
     EXPECT_EQ("{\"dhcp: true\"}", blob[0].at("Data"));
@@ -55,7 +56,8 @@ TEST_F(Installer, TransferAndCryptoLibrariesWaitForAJob) {
     start("standard");
     EXPECT_EQ(1u, enumerate("VRK_WZInstallationService").size());
     EXPECT_EQ(2u, _host->associatorNames(servicePath().toCMPI()).size());
-    for (const char* library : {VRK_CURL_LIBRARY, VRK_CRYPTO_LIBRARY}) EXPECT_FALSE(loaded(library)) << library;
+    for (const char* library : {VRK_CURL_LIBRARY, VRK_CRYPTO_LIBRARY})
+        EXPECT_FALSE(loaded(library)) << library;
 }
 
 TEST_F(Installer, BlobOnThePartitionableServer) {
@@ -98,7 +100,8 @@ TEST_F(Installer, RefusedRequestsCreateNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> values = c.values;
         if (values.empty()) values.assign(c.options.size(), "");
-        const Answer a = call(servicePath(), "InstallFromURI", installArgs(c.uri, c.options, values, c.count));
+        const Answer a =
+            call(servicePath(), "InstallFromURI", installArgs(c.uri, c.options, values, c.count));
         EXPECT_EQ(c.rc, a.rc) << c.what;
         if (!c.message.empty()) {
             EXPECT_EQ(c.message, a.message) << c.what;
@@ -145,7 +148,7 @@ TEST_F(Installer, JobRunsToCompletion) {
     EXPECT_EQ("4", job().at("JobState"));
     EXPECT_EQ(0u, job().count("ErrorCode"));
     EXPECT_EQ(std::string::npos, job().at("Name").find("pw"));
-    EXPECT_EQ("http://u:pw@h/pkg.bin", work->seenUri);  // the transfer alone sees the password
+    EXPECT_EQ("http://u:pw@h/pkg.bin", work->seenUri);        // the transfer alone sees the password
     EXPECT_EQ(6u, install("http://h/other.bin", {4}).value);  // one job at a time
     work->release();
     runUntilEnded();
@@ -177,7 +180,8 @@ TEST_F(Installer, FailuresAndStops) {
     EXPECT_FALSE(work->flashed);
 
     // A stop during the download: Terminated, code 5, and no flash step.
-    for (const auto& [state, wantState] : std::vector<std::pair<unsigned short, std::string>>{{4, "8"}, {5, "9"}}) {
+    for (const auto& [state, wantState] :
+         std::vector<std::pair<unsigned short, std::string>>{{4, "8"}, {5, "9"}}) {
         SCOPED_TRACE(state);
         clock.advanceMicroseconds(400ull * 1000000);
         performWork();  // the ended job expires
@@ -210,7 +214,8 @@ TEST_F(Installer, ProgressAndExpiry) {
     work->release();
     runUntilEnded();
     EXPECT_EQ("100", job().at("PercentComplete"));
-    EXPECT_EQ(4u, enumerate("VRK_WZInstallerHostedService").size() + enumerate("VRK_WZInstallerElementCapabilities").size() +
+    EXPECT_EQ(4u, enumerate("VRK_WZInstallerHostedService").size() +
+                      enumerate("VRK_WZInstallerElementCapabilities").size() +
                       enumerate("VRK_WZInstallerJobHostedDependency").size() +
                       enumerate("VRK_WZInstallerOwningJobElement").size());
     clock.advanceMicroseconds(300ull * 1000000);
@@ -231,9 +236,10 @@ TEST_F(Installer, DetailedStatusAndDiscoveryDataInPieces) {
     work->release();
     ASSERT_EQ(4096u, install("http://h/p.bin", {32770, 11}).value);
     runUntilEnded();
-        // The flash library is given mapped paths.
-    EXPECT_EQ(std::vector<std::string>({"-s", "-d", VRK::sys::mapPath("/var/tvx/VRKWZInstaller/QZXDiscovery_0")}),
-              work->seenOptions);
+    // The flash library is given mapped paths.
+    EXPECT_EQ(
+        std::vector<std::string>({"-s", "-d", VRK::sys::mapPath("/var/tvx/VRKWZInstaller/QZXDiscovery_0")}),
+        work->seenOptions);
     Answer status = call(jobPath(), "GetDetailedStatus", CmpiCpp::makeCmpiArgs(broker()));
     ASSERT_EQ(2u, status.lines.size());
     EXPECT_EQ(255u, status.lines[0].size());
@@ -253,7 +259,8 @@ TEST_F(Installer, DetailedStatusAndDiscoveryDataInPieces) {
     const Answer suspend = stateChange(3);
     EXPECT_EQ(4, suspend.rc);
     EXPECT_EQ("Invalid value for RequestedState parameter in RequestStaetChange()", suspend.message);
-    EXPECT_EQ(6, call(path("VRK_WZInstallationService"), "GetDetailedStatus", CmpiCpp::makeCmpiArgs(broker())).rc);
+    EXPECT_EQ(
+        6, call(path("VRK_WZInstallationService"), "GetDetailedStatus", CmpiCpp::makeCmpiArgs(broker())).rc);
 }
 
 TEST_F(Installer, HostileFiles) {
@@ -268,7 +275,8 @@ TEST_F(Installer, HostileFiles) {
 
     // A link planted at the use file is replaced, not written through.
     fs::create_directories(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller"));
-    fs::permissions(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller"), fs::perms::owner_all | fs::perms::group_all);
+    fs::permissions(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller"),
+                    fs::perms::owner_all | fs::perms::group_all);
     fs::permissions(VRK::sys::mapPath("/tmp/tvx"), fs::perms::owner_all | fs::perms::group_all);
     const std::string victim = VRK::sys::mapPath("/victim");
     std::ofstream(victim) << "keep";
@@ -278,8 +286,9 @@ TEST_F(Installer, HostileFiles) {
     EXPECT_EQ("keep", file("/victim"));
     EXPECT_EQ("use this\n", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
     runUntilEnded();
-    EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
-              work->seenOptions);
+    EXPECT_EQ(
+        std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
+        work->seenOptions);
 }
 
 // Thread creation fails (no room for the thread's stack): the job ends at
@@ -396,7 +405,8 @@ TEST_F(Installer, AUseFileThatCannotBeWritten) {
     EXPECT_EQ(4, a.rc);
     EXPECT_EQ("Cannot write use file data for Use File option value in  InstallFromURI(): ", a.message);
     EXPECT_TRUE(enumerate("VRK_WZInstallerConcreteJob").empty());
-    EXPECT_FALSE(fs::exists(fs::symlink_status(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"))));
+    EXPECT_FALSE(
+        fs::exists(fs::symlink_status(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"))));
     // With room again the same request starts job 0.
     work->release();
     const Answer again = install("http://h/p.bin", {4, 32769}, {"", std::string(1500, 'u')});
@@ -413,7 +423,8 @@ TEST_F(Installer, HeartBeat) {
     performWork();
     std::vector<std::string> summaries;
     for (const auto& d : _host->indications())
-        if (d.cls == "VRK_WZInstallerIndication") summaries.push_back(propertiesOf(d.instance.get()).at("Summary"));
+        if (d.cls == "VRK_WZInstallerIndication")
+            summaries.push_back(propertiesOf(d.instance.get()).at("Summary"));
     ASSERT_EQ(2u, summaries.size());
     EXPECT_EQ(0u, summaries[0].find("WZ Installer Heart Beat indication Id:"));
     EXPECT_NE(summaries[0], summaries[1]);

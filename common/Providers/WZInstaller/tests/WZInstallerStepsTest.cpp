@@ -68,7 +68,8 @@ protected:
     double download(const std::string& kind, const VRK::wz::InstallerSettings& settings) {
         const std::atomic<bool> stop{false};
         const auto began = std::chrono::steady_clock::now();
-        VRK::wz::downloadPackage(logger, "http://127.0.0.1:" + std::to_string(server->http) + "/" + kind + "/p.pkg",
+        VRK::wz::downloadPackage(logger,
+                                 "http://127.0.0.1:" + std::to_string(server->http) + "/" + kind + "/p.pkg",
                                  package, stop, settings, code, text);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
@@ -160,7 +161,8 @@ TEST(TransferSettings, TheDownloadAlwaysHasADeadline) {
     LogCapture log;
     fs::create_directories(root.dir() + "/etc/cim");
     std::ofstream(root.dir() + "/etc/cim/VRKWZInstaller.conf") << "maxDownloadSeconds=0\n";
-    EXPECT_EQ(VRK::wz::InstallerSettings().maxDownloadSeconds, VRK::wz::readInstallerSettings(logger).maxDownloadSeconds);
+    EXPECT_EQ(VRK::wz::InstallerSettings().maxDownloadSeconds,
+              VRK::wz::readInstallerSettings(logger).maxDownloadSeconds);
     EXPECT_TRUE(log.contains("bad value for maxDownloadSeconds")) << log.dump();
 }
 
@@ -201,8 +203,10 @@ TEST(StagedLibraries, AWriteFailureLeavesNoPartOfTheLibrary) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(expected, there);
     EXPECT_TRUE(log.contains("failed to write file " + lib + order[1])) << log.dump();
-    EXPECT_TRUE(log.contains("completed copy of dest file " + lib + order[0] + ", total_read = 1000, total_write = 1000"));
-    EXPECT_TRUE(log.contains("completed copy of dest file " + lib + order[2] + ", total_read = 3000, total_write = 3000"));
+    EXPECT_TRUE(log.contains("completed copy of dest file " + lib + order[0] +
+                             ", total_read = 1000, total_write = 1000"));
+    EXPECT_TRUE(log.contains("completed copy of dest file " + lib + order[2] +
+                             ", total_read = 3000, total_write = 3000"));
     staged.removeAll();
     EXPECT_TRUE(fs::is_empty(lib));
 }

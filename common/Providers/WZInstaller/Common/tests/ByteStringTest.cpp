@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ByteString.h"
-#include "TestBytes.h"
 #include "List.h"
+#include "TestBytes.h"
 
 using Common::ByteString;
 
@@ -16,7 +16,8 @@ namespace {
 
 std::vector<std::string> piecesOf(const Common::List<ByteString>& list) {
     std::vector<std::string> out;
-    for (Common::List<ByteString>::iterator i = list.begin(); i != list.end(); ++i) out.push_back(bytesOf(*i));
+    for (Common::List<ByteString>::iterator i = list.begin(); i != list.end(); ++i)
+        out.push_back(bytesOf(*i));
     return out;
 }
 
@@ -81,11 +82,11 @@ TEST(ByteString, EmbeddedNulBytes) {
     EXPECT_EQ('\0', a.data()[5]);
     EXPECT_TRUE(a == ByteString("ab\0cd", 5));
     EXPECT_FALSE(a == ByteString("ab\0ce", 5));
-    EXPECT_FALSE(a == "ab");          // text comparison counts strlen of the text
+    EXPECT_FALSE(a == "ab");  // text comparison counts strlen of the text
     EXPECT_TRUE(ByteString("ab") == "ab");
     EXPECT_EQ(std::string("ab\0cd!", 6), bytesOf(ByteString(a).append("!")));
     EXPECT_EQ(std::string("aX\0cd", 5), bytesOf(ByteString(a).replace(1, 1, "X")));
-    EXPECT_EQ("ab", bytesOf(a.substring(0)));      // up to the first NUL
+    EXPECT_EQ("ab", bytesOf(a.substring(0)));                        // up to the first NUL
     EXPECT_EQ(std::string("ab\0c", 4), bytesOf(a.substring(0, 4)));  // explicit count keeps it
     // The last piece of a split stops at the NUL.
     EXPECT_EQ(std::vector<std::string>({"a", ""}), piecesOf(a.split(ByteString("b"))));

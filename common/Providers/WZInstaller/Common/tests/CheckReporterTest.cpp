@@ -42,7 +42,8 @@ TEST(CheckReporterDeathTest, WritesToEveryListenerInOrderAndEndsTheProcess) {
             Common::reportCheckFailure("a == b", "values differ", "Checked.cpp", 42);
         },
         "a == b, values differ");
-    const std::string line = "CHECKX: Expression a == b, values differ failed in file Checked.cpp line number 42\n";
+    const std::string line =
+        "CHECKX: Expression a == b, values differ failed in file Checked.cpp line number 42\n";
     EXPECT_EQ("first:" + line + "second:" + line, fileContent(path));
     std::remove(path.c_str());
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "CompressedStreamCopy.h"
-#include "TestBytes.h"
 #include "RunProgram.h"
+#include "TestBytes.h"
 
 using Common::ByteString;
 using Common::InputStream;
@@ -44,11 +44,12 @@ protected:
     }
     // python3 turns /in into /out with one zlib call.
     void python(const std::string& call) {
-        const vrktest::ProgramResult r = vrktest::runProgram(
-            {"python3", "-c",
-             "import sys, zlib; d = open(sys.argv[1] + '/in', 'rb').read(); "
-             "open(sys.argv[1] + '/out', 'wb').write(zlib." + call + "(d))",
-             dir});
+        const vrktest::ProgramResult r =
+            vrktest::runProgram({"python3", "-c",
+                                 "import sys, zlib; d = open(sys.argv[1] + '/in', 'rb').read(); "
+                                 "open(sys.argv[1] + '/out', 'wb').write(zlib." +
+                                     call + "(d))",
+                                 dir});
         ASSERT_EQ(0, r.status) << call;
     }
 
@@ -97,7 +98,8 @@ std::string sampleData(std::size_t size) {
 }  // namespace
 
 TEST_F(CompressedStreamCopy, RoundTripsWithPython) {
-    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(70000), std::size_t(3000000)}) {
+    for (const std::size_t size :
+         {std::size_t(0), std::size_t(1), std::size_t(70000), std::size_t(3000000)}) {
         SCOPED_TRACE(size);
         const std::string data = sampleData(size);
         std::uint32_t largest = 0;

@@ -8,11 +8,11 @@
 
 #include "ByteString.h"
 #include "CompressedStreamCopy.h"
-#include "TestBytes.h"
 #include "InputStreams.h"
 #include "OutputStreams.h"
 #include "ReadFile.h"
 #include "SharedPtr.h"
+#include "TestBytes.h"
 
 using Common::ByteString;
 using Common::InputStream;
@@ -129,8 +129,8 @@ TEST(InputStream, CopiesReadThroughTheReadAllEntry) {
         EXPECT_TRUE(Common::compressStream(in, packedOut));
         auto* unpacked = new Common::OutputStreamToBuffer(0);
         const SharedPtr<OutputStream> unpackedOut(unpacked);
-        EXPECT_TRUE(Common::uncompressStream(SharedPtr<InputStream>(new Common::InputStreamFromBuffer(packed->content())),
-                                             unpackedOut));
+        EXPECT_TRUE(Common::uncompressStream(
+            SharedPtr<InputStream>(new Common::InputStreamFromBuffer(packed->content())), unpackedOut));
         return bytesOf(unpacked->content());
     };
     const std::string text("first\nsec\0ond", 13);

@@ -10,7 +10,8 @@
 namespace {
 
 void mark(const char* what) {
-    if (const char* log = std::getenv("VRK_WZ_PLANTED_LOG")) std::ofstream(log, std::ios::app) << what << "\n";
+    if (const char* log = std::getenv("VRK_WZ_PLANTED_LOG"))
+        std::ofstream(log, std::ios::app) << what << "\n";
 }
 
 __attribute__((constructor)) void loaded() { mark("loaded"); }

@@ -41,10 +41,12 @@ extern "C" int esxi_flash(int argc, char** argv) {
         for (int i = 0; i < argc; ++i) log << argv[i] << "\n";
         log << "dep=" << wz_dep_value() << "\n";
     }
-    if (!value("statuslog").empty()) std::ofstream(value("statuslog"), std::ios::app) << value("status") << "\n";
+    if (!value("statuslog").empty())
+        std::ofstream(value("statuslog"), std::ios::app) << value("status") << "\n";
     for (int i = 0; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "-d") std::ofstream(argv[i + 1]) << value("discovery") << "\n";
-    if (!value("delayms").empty()) std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(value("delayms"))));
+    if (!value("delayms").empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(value("delayms"))));
     if (value("throw") == "1") throw std::runtime_error("flash failed on purpose");
     return value("result").empty() ? 0 : std::stoi(value("result"));
 }
