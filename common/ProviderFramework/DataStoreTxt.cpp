@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "AutoMutex.h"
+#include "FileReplace.h"
 
 namespace VRK {
 namespace {
@@ -62,21 +63,6 @@ std::string unescape(const std::string& text) {
         out += text[i];
     }
     return out;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::atomic<DataStoreTxt::RewriteFault> rewriteFault{nullptr};
@@ -302,31 +288,13 @@ bool DataStoreTxt::_storeTexts(const std::vector<std::pair<std::string, std::str
 bool DataStoreTxt::_rewrite(const std::vector<Line>& lines) {
     std::string data;
     for (const Line& line : lines) data += line.raw;
-    // A copy of this writer's own, in the same directory so that the rename
-    // replaces the store in one step.
-    std::string next = _path + ".XXXXXX";
-    int fd = stepAllowed("create") ? ::mkostemp(&next[0], O_CLOEXEC) : -1;
-    if (fd < 0) {
-        _log.error("cannot create a new copy of %s: %s", _path.c_str(), std::strerror(errno));
+    const sys::ReplaceFailure failed = sys::replaceFile(_path, data, kStoreMode, rewriteFault.load());
+    if (failed) {
+        if (std::string(failed.step) == "create")
+            _log.error("cannot create a new copy of %s: %s", _path.c_str(), std::strerror(failed.error));
+        else
+            _log.error("cannot write %s: %s", _path.c_str(), std::strerror(failed.error));
         return false;
-    }
-    bool ok = ::fchmod(fd, kStoreMode) == 0 && stepAllowed("write") && writeAll(fd, data) &&
-              stepAllowed("sync") && ::fsync(fd) == 0;
-    int err = errno;
-    ::close(fd);
-    if (ok && !(stepAllowed("rename") && ::rename(next.c_str(), _path.c_str()) == 0)) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        _log.error("cannot write %s: %s", _path.c_str(), std::strerror(err));
-        ::unlink(next.c_str());
-        return false;
-    }
-    int dir = ::open(directoryOf(_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     // Keep the store's file open: the renamed copy is now the store.
     int reopened = ::open(_path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);

@@ -1,8 +1,6 @@
 #include "RepositoryFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "CimNames.h"
 #include "CimValue.h"
 #include "FileRead.h"
+#include "FileReplace.h"
 #include "SystemPaths.h"
 
 namespace vrkcimom {
@@ -22,17 +21,6 @@ const char kFixedPath[] = "/var/lib/cimhost/root-interop.json";
 
 // Destinations may carry a listener's credentials: the file is the host's own.
 constexpr mode_t kFileMode = 0600;
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -70,34 +58,12 @@ void RepositoryFile::write(const nlohmann::json& objects) const {
     const std::string dir = path_.substr(0, path_.rfind('/'));
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    // A copy of its own in the same directory, so that the rename replaces
-    // the file in one step.
-    std::string next = path_ + ".XXXXXX";
-    const int fd = ::mkostemp(&next[0], O_CLOEXEC);
-    if (fd < 0)
-        throw HostError(CMPI_RC_ERR_FAILED,
-                        "cannot keep the repository in " + path_ + ": " + std::strerror(errno));
     std::string text = "[";
     for (std::size_t i = 0; i < objects.size(); ++i) text += (i ? ",\n " : "\n ") + objects[i].dump();
     text += "\n]\n";
-    bool ok = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    int err = errno;
-    ::close(fd);
-    if (ok && ::rename(next.c_str(), path_.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(next.c_str());
+    if (const VRK::sys::ReplaceFailure failed = VRK::sys::replaceFile(path_, text, kFileMode))
         throw HostError(CMPI_RC_ERR_FAILED,
-                        "cannot keep the repository in " + path_ + ": " + std::strerror(err));
-    }
-    // The rename itself lasts once the directory is on disk.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+                        "cannot keep the repository in " + path_ + ": " + std::strerror(failed.error));
 }
 
 }  // namespace vrkcimom

@@ -111,15 +111,22 @@ struct Served {
 // a server answers reads only.
 const std::string kOperator = "operator:Ch4nge-it";
 
-// A users file listing kOperator, for the test's own eyes only.
-std::string operatorUsersFile() {
-    const fs::path file = fs::temp_directory_path() / ("cimxml-wbemcli-users-" + std::to_string(::getpid()));
+// A users file in `dir` that lists `name` with `password`, for the test's
+// own eyes only.
+std::string usersFile(const fs::path& dir, const std::string& name, const std::string& password) {
+    fs::create_directories(dir);
+    const std::string path = (dir / "users").string();
     crypt_data data{};
+    std::ofstream(path) << name << ":" << ::crypt_r(password.c_str(), "$6$subscriber$", &data) << "\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+}
+
+// A users file listing kOperator.
+std::string operatorUsersFile() {
     const std::string name = kOperator.substr(0, kOperator.find(':'));
-    const std::string password = kOperator.substr(name.size() + 1);
-    std::ofstream(file) << name << ":" << ::crypt_r(password.c_str(), "$6$wbemcliop$", &data) << "\n";
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    return file.string();
+    return usersFile(fs::temp_directory_path() / ("cimxml-wbemcli-users-" + std::to_string(::getpid())), name,
+                     kOperator.substr(name.size() + 1));
 }
 
 std::string run(const std::vector<std::string>& argv) {
@@ -347,7 +354,7 @@ protected:
         delete changing;
         delete changingPartitionable;
         standard = partitionable = changing = changingPartitionable = nullptr;
-        if (!users.empty()) fs::remove(users);
+        if (!users.empty()) fs::remove_all(fs::path(users).parent_path());
     }
     void SetUp() override {
         if (!standard) GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
@@ -467,11 +474,7 @@ TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClasses
     if (!vrktest::haveProgram("wbemcli"))
         GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
     const fs::path dir = fs::temp_directory_path() / ("cimxml-suite-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string users = (dir / "users").string();
-    crypt_data data{};
-    std::ofstream(users) << "admin:" << ::crypt_r("Sesame-7f3", "$6$wbemclitest$", &data) << "\n";
-    fs::permissions(users, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string users = usersFile(dir, "admin", "Sesame-7f3");
     {
         Served s("standard", "suite", users, "", std::string(VRK_BUILD_DIR) + "/lib/cimom");
         const std::string url = "http://admin:Sesame-7f3@localhost:" + std::to_string(s.port) + "/";
@@ -665,16 +668,6 @@ TEST(WbemcliWithUsers, OnlyListedCredentialsPassAndNoPasswordIsLogged) {
 }
 
 namespace {
-
-// A users file in `dir` that lists `name` with `password`.
-std::string usersFile(const fs::path& dir, const std::string& name, const std::string& password) {
-    fs::create_directories(dir);
-    const std::string path = (dir / "users").string();
-    crypt_data data{};
-    std::ofstream(path) << name << ":" << ::crypt_r(password.c_str(), "$6$subscriber$", &data) << "\n";
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    return path;
-}
 
 // A served working copy with a users file, and wbemcli's requests to it as
 // that user.
