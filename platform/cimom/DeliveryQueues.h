@@ -34,9 +34,9 @@ public:
     using Delivery = std::function<Outcome()>;
 
     struct Limits {
-        std::size_t workers = 8;             // deliveries under way at once
-        std::size_t destinations = 64;       // destinations holding deliveries at once
-        std::size_t perDestination = 1000;   // deliveries waiting for one destination
+        std::size_t workers = 8;                      // deliveries under way at once
+        std::size_t destinations = 64;                // destinations holding deliveries at once
+        std::size_t perDestination = 1000;            // deliveries waiting for one destination
         std::chrono::milliseconds backOff{1000};      // the first pause
         std::chrono::milliseconds maxBackOff{60000};  // the longest
     };

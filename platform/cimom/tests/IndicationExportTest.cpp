@@ -61,7 +61,8 @@ public:
     // Waits (up to five seconds) until `n` deliveries to `destination` ran.
     bool waitDone(const std::string& destination, std::size_t n) {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return done_[destination].size() >= n; });
+        return changed_.wait_for(lock, std::chrono::seconds(5),
+                                 [&] { return done_[destination].size() >= n; });
     }
     bool waitRunning(std::size_t n) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -258,8 +259,9 @@ TEST_F(IndicationExport, AStalledListenerDelaysOnlyItsOwnDeliveries) {
     limits.queues.perDestination = 4;
     std::optional<cimxml::IndicationExporter> exporter(std::in_place, *host, limits);
     auto create = [&](const std::string& instance) {
-        Reply r = call("CreateInstance", intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)),
-                       "root/interop");
+        Reply r =
+            call("CreateInstance",
+                 intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)), "root/interop");
         ASSERT_EQ(r.status, 200);
         ASSERT_EQ(errorCode(*parse(r.body)), 0) << r.body;
     };
@@ -267,8 +269,9 @@ TEST_F(IndicationExport, AStalledListenerDelaysOnlyItsOwnDeliveries) {
     const std::string stalledAt = "http://127.0.0.1:" + std::to_string(stalled.port);
     for (const std::string& n : kFive) {
         // Paths of its own, or "localhost": the same listener.
-        create(handlerInstance("stalled" + n, (n == "5" ? "http://localhost:" + std::to_string(stalled.port)
-                                                        : stalledAt) + "/" + n));
+        create(handlerInstance(
+            "stalled" + n,
+            (n == "5" ? "http://localhost:" + std::to_string(stalled.port) : stalledAt) + "/" + n));
         create(subscriptionInstance("f", "stalled" + n));
     }
     create(handlerInstance("good", "http://127.0.0.1:" + std::to_string(good.port) + "/"));
