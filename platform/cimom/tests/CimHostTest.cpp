@@ -820,7 +820,11 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
           "tick 1: management processor, management log, component installer (every 10)\n",
           "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
           "already failed shows \"operating properly\"",
-          "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
+          "a fault present at the start, or\nmade before the plug-in's first poll, raises none",
+          "unless a client's subscription is\nkept",
+          "alert faults present\nbefore the start at their first polls"}},
+        {{"help", "serve"},
+         {"Without --users it answers reads only", "every method call answers CIM error 2 (access denied)"}},
         {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
         {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
     };
