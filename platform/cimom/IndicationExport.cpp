@@ -105,7 +105,7 @@ void IndicationExporter::exportTo(const std::string& handler, const Pending& p) 
     std::string destination;
     try {
         Path op = makePath(host_.broker(), parsePath(handler));
-        Instance h = host_.getInstance(op.get());
+        Instance h = host_.storedObject(op.get());
         CMPIStatus st{CMPI_RC_OK, nullptr};
         CMPIData d = h->ft->getProperty(h.get(), "Destination", &st);
         if (st.rc == CMPI_RC_OK && (d.type == CMPI_string || d.type == CMPI_chars) &&
