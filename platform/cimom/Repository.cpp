@@ -188,14 +188,14 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
     std::optional<Entry> removed;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        // A client's delete leaves no subscription without its filter or
-        // handler; the executive's clean-up deletes its objects in its own order.
-        if (!byPlugin)
-            if (const std::string s = subscriptionNaming(op); !s.empty())
-                throw HostError(CMPI_RC_ERR_FAILED, "the subscription " + s + " names this " + cls +
-                                                        ": delete the subscription first");
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (samePath(it->path.get(), op)) {
+                // A client's delete leaves no subscription without its filter
+                // or handler; the executive's clean-up deletes in its own order.
+                if (!byPlugin)
+                    if (const std::string s = subscriptionNaming(op); !s.empty())
+                        throw HostError(CMPI_RC_ERR_FAILED, "the subscription " + s + " names this " + cls +
+                                                                ": delete the subscription first");
                 const auto at = it - entries_.begin();
                 removed = std::move(*it);
                 entries_.erase(it);
