@@ -178,7 +178,7 @@ std::optional<std::string> IndicationExporter::destinationOf(const std::string& 
     std::string destination;
     try {
         Path op = makePath(host_.broker(), parsePath(handler));
-        Instance h = host_.getInstance(op.get());
+        Instance h = host_.storedObject(op.get());
         CMPIStatus st{CMPI_RC_OK, nullptr};
         CMPIData d = h->ft->getProperty(h.get(), "Destination", &st);
         if (st.rc == CMPI_RC_OK && (d.type == CMPI_string || d.type == CMPI_chars) &&
