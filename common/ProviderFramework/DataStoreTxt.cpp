@@ -17,7 +17,7 @@
 namespace VRK {
 namespace {
 
-const mode_t kStoreMode = 01600;
+const mode_t kStoreMode = 0600;
 
 bool needsEscape(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '%'; }
 

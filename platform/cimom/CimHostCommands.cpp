@@ -471,14 +471,16 @@ struct CimHostSession::Impl {
         Host& h = theHost();
 
         std::unique_ptr<SimulatedClock> clock;
-        // However the run ends, the suite stops before the clock goes.
+        // However the run ends, the suite stops before the clock goes, and
+        // it stops at the run's last second: no work of a later tick runs.
         struct ClockInstalled {
             Host& host;
             SimulatedClock* clock = nullptr;
             ~ClockInstalled() {
                 if (!clock) return;
-                clock->release();
+                clock->end();
                 host.shutdown();
+                clock->release();
                 Logger::setTimeSource(nullptr);
                 VRK::sys::setClock(nullptr);
             }
@@ -565,8 +567,11 @@ struct CimHostSession::Impl {
             }
         }
         if (failure.empty()) waitUntilSecond(seconds);
-        if (clock) clock->release();
+        // The run ends at its last second: time stays there while the suite
+        // stops, so nothing of a later tick runs, nor is sent, meanwhile.
+        if (clock) clock->end();
         h.shutdown();
+        if (clock) clock->release();
         h.setIndicationListener({});
         smif::setTrapListener({});
         if (clock) {

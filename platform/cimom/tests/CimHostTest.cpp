@@ -1101,6 +1101,25 @@ TEST_F(CimHost, TrapsShowTheirBindings) {
     EXPECT_NE(text.out.find(" octet-string \"vrk-sim-standard\"\n"), std::string::npos) << text.out;
 }
 
+// A simulated run ends at its last second: the suite stops there, so what a
+// later tick would do never runs.  The base server's first worker run, on
+// tick 30, sends three start-up events (a trap with them): a run of 29
+// seconds sends nothing, one of 30 only what second 30 sends.
+TEST_F(CimHost, ASimulatedRunSendsNothingAfterItsLastSecond) {
+    for (const unsigned long long seconds : {29ULL, 30ULL}) {
+        SCOPED_TRACE(seconds);
+        Outcome run = suite({"--json", "run", "--simulated-seconds", std::to_string(seconds)});
+        ASSERT_EQ(run.rc, 0) << run.err;
+        std::size_t sent = 0;
+        for (const nlohmann::json& line : lines(run.out)) {
+            if (!line.contains("indication") && !line.contains("trap")) continue;
+            ++sent;
+            EXPECT_LE(line["second"].get<unsigned long long>(), seconds) << line;
+        }
+        EXPECT_EQ(sent > 0, seconds == 30) << run.out;
+    }
+}
+
 // With the BMC unreachable the physical-location service prints its
 // failure on stdout; none of it reaches cimhost's answers, in text or
 // JSON, served alone or beside others.

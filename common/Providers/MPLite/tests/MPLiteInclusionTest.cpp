@@ -1,7 +1,7 @@
 // The writable "Included" flag: reconciliation of the data store with the
 // ROM flags at start, a client's change through the host, its effect on the
 // consolidated status, persistence across a restart of the plug-in, and the
-// refusals.
+// refusals; and what the provider gives back as it goes.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,8 +12,11 @@
 #include "FailedStart.h"
 #include "LogCapture.h"
 #include "MPLiteSession.h"
+#include "ProviderTeardown.h"
 #include "SimState.h"
 #include "SystemPaths.h"
+#include "VRKMPLiteProvider.h"
+#include "VRKUtil.h"
 
 using mptest::failureCode;
 using mptest::MPLiteSession;
@@ -246,6 +249,16 @@ TEST(MPLiteStore, UnopenableStoreFailsTheStartAndIsRetried) {
     std::filesystem::create_directories(dir);
     EXPECT_EQ(s.enumerate("VRK_ManagementProcessor").size(), 1u);
     EXPECT_EQ(s.storeText(), storeKey + " 1\r\n");
+}
+
+// The provider's two mutexes are destroyed last, after the instances, the
+// data store, the data library and the event-filter reference.
+TEST(MPLiteTeardown, TheMutexesGoAfterWhatTheProviderHolds) {
+    MPLiteSession s("standard");
+    s.start();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKMPLite");
+    vrktest::expectItsMutexesGoLast([&] { return new VRK::VRKMPLiteProvider(s.broker(), logger); }, {});
 }
 
 }  // namespace
