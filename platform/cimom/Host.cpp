@@ -278,10 +278,16 @@ Host::Host(HostConfig config) {
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
-    if (documents) documents->finish();
-    vrksim::checkFiles();
-    impl_->repository->seed();
-    impl_->repository->loadKept();
+    try {
+        if (documents) documents->finish();
+        vrksim::checkFiles();
+        impl_->repository->seed();
+        impl_->repository->loadKept();
+    } catch (...) {
+        // A host that did not start is none: the next one may.
+        g_current.store(nullptr);
+        throw;
+    }
 }
 
 Host::~Host() {
@@ -1354,6 +1360,7 @@ void Host::setIndicationListener(std::function<void(const DeliveredIndication&)>
 void Host::enableIndications(const std::string& provider) { impl_->indications->enable(provider, true); }
 void Host::disableIndications(const std::string& provider) { impl_->indications->enable(provider, false); }
 std::vector<Instance> Host::repositoryContents() const { return impl_->repository->contents(); }
+std::string Host::keptObjectsFault() const { return impl_->repository->keptFault(); }
 
 void Host::setRestartMode(RestartMode mode) {
     std::lock_guard<std::mutex> lock(impl_->restartMutex);

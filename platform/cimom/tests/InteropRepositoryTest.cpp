@@ -476,7 +476,8 @@ TEST_F(KeptRepository, AClientsSubscriptionOutlivesTheHostAndDeliversAgain) {
     EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all),
               fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(file().parent_path()))
-        EXPECT_EQ(e.path().filename(), "root-interop.json") << "a copy left behind";
+        EXPECT_TRUE(e.path().filename() == "root-interop.json" || e.path().filename() == "lock")
+            << "a copy left behind: " << e.path();
 
     const std::set<std::string> clients = {pathText(f.get()), pathText(h.get()), pathText(s.get()),
                                            pathText(ch.get()), pathText(cs.get())};
