@@ -123,7 +123,11 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "(0 takes a free one), until SIGINT or SIGTERM.  It prints one line with\n"
           "the address once it listens.  --users FILE (lines name:hash, the hash as\n"
           "openssl passwd -6 prints it) makes every request give matching HTTP\n"
-          "Basic credentials.\n",
+          "Basic credentials.  One serve at a time uses a working copy: a second is\n"
+          "refused, naming the process that serves it.  What clients make in\n"
+          "root/interop is kept in var/lib/cimhost/root-interop.json there; a file\n"
+          "the host cannot use is told at the start, and a client's create or delete\n"
+          "in root/interop then answers 1 until the file is repaired or moved away.\n",
           false}},
         {"run",
          {"start the suite and print its indications and traps as they come",

@@ -22,6 +22,7 @@
 #include "HostFixture.h"
 #include "HostImpl.h"
 #include "InteropRules.h"
+#include "KeptObjects.h"
 #include "LogCapture.h"
 #include "Repository.h"
 #include "RepositoryFile.h"
@@ -31,40 +32,12 @@ using namespace vrkcimom;
 
 namespace {
 
-const std::string kKeys = "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
-
-std::string filterPath(const std::string& name) {
-    return "root/interop:CIM_IndicationFilter." + kKeys + "\"CIM_IndicationFilter\",Name=\"" + name + "\"";
-}
-std::string handlerPath(const std::string& name) {
-    return "root/interop:CIM_IndicationHandlerCIMXML." + kKeys + "\"CIM_IndicationHandlerCIMXML\",Name=\"" +
-           name + "\"";
-}
-std::string subscriptionPath(const std::string& f, const std::string& h) {
-    return "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(filterPath(f)) +
-           ",Handler=" + quoteValue(handlerPath(h));
-}
-
-json filterObject(const std::string& name, const std::string& principal = "root") {
-    return {{"path", filterPath(name)},
-            {"properties",
-             {{"Query", "SELECT * FROM VRKTest_Indication"},
-              {"QueryLanguage", "WQL"},
-              {"SourceNamespace", "root/qzx"}}},
-            {"principal", principal}};
-}
-json handlerObject(const std::string& name, const std::string& principal = "root") {
-    return {{"path", handlerPath(name)},
-            {"properties", {{"Destination", "http://127.0.0.1:5990/" + name}}},
-            {"principal", principal}};
-}
-json subscriptionObject(const std::string& f, const std::string& h, const std::string& principal = "root") {
-    return {{"path", subscriptionPath(f, h)},
-            {"properties",
-             {{"Filter", {{"type", "ref"}, {"value", filterPath(f)}}},
-              {"Handler", {{"type", "ref"}, {"value", handlerPath(h)}}}}},
-            {"principal", principal}};
-}
+using kept::filterObject;
+using kept::filterPath;
+using kept::handlerObject;
+using kept::handlerPath;
+using kept::subscriptionObject;
+using kept::subscriptionPath;
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p);
@@ -179,8 +152,8 @@ protected:
         CMPIStatus st{CMPI_RC_OK, nullptr};
         VRK::cmpi::Arena arena;
         VRK::cmpi::ArenaScope scope(arena);
-        b->bft->createInstance(b, host->pluginContext("VRKTest"), inst->ft->getObjectPath(inst.get(), nullptr),
-                               inst.get(), &st);
+        b->bft->createInstance(b, host->pluginContext("VRKTest"),
+                               inst->ft->getObjectPath(inst.get(), nullptr), inst.get(), &st);
         return st.rc;
     }
 
@@ -215,8 +188,9 @@ const std::string kGoodFilter = filterObject("in-file").dump();
 // namespace is served and the suite's own objects are made as usual; a
 // client's create, or a delete of an object the file may hold, answers 1.
 TEST_F(KeptFile, ADamagedOrHostileFileFailsOnlyTheClientsKeptObjects) {
-    const std::string deep = "[{\"path\": " + json(filterPath("deep")).dump() + ", \"properties\": {\"Query\": " +
-                             std::string(100000, '[') + std::string(100000, ']') + "}}]";
+    const std::string deep = "[{\"path\": " + json(filterPath("deep")).dump() +
+                             ", \"properties\": {\"Query\": " + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}]";
     const struct {
         const char* what;
         std::function<void()> make;
@@ -232,7 +206,9 @@ TEST_F(KeptFile, ADamagedOrHostileFileFailsOnlyTheClientsKeptObjects) {
         {"a path that is no text", [&] { keep("[" + kGoodFilter + ", {\"path\": 5}]"); },
          ": object 2: every object needs a \"path\""},
         {"properties that are no object",
-         [&] { keep(json::array({{{"path", filterPath("x")}, {"properties", {1}}}})); },
+         [&] {
+             keep(json::array({{{"path", filterPath("x")}, {"properties", {1}}}}));
+         },
          ": object 1 (" + filterPath("x") + "): its \"properties\" are no JSON object"},
         {"a type that is no text",
          [&] {
@@ -241,18 +217,22 @@ TEST_F(KeptFile, ADamagedOrHostileFileFailsOnlyTheClientsKeptObjects) {
          ": object 1 (" + filterPath("x") + "): property Query: its \"type\" is no string"},
         {"a type nobody knows",
          [&] {
-             keep(json::array(
-                 {{{"path", filterPath("x")}, {"properties", {{"Query", {{"type", "uint99"}, {"value", 1}}}}}}}));
+             keep(json::array({{{"path", filterPath("x")},
+                                {"properties", {{"Query", {{"type", "uint99"}, {"value", 1}}}}}}}));
          },
          ": object 1 (" + filterPath("x") + "): property Query: unknown type"},
         {"a principal that is no text",
-         [&] { keep(json::array({{{"path", filterPath("x")}, {"principal", 7}}})); },
+         [&] {
+             keep(json::array({{{"path", filterPath("x")}, {"principal", 7}}}));
+         },
          ": object 1 (" + filterPath("x") + "): its \"principal\" is no string"},
-        {"a path that does not read", [&] { keep(json::array({{{"path", "root/interop"}}})); },
+        {"a path that does not read",
+         [&] {
+             keep(json::array({{{"path", "root/interop"}}}));
+         },
          ": object 1 (root/interop): "},
         {"a value 100,000 levels deep", [&] { keep(deep); }, ": object 1: nested deeper than 8 levels"},
-        {"a file past the bound",
-         [&] { keep("[" + std::string(RepositoryFile::kMaxBytes, ' ') + "]"); },
+        {"a file past the bound", [&] { keep("[" + std::string(RepositoryFile::kMaxBytes, ' ') + "]"); },
          ": refused: it is larger than 16777216 bytes"},
         {"a FIFO",
          [&] {
@@ -379,7 +359,8 @@ TEST_F(KeptFile, AFailedStartLeavesTheProcessFreeForTheNext) {
             start(holding());
             ADD_FAILURE() << "started while another process holds the working copy";
         } catch (const WorkingCopyLock::Held& e) {
-            EXPECT_NE(e.message().find("is in use by process " + std::to_string(other.pid)), std::string::npos)
+            EXPECT_NE(e.message().find("is in use by process " + std::to_string(other.pid)),
+                      std::string::npos)
                 << e.message();
         }
         EXPECT_EQ(currentHost(), nullptr);
@@ -397,7 +378,8 @@ TEST_F(KeptFile, OneProcessAtATimeWritesTheWorkingCopy) {
     {
         OtherHolder other(dir());
         EXPECT_EQ(clientCreate(handlerObject("mine")), CMPI_RC_ERR_FAILED);
-        EXPECT_NE(message.find("is in use by process " + std::to_string(other.pid)), std::string::npos) << message;
+        EXPECT_NE(message.find("is in use by process " + std::to_string(other.pid)), std::string::npos)
+            << message;
         EXPECT_EQ(clientDelete(filterPath("theirs")), CMPI_RC_ERR_FAILED);
         EXPECT_EQ(slurp(file()), before);
         EXPECT_EQ(stored(), std::set<std::string>{"theirs"});
@@ -486,8 +468,9 @@ TEST_F(KeptFile, AnotherUsersFileOrDirectoryIsRefused) {
     ASSERT_EQ(::chown(file().c_str(), 0, 0), 0);
     ASSERT_EQ(::chown(dir().c_str(), 65534, 65534), 0);
     start();
-    EXPECT_NE(host->keptObjectsFault().find("its directory " + dir().string() + ": it is owned by user id 65534"),
-              std::string::npos)
+    EXPECT_NE(
+        host->keptObjectsFault().find("its directory " + dir().string() + ": it is owned by user id 65534"),
+        std::string::npos)
         << host->keptObjectsFault();
     EXPECT_TRUE(stored().empty());
     host.reset();
@@ -530,14 +513,7 @@ TEST_F(KeptFile, APrincipalsObjectsAndADestinationAreBounded) {
 // little time: each is found through an index, never compared with all
 // the others (which took over a minute).
 TEST_F(KeptFile, TenThousandKeptObjectsStartInLittleTime) {
-    json all = json::array();
-    for (int i = 0; i < 2500; ++i) {
-        const std::string n = std::to_string(i), principal = "p" + std::to_string(i % 20);
-        all.push_back(filterObject("f" + n, principal));
-        all.push_back(handlerObject("h" + n, principal));
-        all.push_back(subscriptionObject("f" + n, "h" + n, principal));
-        all.push_back(filterObject("g" + n, principal));
-    }
+    const json all = kept::manyObjects(2500);
     keep(all);
     host.reset();
     const auto begin = std::chrono::steady_clock::now();
