@@ -450,14 +450,6 @@ protected:
             out.insert(pathText(i->ft->getObjectPath(i.get(), nullptr)));
         return out;
     }
-
-    // The handlers an indication the test plug-in sends now reaches.
-    std::vector<std::string> reached() {
-        host->clearIndications();
-        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
-        auto got = host->indications();
-        return got.empty() ? std::vector<std::string>{"nothing sent"} : got[0].subscriptions;
-    }
 };
 
 // What a client made is in the server's repository file and comes back,

@@ -168,14 +168,6 @@ protected:
         return out;
     }
 
-    // The handlers an indication the test plug-in sends now reaches.
-    std::vector<std::string> reached() {
-        host->clearIndications();
-        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
-        auto got = host->indications();
-        return got.empty() ? std::vector<std::string>{"nothing sent"} : got[0].subscriptions;
-    }
-
     std::string message;
 };
 

@@ -13,26 +13,19 @@
 #include <sstream>
 
 #include "FileReplace.h"
+#include "ScratchDirectory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Directory {
-    Directory() {
-        char tmpl[] = "/tmp/vrk-replace-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~Directory() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+struct Directory : ScratchDirectory {
+    Directory() : ScratchDirectory("vrk-replace") {}
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(path)) out.insert(e.path().filename().string());
         return out;
     }
-    fs::path path;
 };
 
 std::string contents(const fs::path& p) {

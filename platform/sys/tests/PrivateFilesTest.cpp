@@ -10,22 +10,15 @@
 #include <fstream>
 
 #include "PrivateFiles.h"
+#include "ScratchDirectory.h"
 
 namespace fs = std::filesystem;
 using VRK::sys::PrivateRead;
 
 namespace {
 
-struct Directory {
-    Directory() {
-        char tmpl[] = "/tmp/vrk-private-XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~Directory() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
+struct Directory : ScratchDirectory {
+    Directory() : ScratchDirectory("vrk-private") {}
 };
 
 constexpr mode_t kWrite = S_IWGRP | S_IWOTH;
