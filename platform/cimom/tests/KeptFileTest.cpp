@@ -13,11 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "HostFixture.h"
 #include "HostImpl.h"
@@ -396,6 +398,35 @@ TEST_F(KeptFile, OneProcessAtATimeWritesTheWorkingCopy) {
     EXPECT_EQ(slurp(dir() / "lock"), std::to_string(::getpid()) + "\n");
 }
 
+// Clients of one process that create at once all take turns at the
+// lock: none is refused as if another process held it, and none is lost.
+TEST_F(KeptFile, ConcurrentCreatesOfOneProcessAreAllKept) {
+    for (bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "a host that holds the working copy" : "one that takes it for each write");
+        host.reset();
+        fs::remove_all(dir());
+        start(holding ? KeptFile::holding() : testConfig());
+        std::vector<std::thread> clients;
+        std::atomic<int> failed{0};
+        for (int t = 0; t < 8; ++t)
+            clients.emplace_back([&, t] {
+                for (int i = 0; i < 10; ++i) {
+                    const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i);
+                    try {
+                        host->createInstance(
+                            instanceAt(filterPath(name), filterObject(name)["properties"]).get());
+                    } catch (const HostError&) {
+                        ++failed;
+                    }
+                }
+            });
+        for (std::thread& c : clients) c.join();
+        EXPECT_EQ(failed.load(), 0);
+        EXPECT_EQ(stored().size(), 80u);
+        EXPECT_EQ(json::parse(slurp(file())).size(), 80u);
+    }
+}
+
 // Copies that writers killed mid-write left are removed by the next
 // holder of the lock, never while another process holds it (one of those
 // may be its copy under way).
@@ -501,18 +532,27 @@ TEST_F(KeptFile, APrincipalsObjectsAndADestinationAreBounded) {
     EXPECT_EQ(clientCreate(destination(kMaxDestinationBytes), "bob"), CMPI_RC_OK) << message;
 }
 
-// 10,000 kept objects (filters, handlers and their subscriptions) start in
-// little time: each is found through an index, never compared with all
-// the others (which took over a minute).
-TEST_F(KeptFile, TenThousandKeptObjectsStartInLittleTime) {
-    const json all = kept::manyObjects(2500);
-    keep(all);
-    host.reset();
-    const auto begin = std::chrono::steady_clock::now();
-    start();
-    const auto loaded = std::chrono::steady_clock::now();
-    EXPECT_EQ(host->repositoryContents().size(), 10000u);
-    EXPECT_LT(loaded - begin, std::chrono::seconds(10));
+// The start takes time in proportion to the objects kept (filters,
+// handlers and their subscriptions): each is found through an index, never
+// compared with all the others, so four times the objects take about four
+// times as long (when each was compared with every other, sixteen times,
+// and 10,000 took over a minute; CimomBench's KeptObjectsStart shows them
+// in a third of a second).  The shortest of three starts counts.
+TEST_F(KeptFile, TheStartTakesTimeInProportionToTheObjectsKept) {
+    auto startWith = [&](int groups) {
+        host.reset();
+        keep(kept::manyObjects(groups));
+        std::chrono::steady_clock::duration best = std::chrono::hours(1);
+        for (int run = 0; run < 3; ++run) {
+            host.reset();
+            const auto begin = std::chrono::steady_clock::now();
+            start();
+            best = std::min(best, std::chrono::steady_clock::now() - begin);
+            EXPECT_EQ(host->repositoryContents().size(), static_cast<std::size_t>(groups) * 4);
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const double some = startWith(250), four = startWith(1000);
+    EXPECT_LT(four, 8 * some) << "1,000 objects: " << some << " s, 4,000: " << four << " s";
     EXPECT_EQ(clientCreate(filterObject("one-more", "p0"), "p0"), CMPI_RC_OK) << message;
-    EXPECT_LT(std::chrono::steady_clock::now() - loaded, std::chrono::seconds(5));
 }
