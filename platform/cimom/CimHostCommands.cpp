@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "AnswerStream.h"
 #include "CimNames.h"
@@ -20,6 +21,7 @@
 #include "Host.h"
 #include "Logger.h"
 #include "NameHints.h"
+#include "RepositoryFile.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SimulatedClock.h"
@@ -120,6 +122,8 @@ struct CimHostSession::Impl {
     // The classes the requests to come name, for the next host (expect()).
     std::vector<std::string> expected;
     std::unordered_set<std::string> expectedSet;
+    // The next host holds the working copy (serve's).
+    bool holdWorkingCopy = false;
 
     Host& theHost() {
         if (!host) {
@@ -128,6 +132,7 @@ struct CimHostSession::Impl {
             c.principal = options.principal;
             c.recordLimit = 0;  // nobody reads the record of a command-line run
             c.preloadClasses = std::move(expected);
+            c.holdWorkingCopy = std::exchange(holdWorkingCopy, false);
             expected.clear();
             expectedSet.clear();
             host = std::make_unique<Host>(c);
@@ -377,7 +382,21 @@ struct CimHostSession::Impl {
         if (!lib) throw CommandError(std::string("serve: cannot load the CIM-XML server: ") + ::dlerror());
         auto entry = reinterpret_cast<VrkCimXmlServe>(::dlsym(lib, "vrkcimxml_serve"));
         if (!entry) throw CommandError("serve: libvrkcimxml.so has no vrkcimxml_serve");
-        Host& h = theHost();
+        // Its host holds the working copy from its start: one that earlier
+        // lines of a script made is started afresh.
+        host.reset();
+        holdWorkingCopy = true;
+        Host* made = nullptr;
+        try {
+            made = &theHost();
+        } catch (const WorkingCopyLock::Held& e) {
+            throw CommandError("serve: " + e.message());
+        }
+        Host& h = *made;
+        if (const std::string fault = h.keptObjectsFault(); !fault.empty())
+            std::cerr << "cimhost: serve: the objects clients kept in root/interop are not served, and their "
+                         "creates and deletes answer 1 until the file is repaired or moved away: "
+                      << fault << "\n";
         // The server prints its address on std::cout; it is serve's answer.
         // (The plug-ins' threads start after this, and end before it goes.)
         CoutToAnswers announce;

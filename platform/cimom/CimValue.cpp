@@ -840,6 +840,39 @@ bool samePath(const CMPIObjectPath* a, const CMPIObjectPath* b) {
     return sameSpec(pathSpec(a), pathSpec(b));
 }
 
+namespace {
+
+// Each part with its length before it, so no two paths' parts run together.
+void appendCounted(std::string& out, const std::string& text) {
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+}
+
+// What sameSpec compares: the names without regard to case, the keys as a
+// set, a reference by what it names and any other value by its text.
+std::string specKey(const PathSpec& spec) {
+    std::string out;
+    appendCounted(out, lowerName(spec.ns));
+    appendCounted(out, lowerName(spec.cls));
+    std::vector<std::string> keys;
+    for (const KeySpec& k : spec.keys) {
+        std::string key;
+        appendCounted(key, lowerName(k.name));
+        const bool reference = k.kind == KeySpec::Kind::Reference;
+        key += reference ? 'R' : 'V';
+        appendCounted(key, reference ? specKey(*k.ref) : k.text);
+        keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& k : keys) appendCounted(out, k);
+    return out;
+}
+
+}  // namespace
+
+std::string pathKey(const CMPIObjectPath* op) { return op ? specKey(pathSpec(op)) : std::string(); }
+
 void setProperty(const CMPIInstance* inst, const std::string& name, const Value& v) {
     CMPIStatus st = inst->ft->setProperty(inst, name.c_str(), v.isNull() ? nullptr : v.value(), v.type());
     if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot set property " + name + ": " + statusText(st));

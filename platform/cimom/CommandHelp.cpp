@@ -127,7 +127,11 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "credentials gets 401.  --users FILE (lines name:hash, the hash as\n"
           "openssl passwd -6 prints it; mode 600) makes every request give a listed\n"
           "user's HTTP Basic credentials, and that user may make changes and call\n"
-          "methods.\n",
+          "methods.  One serve at a time uses a working copy: a second is refused,\n"
+          "naming the process that serves it.  What clients make in root/interop\n"
+          "is kept in var/lib/cimhost/root-interop.json there; a file the host\n"
+          "cannot use is told at the start, and a client's create or delete in\n"
+          "root/interop then answers 1 until the file is repaired or moved away.\n",
           false}},
         {"run",
          {"start the suite and print its indications and traps as they come",

@@ -278,10 +278,16 @@ Host::Host(HostConfig config) {
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
-    if (documents) documents->finish();
-    vrksim::checkFiles();
-    impl_->repository->seed();
-    impl_->repository->loadKept();
+    try {
+        if (documents) documents->finish();
+        vrksim::checkFiles();
+        impl_->repository->seed();
+        impl_->repository->loadKept();
+    } catch (...) {
+        // A host that did not start is none: the next one may.
+        g_current.store(nullptr);
+        throw;
+    }
 }
 
 Host::~Host() {
@@ -1363,6 +1369,7 @@ Instance Host::storedObject(const CMPIObjectPath* op) const {
         throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
     return std::move(*found);
 }
+std::string Host::keptObjectsFault() const { return impl_->repository->keptFault(); }
 
 void Host::setRestartMode(RestartMode mode) {
     std::lock_guard<std::mutex> lock(impl_->restartMutex);

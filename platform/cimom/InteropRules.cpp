@@ -166,6 +166,10 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
 // suite's own handler, discards at).
 void checkHandler(const std::string& cls, const CMPIInstance* inst, bool byPlugin) {
     const std::string destination = requiredText(inst, cls, "Destination");
+    if (destination.size() > kMaxDestinationBytes)
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the Destination is " + std::to_string(destination.size()) +
+                                                  " bytes long; the host takes one of at most " +
+                                                  std::to_string(kMaxDestinationBytes));
     if (!(byPlugin && destination == kDiscardDestination) && !loopbackHttpDestination(destination))
         refuse(CMPI_RC_ERR_INVALID_PARAMETER,
                "the host delivers indications only to an http:// URL on the "

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1215,10 +1216,10 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
 TEST_F(CimHost, AListenersPasswordIsMaskedInEveryAnswer) {
     const std::string srv = (dir_ / "srv").string();
     ASSERT_EQ(cimhost({"init", srv}).rc, 0);
-    const std::string filter = vrktest::keptFilterPath("f"), handler = vrktest::keptHandlerPath("h");
-    const json kept =
-        json::array({vrktest::keptFilter("f"), vrktest::keptHandler("h", "http://u:p@127.0.0.1:5990/"),
-                     vrktest::keptSubscription("f", "h")});
+    const std::string filter = vrkcimom::kept::filterPath("f"), handler = vrkcimom::kept::handlerPath("h");
+    const json kept = json::array({vrkcimom::kept::filterObject("f"),
+                                   vrkcimom::kept::handlerObject("h", "root", "http://u:p@127.0.0.1:5990/"),
+                                   vrkcimom::kept::subscriptionObject("f", "h")});
     const fs::path file = fs::path(srv) / "var/lib/cimhost/root-interop.json";
     fs::create_directories(file.parent_path());
     fs::permissions(file.parent_path(), fs::perms::owner_all);
@@ -1243,4 +1244,118 @@ TEST_F(CimHost, AListenersPasswordIsMaskedInEveryAnswer) {
         EXPECT_EQ(got.out.find("u:p@"), std::string::npos) << got.out;
     }
     EXPECT_NE(slurp(file).find("http://u:p@127.0.0.1:5990/"), std::string::npos);
+}
+
+namespace {
+
+// `cimhost serve` on a working copy in the background, stopped when the
+// object goes; `line` is what it printed first (its address), `err` where
+// its standard error goes.
+struct ServeInBackground {
+    ServeInBackground(const std::string& root, const fs::path& errFile) : err(errFile) {
+        const std::string program = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+        const std::string registrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest";
+        const std::vector<const char*> argv = {program.c_str(),
+                                               "--registrations",
+                                               registrations.c_str(),
+                                               "--root",
+                                               root.c_str(),
+                                               "serve",
+                                               "--port",
+                                               "0",
+                                               nullptr};
+        const std::string errText = err.string();
+        int out[2];
+        if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(out[1], 1);
+            ::dup2(::open(errText.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::close(out[0]);
+            ::setenv("VRK_LOG", "stderr", 1);
+            ::execv(program.c_str(), const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        pollfd p{out[0], POLLIN, 0};
+        while (line.find('\n') == std::string::npos && ::poll(&p, 1, 30000) > 0) {
+            char buf[256];
+            const ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            line.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(out[0]);
+    }
+    ~ServeInBackground() {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    fs::path err;
+    pid_t pid = -1;
+    std::string line;
+};
+
+}  // namespace
+
+// A kept root/interop file the host cannot use stops no verb: each serves
+// what it asks, with one error line naming the file; serve tells at its
+// start what clients then get; the file stays as it was.
+TEST_F(CimHost, AKeptFileTheHostCannotUseStopsNoVerb) {
+    env_ = "VRK_LOG=stderr ";
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    const fs::path kept = fs::path(srv) / "var/lib/cimhost/root-interop.json";
+    for (const std::string& damage : {std::string("{ not json"), std::string("[{\"nopath\":1}]")}) {
+        SCOPED_TRACE(damage);
+        fs::create_directories(kept.parent_path());
+        fs::permissions(kept.parent_path(), fs::perms::owner_all);
+        std::ofstream(kept) << damage;
+        for (const std::vector<std::string>& verb :
+             {std::vector<std::string>{"ein", "root/qzx:VRKTest_Element"},
+              {"classes"},
+              {"gc", "root/qzx:VRKTest_Element"},
+              {"ein", "root/interop:CIM_IndicationFilter"}}) {
+            SCOPED_TRACE(verb[0]);
+            std::vector<std::string> args = {"--root", srv};
+            args.insert(args.end(), verb.begin(), verb.end());
+            Outcome o = cimhost(args);
+            EXPECT_EQ(o.rc, 0) << o.err;
+            EXPECT_EQ(linesWith(o.err, kept.string() + ": "), 1u) << o.err;
+        }
+        {
+            ServeInBackground serve(srv, dir_ / "serve.err");
+            EXPECT_NE(serve.line.find("serving CIM-XML on http://127.0.0.1:"), std::string::npos)
+                << serve.line;
+            EXPECT_EQ(
+                linesWith(slurp(serve.err),
+                          "cimhost: serve: the objects clients kept in root/interop are not served, and "
+                          "their creates and deletes answer 1 until the file is repaired or moved away: " +
+                              kept.string() + ": "),
+                1u)
+                << slurp(serve.err);
+        }
+        EXPECT_EQ(slurp(kept), damage);
+    }
+}
+
+// One serve at a time holds a working copy: a second is refused with a
+// line naming the process that serves it, and serves once that one ended.
+TEST_F(CimHost, OneServeAtATimeHoldsAWorkingCopy) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    {
+        ServeInBackground first(srv, dir_ / "first.err");
+        ASSERT_NE(first.line.find("serving CIM-XML"), std::string::npos) << first.line << slurp(first.err);
+        Outcome second = cimhost({"--root", srv, "serve", "--port", "0"});
+        EXPECT_EQ(second.rc, 1);
+        EXPECT_EQ(second.out, "");
+        EXPECT_EQ(second.err, "cimhost: serve: the working copy " + srv + " is in use by process " +
+                                  std::to_string(first.pid) +
+                                  ", which serves it or writes its kept root/interop objects\n");
+        // Reading needs no lock.
+        EXPECT_EQ(cimhost({"--root", srv, "ein", "root/qzx:VRKTest_Element"}).rc, 0);
+    }
+    ServeInBackground again(srv, dir_ / "again.err");
+    EXPECT_NE(again.line.find("serving CIM-XML"), std::string::npos) << again.line << slurp(again.err);
 }

@@ -405,9 +405,9 @@ TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ExportListener listener;
     const std::string here = "http://127.0.0.1:" + std::to_string(listener.port) + "/indications";
-    const json kept =
-        json::array({vrktest::keptFilter("kept"), vrktest::keptHandler("kept-tls", "https://127.0.0.1:1/"),
-                     vrktest::keptSubscription("kept", "kept-tls")});
+    const json kept = json::array({vrkcimom::kept::filterObject("kept"),
+                                   vrkcimom::kept::handlerObject("kept-tls", "root", "https://127.0.0.1:1/"),
+                                   vrkcimom::kept::subscriptionObject("kept", "kept-tls")});
     const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
     std::filesystem::create_directories(server_->root() + "/var/lib/cimhost");
     std::ofstream(file) << kept.dump();

@@ -450,14 +450,6 @@ protected:
             out.insert(pathText(i->ft->getObjectPath(i.get(), nullptr)));
         return out;
     }
-
-    // The handlers an indication the test plug-in sends now reaches.
-    std::vector<std::string> reached() {
-        host->clearIndications();
-        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
-        auto got = host->indications();
-        return got.empty() ? std::vector<std::string>{"nothing sent"} : got[0].subscriptions;
-    }
 };
 
 // What a client made is in the server's repository file and comes back,
@@ -476,7 +468,8 @@ TEST_F(KeptRepository, AClientsSubscriptionOutlivesTheHostAndDeliversAgain) {
     EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all),
               fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(file().parent_path()))
-        EXPECT_EQ(e.path().filename(), "root-interop.json") << "a copy left behind";
+        EXPECT_TRUE(e.path().filename() == "root-interop.json" || e.path().filename() == "lock")
+            << "a copy left behind: " << e.path();
 
     const std::set<std::string> clients = {pathText(f.get()), pathText(h.get()), pathText(s.get()),
                                            pathText(ch.get()), pathText(cs.get())};
