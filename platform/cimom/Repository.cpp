@@ -7,6 +7,7 @@
 #include "HostImpl.h"
 #include "IndicationEngine.h"
 #include "InteropRules.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 namespace {
@@ -101,7 +102,8 @@ void Repository::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMP
 
 void Repository::get(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op) {
     auto found = find(op);
-    if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + pathText(op) + " in the repository");
+    if (!found)
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
     rslt->ft->returnInstance(rslt, found->get());
     rslt->ft->returnDone(rslt);
 }
@@ -123,7 +125,8 @@ void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CM
         std::lock_guard<std::mutex> lock(mutex_);
         for (const Entry& old : entries_)
             if (samePath(old.path.get(), e.path.get()))
-                throw HostError(CMPI_RC_ERR_ALREADY_EXISTS, pathText(e.path.get()) + " already exists");
+                throw HostError(CMPI_RC_ERR_ALREADY_EXISTS,
+                                shownText(pathText(e.path.get())) + " already exists");
         entries_.push_back(e);
         if (e.kept) {
             try {
@@ -173,7 +176,8 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
                 break;
             }
     }
-    if (!removed) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + pathText(op) + " in the repository");
+    if (!removed)
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
     Record r;
     r.kind = "repository";
     r.op = "delete";
