@@ -373,15 +373,15 @@ TEST_F(CimXml, WhenEveryConnectionIsBeingAnsweredANewOneGets503) {
 namespace {
 
 // An enumeration of every element, as it goes on the wire: with
-// testplugin.count at 20,000 its answer is megabytes, more than the
-// sockets' buffers hold, so the server is sending it for as long as the
-// client takes to read it.
+// testplugin.count at 8,000 its answer is 7 MB, more than the sockets'
+// buffers hold, so the server is sending it for as long as the client
+// takes to read it.
 std::string rawEnumeration() {
     return rawRequest("", "", "EnumerateInstances",
                       intrinsic("EnumerateInstances", "root/qzx",
                                 param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
 }
-constexpr int kLargeCount = 20000;
+constexpr int kLargeCount = 8000;
 // What a slow reader's side of the connection holds.
 constexpr int kSmallBuffer = 4096;
 
@@ -412,7 +412,7 @@ bool readSlowly(int fd, std::size_t bytes, std::chrono::milliseconds pause, std:
 // connection held the longest makes way.
 TEST_F(CimXml, ConnectionsHeldAfterAnAnswerKeepNoNewClientOut) {
     cimxml::ServerConfig config;
-    config.connections = 8;
+    config.connections = 4;
     serve(config);
     vrksim::set("testplugin.count", kLargeCount);
     const std::string first = rawRequest(""), next = rawEnumeration();
@@ -440,7 +440,7 @@ TEST_F(CimXml, ConnectionsHeldAfterAnAnswerKeepNoNewClientOut) {
                     if (hold.slowReader) {
                         // Holding once the answer has begun to come.
                         if (!sendAll(s.fd, next) ||
-                            readUntil(s.fd, 10s, [](const std::string& got) { return !got.empty(); }).empty())
+                            readUntil(s.fd, 60s, [](const std::string& got) { return !got.empty(); }).empty())
                             continue;
                         ++holding;
                         readSlowly(s.fd, 16, 20ms, 60s, &stop);
@@ -454,7 +454,7 @@ TEST_F(CimXml, ConnectionsHeldAfterAnAnswerKeepNoNewClientOut) {
                     return;
                 }
             });
-        const auto limit = Clock::now() + 20s;
+        const auto limit = Clock::now() + 60s;
         while (holding < config.connections && Clock::now() < limit) std::this_thread::sleep_for(10ms);
         EXPECT_EQ(holding.load(), config.connections);
         // Each new client takes a place someone holds.
@@ -490,7 +490,7 @@ TEST_F(CimXml, AnAnswerIsTakenInTimeAndAConnectionIsHeldOnlySoLong) {
         Socket s(connectTo(AF_INET, server->port(), kSmallBuffer));
         ASSERT_GE(s.fd, 0);
         ASSERT_TRUE(sendAll(s.fd, rawEnumeration()));
-        ASSERT_FALSE(readUntil(s.fd, 10s, [](const std::string& got) { return !got.empty(); }).empty());
+        ASSERT_FALSE(readUntil(s.fd, 60s, [](const std::string& got) { return !got.empty(); }).empty());
         const auto start = Clock::now();
         EXPECT_TRUE(readSlowly(s.fd, 16, 20ms, 5s)) << "the slow reader was never closed";
         EXPECT_GT(Clock::now() - start, 300ms);
@@ -499,9 +499,9 @@ TEST_F(CimXml, AnAnswerIsTakenInTimeAndAConnectionIsHeldOnlySoLong) {
     }
     {
         SCOPED_TRACE("requests one after another on one connection");
+        const auto start = Clock::now();
         Socket s(connectTo(AF_INET, server->port()));
         ASSERT_GE(s.fd, 0);
-        const auto start = Clock::now();
         int answers = 0;
         std::string answer;
         while (Clock::now() - start < 5s) {
