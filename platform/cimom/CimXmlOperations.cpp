@@ -7,6 +7,7 @@
 #include "CimNames.h"
 #include "CimValue.h"
 #include "CimXmlWriter.h"
+#include "ClientMethodCall.h"
 #include "Host.h"
 #include "Utf8Text.h"
 
@@ -314,9 +315,10 @@ private:
         InstanceStyle s;
         s.filter = p.propertyList();
         if (!deep) {
-            // Only what the requested class declares, where the schema says.
+            // Only what the requested class declares (with what the classes
+            // above it do): nothing for a class that declares nothing.
             auto d = declaration(cls, true);
-            if (d && !d->properties.empty()) {
+            if (d) {
                 PropertyFilter own;
                 own.all = false;
                 for (const SchemaProperty& sp : d->properties)
@@ -511,11 +513,8 @@ private:
 
     std::string extrinsic() {
         Path op = path(r_.target);
-        auto decl = declaration(r_.target.cls, true);
-        const SchemaMethod* method = nullptr;
-        if (decl)
-            for (const SchemaMethod& x : decl->methods)
-                if (sameName(x.name, r_.method)) method = &x;
+        // Only a method the class declares, with its inputs, reaches a provider.
+        const SchemaMethod method = calledMethod(host_, op.get(), r_.method);
         Args in(broker()->eft->newArgs(broker(), nullptr));
         std::vector<std::string> seen;
         for (const WireParam& p : r_.params) {
@@ -523,11 +522,9 @@ private:
                             [&](const std::string& s) { return sameName(s, p.name); }))
                 badParameter("parameter " + p.name + " is given twice");
             seen.push_back(p.name);
-            std::string declared;
-            if (method)
-                for (const SchemaProperty& d : method->params)
-                    if (sameName(d.name, p.name)) declared = d.type;
-            addArg(in.get(), p.name, value(p.value, declared, "parameter " + p.name));
+            const SchemaProperty* declared = inParameter(method, p.name);
+            if (!declared) badParameter(refusedArgument(method, p.name));
+            addArg(in.get(), p.name, value(p.value, declared->type, "parameter " + p.name));
         }
         MethodResult result = host_.invokeMethod(op.get(), r_.method, in.get(), options_);
         std::string& t = out_.text();

@@ -1222,9 +1222,12 @@ CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance
 
 CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext* parent,
                                     const std::string& principal, VRK::cmpi::Result& out) {
+    const bool byPlugin = fromPlugin(parent);
     return routeInstanceChange(
         "deleteInstance", op, nullptr, parent, principal,
-        [&](HostProvider& provider, const CMPIContext* ctx) { provider.remove(ctx, out.get(), op); },
+        [&](HostProvider& provider, const CMPIContext* ctx) {
+            provider.remove(ctx, out.get(), op, byPlugin);
+        },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->deleteInstance(mi, ctx, out.get(), op);
         });
@@ -1355,6 +1358,12 @@ void Host::setIndicationListener(std::function<void(const DeliveredIndication&)>
 void Host::enableIndications(const std::string& provider) { impl_->indications->enable(provider, true); }
 void Host::disableIndications(const std::string& provider) { impl_->indications->enable(provider, false); }
 std::vector<Instance> Host::repositoryContents() const { return impl_->repository->contents(); }
+Instance Host::storedObject(const CMPIObjectPath* op) const {
+    std::optional<Instance> found = impl_->repository->find(op);
+    if (!found)
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
+    return std::move(*found);
+}
 
 void Host::setRestartMode(RestartMode mode) {
     std::lock_guard<std::mutex> lock(impl_->restartMutex);

@@ -210,7 +210,12 @@ public:
     void setIndicationListener(std::function<void(const DeliveredIndication&)> listener);
 
     // ---- the root/interop repository ----
+    // Every object, as a reader is shown it (a handler's password masked).
     std::vector<Instance> repositoryContents() const;
+    // The object at `op` as it is stored, a handler's credentials included
+    // (what an indication is delivered with; never an answer); HostError 6
+    // when the repository holds none.
+    Instance storedObject(const CMPIObjectPath* op) const;
 
     // ---- test controls ----
     void setRestartMode(RestartMode mode);

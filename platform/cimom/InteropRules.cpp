@@ -10,6 +10,7 @@
 #include "CimValue.h"
 #include "HostImpl.h"
 #include "Repository.h"
+#include "SecretText.h"
 #include "SystemInfo.h"
 #include "Utf8Text.h"
 
@@ -66,6 +67,22 @@ Path referenceIn(const CMPIObjectPath* ref, const std::string& ns) {
     Path p = Path::cloneOf(ref);
     if (namespaceOf(p.get()).empty()) p->ft->setNameSpace(p.get(), ns.c_str());
     return p;
+}
+
+void maskSecrets(Host::Impl& host, const CMPIInstance* inst) {
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    if (!op || !host.isA(namespaceOf(op), classNameOf(op), "CIM_IndicationHandler")) return;
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    CMPIData d = inst->ft->getProperty(inst, "Destination", &st);
+    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue) || (d.type != CMPI_string && d.type != CMPI_chars))
+        return;
+    const std::string given =
+        d.type == CMPI_string ? str(d.value.string) : (d.value.chars ? d.value.chars : "");
+    const std::string shown = VRK::redactUriPasswords(given);
+    if (shown == given) return;
+    CMPIValue v{};
+    v.chars = const_cast<char*>(shown.c_str());
+    inst->ft->setProperty(inst, "Destination", &v, CMPI_chars);
 }
 
 namespace {

@@ -24,6 +24,13 @@ inline constexpr const char kDiscardDestination[] = "file:///dev/null";
 // [::1] or localhost, with no character a URL parser could read two ways.
 bool loopbackHttpDestination(const std::string& destination);
 
+// What a reader is shown of an object the repository holds (`inst`, a
+// copy, changed in place): a handler's Destination with the password of
+// its user information masked as log lines mask it
+// ("http://u:***@127.0.0.1:5990/").  The stored object keeps it, for the
+// deliveries.
+void maskSecrets(Host::Impl& host, const CMPIInstance* inst);
+
 // A reference as it names an object of `ns`: in that namespace when it
 // names none.
 Path referenceIn(const CMPIObjectPath* ref, const std::string& ns);

@@ -70,7 +70,10 @@ void Repository::activateKept() {
 std::vector<Instance> Repository::contents() const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<Instance> out;
-    for (const Entry& e : entries_) out.push_back(e.instance);
+    for (const Entry& e : entries_) {
+        out.push_back(e.instance);
+        maskSecrets(host_, out.back().get());
+    }
     return out;
 }
 
@@ -92,10 +95,12 @@ void Repository::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMP
                 matching.push_back(e);
     }
     for (const Entry& e : matching) {
-        if (names)
+        if (names) {
             rslt->ft->returnObjectPath(rslt, e.path.get());
-        else
+        } else {
+            maskSecrets(host_, e.instance.get());
             rslt->ft->returnInstance(rslt, e.instance.get());
+        }
     }
     rslt->ft->returnDone(rslt);
 }
@@ -104,8 +109,32 @@ void Repository::get(const CMPIContext*, const CMPIResult* rslt, const CMPIObjec
     auto found = find(op);
     if (!found)
         throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
+    maskSecrets(host_, found->get());
     rslt->ft->returnInstance(rslt, found->get());
     rslt->ft->returnDone(rslt);
+}
+
+std::string Repository::subscriptionNaming(const CMPIObjectPath* op) const {
+    const std::string ns = namespaceOf(op), cls = classNameOf(op);
+    if (!host_.isA(ns, cls, "CIM_IndicationFilter") && !host_.isA(ns, cls, "CIM_IndicationHandler"))
+        return "";
+    for (const Entry& e : entries_) {
+        const CMPIObjectPath* s = e.path.get();
+        if (!host_.isA(namespaceOf(s), classNameOf(s), "CIM_IndicationSubscription")) continue;
+        // The subscription told by its ends, each cut as messages cut names.
+        std::string ends;
+        bool names = false;
+        for (CMPICount i = 0, n = s->ft->getKeyCount(s, nullptr); i < n; ++i) {
+            CMPIString* key = nullptr;
+            CMPIData d = s->ft->getKeyAt(s, i, &key, nullptr);
+            if (d.type != CMPI_ref || (d.state & CMPI_nullValue) || !d.value.ref) continue;
+            const Path end = referenceIn(d.value.ref, namespaceOf(s));
+            names = names || samePath(end.get(), op);
+            ends += (ends.empty() ? "" : ", ") + str(key) + " " + shownText(pathText(end.get()));
+        }
+        if (names) return classNameOf(s) + " (" + ends + ")";
+    }
+    return "";
 }
 
 void Repository::writeKept() const {
@@ -154,7 +183,8 @@ void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CM
         host_.indications->filterCreated(e.path.get(), e.instance.get());
 }
 
-void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) {
+void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                        bool byPlugin) {
     std::string cls = classNameOf(op);
     checkFault("delete", cls);
     std::optional<Entry> removed;
@@ -162,6 +192,12 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (samePath(it->path.get(), op)) {
+                // A client's delete leaves no subscription without its filter
+                // or handler; the executive's clean-up deletes in its own order.
+                if (!byPlugin)
+                    if (const std::string s = subscriptionNaming(op); !s.empty())
+                        throw HostError(CMPI_RC_ERR_FAILED, "the subscription " + s + " names this " + cls +
+                                                                ": delete the subscription first");
                 const auto at = it - entries_.begin();
                 removed = std::move(*it);
                 entries_.erase(it);
@@ -237,6 +273,7 @@ void Repository::associate(const CMPIContext*, const CMPIResult* rslt, const CMP
                 std::optional<Instance> found = find(otherRef.get());
                 if (!found) continue;
                 const CMPIObjectPath* foundPath = found->get()->ft->getObjectPath(found->get(), nullptr);
+                maskSecrets(host_, found->get());
                 if (is(foundPath, resultClass)) give(foundPath, found->get());
             }
         }

@@ -28,7 +28,8 @@ public:
     // Activates the subscriptions loadKept() read (once per host).
     void activateKept();
     std::vector<Instance> contents() const;
-    // The stored instance at `op` (host names ignored).
+    // The stored instance at `op` (host names ignored), its secrets included:
+    // what the host works and delivers with, never what a reader is shown.
     std::optional<Instance> find(const CMPIObjectPath* op) const;
 
     void enumerate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
@@ -36,7 +37,10 @@ public:
     void get(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
     void create(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                 const CMPIInstance* inst, bool byPlugin) override;
-    void remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op) override;
+    // A client's delete of a filter or handler that a subscription names
+    // fails with 1 and deletes nothing.
+    void remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                bool byPlugin) override;
     // A subscription joins its filter and its handler: it is the reference
     // of each, and each is the other's associator.
     void associate(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op, AssocOp which,
@@ -50,6 +54,9 @@ private:
         bool kept = false;      // a client's, in the repository file
         std::string principal;  // who made it
     };
+    // A subscription whose filter or handler is the object at `op`, as a
+    // message tells it ("" for none); called with mutex_ held.
+    std::string subscriptionNaming(const CMPIObjectPath* op) const;
     // Writes every kept entry to the file; called with mutex_ held.
     void writeKept() const;
 

@@ -17,6 +17,7 @@
 
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "KeptObjects.h"
 #include "PathText.h"
 #include "Utf8Text.h"
 
@@ -169,6 +170,11 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
         {{"cm", kElement1, "Fail"}, 1, "CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
         {{"ai", kElement1, "--role"}, 2, "option --role needs a value"},
         {{"cm", kElement1, "Echo", "Text=uint8:300"}, 1, "\"300\" is not a uint8 value"},
+        {{"cm", kElement1, "NoSuchMethod"},
+         1,
+         "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): root/qzx:VRKTest_Element declares no method "
+         "NoSuchMethod "
+         "(its methods: Echo, Principal, Fail, Send)"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args);
@@ -231,6 +237,15 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
          2,
          "stdin:1: cm: argument Text is given twice"},
         {{"mi", kElement1, "Number=1", "Number=2"}, "", 2, "mi: property Number is given twice"},
+        // Only the inputs a method declares are given to it.
+        {{"cm", kElement1, "Echo", "Text=a", "bogus=1"},
+         "",
+         2,
+         "cm: Echo declares no argument bogus (Echo(string Text))"},
+        {{"cm", kElement1, "principal", "Principal=x"},
+         "",
+         2,
+         "cm: Principal hands Principal back and takes no such argument (Principal(out string Principal))"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args, c.input);
@@ -268,6 +283,34 @@ TEST_F(CimHost, MofLikeTextAndMethodResults) {
     Outcome assoc = cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"});
     ASSERT_EQ(assoc.rc, 0) << assoc.err;
     EXPECT_EQ(assoc.out, "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n");
+}
+
+// A filter class is taken as the hint for a misspelt one prints it, in the
+// request's namespace; a class of another namespace is still no class there.
+TEST_F(CimHost, AFilterClassIsTakenAsTheHintsPrintIt) {
+    Outcome misspelt = cimhost({"ain", kElement1, "--result-class", "VRKTest_Elemnt"});
+    EXPECT_EQ(misspelt.rc, 1);
+    const std::string hint = "(nearest registered: ";
+    const std::size_t at = misspelt.err.find(hint);
+    ASSERT_NE(at, std::string::npos) << misspelt.err;
+    const std::string printed =
+        misspelt.err.substr(at + hint.size(), misspelt.err.find_first_of(",)", at) - at - hint.size());
+    EXPECT_EQ(printed, "root/qzx:VRKTest_Element");
+    const std::string want = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n";
+    for (const std::vector<std::string>& filter :
+         {std::vector<std::string>{"--result-class", printed},
+          {"--assoc-class", "ROOT/QZX:CIM_Dependency", "--result-class", "VRKTest_Element"},
+          {"--assoc-class", "CIM_Dependency"}}) {
+        std::vector<std::string> args = {"ain", kElement1, "--role", "Dependent"};
+        args.insert(args.end(), filter.begin(), filter.end());
+        Outcome got = cimhost(args);
+        EXPECT_EQ(got.rc, 0) << filter[1] << ": " << got.err;
+        EXPECT_EQ(got.out, want) << filter[1];
+    }
+    Outcome elsewhere = cimhost({"ain", kElement1, "--assoc-class", "interop:CIM_Dependency"});
+    EXPECT_EQ(elsewhere.rc, 1);
+    EXPECT_NE(elsewhere.err.find("CMPI error 5"), std::string::npos) << elsewhere.err;
+    EXPECT_EQ(elsewhere.out, "");
 }
 
 TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
@@ -820,7 +863,11 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
           "tick 1: management processor, management log, component installer (every 10)\n",
           "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
           "already failed shows \"operating properly\"",
-          "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
+          "a fault present at the start, or\nmade before the plug-in's first poll, raises none",
+          "unless a client's subscription is\nkept",
+          "alert faults present\nbefore the start at their first polls"}},
+        {{"help", "serve"},
+         {"Without --users it answers reads only", "every method call answers CIM error 2 (access denied)"}},
         {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
         {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
     };
@@ -955,7 +1002,32 @@ TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
         // Given as another type, the argument is not the one declared.
         EXPECT_EQ(suite({"--root", srv, "cm", path, "Identify", "Duration=uint16:2"}).out,
                   "ReturnValue = 17;\n");
+        // What the class does not declare reaches no plug-in: nothing blinks.
+        const struct {
+            std::vector<std::string> args;
+            int rc;
+            std::string says;
+        } refused[] = {
+            {{"cm", path, "NoSuchMethod"}, 1, "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND)"},
+            {{"cm", path, "Identify", "Duration=3", "Bogus=1"},
+             2,
+             "cm: Identify declares no argument Bogus (Identify(uint32 Duration))"},
+            {{"cm", path, "Identify", "Duraton=3"}, 2, "cm: Identify declares no argument Duraton"},
+        };
+        for (const auto& r : refused) {
+            std::vector<std::string> args = {"--root", srv};
+            args.insert(args.end(), r.args.begin(), r.args.end());
+            Outcome got = suite(args);
+            EXPECT_EQ(got.rc, r.rc) << r.says;
+            EXPECT_NE(got.err.find(r.says), std::string::npos) << got.err;
+            EXPECT_EQ(got.out, "");
+        }
+        EXPECT_EQ(suite({"--root", srv, "--json", "sim", "get", "array.controllers.0.blink"}).out, row.blink);
     }
+    // A declared class that nothing serves has no instance to call.
+    Outcome unserved = suite({"cm", "root/qzx:VRK_AutoStart.ProviderName=\"VRKBaseServer\"", "PerformWork"});
+    EXPECT_EQ(unserved.rc, 1);
+    EXPECT_NE(unserved.err.find("CMPI error 6 (CMPI_RC_ERR_NOT_FOUND)"), std::string::npos) << unserved.err;
 
     Outcome link = suite({"gc", "root/qzx:VRK_RunningOS"});
     EXPECT_EQ(link.out.substr(0, link.out.find('{')), "[Association]\nclass VRK_RunningOS : QZ_RunningOS ")
@@ -1127,4 +1199,40 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
         };
         EXPECT_EQ(std::count_if(r.err.begin(), r.err.end(), control), 0) << r.err.substr(0, 2000);
     }
+}
+
+// A listener's credentials in a kept handler's Destination are for the
+// deliveries: every verb that answers with the handler shows its password
+// masked, and the kept file keeps it.
+TEST_F(CimHost, AListenersPasswordIsMaskedInEveryAnswer) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    const std::string filter = vrktest::keptFilterPath("f"), handler = vrktest::keptHandlerPath("h");
+    const json kept =
+        json::array({vrktest::keptFilter("f"), vrktest::keptHandler("h", "http://u:p@127.0.0.1:5990/"),
+                     vrktest::keptSubscription("f", "h")});
+    const fs::path file = fs::path(srv) / "var/lib/cimhost/root-interop.json";
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    std::ofstream(file) << kept.dump();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::vector<std::vector<std::string>> verbs = {
+        {"ei", "root/interop:CIM_IndicationHandlerCIMXML"},
+        {"--json", "ei", "root/interop:CIM_IndicationHandler"},
+        {"gi", handler},
+        {"--json", "ai", filter},
+        {"ai", filter, "--result-class", "CIM_IndicationHandler"},
+        {"repo"},
+    };
+    for (const auto& verb : verbs) {
+        std::vector<std::string> args = {"--root", srv};
+        args.insert(args.end(), verb.begin(), verb.end());
+        Outcome got = cimhost(args);
+        SCOPED_TRACE(verb.back());
+        EXPECT_EQ(got.rc, 0) << got.err;
+        EXPECT_NE(got.out.find("http://u:***@127.0.0.1:5990/"), std::string::npos) << got.out;
+        EXPECT_EQ(got.out.find("u:p@"), std::string::npos) << got.out;
+    }
+    EXPECT_NE(slurp(file).find("http://u:p@127.0.0.1:5990/"), std::string::npos);
 }

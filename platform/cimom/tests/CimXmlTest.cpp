@@ -13,6 +13,7 @@
 #include "CimXmlFixture.h"
 #include "ExportListener.h"
 #include "IndicationExport.h"
+#include "KeptObjects.h"
 
 using namespace vrkcimom;
 using namespace cimxmltest;
@@ -472,29 +473,9 @@ TEST_F(CimXml, NamesNestedDeeperThanAnyClassAreRefusedAndMessagesCutNames) {
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ExportListener listener;
     const std::string here = "http://127.0.0.1:" + std::to_string(listener.port) + "/indications";
-    const std::string keys =
-        "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
-    const std::string filter =
-        "root/interop:CIM_IndicationFilter." + keys + "\"CIM_IndicationFilter\",Name=\"kept\"";
-    auto handler = [&](const std::string& name) {
-        return "root/interop:CIM_IndicationHandlerCIMXML." + keys +
-               "\"CIM_IndicationHandlerCIMXML\",Name=\"" + name + "\"";
-    };
-    auto subscription = [&](const std::string& h) {
-        return json{{"path", "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(filter) +
-                                 ",Handler=" + quoteValue(handler(h))},
-                    {"properties",
-                     {{"Filter", {{"type", "ref"}, {"value", filter}}},
-                      {"Handler", {{"type", "ref"}, {"value", handler(h)}}}}}};
-    };
-    const json kept = json::array(
-        {{{"path", filter},
-          {"properties",
-           {{"Query", "SELECT * FROM VRKTest_Indication"},
-            {"QueryLanguage", "WQL"},
-            {"SourceNamespace", "root/qzx"}}}},
-         {{"path", handler("kept-tls")}, {"properties", {{"Destination", "https://127.0.0.1:1/"}}}},
-         subscription("kept-tls")});
+    const json kept =
+        json::array({vrktest::keptFilter("kept"), vrktest::keptHandler("kept-tls", "https://127.0.0.1:1/"),
+                     vrktest::keptSubscription("kept", "kept-tls")});
     const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
     std::filesystem::create_directories(server_->root() + "/var/lib/cimhost");
     std::ofstream(file) << kept.dump();
@@ -541,4 +522,125 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     EXPECT_EQ(exporter.sent(), 1u);
     EXPECT_EQ(exporter.failed(), 1u) << "the kept https:// destination is refused";
     EXPECT_EQ(host->indicationCount(), 1u) << "the indication is still recorded";
+}
+
+namespace {
+
+// The INSTANCENAME of a filter or handler objectKeys() names.
+std::string interopName(const std::string& cls, const std::string& name) {
+    return instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"},
+                              {"SystemName", "test"},
+                              {"CreationClassName", cls},
+                              {"Name", name}});
+}
+
+std::string subscriptionName(const std::string& filter, const std::string& handler) {
+    return "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\">" +
+           interopReference("CIM_IndicationFilter", filter) + "</KEYBINDING><KEYBINDING NAME=\"Handler\">" +
+           interopReference("CIM_IndicationHandlerCIMXML", handler) + "</KEYBINDING></INSTANCENAME>";
+}
+
+}  // namespace
+
+// A listener's credentials in a handler's Destination are the deliveries':
+// every answer that holds the handler masks its password, for a user of
+// the users file and, after a restart, for a request without credentials,
+// while each delivery sends them.
+TEST_F(CimXml, AListenersPasswordIsMaskedInEveryAnswerAndDeliveredWith) {
+    ExportListener listener;
+    const std::string port = std::to_string(listener.port);
+    const std::string given = "http://u:p@127.0.0.1:" + port + "/",
+                      masked = "http://u:***@127.0.0.1:" + port + "/";
+    serveForOperator();
+    for (const std::string& instance : {filterInstance("f", "SELECT * FROM VRKTest_Indication"),
+                                        handlerInstance("h", given), subscriptionInstance("f", "h")}) {
+        Reply r =
+            call("CreateInstance",
+                 intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)), "root/interop");
+        ASSERT_EQ(errorCode(*parse(r.body)), 0) << r.body;
+    }
+    const std::string handler = param("InstanceName", interopName("CIM_IndicationHandlerCIMXML", "h"));
+    const std::string filter = param("ObjectName", interopName("CIM_IndicationFilter", "f"));
+    const struct {
+        const char* method;
+        std::string params;
+    } answers[] = {
+        {"EnumerateInstances", param("ClassName", "<CLASSNAME NAME=\"CIM_IndicationHandlerCIMXML\"/>")},
+        {"EnumerateInstances", param("ClassName", "<CLASSNAME NAME=\"CIM_IndicationHandler\"/>")},
+        {"GetInstance", handler},
+        {"Associators", filter},
+        {"Associators", filter + param("ResultClass", "<CLASSNAME NAME=\"CIM_IndicationHandlerCIMXML\"/>")},
+    };
+    auto allMasked = [&](const std::string& user) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(a.method) + " as " + (user.empty() ? "nobody" : user));
+            Reply r = call(a.method, intrinsic(a.method, "root/interop", a.params), "root/interop", user);
+            EXPECT_EQ(errorCode(*parse(r.body)), 0) << r.body;
+            EXPECT_NE(r.body.find(masked), std::string::npos) << r.body;
+            EXPECT_EQ(r.body.find("u:p@"), std::string::npos) << r.body;
+        }
+    };
+    auto delivered = [&](std::size_t n) {
+        cimxml::IndicationExporter exporter(*host);
+        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
+        auto got = listener.waitFor(n);
+        ASSERT_EQ(got.size(), n);
+        EXPECT_EQ(got.back().authorization, "Basic dTpw") << "the credentials u:p";
+    };
+    allMasked(kOperator);
+    std::size_t handlers = 0;
+    for (const Instance& i : host->repositoryContents()) {
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        CMPIData d = i->ft->getProperty(i.get(), "Destination", &st);
+        if (st.rc != CMPI_RC_OK) continue;
+        ++handlers;
+        EXPECT_EQ(d.type == CMPI_string ? str(d.value.string) : std::string(d.value.chars), masked);
+    }
+    EXPECT_EQ(handlers, 1u);
+    delivered(1);
+
+    // Kept as given, served masked after a restart.
+    const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
+    std::ifstream in(file);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find(given), std::string::npos);
+    server.reset();
+    start();
+    host->startSuite();
+    serve();
+    allMasked("");
+    delivered(2);
+}
+
+// A filter or handler a subscription names is not deleted under it: the
+// client is answered 1, naming the subscription, and nothing is deleted,
+// also in the kept file.  Deleted in order, all three go.
+TEST_F(CimXml, TheEndsOfASubscriptionAreNotDeletedUnderIt) {
+    serveForOperator();
+    auto answer = [&](const char* method, const std::string& params) {
+        return parse(call(method, intrinsic(method, "root/interop", params), "root/interop").body);
+    };
+    for (const std::string& instance :
+         {filterInstance("f", "SELECT * FROM VRKTest_Indication"),
+          handlerInstance("h", "http://127.0.0.1:9/"), subscriptionInstance("f", "h")})
+        ASSERT_EQ(errorCode(*answer("CreateInstance", param("NewInstance", instance))), 0);
+    const std::string ends[] = {interopName("CIM_IndicationFilter", "f"),
+                                interopName("CIM_IndicationHandlerCIMXML", "h")};
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "as made");
+        for (const std::string& end : ends) {
+            auto refused = answer("DeleteInstance", param("InstanceName", end));
+            EXPECT_EQ(errorCode(*refused), CMPI_RC_ERR_FAILED);
+            const std::string why = refused->select_node("//ERROR").node().attribute("DESCRIPTION").value();
+            EXPECT_NE(why.find("the subscription CIM_IndicationSubscription (Filter "), std::string::npos)
+                << why;
+        }
+        EXPECT_EQ(host->repositoryContents().size(), 3u);
+        server.reset();
+        start();
+        serveForOperator();
+    }
+    EXPECT_EQ(errorCode(*answer("DeleteInstance", param("InstanceName", subscriptionName("f", "h")))), 0);
+    for (const std::string& end : ends)
+        EXPECT_EQ(errorCode(*answer("DeleteInstance", param("InstanceName", end))), 0);
+    EXPECT_EQ(host->repositoryContents().size(), 0u);
 }

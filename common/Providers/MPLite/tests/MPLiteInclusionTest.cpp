@@ -190,6 +190,33 @@ TEST_F(MPLiteInclusion, FailedStoreWriteFailsTheChangeAndChangesNothing) {
     EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
 }
 
+// A start whose store could not be written (a full disk) leaves the store
+// without the processor's key.  A change then is stored under a new key, or
+// fails with 1 while the store still cannot take it; what a client was told
+// is what the next start shows.
+TEST_F(MPLiteInclusion, AChangeOfAMemberTheStartCouldNotStoreIsStoredOrFails) {
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    s.start();
+    EXPECT_EQ(included(), "true");
+    EXPECT_EQ(s.storeText(), "") << "the start stored nothing";
+    const size_t writes = romWrites();
+
+    EXPECT_EQ(failureCode([&] { s.setIncluded(s.memberPath(), false); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(included(), "true");
+    EXPECT_EQ(s.storeText(), "");
+    EXPECT_EQ(romWrites(), writes);
+    EXPECT_EQ(rom(), "ff");
+
+    // Room again, the plug-in still running: the change makes the key.
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(failureCode([&] { s.setIncluded(s.memberPath(), false); }), 0);
+    EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
+    EXPECT_EQ(rom(), "fe");
+    s.restart();
+    EXPECT_EQ(included(), "false");
+}
+
 // A host name with a blank (through the seam) is escaped in the store and
 // reads back as the same key.
 TEST_F(MPLiteInclusion, KeyWithABlankRoundTrips) {
