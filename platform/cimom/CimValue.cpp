@@ -792,7 +792,9 @@ std::string referenceText(const CMPIObjectPath* op) {
 Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
     Path op(broker->eft->newObjectPath(broker, spec.ns.c_str(), spec.cls.c_str(), &rc));
-    if (!op) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make the path " + formatPath(spec));
+    if (!op)
+        throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED,
+                        "cannot make the path " + shownText(formatPath(spec)));
     if (!spec.host.empty()) op->ft->setHostname(op.get(), spec.host.c_str());
     for (const KeySpec& k : spec.keys) {
         CMPIValue v{};
@@ -813,7 +815,8 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
         }
         // clang-format on
         CMPIStatus st = op->ft->addKey(op.get(), k.name.c_str(), &v, t);
-        if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot add key " + k.name + ": " + statusText(st));
+        if (st.rc != CMPI_RC_OK)
+            throw HostError(st.rc, "cannot add key " + shownText(k.name) + ": " + statusText(st));
     }
     return op;
 }

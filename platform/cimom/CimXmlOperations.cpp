@@ -9,6 +9,7 @@
 #include "CimXmlWriter.h"
 #include "ClientMethodCall.h"
 #include "Host.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom::cimxml {
 
@@ -34,9 +35,10 @@ public:
         for (const WireParam& p : r.params) {
             auto k =
                 std::find_if(known.begin(), known.end(), [&](const char* n) { return sameName(n, p.name); });
-            if (k == known.end()) badParameter(r.method + " takes no parameter " + p.name);
+            if (k == known.end())
+                badParameter(shownText(r.method) + " takes no parameter " + shownText(p.name));
             if (!byName_.emplace(*k, &p.value).second)
-                badParameter("parameter " + p.name + " is given twice");
+                badParameter("parameter " + shownText(p.name) + " is given twice");
         }
     }
 
@@ -52,7 +54,7 @@ public:
             badParameter(std::string(name) + " must be a boolean VALUE");
         if (sameName(*v->texts[0], "true")) return true;
         if (sameName(*v->texts[0], "false")) return false;
-        badParameter(std::string(name) + " is \"" + *v->texts[0] + "\", not TRUE or FALSE");
+        badParameter(std::string(name) + " is \"" + shownText(*v->texts[0]) + "\", not TRUE or FALSE");
     }
 
     std::optional<std::string> className(const char* name, bool required = false) const {
@@ -104,7 +106,7 @@ CMPIType typeOf(const std::string& name, const std::string& what) {
                            ? name.substr(0, name.size() - 2)
                            : name;
     auto t = typeFromName(base);
-    if (!t || *t == CMPI_instance) badParameter(what + " has the unknown type \"" + name + "\"");
+    if (!t || *t == CMPI_instance) badParameter(what + " has the unknown type \"" + shownText(name) + "\"");
     return *t;
 }
 
@@ -172,7 +174,7 @@ public:
         try {
             if (options_.principal == kAnonymousPrincipal && !onlyReads(r_))
                 throw CimError(CMPI_RC_ERR_ACCESS_DENIED,
-                               r_.method +
+                               shownText(r_.method) +
                                    ": a request without credentials may only read; changes and methods "
                                    "need a user of the server's users file (cimhost serve --users)");
             if (r_.error) throw *r_.error;
@@ -262,11 +264,13 @@ private:
         if (name) {
             spec = *name;
             if (!sameName(spec.cls, w.className))
-                badParameter("the instance is of class " + w.className + " but its name of " + spec.cls);
+                badParameter("the instance is of class " + shownText(w.className) + " but its name of " +
+                             shownText(spec.cls));
         }
         Path op = path(spec);
         Instance inst(broker()->eft->newInstance(broker(), op.get(), nullptr));
-        if (!inst) throw HostError(CMPI_RC_ERR_FAILED, "cannot make an instance of " + w.className);
+        if (!inst)
+            throw HostError(CMPI_RC_ERR_FAILED, "cannot make an instance of " + shownText(w.className));
         for (const WireProperty& p : w.properties) {
             std::string declared;
             bool key = false;
@@ -279,11 +283,11 @@ private:
             WireValue v = p.value;
             if (p.array && v.kind == Kind::Null && v.type != "ref")
                 declared = (v.type.empty() ? declared : v.type + "[]");
-            Value val = value(v, declared, "property " + p.name);
+            Value val = value(v, declared, "property " + shownText(p.name));
             setProperty(inst.get(), p.name, val);
             if (key && !name && !val.isNull()) {
                 CMPIStatus st = op->ft->addKey(op.get(), p.name.c_str(), val.value(), val.type());
-                if (st.rc != CMPI_RC_OK) badParameter("key " + p.name + ": " + statusText(st));
+                if (st.rc != CMPI_RC_OK) badParameter("key " + shownText(p.name) + ": " + statusText(st));
             }
         }
         if (!name) inst->ft->setObjectPath(inst.get(), op.get());
@@ -503,7 +507,8 @@ private:
                     host_.eachReferenceName(op.get(), f, write, options_);
             });
         }
-        throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, "the intrinsic method " + m + " is not served here");
+        throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
+                       "the intrinsic method " + shownText(m) + " is not served here");
     }
 
     std::string extrinsic() {

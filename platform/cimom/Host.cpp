@@ -900,8 +900,9 @@ Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
     const CallOutcome res = impl_->routeGet(op, props.get(), nullptr, o.principal, r);
     if ((res.rc == CMPI_RC_ERR_INVALID_CLASS || res.rc == CMPI_RC_ERR_NOT_SUPPORTED) &&
         impl_->servedByNobody(op, false))
-        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op) + ": no provider serves " +
-                                                   namespaceOf(op) + ":" + classNameOf(op));
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)) +
+                                                   ": no provider serves " +
+                                                   shownText(namespaceOf(op) + ":" + classNameOf(op)));
     throwIfFailed(res);
     auto all = r.instances();
     if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));

@@ -12,6 +12,7 @@
 #include "Repository.h"
 #include "SecretText.h"
 #include "SystemInfo.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -184,8 +185,8 @@ Path referredObject(Host::Impl& host, const Repository& repository, const std::s
     std::optional<Instance> found = repository.find(named.get());
     const std::string refClass = key.refClass.empty() ? classNameOf(named.get()) : key.refClass;
     if (!found || !host.isA(ns, classNameOf(named.get()), refClass))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + pathText(named.get()) + " names no " +
-                                                  refClass + " in the repository");
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + shownText(pathText(named.get())) +
+                                                  " names no " + refClass + " in the repository");
     return Path::cloneOf(found->get()->ft->getObjectPath(found->get(), nullptr));
 }
 

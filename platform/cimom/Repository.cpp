@@ -251,7 +251,8 @@ void Repository::enumerate(const CMPIContext*, const CMPIResult* rslt, const CMP
 
 void Repository::get(const CMPIContext*, const CMPIResult* rslt, const CMPIObjectPath* op) {
     auto found = find(op);
-    if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + pathText(op) + " in the repository");
+    if (!found)
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
     maskSecrets(host_, found->get());
     rslt->ft->returnInstance(rslt, found->get());
     rslt->ft->returnDone(rslt);
@@ -313,7 +314,8 @@ void Repository::create(const CMPIContext* ctx, const CMPIResult* rslt, const CM
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (index_.count(e.key))
-            throw HostError(CMPI_RC_ERR_ALREADY_EXISTS, pathText(e.path.get()) + " already exists");
+            throw HostError(CMPI_RC_ERR_ALREADY_EXISTS,
+                            shownText(pathText(e.path.get())) + " already exists");
         if (e.kept) {
             const std::size_t keeps = static_cast<std::size_t>(
                 std::count_if(entries_.begin(), entries_.end(),
@@ -378,7 +380,8 @@ void Repository::remove(const CMPIContext* ctx, const CMPIResult* rslt, const CM
             continue;
         }
         if (it == entries_.end())
-            throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + pathText(op) + " in the repository");
+            throw HostError(CMPI_RC_ERR_NOT_FOUND,
+                            "no object " + shownText(pathText(op)) + " in the repository");
         // A client's delete leaves no subscription without its filter or
         // handler; the executive's clean-up deletes in its own order.
         if (!byPlugin)

@@ -1162,6 +1162,14 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
     const std::string junk = "\x1b]0;owned\x07\xff\xc3" + std::string(120 * 1024, 'A');
     const std::string letters(120 * 1024, 'A');
     const std::string element = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=";
+    // A subscription whose Filter is a subscription ... `levels` deep.
+    auto nested = [](int levels, const std::string& last) {
+        std::string text = "root/interop:CIM_IndicationFilter.Name=" + vrkcimom::quoteValue(last);
+        for (int i = 0; i < levels; ++i)
+            text = "root/interop:CIM_IndicationSubscription.Filter=" + vrkcimom::quoteValue(text) +
+                   ",Handler=\"h\"";
+        return text;
+    };
     const struct {
         std::vector<std::string> args;
         std::string input;
@@ -1180,6 +1188,9 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
         {{"gi", "root/qzx:" + junk}, "", "bad path"},
         {{"gi", "root/qzx:VRKTest_Element.Name=" + junk}, "", "is not a number or boolean"},
         {{"gi", element + "\"\xff" + letters + "\""}, "", "no instance root/qzx:VRKTest_Element"},
+        {{"gi", nested(2, letters)}, "", "no object root/interop:CIM_IndicationSubscription.Filter="},
+        {{"gi", nested(3, "f")}, "", "its references nest deeper than 2 levels"},
+        {{"--script", "-"}, "gi '" + nested(8, "f") + "'\n", "its references nest deeper than 2 levels"},
         {{"ei", "root/qzx:" + letters}, "", "(cimhost classes lists the registered classes)"},
         {{"ain", kElement1, "--assoc-class", letters}, "", "--assoc-class: unknown class"},
         {{"gc", junk}, "", "expected NAMESPACE:CLASS"},

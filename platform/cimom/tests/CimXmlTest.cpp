@@ -398,6 +398,74 @@ TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
     EXPECT_EQ(errorCode(*parse(call("GetInstance", getE1()).body)), 0);
 }
 
+// A reference key whose path holds a reference is as deep as names go: a
+// name nested deeper, whose text would double at each level (18 levels of
+// a 5 KB request made an answer of 34 MB), is refused at once, and what a
+// message shows of a name is cut, however long its keys.
+TEST_F(CimXml, NamesNestedDeeperThanAnyClassAreRefusedAndMessagesCutNames) {
+    serve();  // anonymous: reads only, as the attack was made
+    // A subscription whose Filter is a subscription ... `levels` times,
+    // down to a filter named `name`.
+    auto nested = [](int levels, const std::string& name) {
+        std::string out =
+            "<INSTANCENAME CLASSNAME=\"CIM_IndicationFilter\"><KEYBINDING NAME=\"Name\"><KEYVALUE>" + name +
+            "</KEYVALUE></KEYBINDING></INSTANCENAME>";
+        for (int i = 0; i < levels; ++i)
+            out =
+                "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\">"
+                "<VALUE.REFERENCE>" +
+                out +
+                "</VALUE.REFERENCE></KEYBINDING><KEYBINDING NAME=\"Handler\"><KEYVALUE>\"h\"</KEYVALUE>"
+                "</KEYBINDING></INSTANCENAME>";
+        return out;
+    };
+    auto get = [](const std::string& name) {
+        return intrinsic("GetInstance", "root/interop", param("InstanceName", name));
+    };
+    // A new subscription whose Filter property names a path `levels` deep:
+    // the property is a key of the new object's name, one level more.
+    auto create = [&](int levels) {
+        return intrinsic(
+            "CreateInstance", "root/interop",
+            param("NewInstance",
+                  "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE "
+                  "NAME=\"Filter\"><VALUE.REFERENCE>" +
+                      nested(levels, "f") + "</VALUE.REFERENCE></PROPERTY.REFERENCE></INSTANCE>"));
+    };
+    const std::string longName(3000, 'n');
+    const struct {
+        const char* what;
+        std::string method, body;
+        long status;
+        int code;  // of the ERROR element in a 200 answer
+    } cases[] = {
+        {"references two levels deep", "GetInstance", get(nested(2, longName)), 200, 6},
+        {"references three levels deep", "GetInstance", get(nested(3, "f")), 400, 0},
+        {"references 18 levels deep", "GetInstance", get(nested(18, "f")), 400, 0},
+        {"a reference property one level deep", "CreateInstance", create(1), 200, 2},
+        {"a reference property two levels deep", "CreateInstance", create(2), 400, 0},
+    };
+    EXPECT_LT(cases[2].body.size(), 8000u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        Reply r = call(c.method, c.body, "root/interop");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(r.status, c.status) << r.body.substr(0, 2000);
+        EXPECT_LT(r.body.size(), 1500u) << r.body.substr(0, 2000);
+        if (c.status == 200) {
+            EXPECT_EQ(errorCode(*parse(r.body)), c.code) << r.body.substr(0, 2000);
+        } else {
+            EXPECT_EQ(r.header("cimerror"), "request-not-valid");
+        }
+    }
+    // The name that was not found is shown, cut, with its whole size.
+    Reply r = call("GetInstance", get(nested(2, longName)), "root/interop");
+    const std::string said = parse(r.body)->select_node("//ERROR").node().attribute("DESCRIPTION").value();
+    EXPECT_EQ(said.find("no object root/interop:CIM_IndicationSubscription.Filter="), 0u) << said;
+    EXPECT_NE(said.find(" bytes) in the repository"), std::string::npos) << said;
+}
+
 // A subscription is made only when it can deliver: to an http:// listener
 // on the loopback interface.  One loaded as it is from the server's
 // repository file that names another destination is refused at each
