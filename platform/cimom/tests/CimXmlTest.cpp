@@ -517,7 +517,8 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
                          "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
-    for (int i = 0; i < 500 && exporter.failed() < 1; ++i)
+    // The listener has the request before its sender counts the answer.
+    for (int i = 0; i < 500 && (exporter.failed() < 1 || exporter.sent() < 1); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(exporter.sent(), 1u);
     EXPECT_EQ(exporter.failed(), 1u) << "the kept https:// destination is refused";
