@@ -74,8 +74,11 @@ struct Suite : vrktest::Suite {
         return out;
     }
 
+    // Method calls that reached a plug-in from a client, not the up-calls
+    // the suite's executive makes meanwhile.
     std::size_t methodRequests() {
-        return host().recorder().count([](const vrkcimom::Record& r) { return r.op == "invokeMethod"; });
+        return host().recorder().count(
+            [](const vrkcimom::Record& r) { return r.op == "invokeMethod" && r.kind == "request"; });
     }
 };
 
