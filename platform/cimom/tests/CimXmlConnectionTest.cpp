@@ -489,11 +489,14 @@ TEST_F(CimXml, AnAnswerIsTakenInTimeAndAConnectionIsHeldOnlySoLong) {
         vrksim::set("testplugin.count", kLargeCount);
         Socket s(connectTo(AF_INET, server->port(), kSmallBuffer));
         ASSERT_GE(s.fd, 0);
+        // The deadline runs from the answer's being ready, which comes after
+        // the request is sent and before its first byte is read.
+        const auto sent = Clock::now();
         ASSERT_TRUE(sendAll(s.fd, rawEnumeration()));
         ASSERT_FALSE(readUntil(s.fd, 60s, [](const std::string& got) { return !got.empty(); }).empty());
         const auto start = Clock::now();
         EXPECT_TRUE(readSlowly(s.fd, 16, 20ms, 5s)) << "the slow reader was never closed";
-        EXPECT_GT(Clock::now() - start, 300ms);
+        EXPECT_GE(Clock::now() - sent, config.answer);
         EXPECT_LT(Clock::now() - start, 2s);
         vrksim::set("testplugin.count", 3);
     }
