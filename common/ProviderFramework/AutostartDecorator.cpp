@@ -4,6 +4,7 @@
 
 #include "AutoMutex.h"
 #include "CmpiStatus.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -80,8 +81,7 @@ void AutostartDecorator::getInstance(const CmpiCpp::CmpiContext& ctx, const Cmpi
     // As its enumerations, whatever namespace the plug-in is asked in: a
     // client reads an enumerated path in the namespace it enumerated.
     const CmpiCpp::CmpiObjectPath own = _autoStart->getPath();
-    CmpiCpp::CmpiObjectPath local = path;
-    local.setHost(VRKUtil::getHostName());
+    CmpiCpp::CmpiObjectPath local = localPathOf(path);
     local.setNameSpace(own.getNameSpace());
     if (local != own) return ProviderDecorator::getInstance(ctx, path, properties, result);
     result.deliver(_autoStart->getInstance());

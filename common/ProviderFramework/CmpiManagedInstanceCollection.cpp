@@ -251,8 +251,7 @@ bool CmpiManagedInstanceCollection::getInstance(CmpiCpp::CmpiInstanceResult& res
     if (Logger::takes(Logger::Level::Info)) _logger.info("getInstance() for path: %s", path.str().c_str());
     if (properties) _logger.warn("property filters not supported! No exception.");
     bool found = logged(_logger, "getInstance()", [&] {
-        CmpiObjectPath local = path;
-        local.setHost(VRKUtil::getHostName());
+        const CmpiObjectPath local = localPathOf(path);
         AutoMutex lock(&_mutex);
         CmpiManagedInstance* instance = _find(local, true);
         if (!instance) return false;
@@ -282,8 +281,7 @@ void CmpiManagedInstanceCollection::_refuseFilters(const CmpiName* role, const C
 // Caller holds the mutex.
 std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection::_farEnds(
     const CmpiObjectPath& source, const CmpiName& assocClass, const CmpiName& resultClass) {
-    CmpiObjectPath local = source;
-    local.setHost(VRKUtil::getHostName());
+    const CmpiObjectPath local = localPathOf(source);
     const CmpiName nameSpace = local.getNameSpace();
     std::vector<FarEnd> ends;
     auto consider = [&](const CmpiObjectPath& own, const CmpiObjectPath& far) {
@@ -318,8 +316,7 @@ std::vector<CmpiManagedInstanceCollection::FarEnd> CmpiManagedInstanceCollection
 // Caller holds the mutex.
 std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::_referencing(const CmpiObjectPath& source,
                                                                               const CmpiName& resultClass) {
-    CmpiObjectPath local = source;
-    local.setHost(VRKUtil::getHostName());
+    const CmpiObjectPath local = localPathOf(source);
     const CmpiName nameSpace = local.getNameSpace();
     std::vector<CmpiManagedInstance*> found;
     for (CmpiManagedInstance* instance : _instances) {

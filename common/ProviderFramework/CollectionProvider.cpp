@@ -47,9 +47,7 @@ void CollectionProviderCore::invokeOnInstance(const CmpiCpp::CmpiObjectPath& pat
                                               const CmpiCpp::CmpiName& method,
                                               const CmpiCpp::CmpiArgs& inArgs,
                                               CmpiCpp::CmpiMethodResult& result) {
-    CmpiCpp::CmpiObjectPath local = path;
-    local.setHost(VRKUtil::getHostName());
-    CmpiManagedInstance* instance = _collection.getManagedInstance(local);
+    CmpiManagedInstance* instance = _collection.getManagedInstance(localPathOf(path));
     if (!instance || !instance->visible()) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_METHOD_NOT_FOUND);
     instance->invokeMethod(method, inArgs, result);
 }

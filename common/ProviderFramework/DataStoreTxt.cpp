@@ -66,14 +66,22 @@ std::string unescape(const std::string& text) {
 
 std::atomic<DataStoreTxt::RewriteFault> rewriteFault{nullptr};
 
+// The errno the test seam fails `step` with; 0 when it lets it pass.
+int faultOf(const char* step) {
+    DataStoreTxt::RewriteFault fault = rewriteFault.load();
+    return fault ? fault(step) : 0;
+}
+
 // False with errno set when the test seam fails `step`.
 bool stepAllowed(const char* step) {
-    DataStoreTxt::RewriteFault fault = rewriteFault.load();
-    int err = fault ? fault(step) : 0;
+    int err = faultOf(step);
     if (err == 0) return true;
     errno = err;
     return false;
 }
+
+// The seam, asked by its name for each step of the file's replacement.
+int replaceStepFault(sys::ReplaceStep step) { return faultOf(sys::replaceStepName(step)); }
 
 // The first line holding `key`: written in the escaped form, else (a store
 // from before escaping existed) written as the plain text.
@@ -263,9 +271,9 @@ bool DataStoreTxt::_storeTexts(const std::vector<std::pair<std::string, std::str
 bool DataStoreTxt::_rewrite(const std::vector<Line>& lines) {
     std::string data;
     for (const Line& line : lines) data += line.raw;
-    const sys::ReplaceFailure failed = sys::replaceFile(_path, data, kStoreMode, rewriteFault.load());
+    const sys::ReplaceFailure failed = sys::replaceFile(_path, data, kStoreMode, replaceStepFault);
     if (failed) {
-        if (std::string(failed.step) == "create")
+        if (failed.step == sys::ReplaceStep::Create)
             _log.error("cannot create a new copy of %s: %s", _path.c_str(), std::strerror(failed.error));
         else
             _log.error("cannot write %s: %s", _path.c_str(), std::strerror(failed.error));

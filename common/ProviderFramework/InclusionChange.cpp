@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "LocalPath.h"
 #include "VRKUtil.h"
 
 namespace VRK {
@@ -94,9 +95,7 @@ void keepInclusion(bool included, const std::string& key, int index, Logger& log
 
 CmpiManagedInstance* visibleInstanceAt(CmpiManagedInstanceCollection& instances,
                                        const CmpiCpp::CmpiObjectPath& path) {
-    CmpiCpp::CmpiObjectPath local = path;
-    local.setHost(VRKUtil::getHostName());
-    CmpiManagedInstance* found = instances.getManagedInstance(local);
+    CmpiManagedInstance* found = instances.getManagedInstance(localPathOf(path));
     return found && found->visible() ? found : nullptr;
 }
 

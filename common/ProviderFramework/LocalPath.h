@@ -1,5 +1,6 @@
-// The two builders every managed-instance class starts from: the plug-in's
-// broker, wrapped for one object, and a new object path on this server.
+// The builders every managed-instance class starts from: the plug-in's
+// broker, wrapped for one object, a new object path on this server, and a
+// request's path with this server's host.
 #pragma once
 
 #include <string>
@@ -23,6 +24,14 @@ inline CmpiCpp::CmpiObjectPath newLocalPath(const std::string& nameSpace, const 
 // nameSpace:className with the host set to the local host name now, no keys.
 inline CmpiCpp::CmpiObjectPath newLocalPath(const std::string& nameSpace, const std::string& className) {
     return newLocalPath(nameSpace, className, VRKUtil::getHostName());
+}
+
+// A copy of `path` with the host set to the local host name: a request's
+// path as the instances held here carry it.
+inline CmpiCpp::CmpiObjectPath localPathOf(const CmpiCpp::CmpiObjectPath& path) {
+    CmpiCpp::CmpiObjectPath local = path;
+    local.setHost(VRKUtil::getHostName());
+    return local;
 }
 
 }  // namespace VRK

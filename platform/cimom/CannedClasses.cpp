@@ -112,11 +112,10 @@ void CannedClasses::checkPermissions(const CMPIContext* ctx, const CMPIResult* r
     if (!found) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData user = in ? in->ft->getArg(in, "User", &st) : CMPIData{};
-    if (!in || st.rc != CMPI_RC_OK || (user.type != CMPI_string && user.type != CMPI_chars) ||
-        (user.state & CMPI_nullValue))
+    const std::optional<std::string> given = in && st.rc == CMPI_RC_OK ? stringOf(user) : std::nullopt;
+    if (!given)
         throw HostError(CMPI_RC_ERR_INVALID_PARAMETER, "CheckPermissions needs the string argument User");
-    std::string who = user.type == CMPI_string ? str(user.value.string)
-                                               : std::string(user.value.chars ? user.value.chars : "");
+    const std::string& who = *given;
     Record r;
     r.kind = "host";
     r.op = "CheckPermissions";

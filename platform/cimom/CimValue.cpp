@@ -677,6 +677,13 @@ Value Value::null(CMPIType type) {
 
 // ---- paths ----------------------------------------------------------------------
 
+std::optional<std::string> stringOf(const CMPIData& data) {
+    if (data.state & CMPI_nullValue) return std::nullopt;
+    if (data.type == CMPI_string) return str(data.value.string);
+    if (data.type == CMPI_chars) return std::string(data.value.chars ? data.value.chars : "");
+    return std::nullopt;
+}
+
 std::string classNameOf(const CMPIObjectPath* op) { return str(op->ft->getClassName(op, nullptr)); }
 std::string namespaceOf(const CMPIObjectPath* op) { return str(op->ft->getNameSpace(op, nullptr)); }
 

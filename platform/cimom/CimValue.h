@@ -70,6 +70,10 @@ private:
     bool null_ = true;
 };
 
+// The text of a string value, of type CMPI_string or CMPI_chars; none for
+// a null value and for a value of another type.
+std::optional<std::string> stringOf(const CMPIData& data);
+
 // The class name and namespace of a path.
 std::string classNameOf(const CMPIObjectPath* op);
 std::string namespaceOf(const CMPIObjectPath* op);

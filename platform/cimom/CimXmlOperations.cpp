@@ -132,29 +132,6 @@ bool isLoopbackName(const std::string& host) {
            host == "[::1]" || sameName(host, "localhost.localdomain");
 }
 
-// The intrinsic methods that only read.  A request without credentials
-// (kAnonymousPrincipal) may make these alone: every other intrinsic method,
-// served or not, and every extrinsic one, the read-only ones included, needs
-// a principal that a users file names.
-bool onlyReads(const Request& r) {
-    static const char* const reads[] = {"GetInstance",
-                                        "EnumerateInstances",
-                                        "EnumerateInstanceNames",
-                                        "GetClass",
-                                        "EnumerateClasses",
-                                        "EnumerateClassNames",
-                                        "Associators",
-                                        "AssociatorNames",
-                                        "References",
-                                        "ReferenceNames",
-                                        "GetProperty",
-                                        "GetQualifier",
-                                        "EnumerateQualifiers",
-                                        "ExecQuery"};
-    return r.intrinsic && std::any_of(std::begin(reads), std::end(reads),
-                                      [&](const char* m) { return sameName(m, r.method); });
-}
-
 void ownReferences(PathSpec& spec, const std::string& hostName) {
     for (KeySpec& k : spec.keys) {
         if (k.kind != KeySpec::Kind::Reference || !k.ref) continue;
@@ -172,13 +149,18 @@ public:
 
     std::string run() {
         try {
-            if (options_.principal == kAnonymousPrincipal && !onlyReads(r_))
+            const Intrinsic* called = r_.intrinsic ? intrinsicNamed(r_.method) : nullptr;
+            if (options_.principal == kAnonymousPrincipal && !(called && called->onlyReads))
                 throw CimError(CMPI_RC_ERR_ACCESS_DENIED,
                                shownText(r_.method) +
                                    ": a request without credentials may only read; changes and methods "
                                    "need a user of the server's users file (cimhost serve --users)");
             if (r_.error) throw *r_.error;
-            return r_.intrinsic ? intrinsic() : extrinsic();
+            if (!r_.intrinsic) return extrinsic();
+            if (!called || !called->serve)
+                throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
+                               "the intrinsic method " + shownText(r_.method) + " is not served here");
+            return called->serve(*this);
         } catch (const CimError& e) {
             return errorResponse(r_.intrinsic, r_.method, e.code(), e.what());
         } catch (const HostError& e) {
@@ -192,6 +174,44 @@ public:
     }
 
 private:
+    // An intrinsic method the host knows, served or not.
+    struct Intrinsic {
+        const char* name;
+        std::string (*serve)(Operation&);  // none: not served here
+        // A request without credentials (kAnonymousPrincipal) may make the
+        // methods that only read alone: every other intrinsic method,
+        // served or not, and every extrinsic one, the read-only ones
+        // included, needs a principal that a users file names.
+        bool onlyReads;
+    };
+
+    // The intrinsic method of that name (without case); null for one the
+    // host does not know.
+    static const Intrinsic* intrinsicNamed(const std::string& name) {
+        static const Intrinsic methods[] = {
+            {"GetInstance", [](Operation& o) { return o.getInstance(); }, true},
+            {"EnumerateInstances", [](Operation& o) { return o.enumerateInstances(); }, true},
+            {"EnumerateInstanceNames", [](Operation& o) { return o.enumerateInstanceNames(); }, true},
+            {"GetClass", [](Operation& o) { return o.getClass(); }, true},
+            {"EnumerateClasses", [](Operation& o) { return o.enumerateClasses(false); }, true},
+            {"EnumerateClassNames", [](Operation& o) { return o.enumerateClasses(true); }, true},
+            {"Associators", [](Operation& o) { return o.associated(true); }, true},
+            {"AssociatorNames", [](Operation& o) { return o.associatedNames(true); }, true},
+            {"References", [](Operation& o) { return o.associated(false); }, true},
+            {"ReferenceNames", [](Operation& o) { return o.associatedNames(false); }, true},
+            {"GetProperty", nullptr, true},
+            {"GetQualifier", nullptr, true},
+            {"EnumerateQualifiers", nullptr, true},
+            {"ExecQuery", nullptr, true},
+            {"CreateInstance", [](Operation& o) { return o.createInstance(); }, false},
+            {"ModifyInstance", [](Operation& o) { return o.modifyInstance(); }, false},
+            {"DeleteInstance", [](Operation& o) { return o.deleteInstance(); }, false},
+        };
+        for (const Intrinsic& m : methods)
+            if (sameName(m.name, name)) return &m;
+        return nullptr;
+    }
+
     const CMPIBroker* broker() const { return host_.broker(); }
 
     Path path(PathSpec spec) {
@@ -366,149 +386,149 @@ private:
         return path(v->name);
     }
 
-    std::string intrinsic() {
-        const std::string& m = r_.method;
-        if (sameName(m, "GetInstance")) {
-            Params p(
-                r_, {"InstanceName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
-            Path op = path(p.instanceName("InstanceName"));
-            // LocalOnly is deprecated for instances: every property is
-            // the instance's own.
-            p.boolean("LocalOnly", true);
-            p.boolean("IncludeQualifiers", false);
-            InstanceStyle s = style(p, classNameOf(op.get()));
-            Instance inst = host_.getInstance(op.get(), options_);
-            return returning([&] { out_.instance(inst.get(), s); });
-        }
-        if (sameName(m, "EnumerateInstances")) {
-            Params p(r_, {"ClassName", "LocalOnly", "DeepInheritance", "IncludeQualifiers",
-                          "IncludeClassOrigin", "PropertyList"});
-            std::string cls = *p.className("ClassName", true);
-            p.boolean("LocalOnly", true);
-            p.boolean("IncludeQualifiers", false);
-            InstanceStyle s = style(p, cls, p.boolean("DeepInheritance", true));
+    std::string getInstance() {
+        Params p(r_,
+                 {"InstanceName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
+        Path op = path(p.instanceName("InstanceName"));
+        // LocalOnly is deprecated for instances: every property is the
+        // instance's own.
+        p.boolean("LocalOnly", true);
+        p.boolean("IncludeQualifiers", false);
+        InstanceStyle s = style(p, classNameOf(op.get()));
+        Instance inst = host_.getInstance(op.get(), options_);
+        return returning([&] { out_.instance(inst.get(), s); });
+    }
+
+    std::string enumerateInstances() {
+        Params p(r_, {"ClassName", "LocalOnly", "DeepInheritance", "IncludeQualifiers", "IncludeClassOrigin",
+                      "PropertyList"});
+        std::string cls = *p.className("ClassName", true);
+        p.boolean("LocalOnly", true);
+        p.boolean("IncludeQualifiers", false);
+        InstanceStyle s = style(p, cls, p.boolean("DeepInheritance", true));
+        return returning([&] {
+            host_.eachInstance(
+                classPath(cls).get(),
+                [&](const CMPIInstance* i) {
+                    out_.open("VALUE.NAMEDINSTANCE");
+                    out_.instanceName(i->ft->getObjectPath(i, nullptr));
+                    out_.instance(i, s);
+                    out_.close("VALUE.NAMEDINSTANCE");
+                },
+                options_);
+        });
+    }
+
+    std::string enumerateInstanceNames() {
+        Params p(r_, {"ClassName"});
+        std::string cls = *p.className("ClassName", true);
+        return returning([&] {
+            host_.eachInstanceName(
+                classPath(cls).get(), [&](const CMPIObjectPath* op) { out_.instanceName(op); }, options_);
+        });
+    }
+
+    std::string getClass() {
+        Params p(r_, {"ClassName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
+        std::string cls = *p.className("ClassName", true);
+        ClassDeclaration d = host_.classDeclaration(r_.ns, cls, !p.boolean("LocalOnly", true));
+        bool qualifiers = p.boolean("IncludeQualifiers", true),
+             origin = p.boolean("IncludeClassOrigin", false);
+        PropertyFilter filter = p.propertyList();
+        return returning([&] { out_.classDeclaration(d, qualifiers, origin, filter); });
+    }
+
+    // EnumerateClassNames, or with `names` false EnumerateClasses.
+    std::string enumerateClasses(bool names) {
+        Params p = names ? Params(r_, {"ClassName", "DeepInheritance"})
+                         : Params(r_, {"ClassName", "DeepInheritance", "LocalOnly", "IncludeQualifiers",
+                                       "IncludeClassOrigin"});
+        std::vector<std::string> classes = host_.classNames(r_.ns, p.className("ClassName").value_or(""),
+                                                            p.boolean("DeepInheritance", false));
+        if (names)
             return returning([&] {
-                host_.eachInstance(
-                    classPath(cls).get(),
-                    [&](const CMPIInstance* i) {
-                        out_.open("VALUE.NAMEDINSTANCE");
-                        out_.instanceName(i->ft->getObjectPath(i, nullptr));
-                        out_.instance(i, s);
-                        out_.close("VALUE.NAMEDINSTANCE");
-                    },
-                    options_);
+                for (const std::string& c : classes) out_.empty("CLASSNAME", "NAME", c);
             });
-        }
-        if (sameName(m, "EnumerateInstanceNames")) {
-            Params p(r_, {"ClassName"});
-            std::string cls = *p.className("ClassName", true);
-            return returning([&] {
-                host_.eachInstanceName(
-                    classPath(cls).get(), [&](const CMPIObjectPath* op) { out_.instanceName(op); }, options_);
-            });
-        }
-        if (sameName(m, "GetClass")) {
-            Params p(r_,
-                     {"ClassName", "LocalOnly", "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"});
-            std::string cls = *p.className("ClassName", true);
-            ClassDeclaration d = host_.classDeclaration(r_.ns, cls, !p.boolean("LocalOnly", true));
-            bool qualifiers = p.boolean("IncludeQualifiers", true),
-                 origin = p.boolean("IncludeClassOrigin", false);
-            PropertyFilter filter = p.propertyList();
-            return returning([&] { out_.classDeclaration(d, qualifiers, origin, filter); });
-        }
-        if (sameName(m, "EnumerateClasses") || sameName(m, "EnumerateClassNames")) {
-            const bool names = sameName(m, "EnumerateClassNames");
-            Params p = names ? Params(r_, {"ClassName", "DeepInheritance"})
-                             : Params(r_, {"ClassName", "DeepInheritance", "LocalOnly", "IncludeQualifiers",
-                                           "IncludeClassOrigin"});
-            std::vector<std::string> classes = host_.classNames(r_.ns, p.className("ClassName").value_or(""),
-                                                                p.boolean("DeepInheritance", false));
-            if (names)
-                return returning([&] {
-                    for (const std::string& c : classes) out_.empty("CLASSNAME", "NAME", c);
-                });
-            const bool localOnly = p.boolean("LocalOnly", true),
-                       qualifiers = p.boolean("IncludeQualifiers", true),
-                       origin = p.boolean("IncludeClassOrigin", false);
-            return returning([&] {
-                for (const std::string& c : classes)
-                    out_.classDeclaration(host_.classDeclaration(r_.ns, c, !localOnly), qualifiers, origin,
-                                          {});
-            });
-        }
-        if (sameName(m, "CreateInstance")) {
-            Params p(r_, {"NewInstance"});
-            const WireValue* v = p.get("NewInstance");
-            if (!v || v->kind != Kind::Instance) badParameter("NewInstance must be an INSTANCE");
-            Instance inst = instance(*v->instance, nullptr);
-            Path made = host_.createInstance(inst.get(), options_);
-            return returning([&] { out_.instanceName(made.get()); });
-        }
-        if (sameName(m, "ModifyInstance")) {
-            Params p(r_, {"ModifiedInstance", "IncludeQualifiers", "PropertyList"});
-            const WireValue* v = p.get("ModifiedInstance");
-            if (!v || v->kind != Kind::NamedInstance)
-                badParameter("ModifiedInstance must be a VALUE.NAMEDINSTANCE");
-            p.boolean("IncludeQualifiers", true);
-            Instance inst = instance(*v->instance, &v->name);
-            PropertyFilter list = p.propertyList();
-            RequestOptions o = options_;
-            if (!list.all) o.properties = list.names;
-            host_.modifyInstance(inst.get(), o);
-            return respond("");
-        }
-        if (sameName(m, "DeleteInstance")) {
-            Params p(r_, {"InstanceName"});
-            host_.deleteInstance(path(p.instanceName("InstanceName")).get(), options_);
-            return respond("");
-        }
-        const bool associators = sameName(m, "Associators"), associatorNames = sameName(m, "AssociatorNames");
-        const bool references = sameName(m, "References"), referenceNames = sameName(m, "ReferenceNames");
-        if (associators || references) {
-            Params p = associators
-                           ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole",
-                                         "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"})
-                           : Params(r_, {"ObjectName", "ResultClass", "Role", "IncludeQualifiers",
-                                         "IncludeClassOrigin", "PropertyList"});
-            Path op = objectName(p);
-            AssocFilter f = assocFilter(p, associators);
-            p.boolean("IncludeQualifiers", false);
-            InstanceStyle s = style(p, "");
-            if (p.boolean("IncludeClassOrigin", false)) s.origins = &unknownOrigins_;
-            auto write = [&](const CMPIInstance* i) {
-                out_.open("VALUE.OBJECTWITHPATH");
-                out_.instancePath(i->ft->getObjectPath(i, nullptr), r_.ns);
-                out_.instance(i, styleOf(s, i));
-                out_.close("VALUE.OBJECTWITHPATH");
-            };
-            return returning([&] {
-                if (associators)
-                    host_.eachAssociator(op.get(), f, write, options_);
-                else
-                    host_.eachReference(op.get(), f, write, options_);
-            });
-        }
-        if (associatorNames || referenceNames) {
-            Params p = associatorNames
-                           ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole"})
-                           : Params(r_, {"ObjectName", "ResultClass", "Role"});
-            Path op = objectName(p);
-            AssocFilter f = assocFilter(p, associatorNames);
-            auto write = [&](const CMPIObjectPath* name) {
-                out_.open("OBJECTPATH");
-                out_.instancePath(name, r_.ns);
-                out_.close("OBJECTPATH");
-            };
-            return returning([&] {
-                if (associatorNames)
-                    host_.eachAssociatorName(op.get(), f, write, options_);
-                else
-                    host_.eachReferenceName(op.get(), f, write, options_);
-            });
-        }
-        throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
-                       "the intrinsic method " + shownText(m) + " is not served here");
+        const bool localOnly = p.boolean("LocalOnly", true),
+                   qualifiers = p.boolean("IncludeQualifiers", true),
+                   origin = p.boolean("IncludeClassOrigin", false);
+        return returning([&] {
+            for (const std::string& c : classes)
+                out_.classDeclaration(host_.classDeclaration(r_.ns, c, !localOnly), qualifiers, origin, {});
+        });
+    }
+
+    std::string createInstance() {
+        Params p(r_, {"NewInstance"});
+        const WireValue* v = p.get("NewInstance");
+        if (!v || v->kind != Kind::Instance) badParameter("NewInstance must be an INSTANCE");
+        Instance inst = instance(*v->instance, nullptr);
+        Path made = host_.createInstance(inst.get(), options_);
+        return returning([&] { out_.instanceName(made.get()); });
+    }
+
+    std::string modifyInstance() {
+        Params p(r_, {"ModifiedInstance", "IncludeQualifiers", "PropertyList"});
+        const WireValue* v = p.get("ModifiedInstance");
+        if (!v || v->kind != Kind::NamedInstance)
+            badParameter("ModifiedInstance must be a VALUE.NAMEDINSTANCE");
+        p.boolean("IncludeQualifiers", true);
+        Instance inst = instance(*v->instance, &v->name);
+        PropertyFilter list = p.propertyList();
+        RequestOptions o = options_;
+        if (!list.all) o.properties = list.names;
+        host_.modifyInstance(inst.get(), o);
+        return respond("");
+    }
+
+    std::string deleteInstance() {
+        Params p(r_, {"InstanceName"});
+        host_.deleteInstance(path(p.instanceName("InstanceName")).get(), options_);
+        return respond("");
+    }
+
+    // Associators, or with `associators` false References.
+    std::string associated(bool associators) {
+        Params p = associators ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole",
+                                             "IncludeQualifiers", "IncludeClassOrigin", "PropertyList"})
+                               : Params(r_, {"ObjectName", "ResultClass", "Role", "IncludeQualifiers",
+                                             "IncludeClassOrigin", "PropertyList"});
+        Path op = objectName(p);
+        AssocFilter f = assocFilter(p, associators);
+        p.boolean("IncludeQualifiers", false);
+        InstanceStyle s = style(p, "");
+        if (p.boolean("IncludeClassOrigin", false)) s.origins = &unknownOrigins_;
+        auto write = [&](const CMPIInstance* i) {
+            out_.open("VALUE.OBJECTWITHPATH");
+            out_.instancePath(i->ft->getObjectPath(i, nullptr), r_.ns);
+            out_.instance(i, styleOf(s, i));
+            out_.close("VALUE.OBJECTWITHPATH");
+        };
+        return returning([&] {
+            if (associators)
+                host_.eachAssociator(op.get(), f, write, options_);
+            else
+                host_.eachReference(op.get(), f, write, options_);
+        });
+    }
+
+    // AssociatorNames, or with `associators` false ReferenceNames.
+    std::string associatedNames(bool associators) {
+        Params p = associators ? Params(r_, {"ObjectName", "AssocClass", "ResultClass", "Role", "ResultRole"})
+                               : Params(r_, {"ObjectName", "ResultClass", "Role"});
+        Path op = objectName(p);
+        AssocFilter f = assocFilter(p, associators);
+        auto write = [&](const CMPIObjectPath* name) {
+            out_.open("OBJECTPATH");
+            out_.instancePath(name, r_.ns);
+            out_.close("OBJECTPATH");
+        };
+        return returning([&] {
+            if (associators)
+                host_.eachAssociatorName(op.get(), f, write, options_);
+            else
+                host_.eachReferenceName(op.get(), f, write, options_);
+        });
     }
 
     std::string extrinsic() {
@@ -520,11 +540,11 @@ private:
         for (const WireParam& p : r_.params) {
             if (std::any_of(seen.begin(), seen.end(),
                             [&](const std::string& s) { return sameName(s, p.name); }))
-                badParameter("parameter " + p.name + " is given twice");
+                badParameter("parameter " + shownText(p.name) + " is given twice");
             seen.push_back(p.name);
             const SchemaProperty* declared = inParameter(method, p.name);
             if (!declared) badParameter(refusedArgument(method, p.name));
-            addArg(in.get(), p.name, value(p.value, declared->type, "parameter " + p.name));
+            addArg(in.get(), p.name, value(p.value, declared->type, "parameter " + shownText(p.name)));
         }
         MethodResult result = host_.invokeMethod(op.get(), r_.method, in.get(), options_);
         std::string& t = out_.text();

@@ -21,6 +21,9 @@ struct ServeOptions {
 
 // Serves until SIGINT or SIGTERM; writes one line with the address to
 // stdout once it listens.  Returns 0, or 1 with the reason in `error`.
+// cimhost finds it with dlsym by its C name, which carries no signature
+// (its parameters are C++ types): the caller's type is this declaration's,
+// so that both sides stay in step.
 extern "C" int vrkcimxml_serve(vrkcimom::Host* host, const vrkcimom::cimxml::ServeOptions* options,
                                std::string* error);
-using VrkCimXmlServe = int (*)(vrkcimom::Host*, const vrkcimom::cimxml::ServeOptions*, std::string*);
+using VrkCimXmlServe = decltype(&vrkcimxml_serve);

@@ -65,7 +65,9 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "(or below it), --result-class the instances of that class (or below it),\n"
           "--role the links in which the given instance plays that role, and\n"
           "--result-role those in which the other one plays that role.  A class\n"
-          "named there must be one the host knows.\n"
+          "named there must be one the host knows.  Both class options also take\n"
+          "NAMESPACE:CLASS in the path's namespace, the form in which the names\n"
+          "suggested for an unknown class are printed.\n"
           "  cimhost ai \"$P\" --assoc-class CIM_SystemDevice --result-class VRK_Fan\n",
           true}},
         {"ain",
@@ -75,7 +77,8 @@ const std::map<std::string, VerbHelp>& verbHelp() {
          {"the association instances that refer to an instance",
           "Prints the association instances that have the instance the path names\n"
           "as an end.  --result-class keeps those of that association class (or\n"
-          "below it), --role those in which the instance plays that role.\n",
+          "below it), --role those in which the instance plays that role.\n"
+          "--result-class also takes NAMESPACE:CLASS in the path's namespace.\n",
           true}},
         {"rin",
          {"the paths of the association instances that refer to an instance",
@@ -93,7 +96,10 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "declares for the argument (cimhost gc NAMESPACE:CLASS shows the methods);\n"
           "TYPE:VALUE gives a type of one's own: string, boolean, uint8 ... uint64,\n"
           "sint8 ... sint64, real32, real64, datetime, ref, and [a,b,NULL] for\n"
-          "arrays (string:foo:1 for text that starts like a type).\n"
+          "arrays (string:foo:1 for text that starts like a type).  Only what the\n"
+          "class declares reaches a plug-in: a method neither the class nor a class\n"
+          "above it declares fails with error 17 (method not found), and an argument\n"
+          "that is none of the method's inputs is a usage error that names it.\n"
           "  cimhost cm 'root/qzx:VRK_ComputerSystem' SendTestIndication EventID=101\n",
           true}},
         {"classes",

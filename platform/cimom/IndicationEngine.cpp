@@ -14,10 +14,7 @@ namespace {
 std::string stringProperty(const CMPIInstance* inst, const char* name) {
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = inst->ft->getProperty(inst, name, &st);
-    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
-    if (d.type == CMPI_string) return str(d.value.string);
-    if (d.type == CMPI_chars) return d.value.chars ? d.value.chars : "";
-    return "";
+    return st.rc == CMPI_RC_OK ? stringOf(d).value_or("") : "";
 }
 
 const CMPIObjectPath* refProperty(const CMPIInstance* inst, const char* name) {
@@ -35,9 +32,7 @@ std::string IndicationEngine::principalOf(const CMPIContext* ctx) {
     if (!ctx) return "";
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = ctx->ft->getEntry(ctx, CMPIPrincipal, &st);
-    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue)) return "";
-    return d.type == CMPI_string ? str(d.value.string)
-                                 : (d.type == CMPI_chars && d.value.chars ? d.value.chars : "");
+    return st.rc == CMPI_RC_OK ? stringOf(d).value_or("") : "";
 }
 
 CMPIStatus IndicationEngine::deliver(const CMPIContext* ctx, const char* ns, const CMPIInstance* ind) {

@@ -181,10 +181,7 @@ std::optional<std::string> IndicationExporter::destinationOf(const std::string& 
         Instance h = host_.storedObject(op.get());
         CMPIStatus st{CMPI_RC_OK, nullptr};
         CMPIData d = h->ft->getProperty(h.get(), "Destination", &st);
-        if (st.rc == CMPI_RC_OK && (d.type == CMPI_string || d.type == CMPI_chars) &&
-            !(d.state & CMPI_nullValue))
-            destination =
-                d.type == CMPI_string ? str(d.value.string) : std::string(d.value.chars ? d.value.chars : "");
+        if (st.rc == CMPI_RC_OK) destination = stringOf(d).value_or("");
     } catch (const std::exception& e) {
         log().warn("no destination for an indication of handler %s: %s", handler.c_str(), e.what());
         std::lock_guard<std::mutex> lock(mutex_);

@@ -74,12 +74,10 @@ void maskSecrets(Host::Impl& host, const CMPIInstance* inst) {
     if (!op || !host.isA(namespaceOf(op), classNameOf(op), "CIM_IndicationHandler")) return;
     CMPIStatus st{CMPI_RC_OK, nullptr};
     CMPIData d = inst->ft->getProperty(inst, "Destination", &st);
-    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue) || (d.type != CMPI_string && d.type != CMPI_chars))
-        return;
-    const std::string given =
-        d.type == CMPI_string ? str(d.value.string) : (d.value.chars ? d.value.chars : "");
-    const std::string shown = VRK::redactUriPasswords(given);
-    if (shown == given) return;
+    const std::optional<std::string> given = st.rc == CMPI_RC_OK ? stringOf(d) : std::nullopt;
+    if (!given) return;
+    const std::string shown = VRK::redactUriPasswords(*given);
+    if (shown == *given) return;
     CMPIValue v{};
     v.chars = const_cast<char*>(shown.c_str());
     inst->ft->setProperty(inst, "Destination", &v, CMPI_chars);
@@ -112,11 +110,6 @@ std::optional<CMPIData> propertyOf(const CMPIInstance* inst, const std::string& 
 
 bool isText(const CMPIData& d) { return d.type == CMPI_string || d.type == CMPI_chars; }
 
-std::string textOf(const CMPIData& d) {
-    if (d.type == CMPI_string) return str(d.value.string);
-    return d.value.chars ? d.value.chars : "";
-}
-
 bool hasDeclaredType(const CMPIData& d, const SchemaProperty& p) {
     if (p.type == "string") return isText(d);
     if (p.type == "ref") return d.type == CMPI_ref;
@@ -124,7 +117,7 @@ bool hasDeclaredType(const CMPIData& d, const SchemaProperty& p) {
 }
 
 bool sameValue(const CMPIData& a, const CMPIData& b) {
-    if (isText(a) && isText(b)) return textOf(a) == textOf(b);
+    if (isText(a) && isText(b)) return stringOf(a) == stringOf(b);
     if (a.type == CMPI_ref && b.type == CMPI_ref) return samePath(a.value.ref, b.value.ref);
     return dataToJson(a) == dataToJson(b);
 }
@@ -139,7 +132,7 @@ std::string requiredText(const CMPIInstance* inst, const std::string& cls, const
         refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("a new ") + cls + " needs its property " + name);
     if (!isText(*d))
         refuse(CMPI_RC_ERR_INVALID_PARAMETER, std::string("the property ") + name + " is a string");
-    return textOf(*d);
+    return stringOf(*d).value_or("");
 }
 
 // A filter selects what the host can evaluate, from an indication class of
@@ -157,7 +150,7 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
     std::optional<CMPIData> source = propertyOf(inst, "SourceNamespace");
     if (source && !isText(*source))
         refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the property SourceNamespace is a string");
-    const std::string sourceNs = source ? textOf(*source) : ns;
+    const std::string sourceNs = source ? stringOf(*source).value_or("") : ns;
     if (!host.knownNamespace(sourceNs) || !host.isA(sourceNs, from, "CIM_Indication"))
         refuse(CMPI_RC_ERR_INVALID_QUERY, from + " is no indication class of the namespace " + sourceNs +
                                               (source ? "" : " (the filter names no SourceNamespace)"));

@@ -175,7 +175,8 @@ void RepositoryFile::write(const std::vector<const std::string*>& objects) const
         cannot("the kept objects would take " + std::to_string(text.size()) + " bytes, more than the " +
                std::to_string(kMaxBytes) + " the file may hold");
     if (const VRK::sys::ReplaceFailure failed = VRK::sys::replaceFile(path_, text, kFileMode))
-        cannot(std::strerror(failed.error));
+        cannot(std::string(VRK::sys::replaceStepName(*failed.step)) +
+               " failed: " + std::strerror(failed.error));
 }
 
 WorkingCopyLock::WorkingCopyLock(const RepositoryFile& file) {

@@ -34,10 +34,24 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+const char* replaceStepName(ReplaceStep step) {
+    switch (step) {
+        case ReplaceStep::Create:
+            return "create";
+        case ReplaceStep::Write:
+            return "write";
+        case ReplaceStep::Sync:
+            return "sync";
+        case ReplaceStep::Rename:
+            return "rename";
+    }
+    return "replace";
+}
+
 ReplaceFailure replaceFile(const std::string& path, const std::string& data, mode_t mode,
                            ReplaceStepFault fault) {
     // False with errno set when the seam fails `step`.
-    auto allowed = [fault](const char* step) {
+    auto allowed = [fault](ReplaceStep step) {
         const int err = fault ? fault(step) : 0;
         if (err != 0) errno = err;
         return err == 0;
@@ -45,16 +59,16 @@ ReplaceFailure replaceFile(const std::string& path, const std::string& data, mod
     // A copy of this writer's own, in the same directory so that the rename
     // replaces the file in one step.
     std::string next = path + ".XXXXXX";
-    const int fd = allowed("create") ? ::mkostemp(&next[0], O_CLOEXEC) : -1;
-    if (fd < 0) return {"create", errno};
+    const int fd = allowed(ReplaceStep::Create) ? ::mkostemp(&next[0], O_CLOEXEC) : -1;
+    if (fd < 0) return {ReplaceStep::Create, errno};
     ReplaceFailure failed;
-    if (::fchmod(fd, mode) != 0 || !allowed("write") || !writeAll(fd, data))
-        failed = {"write", errno};
-    else if (!allowed("sync") || ::fsync(fd) != 0)
-        failed = {"sync", errno};
+    if (::fchmod(fd, mode) != 0 || !allowed(ReplaceStep::Write) || !writeAll(fd, data))
+        failed = {ReplaceStep::Write, errno};
+    else if (!allowed(ReplaceStep::Sync) || ::fsync(fd) != 0)
+        failed = {ReplaceStep::Sync, errno};
     ::close(fd);
-    if (!failed && !(allowed("rename") && ::rename(next.c_str(), path.c_str()) == 0))
-        failed = {"rename", errno};
+    if (!failed && !(allowed(ReplaceStep::Rename) && ::rename(next.c_str(), path.c_str()) == 0))
+        failed = {ReplaceStep::Rename, errno};
     if (failed) {
         ::unlink(next.c_str());
         return failed;

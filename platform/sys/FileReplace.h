@@ -5,22 +5,28 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace VRK {
 namespace sys {
 
-// What failed: the step ("create", "write", "sync", "rename") and its errno;
-// no step when the file was replaced.
+// The steps of a replacement, in their order: the new copy is created,
+// written with its mode, flushed to disk and renamed over the file.
+enum class ReplaceStep { Create, Write, Sync, Rename };
+// "create", "write", "sync", "rename".
+const char* replaceStepName(ReplaceStep step);
+
+// What failed: the step and its errno; no step when the file was replaced.
 struct ReplaceFailure {
-    const char* step = nullptr;
+    std::optional<ReplaceStep> step;
     int error = 0;
-    explicit operator bool() const { return step != nullptr; }
+    explicit operator bool() const { return step.has_value(); }
 };
 
 // Called before each step of a replacement; a non-zero result fails that
 // step as if the system had answered with that errno (a test seam).
-using ReplaceStepFault = int (*)(const char* step);
+using ReplaceStepFault = int (*)(ReplaceStep step);
 
 // Writes `data` to a new copy in the directory of `path` (the path as given:
 // map fixed paths with mapPath first), with mode `mode`, flushes it to disk,

@@ -51,9 +51,15 @@ std::string firstEntry(const std::vector<std::string>& names) {
     return "";
 }
 
+// What follows `prefix` in `name`; null when the name does not start so.
+const char* afterPrefix(const std::string& name, const std::string& prefix) {
+    return name.compare(0, prefix.size(), prefix) == 0 ? name.c_str() + prefix.size() : nullptr;
+}
+
 bool matchesNumber(const std::string& name, const std::string& prefix) {
+    const char* rest = afterPrefix(name, prefix);
     int n;
-    return std::sscanf(name.c_str(), (prefix + "%d").c_str(), &n) == 1;
+    return rest && std::sscanf(rest, "%d", &n) == 1;
 }
 
 bool passesNameTest(const std::string& directory, const std::string& name, const std::string& prefix) {
@@ -61,10 +67,11 @@ bool passesNameTest(const std::string& directory, const std::string& name, const
     if (prefix.empty() && directory.compare(0, 4, "/dev") == 0 && matchesNumber(name, "sg")) return true;
     if (prefix == "qzka")
         return matchesNumber(name, "qzka") || matchesNumber(name, "qzvka") || matchesNumber(name, "qzdka");
+    const char* rest = afterPrefix(name, prefix);
+    if (!rest) return false;
     int controller, drive, partition;
-    if (std::sscanf(name.c_str(), (prefix + "c%dd%dp%d").c_str(), &controller, &drive, &partition) == 3)
-        return false;
-    return std::sscanf(name.c_str(), (prefix + "c%dd%d").c_str(), &controller, &drive) == 2 && drive == 0;
+    if (std::sscanf(rest, "c%dd%dp%d", &controller, &drive, &partition) == 3) return false;
+    return std::sscanf(rest, "c%dd%d", &controller, &drive) == 2 && drive == 0;
 }
 
 bool whitelisted(std::uint32_t boardId) {

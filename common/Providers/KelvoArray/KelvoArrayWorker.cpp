@@ -171,7 +171,7 @@ void noteGone(Logger& logger, CmpiManagedInstance* mi, std::initializer_list<Rem
         if (row.instance)
             for (const Object& o : gone)
                 if (matches(o, row.instance)) {
-                    logger.info(row.line);
+                    logger.info("%s", row.line);
                     toRemove.push_back(mi->getPath());
                 }
 }

@@ -5,6 +5,7 @@
 #include "AutoMutex.h"
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayNames.h"
+#include "LocalPath.h"
 #include "VRKUtil.h"
 #include "VRK_KAArraySystem.h"
 #include "VRK_KADiskDrive.h"
@@ -72,8 +73,7 @@ unsigned int VRKKelvoArrayProvider::_invokeExtrinsicMethod(const CmpiCpp::CmpiOb
                                                            const CmpiCpp::CmpiName& method,
                                                            const CmpiCpp::CmpiArgs& inArgs) {
     const CmpiCpp::CmpiName className = path.getClassName();
-    CmpiCpp::CmpiObjectPath local = path;
-    local.setHost(VRKUtil::getHostName());
+    const CmpiCpp::CmpiObjectPath local = localPathOf(path);
     // The handler runs on an instance the worker cannot delete meanwhile.
     AutoMutex lock(&_mutex);
     if (className == CmpiCpp::CmpiName(kelvoarray::DiskDriveClass))

@@ -5,6 +5,7 @@
 #include "AutoMutex.h"
 #include "FrameworkNames.h"
 #include "InclusionChange.h"
+#include "LocalPath.h"
 #include "PluginGlobals.h"
 #include "VRKEVFilters.h"
 #include "VRKUtil.h"
@@ -125,9 +126,7 @@ void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
 // The collection's instance at `path` (host set to the local one); null
 // when it is not held or invisible.  Throws 6 for another class there.
 VRK_MPCollection* VRKMPLiteProvider::_findCollection(const CmpiCpp::CmpiObjectPath& path) {
-    CmpiCpp::CmpiObjectPath local = path;
-    local.setHost(VRKUtil::getHostName());
-    CmpiManagedInstance* found = _collection.getManagedInstance(local);
+    CmpiManagedInstance* found = _collection.getManagedInstance(localPathOf(path));
     if (!found || !found->visible()) return nullptr;
     auto* collection = dynamic_cast<VRK_MPCollection*>(found);
     if (!collection) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);

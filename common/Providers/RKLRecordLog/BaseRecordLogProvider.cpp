@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ComputerSystemMRA.h"
+#include "LocalPath.h"
 #include "SystemInfo.h"
 #include "VRKUtil.h"
 
@@ -210,8 +211,7 @@ void BaseRecordLogProvider::invokeMethod(const CmpiCpp::CmpiContext& context,
         result.deliver(1u);
         return;
     }
-    CmpiCpp::CmpiObjectPath target(path);
-    target.setHost(VRKUtil::getHostName());
+    const CmpiCpp::CmpiObjectPath target = localPathOf(path);
     std::string instanceId;
     VRKUtil::getInstanceID(target, instanceId);
     // "Repair" addresses an entry; on the log's own path it is refused.

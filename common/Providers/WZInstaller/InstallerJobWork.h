@@ -41,7 +41,10 @@ public:
 std::shared_ptr<JobWork> jobWork();
 // Replaces it; null restores the product's body.  Exported by its C name: a
 // test finds it with dlsym in the plug-in the host loaded (C names are
-// global, hence the plug-in's prefix).
+// global, hence the plug-in's prefix).  Its parameter is a C++ type, which
+// a C name does not carry: the symbol found would take any signature.  The
+// tests call it through decltype(&VRKWZInstaller_setJobWork), so a change
+// of the signature here changes theirs, and both sides stay in step.
 extern "C" __attribute__((visibility("default"))) void VRKWZInstaller_setJobWork(
     std::shared_ptr<JobWork> work);
 

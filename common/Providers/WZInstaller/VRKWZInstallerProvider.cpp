@@ -30,12 +30,6 @@ const std::string jobClass("VRK_WZInstallerConcreteJob");
     throw CmpiCpp::CmpiStatus(code, text);
 }
 
-// The request's path with the local host, as the instances carry it.
-CmpiCpp::CmpiObjectPath localCopy(const CmpiCpp::CmpiObjectPath& path) {
-    CmpiCpp::CmpiObjectPath copy = path;
-    copy.setHost(VRKUtil::getHostName());
-    return copy;
-}
 }  // namespace
 
 VRKWZInstallerProvider::VRKWZInstallerProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
@@ -160,7 +154,7 @@ void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& conte
             result.deliver(6u);
             return;
         }
-        CmpiManagedInstance* instance = _collection.getManagedInstance(localCopy(path));
+        CmpiManagedInstance* instance = _collection.getManagedInstance(localPathOf(path));
         if (!instance)
             refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Not Installation Service instance for installFromURI()");
         _logger.info("Instance is installation service for InstallFromURI");
@@ -187,7 +181,7 @@ void VRKWZInstallerProvider::invokeOtherMethod(const CmpiCpp::CmpiContext& conte
         std::lock_guard<std::mutex> lock(_mutex);
         if (path.getClassName().str() != jobClass)
             refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Installation Job classname not used for " + name);
-        CmpiManagedInstance* instance = _collection.getManagedInstance(localCopy(path));
+        CmpiManagedInstance* instance = _collection.getManagedInstance(localPathOf(path));
         if (!instance) refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Not Installation Job instance for " + name);
         auto* job = dynamic_cast<VRK_WZInstallerConcreteJob*>(instance);
         if (!job) refuse(_logger, CMPI_RC_ERR_NOT_FOUND, "Installation Job instance not found for " + name);

@@ -870,6 +870,11 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
         {{"help", "serve"},
          {"Without --users it answers reads only", "every method call answers CIM error 2 (access denied)"}},
         {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
+        {{"help", "cm"},
+         {"a method neither the class nor a class\nabove it declares fails with error 17 (method not found)",
+          "an argument\nthat is none of the method's inputs is a usage error that names it"}},
+        {{"help", "ai"}, {"Both class options also take\nNAMESPACE:CLASS in the path's namespace"}},
+        {{"help", "ri"}, {"--result-class also takes NAMESPACE:CLASS in the path's namespace"}},
         {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
     };
     for (const Case& c : cases) {

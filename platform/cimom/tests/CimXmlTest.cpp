@@ -316,6 +316,11 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
          callE1("Echo", "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"uint8\"><VALUE>300</VALUE></PARAMVALUE>"),
          operationHeaders("Echo", kE1Object), 200, "", 4},
         {"a method that fails", callE1("Fail", ""), operationHeaders("Fail", kE1Object), 200, "", 1},
+        {"a method argument given twice",
+         callE1("Echo",
+                "<PARAMVALUE NAME=\"Text\"><VALUE>a</VALUE></PARAMVALUE>"
+                "<PARAMVALUE NAME=\"TEXT\"><VALUE>b</VALUE></PARAMVALUE>"),
+         operationHeaders("Echo", kE1Object), 200, "", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -470,6 +472,35 @@ TEST_F(KeptFile, TheDirectoryIsTheHostsOwnWhateverTheUmask) {
     ASSERT_EQ(rc, CMPI_RC_OK) << message;
     EXPECT_EQ(fs::status(dir()).permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A write the system refuses leaves the file as it was, and the answer
+// names the step that failed: here the write of the new copy, past the
+// process's file size limit.
+TEST_F(KeptFile, AFailedWriteNamesItsStep) {
+    keep(json::array({filterObject("kept")}));
+    start();
+    const std::string before = slurp(file());
+    LogCapture log;  // nothing is written to a file while the limit holds
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;  // room for the lock's process number, not for the objects
+    void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CMPIrc rc = clientCreate(handlerObject("h"));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(rc, CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(message,
+              "cannot keep the repository in " + file().string() + ": write failed: " + std::strerror(EFBIG))
+        << message;
+    EXPECT_EQ(slurp(file()), before);
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"root-interop.json", "lock"}));
+    EXPECT_EQ(stored(), std::set<std::string>{"kept"});
+    EXPECT_EQ(clientCreate(handlerObject("h")), CMPI_RC_OK) << message;
 }
 
 // Acting as another user needs root.  A file another user put in place

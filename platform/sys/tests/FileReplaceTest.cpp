@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -40,10 +41,17 @@ mode_t modeOf(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+using VRK::sys::ReplaceStep;
+
 // The step the seam fails, and with which errno.
-const char* g_failing = nullptr;
+std::optional<ReplaceStep> g_failing;
 int g_error = 0;
-int failStep(const char* step) { return g_failing && std::strcmp(step, g_failing) == 0 ? g_error : 0; }
+int failStep(ReplaceStep step) { return step == g_failing ? g_error : 0; }
+
+// The step that failed, as a message names it.
+std::string stepOf(const VRK::sys::ReplaceFailure& failed) {
+    return failed.step ? VRK::sys::replaceStepName(*failed.step) : "none";
+}
 
 struct Umask {
     explicit Umask(mode_t m) : old(::umask(m)) {}
@@ -60,7 +68,7 @@ TEST(ReplaceFile, WritesTheWholeFileWithItsModeWhateverTheUmask) {
         Umask umask(mask);
         const std::string text = "written under umask " + std::to_string(mask) + "\n";
         const VRK::sys::ReplaceFailure failed = VRK::sys::replaceFile(file.string(), text, 0640);
-        ASSERT_FALSE(failed) << failed.step << ": " << std::strerror(failed.error);
+        ASSERT_FALSE(failed) << stepOf(failed) << ": " << std::strerror(failed.error);
         EXPECT_EQ(contents(file), text);
         EXPECT_EQ(modeOf(file), 0640u) << "umask " << mask;
         EXPECT_EQ(dir.names(), std::set<std::string>{"kept.json"});
@@ -71,12 +79,17 @@ TEST(ReplaceFile, WritesTheWholeFileWithItsModeWhateverTheUmask) {
 // names the step and its errno, and the directory is as it was.
 TEST(ReplaceFile, AFailingStepLeavesTheOldFileAndNoCopy) {
     const struct {
-        const char* step;
+        ReplaceStep step;
+        const char* name;
         int error;
-    } steps[] = {{"create", EMFILE}, {"write", ENOSPC}, {"sync", EIO}, {"rename", EXDEV}};
+    } steps[] = {{ReplaceStep::Create, "create", EMFILE},
+                 {ReplaceStep::Write, "write", ENOSPC},
+                 {ReplaceStep::Sync, "sync", EIO},
+                 {ReplaceStep::Rename, "rename", EXDEV}};
     for (const auto& s : steps) {
+        EXPECT_STREQ(VRK::sys::replaceStepName(s.step), s.name);
         for (bool existing : {true, false}) {
-            SCOPED_TRACE(std::string(s.step) + (existing ? " over a file" : " with no file"));
+            SCOPED_TRACE(std::string(s.name) + (existing ? " over a file" : " with no file"));
             Directory dir;
             const fs::path file = dir.path / "kept.json";
             if (existing) {
@@ -87,9 +100,9 @@ TEST(ReplaceFile, AFailingStepLeavesTheOldFileAndNoCopy) {
             g_error = s.error;
             const VRK::sys::ReplaceFailure failed =
                 VRK::sys::replaceFile(file.string(), "new\n", 0644, failStep);
-            g_failing = nullptr;
+            g_failing.reset();
             ASSERT_TRUE(failed);
-            EXPECT_STREQ(failed.step, s.step);
+            EXPECT_EQ(failed.step, s.step) << stepOf(failed);
             EXPECT_EQ(failed.error, s.error);
             if (existing) {
                 EXPECT_EQ(contents(file), "old\n");
@@ -107,13 +120,13 @@ TEST(ReplaceFile, TheSystemsRefusalNamesItsStep) {
     Directory dir;
     const VRK::sys::ReplaceFailure noDirectory =
         VRK::sys::replaceFile((dir.path / "missing/kept.json").string(), "x", 0600);
-    EXPECT_STREQ(noDirectory.step, "create");
+    EXPECT_EQ(noDirectory.step, ReplaceStep::Create) << stepOf(noDirectory);
     EXPECT_EQ(noDirectory.error, ENOENT);
     // A directory at the file's name is not replaced.
     fs::create_directory(dir.path / "kept.json");
     const VRK::sys::ReplaceFailure overDirectory =
         VRK::sys::replaceFile((dir.path / "kept.json").string(), "x", 0600);
-    EXPECT_STREQ(overDirectory.step, "rename");
+    EXPECT_EQ(overDirectory.step, ReplaceStep::Rename) << stepOf(overDirectory);
     EXPECT_EQ(overDirectory.error, EISDIR);
     EXPECT_EQ(dir.names(), std::set<std::string>{"kept.json"});
     EXPECT_TRUE(fs::is_directory(dir.path / "kept.json"));
