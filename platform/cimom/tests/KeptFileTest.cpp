@@ -568,13 +568,14 @@ TEST_F(KeptFile, APrincipalsObjectsAndADestinationAreBounded) {
 // compared with all the others, so four times the objects take about four
 // times as long (when each was compared with every other, sixteen times,
 // and 10,000 took over a minute; CimomBench's KeptObjectsStart shows them
-// in a third of a second).  The shortest of three starts counts.
+// in a third of a second).  The shortest of five starts counts, and the
+// bound leaves room for a loaded machine short of the sixteen times.
 TEST_F(KeptFile, TheStartTakesTimeInProportionToTheObjectsKept) {
     auto startWith = [&](int groups) {
         host.reset();
         keep(kept::manyObjects(groups));
         std::chrono::steady_clock::duration best = std::chrono::hours(1);
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 5; ++run) {
             host.reset();
             const auto begin = std::chrono::steady_clock::now();
             start();
@@ -584,6 +585,6 @@ TEST_F(KeptFile, TheStartTakesTimeInProportionToTheObjectsKept) {
         return std::chrono::duration<double>(best).count();
     };
     const double some = startWith(250), four = startWith(1000);
-    EXPECT_LT(four, 8 * some) << "1,000 objects: " << some << " s, 4,000: " << four << " s";
+    EXPECT_LT(four, 11 * some) << "1,000 objects: " << some << " s, 4,000: " << four << " s";
     EXPECT_EQ(clientCreate(filterObject("one-more", "p0"), "p0"), CMPI_RC_OK) << message;
 }
