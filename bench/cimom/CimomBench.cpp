@@ -3,18 +3,23 @@
 //     enumerating 10,000 test-plug-in instances to /dev/null;
 //   HostGet - ProviderGet: the host's own work per getInstance (context,
 //     arena, routing, recording, copying the result), with the provider's
-//     work measured alone by calling its instance face directly.
+//     work measured alone by calling its instance face directly;
+//   KeptObjectsStart/N: a host's start on a working copy whose root/interop
+//     file keeps N clients' objects (a quarter of them subscriptions), and
+//     the time per object, which stays flat as N grows.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "CimValue.h"
 #include "Host.h"
+#include "KeptObjects.h"
 #include "SimState.h"
 #include "SystemPaths.h"
 #include "WorkingCopy.h"
@@ -93,6 +98,31 @@ void ProviderGet(benchmark::State& state) {
     ::dlclose(h);
 }
 BENCHMARK(ProviderGet);
+
+void KeptObjectsStart(benchmark::State& state) {
+    TemporaryServer server;
+    VRK::sys::setRoot(server.root());
+    const std::filesystem::path dir = std::filesystem::path(server.root()) / "var/lib/cimhost";
+    std::filesystem::create_directories(dir);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    const auto objects = static_cast<int>(state.range(0));
+    std::ofstream(dir / "root-interop.json") << kept::manyObjects(objects / 4).dump();
+    std::filesystem::permissions(dir / "root-interop.json",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (auto _ : state) {
+        auto host = std::make_unique<Host>(config());
+        state.PauseTiming();  // not the check, nor the shutdown
+        if (host->repositoryContents().size() != static_cast<std::size_t>(objects))
+            state.SkipWithError("the kept objects were not loaded");
+        host.reset();
+        state.ResumeTiming();
+    }
+    VRK::sys::setRoot("");
+    state.counters["us_per_object"] = benchmark::Counter(
+        objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(KeptObjectsStart)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -52,7 +52,7 @@ public:
     virtual bool storeBools(const std::vector<std::pair<std::string, bool>>& entries) = 0;
 };
 
-// A new store kept open in "/etc/cim/<name>.txt", created with mode 01600
+// A new store kept open in "/etc/cim/<name>.txt", created with mode 0600
 // when missing.  Never null; the caller owns the store.  Throws
 // DataStoreError when the file cannot be opened or created, or when `name`
 // is empty or holds a "/".

@@ -1,6 +1,5 @@
 #include "DataStoreTxt.h"
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,7 +16,7 @@
 namespace VRK {
 namespace {
 
-const mode_t kStoreMode = 01600;
+const mode_t kStoreMode = 0600;
 
 bool needsEscape(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '%'; }
 
@@ -87,30 +86,6 @@ int findKey(const std::vector<DataStoreTxt::Line>& lines, const std::string& key
             if (lines[i].entry && lines[i].keyText == text) return static_cast<int>(i);
     }
     return -1;
-}
-
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// Removes the new copies ("<store>.XXXXXX") that writers killed before their
-// rename left behind.  Called under the writers' lock, when no live writer
-// has a copy.
-void removeLeftCopies(const std::string& path) {
-    const std::string dir = directoryOf(path);
-    const std::string prefix = path.substr(path.rfind('/') + 1) + ".";
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    while (struct dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-            name.compare(prefix.size(), std::string::npos, "lock") != 0 && e->d_type == DT_REG)
-            ::unlinkat(::dirfd(d), name.c_str(), 0);
-    }
-    ::closedir(d);
 }
 
 }  // namespace
@@ -249,7 +224,7 @@ bool DataStoreTxt::_storeTexts(const std::vector<std::pair<std::string, std::str
     int lockFd = -1;
     if (!_lock(lockFd)) return false;
     // Read the file as it is now: other writers may have changed it since.
-    removeLeftCopies(_path);
+    sys::removeLeftCopies(_path);
     std::vector<Line> lines;
     int current = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     std::string error;

@@ -80,7 +80,7 @@ void keepInclusion(bool included, const std::string& key, int index, Logger& log
     // client is told.
     if (!copies.store) {
         if (copies.warnWithoutStore) logger.warn("datastore not open, modify not persistent");
-    } else if (copies.store->exists(key) && !copies.store->storeBool(key, included)) {
+    } else if (!copies.store->storeBool(key, included)) {
         logger.error("could not store \"Included\" for %s", key.c_str());
         throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_FAILED, "the change of \"Included\" could not be stored");
     }

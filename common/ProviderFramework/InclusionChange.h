@@ -72,11 +72,11 @@ bool inclusionNamed(const char** properties, Logger& logger);
 bool requestedInclusion(const CmpiCpp::CmpiInstance& modified, Logger& logger);
 
 // Keeps a member's new flag beside the member: first in the store, under
-// `key` where the store holds it (a key is not created here), then in the
-// ROM filter at `index` where it holds one.  A store that cannot take the
-// change fails it with CmpiStatus 1 before anything changed; a failed ROM
-// write is logged, the copies keep the new value and the next start writes
-// the ROM from the store.
+// `key` (added when the store lacks it, as after a start whose store could
+// not be written), then in the ROM filter at `index` where it holds one.  A
+// store that cannot take the change fails it with CmpiStatus 1 before
+// anything changed; a failed ROM write is logged, the copies keep the new
+// value and the next start writes the ROM from the store.
 void keepInclusion(bool included, const std::string& key, int index, Logger& logger,
                    const InclusionCopies& copies);
 

@@ -43,7 +43,7 @@ public:
     // took a new value, none otherwise (also for a request whose property
     // list names nothing).  CmpiStatus 4 for a list that does not start
     // with "Included" or a value that is missing or not boolean, 1 when the
-    // store holds the member but cannot take the change (nothing changes).
+    // store cannot take the change (nothing changes).
     std::optional<CmpiCpp::CmpiObjectPath> modifyInstance(const CmpiCpp::CmpiInstance& modified,
                                                           const char** properties, DataStore* store,
                                                           std::vector<bool>& filter) {

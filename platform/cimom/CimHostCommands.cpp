@@ -10,15 +10,18 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "AnswerStream.h"
 #include "CimNames.h"
 #include "CimValue.h"
 #include "CimXmlServe.h"
+#include "ClientMethodCall.h"
 #include "CommandHelp.h"
 #include "Host.h"
 #include "Logger.h"
 #include "NameHints.h"
+#include "RepositoryFile.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "SimulatedClock.h"
@@ -119,6 +122,8 @@ struct CimHostSession::Impl {
     // The classes the requests to come name, for the next host (expect()).
     std::vector<std::string> expected;
     std::unordered_set<std::string> expectedSet;
+    // The next host holds the working copy (serve's).
+    bool holdWorkingCopy = false;
 
     Host& theHost() {
         if (!host) {
@@ -127,6 +132,7 @@ struct CimHostSession::Impl {
             c.principal = options.principal;
             c.recordLimit = 0;  // nobody reads the record of a command-line run
             c.preloadClasses = std::move(expected);
+            c.holdWorkingCopy = std::exchange(holdWorkingCopy, false);
             expected.clear();
             expectedSet.clear();
             host = std::make_unique<Host>(c);
@@ -180,26 +186,44 @@ struct CimHostSession::Impl {
         for (const Instance& i : list) write(i.get());
     }
 
+    // The namespace of the request's path, "" when it does not parse (the
+    // request then says what is wrong with it).
+    static std::string requestNamespace(const Command& c) {
+        try {
+            return parsePath(c.args[0]).ns;
+        } catch (const PathError&) {
+            return "";
+        }
+    }
+
+    // The class an --assoc-class or --result-class names: a class name, or
+    // NAMESPACE:CLASS in the request's namespace, as the hints of an
+    // unknown class print it.
+    static std::optional<std::string> filterClass(const Command& c, const char* option) {
+        if (!c.hasOption(option)) return std::nullopt;
+        const std::string given = c.option(option);
+        const std::size_t colon = given.find(':');
+        const std::string ns = requestNamespace(c);
+        if (colon == std::string::npos || ns.empty() || !sameName(given.substr(0, colon), ns)) return given;
+        return given.substr(colon + 1);
+    }
+
     // An association filter that names a class nobody knows answers
     // nothing at all: it is refused instead.  The class may live in
     // another namespace than the source (a profile in interop).
     void checkFilterClasses(const Command& c) {
-        PathSpec spec;
-        try {
-            spec = parsePath(c.args[0]);
-        } catch (const PathError&) {
-            return;  // the request says what is wrong with it
-        }
+        const std::string requestNs = requestNamespace(c);
+        if (requestNs.empty()) return;
         for (const char* option : {"--assoc-class", "--result-class"}) {
-            if (!c.hasOption(option)) continue;
-            const std::string cls = c.option(option);
+            const std::optional<std::string> cls = filterClass(c, option);
+            if (!cls) continue;
             std::vector<std::string> namespaces = registeredNamespaces(theHost());
-            namespaces.push_back(spec.ns);
+            namespaces.push_back(requestNs);
             if (std::any_of(namespaces.begin(), namespaces.end(),
-                            [&](const std::string& ns) { return knownClass(theHost(), ns, cls); }))
+                            [&](const std::string& ns) { return knownClass(theHost(), ns, *cls); }))
                 continue;
             throw HostError(CMPI_RC_ERR_INVALID_CLASS,
-                            std::string(option) + ": " + unknownClassText(theHost(), spec.ns, cls, cls));
+                            std::string(option) + ": " + unknownClassText(theHost(), requestNs, *cls, *cls));
         }
     }
 
@@ -241,8 +265,8 @@ struct CimHostSession::Impl {
     }
 
     AssocFilter filterOf(const Command& c) {
-        return AssocFilter{optionOf(c, "--assoc-class"), optionOf(c, "--result-class"), optionOf(c, "--role"),
-                           optionOf(c, "--result-role")};
+        return AssocFilter{filterClass(c, "--assoc-class"), filterClass(c, "--result-class"),
+                           optionOf(c, "--role"), optionOf(c, "--result-role")};
     }
 
     void modify(const Command& c, std::ostream&) {
@@ -266,18 +290,6 @@ struct CimHostSession::Impl {
         h.modifyInstance(change.get(), o);
     }
 
-    // The method as the path's class declares it; none when the schema
-    // does not.
-    std::optional<SchemaMethod> declaredMethod(const CMPIObjectPath* op, const std::string& method) {
-        try {
-            for (const SchemaMethod& m :
-                 theHost().classDeclaration(namespaceOf(op), classNameOf(op), true).methods)
-                if (sameName(m.name, method)) return m;
-        } catch (const HostError&) {
-        }
-        return std::nullopt;
-    }
-
     static std::string signature(const SchemaMethod& m) {
         std::string out;
         for (const SchemaProperty& p : m.params) out += (out.empty() ? "" : ", ") + parameterText(p);
@@ -288,32 +300,30 @@ struct CimHostSession::Impl {
         Host& h = theHost();
         Path op = pathArg(c.args[0]);
         const std::string& method = c.args[1];
-        const std::optional<SchemaMethod> declared = declaredMethod(op.get(), method);
+        // Only a method the class declares, with its inputs, reaches a provider.
+        const SchemaMethod declared = calledMethod(h, op.get(), method);
         Args in(h.broker()->eft->newArgs(h.broker(), nullptr));
         // What the arguments given differ in from the declaration, told
         // with the declaration when the method fails.
         std::string differences;
         for (std::size_t i = 2; i < c.args.size(); ++i) {
             auto [name, text] = assignment(c.args[i]);
-            const SchemaProperty* param = nullptr;
-            if (declared)
-                for (const SchemaProperty& p : declared->params)
-                    if (sameName(p.name, name)) param = &p;
+            const SchemaProperty* param = inParameter(declared, name);
+            if (!param)
+                throw CommandError(
+                    "cm: " + refusedArgument(declared, name) + " (" + signature(declared) + ")", 2);
             // A value takes the declared type; text stays text (and a
             // "word:" in front of it is taken for a type, as without one).
-            std::optional<CMPIType> type = param ? typeFromName(param->type) : std::nullopt;
+            std::optional<CMPIType> type = typeFromName(param->type);
             if (type && *type == CMPI_string) type.reset();
             Value v;
             try {
                 v = Value::fromText(h.broker(), text, type);
             } catch (const HostError& e) {
-                if (!param) throw;
                 throw HostError(e.rc(), "argument " + shownText(name) + " of " + method + " takes " +
                                             memberType(*param) + ": " + e.message());
             }
-            if (declared && !param)
-                differences += "; " + method + " declares no argument " + shownText(name);
-            else if (param && typeFromName(param->type) && v.type() != *typeFromName(param->type))
+            if (typeFromName(param->type) && v.type() != *typeFromName(param->type))
                 differences += "; " + name + " is given as " + typeName(v.type()) + ", " + method +
                                " takes " + memberType(*param);
             addArg(in.get(), name, v);
@@ -322,8 +332,8 @@ struct CimHostSession::Impl {
         try {
             r = h.invokeMethod(op.get(), method, in.get(), request());
         } catch (const HostError& e) {
-            if (!declared || differences.empty()) throw;
-            throw HostError(e.rc(), e.message() + " (" + signature(*declared) + differences + ")");
+            if (differences.empty()) throw;
+            throw HostError(e.rc(), e.message() + " (" + signature(declared) + differences + ")");
         }
         json outArgs = json::object();
         std::string mof;
@@ -372,7 +382,21 @@ struct CimHostSession::Impl {
         if (!lib) throw CommandError(std::string("serve: cannot load the CIM-XML server: ") + ::dlerror());
         auto entry = reinterpret_cast<VrkCimXmlServe>(::dlsym(lib, "vrkcimxml_serve"));
         if (!entry) throw CommandError("serve: libvrkcimxml.so has no vrkcimxml_serve");
-        Host& h = theHost();
+        // Its host holds the working copy from its start: one that earlier
+        // lines of a script made is started afresh.
+        host.reset();
+        holdWorkingCopy = true;
+        Host* made = nullptr;
+        try {
+            made = &theHost();
+        } catch (const WorkingCopyLock::Held& e) {
+            throw CommandError("serve: " + e.message());
+        }
+        Host& h = *made;
+        if (const std::string fault = h.keptObjectsFault(); !fault.empty())
+            std::cerr << "cimhost: serve: the objects clients kept in root/interop are not served, and their "
+                         "creates and deletes answer 1 until the file is repaired or moved away: "
+                      << fault << "\n";
         // The server prints its address on std::cout; it is serve's answer.
         // (The plug-ins' threads start after this, and end before it goes.)
         CoutToAnswers announce;
@@ -466,14 +490,16 @@ struct CimHostSession::Impl {
         Host& h = theHost();
 
         std::unique_ptr<SimulatedClock> clock;
-        // However the run ends, the suite stops before the clock goes.
+        // However the run ends, the suite stops before the clock goes, and
+        // it stops at the run's last second: no work of a later tick runs.
         struct ClockInstalled {
             Host& host;
             SimulatedClock* clock = nullptr;
             ~ClockInstalled() {
                 if (!clock) return;
-                clock->release();
+                clock->end();
                 host.shutdown();
+                clock->release();
                 Logger::setTimeSource(nullptr);
                 VRK::sys::setClock(nullptr);
             }
@@ -560,8 +586,11 @@ struct CimHostSession::Impl {
             }
         }
         if (failure.empty()) waitUntilSecond(seconds);
-        if (clock) clock->release();
+        // The run ends at its last second: time stays there while the suite
+        // stops, so nothing of a later tick runs, nor is sent, meanwhile.
+        if (clock) clock->end();
         h.shutdown();
+        if (clock) clock->release();
         h.setIndicationListener({});
         smif::setTrapListener({});
         if (clock) {

@@ -792,7 +792,9 @@ std::string referenceText(const CMPIObjectPath* op) {
 Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
     CMPIStatus rc{CMPI_RC_OK, nullptr};
     Path op(broker->eft->newObjectPath(broker, spec.ns.c_str(), spec.cls.c_str(), &rc));
-    if (!op) throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED, "cannot make the path " + formatPath(spec));
+    if (!op)
+        throw HostError(rc.rc ? rc.rc : CMPI_RC_ERR_FAILED,
+                        "cannot make the path " + shownText(formatPath(spec)));
     if (!spec.host.empty()) op->ft->setHostname(op.get(), spec.host.c_str());
     for (const KeySpec& k : spec.keys) {
         CMPIValue v{};
@@ -813,7 +815,8 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec) {
         }
         // clang-format on
         CMPIStatus st = op->ft->addKey(op.get(), k.name.c_str(), &v, t);
-        if (st.rc != CMPI_RC_OK) throw HostError(st.rc, "cannot add key " + k.name + ": " + statusText(st));
+        if (st.rc != CMPI_RC_OK)
+            throw HostError(st.rc, "cannot add key " + shownText(k.name) + ": " + statusText(st));
     }
     return op;
 }
@@ -839,6 +842,39 @@ bool samePath(const CMPIObjectPath* a, const CMPIObjectPath* b) {
     if (!a || !b) return a == b;
     return sameSpec(pathSpec(a), pathSpec(b));
 }
+
+namespace {
+
+// Each part with its length before it, so no two paths' parts run together.
+void appendCounted(std::string& out, const std::string& text) {
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+}
+
+// What sameSpec compares: the names without regard to case, the keys as a
+// set, a reference by what it names and any other value by its text.
+std::string specKey(const PathSpec& spec) {
+    std::string out;
+    appendCounted(out, lowerName(spec.ns));
+    appendCounted(out, lowerName(spec.cls));
+    std::vector<std::string> keys;
+    for (const KeySpec& k : spec.keys) {
+        std::string key;
+        appendCounted(key, lowerName(k.name));
+        const bool reference = k.kind == KeySpec::Kind::Reference;
+        key += reference ? 'R' : 'V';
+        appendCounted(key, reference ? specKey(*k.ref) : k.text);
+        keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& k : keys) appendCounted(out, k);
+    return out;
+}
+
+}  // namespace
+
+std::string pathKey(const CMPIObjectPath* op) { return op ? specKey(pathSpec(op)) : std::string(); }
 
 void setProperty(const CMPIInstance* inst, const std::string& name, const Value& v) {
     CMPIStatus st = inst->ft->setProperty(inst, name.c_str(), v.isNull() ? nullptr : v.value(), v.type());

@@ -83,6 +83,9 @@ Path makePath(const CMPIBroker* broker, const PathSpec& spec);
 // Same namespace and class (without regard to case) and the same keys as a
 // set, reference keys compared the same way; host names are ignored.
 bool samePath(const CMPIObjectPath* a, const CMPIObjectPath* b);
+// A text two paths share exactly when samePath holds for them: the key of
+// an index of paths.
+std::string pathKey(const CMPIObjectPath* op);
 // Sets a property, argument or key; throws HostError on a refused value.
 void setProperty(const CMPIInstance* inst, const std::string& name, const Value& v);
 void addArg(const CMPIArgs* args, const std::string& name, const Value& v);

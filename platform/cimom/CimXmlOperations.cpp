@@ -7,7 +7,9 @@
 #include "CimNames.h"
 #include "CimValue.h"
 #include "CimXmlWriter.h"
+#include "ClientMethodCall.h"
 #include "Host.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom::cimxml {
 
@@ -33,9 +35,10 @@ public:
         for (const WireParam& p : r.params) {
             auto k =
                 std::find_if(known.begin(), known.end(), [&](const char* n) { return sameName(n, p.name); });
-            if (k == known.end()) badParameter(r.method + " takes no parameter " + p.name);
+            if (k == known.end())
+                badParameter(shownText(r.method) + " takes no parameter " + shownText(p.name));
             if (!byName_.emplace(*k, &p.value).second)
-                badParameter("parameter " + p.name + " is given twice");
+                badParameter("parameter " + shownText(p.name) + " is given twice");
         }
     }
 
@@ -51,7 +54,7 @@ public:
             badParameter(std::string(name) + " must be a boolean VALUE");
         if (sameName(*v->texts[0], "true")) return true;
         if (sameName(*v->texts[0], "false")) return false;
-        badParameter(std::string(name) + " is \"" + *v->texts[0] + "\", not TRUE or FALSE");
+        badParameter(std::string(name) + " is \"" + shownText(*v->texts[0]) + "\", not TRUE or FALSE");
     }
 
     std::optional<std::string> className(const char* name, bool required = false) const {
@@ -103,7 +106,7 @@ CMPIType typeOf(const std::string& name, const std::string& what) {
                            ? name.substr(0, name.size() - 2)
                            : name;
     auto t = typeFromName(base);
-    if (!t || *t == CMPI_instance) badParameter(what + " has the unknown type \"" + name + "\"");
+    if (!t || *t == CMPI_instance) badParameter(what + " has the unknown type \"" + shownText(name) + "\"");
     return *t;
 }
 
@@ -171,7 +174,7 @@ public:
         try {
             if (options_.principal == kAnonymousPrincipal && !onlyReads(r_))
                 throw CimError(CMPI_RC_ERR_ACCESS_DENIED,
-                               r_.method +
+                               shownText(r_.method) +
                                    ": a request without credentials may only read; changes and methods "
                                    "need a user of the server's users file (cimhost serve --users)");
             if (r_.error) throw *r_.error;
@@ -261,11 +264,13 @@ private:
         if (name) {
             spec = *name;
             if (!sameName(spec.cls, w.className))
-                badParameter("the instance is of class " + w.className + " but its name of " + spec.cls);
+                badParameter("the instance is of class " + shownText(w.className) + " but its name of " +
+                             shownText(spec.cls));
         }
         Path op = path(spec);
         Instance inst(broker()->eft->newInstance(broker(), op.get(), nullptr));
-        if (!inst) throw HostError(CMPI_RC_ERR_FAILED, "cannot make an instance of " + w.className);
+        if (!inst)
+            throw HostError(CMPI_RC_ERR_FAILED, "cannot make an instance of " + shownText(w.className));
         for (const WireProperty& p : w.properties) {
             std::string declared;
             bool key = false;
@@ -278,11 +283,11 @@ private:
             WireValue v = p.value;
             if (p.array && v.kind == Kind::Null && v.type != "ref")
                 declared = (v.type.empty() ? declared : v.type + "[]");
-            Value val = value(v, declared, "property " + p.name);
+            Value val = value(v, declared, "property " + shownText(p.name));
             setProperty(inst.get(), p.name, val);
             if (key && !name && !val.isNull()) {
                 CMPIStatus st = op->ft->addKey(op.get(), p.name.c_str(), val.value(), val.type());
-                if (st.rc != CMPI_RC_OK) badParameter("key " + p.name + ": " + statusText(st));
+                if (st.rc != CMPI_RC_OK) badParameter("key " + shownText(p.name) + ": " + statusText(st));
             }
         }
         if (!name) inst->ft->setObjectPath(inst.get(), op.get());
@@ -310,9 +315,10 @@ private:
         InstanceStyle s;
         s.filter = p.propertyList();
         if (!deep) {
-            // Only what the requested class declares, where the schema says.
+            // Only what the requested class declares (with what the classes
+            // above it do): nothing for a class that declares nothing.
             auto d = declaration(cls, true);
-            if (d && !d->properties.empty()) {
+            if (d) {
                 PropertyFilter own;
                 own.all = false;
                 for (const SchemaProperty& sp : d->properties)
@@ -501,16 +507,14 @@ private:
                     host_.eachReferenceName(op.get(), f, write, options_);
             });
         }
-        throw CimError(CMPI_RC_ERR_NOT_SUPPORTED, "the intrinsic method " + m + " is not served here");
+        throw CimError(CMPI_RC_ERR_NOT_SUPPORTED,
+                       "the intrinsic method " + shownText(m) + " is not served here");
     }
 
     std::string extrinsic() {
         Path op = path(r_.target);
-        auto decl = declaration(r_.target.cls, true);
-        const SchemaMethod* method = nullptr;
-        if (decl)
-            for (const SchemaMethod& x : decl->methods)
-                if (sameName(x.name, r_.method)) method = &x;
+        // Only a method the class declares, with its inputs, reaches a provider.
+        const SchemaMethod method = calledMethod(host_, op.get(), r_.method);
         Args in(broker()->eft->newArgs(broker(), nullptr));
         std::vector<std::string> seen;
         for (const WireParam& p : r_.params) {
@@ -518,11 +522,9 @@ private:
                             [&](const std::string& s) { return sameName(s, p.name); }))
                 badParameter("parameter " + p.name + " is given twice");
             seen.push_back(p.name);
-            std::string declared;
-            if (method)
-                for (const SchemaProperty& d : method->params)
-                    if (sameName(d.name, p.name)) declared = d.type;
-            addArg(in.get(), p.name, value(p.value, declared, "parameter " + p.name));
+            const SchemaProperty* declared = inParameter(method, p.name);
+            if (!declared) badParameter(refusedArgument(method, p.name));
+            addArg(in.get(), p.name, value(p.value, declared->type, "parameter " + p.name));
         }
         MethodResult result = host_.invokeMethod(op.get(), r_.method, in.get(), options_);
         std::string& t = out_.text();

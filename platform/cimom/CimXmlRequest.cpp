@@ -111,14 +111,14 @@ public:
 
     static xml_node onlyElement(xml_node n) {
         auto all = elements(n);
-        if (all.size() != 1) notValid(std::string(n.name()) + " must hold one element");
+        if (all.size() != 1) notValid(shownText(n.name()) + " must hold one element");
         return all[0];
     }
 
     static std::string attr(xml_node n, const char* name, bool required = true) {
         pugi::xml_attribute a = n.attribute(name);
         if (!a) {
-            if (required) notValid(std::string(n.name()) + " has no " + name);
+            if (required) notValid(shownText(n.name()) + " has no " + name);
             return "";
         }
         std::string v = a.value();
@@ -129,7 +129,7 @@ public:
     // A name attribute: present and not empty.
     static std::string nameAttr(xml_node n, const char* name = "NAME") {
         std::string v = attr(n, name);
-        if (v.empty()) notValid(std::string(n.name()) + " has an empty " + name);
+        if (v.empty()) notValid(shownText(n.name()) + " has an empty " + name);
         return v;
     }
 
@@ -137,7 +137,7 @@ public:
     static std::string text(xml_node n) {
         std::string out;
         for (xml_node c = n.first_child(); c; c = c.next_sibling()) {
-            if (c.type() == pugi::node_element) notValid(std::string(n.name()) + " holds an element");
+            if (c.type() == pugi::node_element) notValid(shownText(n.name()) + " holds an element");
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
         }
         checkText(out, n.name());
@@ -147,10 +147,10 @@ public:
     // LOCALNAMESPACEPATH: NAMESPACE+ joined with "/".
     std::string localNamespace(xml_node n) {
         if (!isName(n.name(), "LOCALNAMESPACEPATH"))
-            notValid(std::string("expected LOCALNAMESPACEPATH, not ") + n.name());
+            notValid(std::string("expected LOCALNAMESPACEPATH, not ") + shownText(n.name()));
         std::string ns;
         for (xml_node c : elements(n)) {
-            if (!isName(c.name(), "NAMESPACE")) notValid("LOCALNAMESPACEPATH holds " + std::string(c.name()));
+            if (!isName(c.name(), "NAMESPACE")) notValid("LOCALNAMESPACEPATH holds " + shownText(c.name()));
             ns += (ns.empty() ? "" : "/") + nameAttr(c);
         }
         if (ns.empty()) notValid("LOCALNAMESPACEPATH holds no NAMESPACE");
@@ -179,7 +179,8 @@ public:
             std::string t = k.text;
             for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (t != "true" && t != "false")
-                throw CimError(4, "key " + name + ": \"" + k.text + "\" is not a boolean");
+                throw CimError(4,
+                               "key " + shownText(name) + ": \"" + shownText(k.text) + "\" is not a boolean");
             k.text = t;
         } else if (valueType == "numeric") {
             const std::string& t = k.text;
@@ -190,22 +191,26 @@ public:
                 char* end = nullptr;
                 double v = std::strtod(t.c_str(), &end);
                 if (t.empty() || *end || !std::isfinite(v))
-                    throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
+                    throw CimError(4,
+                                   "key " + shownText(name) + ": \"" + shownText(t) + "\" is not a number");
                 k.kind = KeySpec::Kind::Real;
             } else {
                 k.kind = !t.empty() && t[0] == '-' ? KeySpec::Kind::Signed : KeySpec::Kind::Unsigned;
                 std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
                 bool hex = t.size() > i + 2 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X');
                 std::size_t digits = hex ? i + 2 : i;
-                if (t.size() == digits) throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
+                if (t.size() == digits)
+                    throw CimError(4,
+                                   "key " + shownText(name) + ": \"" + shownText(t) + "\" is not a number");
                 for (std::size_t j = digits; j < t.size(); ++j)
                     if (!(hex ? std::isxdigit(static_cast<unsigned char>(t[j]))
                               : std::isdigit(static_cast<unsigned char>(t[j]))))
-                        throw CimError(4, "key " + name + ": \"" + t + "\" is not a number");
+                        throw CimError(
+                            4, "key " + shownText(name) + ": \"" + shownText(t) + "\" is not a number");
                 if (t[0] == '+') k.text = t.substr(1);
             }
         } else {
-            notValid("KEYVALUE has VALUETYPE \"" + valueType + "\"");
+            notValid("KEYVALUE has VALUETYPE \"" + shownText(valueType) + "\"");
         }
         return k;
     }
@@ -213,7 +218,7 @@ public:
     // INSTANCENAME: the class and its key bindings.
     PathSpec instanceName(xml_node n) {
         if (!isName(n.name(), "INSTANCENAME"))
-            notValid(std::string("expected INSTANCENAME, not ") + n.name());
+            notValid(std::string("expected INSTANCENAME, not ") + shownText(n.name()));
         PathSpec out;
         out.cls = nameAttr(n, "CLASSNAME");
         // No class has nearly so many keys; many more would cost every
@@ -223,7 +228,7 @@ public:
             notValid("INSTANCENAME holds more than " + std::to_string(limits_.keys) + " key bindings");
         for (xml_node b : bindings) {
             if (!isName(b.name(), "KEYBINDING"))
-                notValid("INSTANCENAME holds " + std::string(b.name()) +
+                notValid("INSTANCENAME holds " + shownText(b.name()) +
                          "; only named keys (KEYBINDING) are taken");
             count();
             std::string name = nameAttr(b);
@@ -234,12 +239,26 @@ public:
                 KeySpec k;
                 k.name = name;
                 k.kind = KeySpec::Kind::Reference;
-                k.ref = std::make_shared<PathSpec>(reference(v));
+                k.ref = std::make_shared<PathSpec>(nestedReference(v));
                 out.keys.push_back(std::move(k));
             } else {
-                notValid("KEYBINDING holds " + std::string(v.name()));
+                notValid("KEYBINDING holds " + shownText(v.name()));
             }
         }
+        return out;
+    }
+
+    // The VALUE.REFERENCE of a key binding, or of a reference property (a
+    // key of the instance's name, maybe): one level below the name that
+    // holds it.  Each level of a path's text escapes the one below again,
+    // so a name nested as deep as the document may be would make messages
+    // and records of gigabytes.
+    PathSpec nestedReference(xml_node n) {
+        if (++nesting_ > kReferenceNestingLimit)
+            notValid("an instance name's references nest deeper than " +
+                     std::to_string(kReferenceNestingLimit) + " levels");
+        PathSpec out = reference(n);
+        --nesting_;
         return out;
     }
 
@@ -255,10 +274,10 @@ public:
             return out;
         }
         auto parts = elements(p);
-        if (parts.size() != 2) notValid(std::string(e) + " needs two elements");
+        if (parts.size() != 2) notValid(shownText(e) + " needs two elements");
         PathSpec out;
         if (isName(e, "INSTANCEPATH") || isName(e, "CLASSPATH")) {
-            if (!isName(parts[0].name(), "NAMESPACEPATH")) notValid(std::string(e) + " needs NAMESPACEPATH");
+            if (!isName(parts[0].name(), "NAMESPACEPATH")) notValid(shownText(e) + " needs NAMESPACEPATH");
             PathSpec where;
             namespacePath(parts[0], where);
             out = isName(e, "INSTANCEPATH") ? instanceName(parts[1]) : className(parts[1]);
@@ -272,11 +291,12 @@ public:
             out.ns = ns;
             return out;
         }
-        notValid("VALUE.REFERENCE holds " + std::string(e));
+        notValid("VALUE.REFERENCE holds " + shownText(e));
     }
 
     static PathSpec className(xml_node n) {
-        if (!isName(n.name(), "CLASSNAME")) notValid(std::string("expected CLASSNAME, not ") + n.name());
+        if (!isName(n.name(), "CLASSNAME"))
+            notValid(std::string("expected CLASSNAME, not ") + shownText(n.name()));
         PathSpec out;
         out.cls = nameAttr(n);
         return out;
@@ -291,13 +311,14 @@ public:
             else if (isName(v.name(), "VALUE.NULL"))
                 out.emplace_back(std::nullopt);
             else
-                notValid("VALUE.ARRAY holds " + std::string(v.name()));
+                notValid("VALUE.ARRAY holds " + shownText(v.name()));
         }
         return out;
     }
 
     std::shared_ptr<WireInstance> instance(xml_node n) {
-        if (!isName(n.name(), "INSTANCE")) notValid(std::string("expected INSTANCE, not ") + n.name());
+        if (!isName(n.name(), "INSTANCE"))
+            notValid(std::string("expected INSTANCE, not ") + shownText(n.name()));
         auto out = std::make_shared<WireInstance>();
         out->className = nameAttr(n, "CLASSNAME");
         // As for key bindings: every property set looks up those before it.
@@ -313,12 +334,14 @@ public:
             std::vector<xml_node> content;
             for (xml_node c : elements(p))
                 if (!isName(c.name(), "QUALIFIER")) content.push_back(c);
-            if (content.size() > 1) notValid("property " + prop.name + " holds more than one value");
+            if (content.size() > 1)
+                notValid("property " + shownText(prop.name) + " holds more than one value");
             xml_node v = content.empty() ? xml_node() : content[0];
             if (isName(e, "PROPERTY")) {
                 prop.value.type = nameAttr(p, "TYPE");
                 if (v) {
-                    if (!isName(v.name(), "VALUE")) notValid("PROPERTY " + prop.name + " holds " + v.name());
+                    if (!isName(v.name(), "VALUE"))
+                        notValid("PROPERTY " + shownText(prop.name) + " holds " + shownText(v.name()));
                     prop.value.kind = WireValue::Kind::Scalar;
                     prop.value.texts.emplace_back(text(v));
                 }
@@ -327,7 +350,7 @@ public:
                 prop.value.type = nameAttr(p, "TYPE");
                 if (v) {
                     if (!isName(v.name(), "VALUE.ARRAY"))
-                        notValid("PROPERTY.ARRAY " + prop.name + " holds " + v.name());
+                        notValid("PROPERTY.ARRAY " + shownText(prop.name) + " holds " + shownText(v.name()));
                     prop.value.kind = WireValue::Kind::Array;
                     prop.value.texts = valueArray(v);
                 }
@@ -335,9 +358,10 @@ public:
                 prop.value.type = "ref";
                 if (v) {
                     if (!isName(v.name(), "VALUE.REFERENCE"))
-                        notValid("PROPERTY.REFERENCE " + prop.name + " holds " + v.name());
+                        notValid("PROPERTY.REFERENCE " + shownText(prop.name) + " holds " +
+                                 shownText(v.name()));
                     prop.value.kind = WireValue::Kind::Reference;
-                    prop.value.refs.emplace_back(reference(v));
+                    prop.value.refs.emplace_back(nestedReference(v));
                 }
             } else {
                 notValid("INSTANCE holds " + std::string(e));
@@ -354,10 +378,10 @@ public:
         if (content.empty()) {
             // <PARAMVALUE NAME="x"/>: null; text without an element is refused.
             if (!text(n).empty() && text(n).find_first_not_of(" \t\r\n") != std::string::npos)
-                notValid(std::string(n.name()) + " holds text outside VALUE");
+                notValid(shownText(n.name()) + " holds text outside VALUE");
             return out;
         }
-        if (content.size() != 1) notValid(std::string(n.name()) + " holds more than one value");
+        if (content.size() != 1) notValid(shownText(n.name()) + " holds more than one value");
         xml_node v = content[0];
         const char* e = v.name();
         count();
@@ -379,7 +403,7 @@ public:
                 else if (isName(r.name(), "VALUE.NULL"))
                     out.refs.emplace_back(std::nullopt);
                 else
-                    notValid("VALUE.REFARRAY holds " + std::string(r.name()));
+                    notValid("VALUE.REFARRAY holds " + shownText(r.name()));
             }
         } else if (isName(e, "CLASSNAME")) {
             out.kind = WireValue::Kind::ClassName;
@@ -397,7 +421,7 @@ public:
             out.name = instanceName(parts[0]);
             out.instance = instance(parts[1]);
         } else {
-            notValid(std::string(n.name()) + " holds " + e);
+            notValid(shownText(n.name()) + " holds " + shownText(e));
         }
         return out;
     }
@@ -407,7 +431,7 @@ public:
             notValid("the call has more than " + std::to_string(limits_.parameters) + " parameters");
         for (std::size_t i = first; i < nodes.size(); ++i) {
             if (!isName(nodes[i].name(), element))
-                notValid(std::string("expected ") + element + ", not " + nodes[i].name());
+                notValid(std::string("expected ") + element + ", not " + shownText(nodes[i].name()));
             WireParam p;
             p.name = nameAttr(nodes[i]);
             p.value = paramValue(nodes[i]);
@@ -417,37 +441,39 @@ public:
     }
 
     Request request(xml_node cim) {
-        if (!isName(cim.name(), "CIM")) notValid(std::string("the document is ") + cim.name() + ", not CIM");
+        if (!isName(cim.name(), "CIM"))
+            notValid(std::string("the document is ") + shownText(cim.name()) + ", not CIM");
         long major = 0, minor = 0;
         if (!versionParts(attr(cim, "CIMVERSION"), major, minor) || major != 2)
             throw ProtocolError(501, "unsupported-cim-version",
-                                "CIMVERSION " + attr(cim, "CIMVERSION") + " is not 2.x");
+                                "CIMVERSION " + shownText(attr(cim, "CIMVERSION")) + " is not 2.x");
         if (!versionParts(attr(cim, "DTDVERSION"), major, minor) || major != 2)
             throw ProtocolError(501, "unsupported-dtd-version",
-                                "DTDVERSION " + attr(cim, "DTDVERSION") + " is not 2.x");
+                                "DTDVERSION " + shownText(attr(cim, "DTDVERSION")) + " is not 2.x");
         xml_node message = onlyElement(cim);
         if (!isName(message.name(), "MESSAGE"))
-            notValid(std::string("CIM holds ") + message.name() + ", not MESSAGE");
+            notValid(std::string("CIM holds ") + shownText(message.name()) + ", not MESSAGE");
         Request out;
         out.messageId = attr(message, "ID");
         out.protocolVersion = attr(message, "PROTOCOLVERSION");
         if (!supportedProtocolVersion(out.protocolVersion))
-            throw ProtocolError(501, "unsupported-protocol-version",
-                                "protocol version " + out.protocolVersion + " is not spoken here (1.x is)");
+            throw ProtocolError(
+                501, "unsupported-protocol-version",
+                "protocol version " + shownText(out.protocolVersion) + " is not spoken here (1.x is)");
         xml_node kind = onlyElement(message);
         if (isName(kind.name(), "MULTIREQ"))
             throw ProtocolError(501, "multiple-requests-unsupported", "one request per message is taken");
         if (!isName(kind.name(), "SIMPLEREQ"))
-            notValid(std::string("MESSAGE holds ") + kind.name() + ", not SIMPLEREQ");
+            notValid(std::string("MESSAGE holds ") + shownText(kind.name()) + ", not SIMPLEREQ");
         std::vector<xml_node> calls;
         for (xml_node c : elements(kind))
             if (!isName(c.name(), "CORRELATOR")) calls.push_back(c);
         if (calls.size() != 1) notValid("SIMPLEREQ must hold one call");
         xml_node call = calls[0];
         auto parts = elements(call);
-        if (parts.empty()) notValid(std::string(call.name()) + " names no namespace or object");
+        if (parts.empty()) notValid(shownText(call.name()) + " names no namespace or object");
         if (!isName(call.name(), "IMETHODCALL") && !isName(call.name(), "METHODCALL"))
-            notValid(std::string("SIMPLEREQ holds ") + call.name());
+            notValid(std::string("SIMPLEREQ holds ") + shownText(call.name()));
         out.intrinsic = isName(call.name(), "IMETHODCALL");
         out.method = nameAttr(call);
         try {
@@ -457,9 +483,9 @@ public:
             } else {
                 const char* e = parts[0].name();
                 if (!isName(e, "LOCALINSTANCEPATH") && !isName(e, "LOCALCLASSPATH"))
-                    notValid("METHODCALL names its object with " + std::string(e));
+                    notValid("METHODCALL names its object with " + shownText(e));
                 auto path = elements(parts[0]);
-                if (path.size() != 2) notValid(std::string(e) + " needs two elements");
+                if (path.size() != 2) notValid(shownText(e) + " needs two elements");
                 out.ns = localNamespace(path[0]);
                 out.target = isName(e, "LOCALINSTANCEPATH") ? instanceName(path[1]) : className(path[1]);
                 out.target.ns = out.ns;
@@ -474,6 +500,7 @@ public:
 private:
     const Limits& limits_;
     std::size_t values_ = 0;
+    std::size_t nesting_ = 0;  // references holding the name being read
 };
 
 // Walks the tree without recursion and refuses one nested deeper than the limit.

@@ -27,6 +27,7 @@
 #include "Logger.h"
 #include "SystemInfo.h"
 #include "UsersFile.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom::cimxml {
 
@@ -154,15 +155,35 @@ struct Tracked {
 };
 
 // Which connection makes way for a new one, first: one that never had a
-// request answered and is not being answered (the oldest first), then one
-// kept alive between requests (the longest idle first).  A request on its
-// way in after an answer, or being answered, is never cut.
-enum class Way { First, Then, Never };
+// request answered and is not taking an answer (the oldest first), then one
+// kept alive between requests (the longest idle first), last one sending
+// its next request or taking an answer (the one accepted first: it has held
+// its place the longest).  A request being carried out, which a server
+// thread is on, is never cut.
+enum class Way { First, Then, Last, Never };
 
 Way makesWay(const Tracked& t) {
+    if (t.phase == Phase::Answering) return Way::Never;
     if (!t.served && (t.phase == Phase::Idle || t.phase == Phase::Receiving)) return Way::First;
     if (t.served && t.phase == Phase::Idle) return Way::Then;
-    return Way::Never;
+    return Way::Last;
+}
+
+// Whether `a` makes way before `b`, both making way as `w`.
+bool before(Way w, const Tracked& a, const Tracked& b) {
+    return w == Way::Then ? a.since < b.since : a.accepted < b.accepted;
+}
+
+const char* whyMadeWay(Way w) {
+    switch (w) {
+        case Way::First:
+            return "one that had no request answered, to make room for a new one";
+        case Way::Then:
+            return "the longest idle one, to make room for a new one";
+        default:
+            return "the one held the longest (sending a request after an answer, or taking an answer), "
+                   "to make room for a new one";
+    }
 }
 
 }  // namespace
@@ -199,6 +220,14 @@ struct Server::Impl {
     void shutDown(Tracked& t, const char* why) {
         if (t.closing) return;
         t.closing = true;
+        if (t.phase == Phase::Sending) {
+            // Ends the connection at once, with a reset that drops the rest
+            // of the answer: after a shutdown the system would still send it
+            // all, as slowly as the client takes it.
+            sockaddr unspecified{};
+            unspecified.sa_family = AF_UNSPEC;
+            ::connect(t.fd, &unspecified, sizeof unspecified);
+        }
         ::shutdown(t.fd, SHUT_RDWR);
         log.info("closed a connection: %s", why);
     }
@@ -213,16 +242,11 @@ struct Server::Impl {
             ++open;
             const Way w = makesWay(o);
             if (other == c || w == Way::Never) continue;
-            if (!way || w < makesWay(*way) ||
-                (w == makesWay(*way) &&
-                 (w == Way::First ? o.accepted < way->accepted : o.since < way->since)))
-                way = &o;
+            if (!way || w < makesWay(*way) || (w == makesWay(*way) && before(w, o, *way))) way = &o;
         }
         if (open <= config.connections) return true;
         if (!way) return false;
-        shutDown(*way, makesWay(*way) == Way::First
-                           ? "one that had no request answered, to make room for a new one"
-                           : "the longest idle one, to make room for a new one");
+        shutDown(*way, whyMadeWay(makesWay(*way)));
         return true;
     }
 
@@ -267,6 +291,17 @@ struct Server::Impl {
         it->second.since = Clock::now();
     }
 
+    // The answer of `c` is ready to go out; true when it is the
+    // connection's last, the connection having held its place `hold`.
+    bool sending(MHD_Connection* c) {
+        std::lock_guard<std::mutex> lock(connectionsMutex);
+        auto it = connections.find(c);
+        if (it == connections.end()) return false;
+        it->second.phase = Phase::Sending;
+        it->second.since = Clock::now();
+        return it->second.since - it->second.accepted >= config.hold;
+    }
+
     void ended(MHD_Connection* c) {
         std::lock_guard<std::mutex> lock(connectionsMutex);
         connections.erase(c);
@@ -274,8 +309,8 @@ struct Server::Impl {
 
     // Closes the connections past their deadline, a few times a second.
     void reap() {
-        const auto tick = std::clamp(std::min(config.idle, config.request) / 5, std::chrono::milliseconds(10),
-                                     std::chrono::milliseconds(250));
+        const auto tick = std::clamp(std::min({config.idle, config.request, config.answer}) / 5,
+                                     std::chrono::milliseconds(10), std::chrono::milliseconds(250));
         std::unique_lock<std::mutex> lock(connectionsMutex);
         while (!reaperWake.wait_for(lock, tick, [&] { return reaperStop; })) {
             const Clock::time_point now = Clock::now();
@@ -284,6 +319,8 @@ struct Server::Impl {
                     shutDown(t, "no request began in time");
                 if (t.phase == Phase::Receiving && now - t.since > config.request)
                     shutDown(t, "the request did not arrive in time");
+                if (t.phase == Phase::Sending && now - t.since > config.answer)
+                    shutDown(t, "the answer was not taken in time");
             }
         }
     }
@@ -305,7 +342,7 @@ struct Server::Impl {
             return refuse(MHD_HTTP_BAD_REQUEST, "unsupported-operation");
         }
         if (auto v = header(c, "CIMProtocolVersion"); v && !supportedProtocolVersion(*v)) {
-            log.warn("refused a request of protocol version %s", v->c_str());
+            log.warn("refused a request of protocol version %s", shownText(*v).c_str());
             return refuse(MHD_HTTP_NOT_IMPLEMENTED, "unsupported-protocol-version");
         }
         Request r;
@@ -328,12 +365,13 @@ struct Server::Impl {
         }
         if (!matches) {
             log.warn("refused a %s request whose CIMMethod or CIMObject header does not match its body",
-                     r.method.c_str());
+                     shownText(r.method).c_str());
             return refuse(MHD_HTTP_BAD_REQUEST, "header-mismatch");
         }
         Answer a;
         a.body = carryOut(host, r, x.principal, hostName);
-        log.info("%s in %s for %s", r.method.c_str(), r.ns.c_str(), shownUserName(x.principal).c_str());
+        log.info("%s in %s for %s", shownText(r.method).c_str(), shownText(r.ns).c_str(),
+                 shownUserName(x.principal).c_str());
         return a;
     }
 
@@ -408,7 +446,8 @@ struct Server::Impl {
 
 namespace {
 
-MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
+// `last`: the connection closes after this answer.
+MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge, bool last = false) {
     MHD_Response* r = MHD_create_response_from_buffer(a.body.size(), const_cast<char*>(a.body.data()),
                                                       MHD_RESPMEM_MUST_COPY);
     if (!r) return MHD_NO;
@@ -420,6 +459,7 @@ MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
     if (!a.cimError.empty()) MHD_add_response_header(r, "CIMError", a.cimError.c_str());
     if (a.status == MHD_HTTP_METHOD_NOT_ALLOWED) MHD_add_response_header(r, "Allow", "POST");
     if (a.status == MHD_HTTP_SERVICE_UNAVAILABLE) MHD_add_response_header(r, "Retry-After", "1");
+    if (last) MHD_add_response_header(r, MHD_HTTP_HEADER_CONNECTION, "close");
     MHD_Result rc =
         challenge ? MHD_queue_basic_auth_fail_response(c, kRealm, r) : MHD_queue_response(c, a.status, r);
     MHD_destroy_response(r);
@@ -430,7 +470,7 @@ MHD_Result queue(MHD_Connection* c, const Answer& a, bool challenge) {
 // the connection after it.
 MHD_Result answerAtOnce(Server::Impl& s, MHD_Connection* c, Exchange& x, const Answer& a, bool challenge) {
     x.answered = true;
-    s.moved(c, Phase::Sending);
+    s.sending(c);
     return queue(c, a, challenge);
 }
 
@@ -481,8 +521,7 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         s.log.warn("refused a request body over %zu bytes", s.config.limits.bodyBytes);
         Answer a = refuse(MHD_HTTP_CONTENT_TOO_LARGE, "");
         a.cim = false;
-        s.moved(c, Phase::Sending);
-        return queue(c, a, false);
+        return queue(c, a, false, s.sending(c));
     }
     s.moved(c, Phase::Answering);
     x->carried = true;
@@ -494,8 +533,7 @@ MHD_Result onRequest(void* cls, MHD_Connection* c, const char*, const char* meth
         a = refuse(MHD_HTTP_INTERNAL_SERVER_ERROR, "");
         a.cim = false;
     }
-    s.moved(c, Phase::Sending);
-    return queue(c, a, false);
+    return queue(c, a, false, s.sending(c));
 }
 
 // The first line of a request has arrived.
@@ -549,9 +587,8 @@ Server::Server(Host& host, ServerConfig config) : impl_(new Impl(host, std::move
     }
     s.reaper = std::thread([&s] { s.reap(); });
     // The daemon's own limit stays above the server's, so the server's
-    // room-making always gets to run.  Its activity timeout only ends an
-    // answer that the client has stopped reading (a new client's room is
-    // made by closing a connection that is not being answered).
+    // room-making always gets to run.  The deadlines are the reaper's; the
+    // daemon's activity timeout (no byte moving for 30 s) stands behind them.
     const unsigned limit = s.config.connections + 64;
     const unsigned stalled = 30;
     for (int fd : {v4, v6}) {

@@ -27,19 +27,27 @@ struct ServerConfig {
     std::string usersFile;  // "" for none
     Limits limits;
     unsigned threads = 4;  // requests served at once, per address
-    // What one client can hold, whatever it sends; no byte arriving moves
-    // these times.  A connection begins a request (its first line) within
-    // `idle` of being accepted or of its last answer, the keep-alive time,
-    // and sends the request's headers and body within `request` of its
-    // first line; otherwise it is closed.
+    // What one client can hold, whatever it sends or reads; no byte
+    // arriving or taken moves these times.  A connection begins a request
+    // (its first line) within `idle` of being accepted or of its last
+    // answer, the keep-alive time, sends the request's headers and body
+    // within `request` of its first line, and takes each answer whole
+    // within `answer` of its being ready; otherwise it is closed.  An answer
+    // ready `hold` or more after the connection was accepted is its last
+    // (Connection: close), so one connection holds its place for about that
+    // long at most, however many requests it keeps alive.
     std::chrono::milliseconds idle{5000};
     std::chrono::milliseconds request{10000};
+    std::chrono::milliseconds answer{10000};
+    std::chrono::milliseconds hold{60000};
     // Connections open at once on each address.  A new one past it closes
-    // one that never had a request answered (the oldest), else one kept
-    // alive between requests (the longest idle), so a client that opens
-    // many and sends nothing cannot keep others out and a client's request
-    // is never cut; when every other one is sending a request after an
-    // answer or being answered, the new one's request is answered 503.
+    // one that never had a request answered and is not taking an answer
+    // (the oldest), else one kept alive between requests (the longest
+    // idle), else one sending its next request or taking an answer (the one
+    // held the longest), so that no set of clients, silent, trickling or
+    // slow to read, keeps a new one out.  A request being carried out is
+    // never cut: when every other connection's is, the new one's request is
+    // answered 503.
     unsigned connections = 200;
 };
 

@@ -278,10 +278,16 @@ Host::Host(HostConfig config) {
     impl_ = std::make_unique<Impl>(this, std::move(config));
     if (!g_current.compare_exchange_strong(expected, impl_.get()))
         throw std::logic_error("only one host may exist in a process at a time");
-    if (documents) documents->finish();
-    vrksim::checkFiles();
-    impl_->repository->seed();
-    impl_->repository->loadKept();
+    try {
+        if (documents) documents->finish();
+        vrksim::checkFiles();
+        impl_->repository->seed();
+        impl_->repository->loadKept();
+    } catch (...) {
+        // A host that did not start is none: the next one may.
+        g_current.store(nullptr);
+        throw;
+    }
 }
 
 Host::~Host() {
@@ -894,8 +900,9 @@ Instance Host::getInstance(const CMPIObjectPath* op, const RequestOptions& o) {
     const CallOutcome res = impl_->routeGet(op, props.get(), nullptr, o.principal, r);
     if ((res.rc == CMPI_RC_ERR_INVALID_CLASS || res.rc == CMPI_RC_ERR_NOT_SUPPORTED) &&
         impl_->servedByNobody(op, false))
-        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + pathText(op) + ": no provider serves " +
-                                                   namespaceOf(op) + ":" + classNameOf(op));
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)) +
+                                                   ": no provider serves " +
+                                                   shownText(namespaceOf(op) + ":" + classNameOf(op)));
     throwIfFailed(res);
     auto all = r.instances();
     if (all.empty()) throw HostError(CMPI_RC_ERR_NOT_FOUND, "no instance " + shownText(pathText(op)));
@@ -1221,9 +1228,12 @@ CallOutcome Host::Impl::routeModify(const CMPIObjectPath* op, const CMPIInstance
 
 CallOutcome Host::Impl::routeDelete(const CMPIObjectPath* op, const CMPIContext* parent,
                                     const std::string& principal, VRK::cmpi::Result& out) {
+    const bool byPlugin = fromPlugin(parent);
     return routeInstanceChange(
         "deleteInstance", op, nullptr, parent, principal,
-        [&](HostProvider& provider, const CMPIContext* ctx) { provider.remove(ctx, out.get(), op); },
+        [&](HostProvider& provider, const CMPIContext* ctx) {
+            provider.remove(ctx, out.get(), op, byPlugin);
+        },
         [&](CMPIInstanceMI* mi, const CMPIContext* ctx) {
             return mi->ft->deleteInstance(mi, ctx, out.get(), op);
         });
@@ -1354,6 +1364,13 @@ void Host::setIndicationListener(std::function<void(const DeliveredIndication&)>
 void Host::enableIndications(const std::string& provider) { impl_->indications->enable(provider, true); }
 void Host::disableIndications(const std::string& provider) { impl_->indications->enable(provider, false); }
 std::vector<Instance> Host::repositoryContents() const { return impl_->repository->contents(); }
+Instance Host::storedObject(const CMPIObjectPath* op) const {
+    std::optional<Instance> found = impl_->repository->find(op);
+    if (!found)
+        throw HostError(CMPI_RC_ERR_NOT_FOUND, "no object " + shownText(pathText(op)) + " in the repository");
+    return std::move(*found);
+}
+std::string Host::keptObjectsFault() const { return impl_->repository->keptFault(); }
 
 void Host::setRestartMode(RestartMode mode) {
     std::lock_guard<std::mutex> lock(impl_->restartMutex);

@@ -61,6 +61,11 @@ struct HostConfig {
     // it, and a library that cannot be opened fails that request.  Empty:
     // every library is opened by the first request that needs it.
     std::vector<std::string> preloadClasses;
+    // The host holds the working copy's lock from its start to its end, as
+    // `cimhost serve` does (a host without it takes the lock for each write
+    // of the repository file): a start while another process holds it
+    // throws HostError 1 naming that process.
+    bool holdWorkingCopy = false;
 };
 
 // The principal of a client request that brought no credentials the host
@@ -210,7 +215,16 @@ public:
     void setIndicationListener(std::function<void(const DeliveredIndication&)> listener);
 
     // ---- the root/interop repository ----
+    // Every object, as a reader is shown it (a handler's password masked).
     std::vector<Instance> repositoryContents() const;
+    // The object at `op` as it is stored, a handler's credentials included
+    // (what an indication is delivered with; never an answer); HostError 6
+    // when the repository holds none.
+    Instance storedObject(const CMPIObjectPath* op) const;
+    // Why the objects clients kept in the server's repository file are not
+    // served (the file cannot be used: a client's create or delete there
+    // answers 1 until it is repaired or moved away); "" when they are.
+    std::string keptObjectsFault() const;
 
     // ---- test controls ----
     void setRestartMode(RestartMode mode);

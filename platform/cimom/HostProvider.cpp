@@ -14,7 +14,7 @@ void HostProvider::modify(const CMPIContext*, const CMPIResult*, const CMPIObjec
     throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be modified");
 }
 
-void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*) {
+void HostProvider::remove(const CMPIContext*, const CMPIResult*, const CMPIObjectPath*, bool) {
     throw HostError(CMPI_RC_ERR_NOT_SUPPORTED, "instances of this class cannot be deleted");
 }
 

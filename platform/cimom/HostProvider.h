@@ -23,7 +23,8 @@ public:
                         const CMPIInstance* inst, bool byPlugin);
     virtual void modify(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                         const CMPIInstance* inst);
-    virtual void remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op);
+    virtual void remove(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
+                        bool byPlugin);
     virtual void invoke(const CMPIContext* ctx, const CMPIResult* rslt, const CMPIObjectPath* op,
                         const std::string& method, const CMPIArgs* in, CMPIArgs* out);
     // Associators, references and their names of the object at `op` (the

@@ -10,7 +10,9 @@
 #include "CimValue.h"
 #include "HostImpl.h"
 #include "Repository.h"
+#include "SecretText.h"
 #include "SystemInfo.h"
+#include "Utf8Text.h"
 
 namespace vrkcimom {
 
@@ -65,6 +67,22 @@ Path referenceIn(const CMPIObjectPath* ref, const std::string& ns) {
     Path p = Path::cloneOf(ref);
     if (namespaceOf(p.get()).empty()) p->ft->setNameSpace(p.get(), ns.c_str());
     return p;
+}
+
+void maskSecrets(Host::Impl& host, const CMPIInstance* inst) {
+    const CMPIObjectPath* op = inst->ft->getObjectPath(inst, nullptr);
+    if (!op || !host.isA(namespaceOf(op), classNameOf(op), "CIM_IndicationHandler")) return;
+    CMPIStatus st{CMPI_RC_OK, nullptr};
+    CMPIData d = inst->ft->getProperty(inst, "Destination", &st);
+    if (st.rc != CMPI_RC_OK || (d.state & CMPI_nullValue) || (d.type != CMPI_string && d.type != CMPI_chars))
+        return;
+    const std::string given =
+        d.type == CMPI_string ? str(d.value.string) : (d.value.chars ? d.value.chars : "");
+    const std::string shown = VRK::redactUriPasswords(given);
+    if (shown == given) return;
+    CMPIValue v{};
+    v.chars = const_cast<char*>(shown.c_str());
+    inst->ft->setProperty(inst, "Destination", &v, CMPI_chars);
 }
 
 namespace {
@@ -149,6 +167,10 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
 // suite's own handler, discards at).
 void checkHandler(const std::string& cls, const CMPIInstance* inst, bool byPlugin) {
     const std::string destination = requiredText(inst, cls, "Destination");
+    if (destination.size() > kMaxDestinationBytes)
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the Destination is " + std::to_string(destination.size()) +
+                                                  " bytes long; the host takes one of at most " +
+                                                  std::to_string(kMaxDestinationBytes));
     if (!(byPlugin && destination == kDiscardDestination) && !loopbackHttpDestination(destination))
         refuse(CMPI_RC_ERR_INVALID_PARAMETER,
                "the host delivers indications only to an http:// URL on the "
@@ -163,8 +185,8 @@ Path referredObject(Host::Impl& host, const Repository& repository, const std::s
     std::optional<Instance> found = repository.find(named.get());
     const std::string refClass = key.refClass.empty() ? classNameOf(named.get()) : key.refClass;
     if (!found || !host.isA(ns, classNameOf(named.get()), refClass))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + pathText(named.get()) + " names no " +
-                                                  refClass + " in the repository");
+        refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the " + key.name + " " + shownText(pathText(named.get())) +
+                                                  " names no " + refClass + " in the repository");
     return Path::cloneOf(found->get()->ft->getObjectPath(found->get(), nullptr));
 }
 

@@ -23,6 +23,15 @@ inline constexpr const char kDiscardDestination[] = "file:///dev/null";
 // Whether indications are sent to `destination`: http:// on 127.0.0.0/8,
 // [::1] or localhost, with no character a URL parser could read two ways.
 bool loopbackHttpDestination(const std::string& destination);
+// The longest Destination a handler may have, in bytes.
+inline constexpr std::size_t kMaxDestinationBytes = 2048;
+
+// What a reader is shown of an object the repository holds (`inst`, a
+// copy, changed in place): a handler's Destination with the password of
+// its user information masked as log lines mask it
+// ("http://u:***@127.0.0.1:5990/").  The stored object keeps it, for the
+// deliveries.
+void maskSecrets(Host::Impl& host, const CMPIInstance* inst);
 
 // A reference as it names an object of `ns`: in that namespace when it
 // names none.

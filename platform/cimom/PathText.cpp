@@ -37,9 +37,16 @@ void appendEscaped(Out& out, char c) {
     out += hex[u & 0xf];
 }
 
+// A reference nested deeper than kReferenceNestingLimit: the path is
+// refused whole (parsePath names it), never read as a string key.
+struct NestedTooDeep : PathError {
+    NestedTooDeep() : PathError("references nested too deep") {}
+};
+
 class Parser {
 public:
-    explicit Parser(const std::string& text) : s_(text) {}
+    // `depth`: how many reference keys hold the path `text` is.
+    Parser(const std::string& text, std::size_t depth) : s_(text), depth_(depth) {}
 
     PathSpec path() {
         PathSpec p;
@@ -70,11 +77,11 @@ public:
         for (;;) {
             KeySpec k;
             k.name = name("key");
-            if (pos_ >= s_.size() || s_[pos_] != '=') fail("expected = after key " + k.name);
+            if (pos_ >= s_.size() || s_[pos_] != '=') fail("expected = after key " + shownText(k.name));
             ++pos_;
             value(k);
             for (const KeySpec& other : p.keys)
-                if (other.name == k.name) fail("key " + k.name + " given twice");
+                if (other.name == k.name) fail("key " + shownText(k.name) + " given twice");
             p.keys.push_back(std::move(k));
             if (pos_ == s_.size()) break;
             if (s_[pos_] != ',') fail("expected , between keys");
@@ -100,24 +107,24 @@ private:
             ++pos_;
             std::string v;
             for (;;) {
-                if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
+                if (pos_ >= s_.size()) fail("unterminated quoted value of key " + shownText(k.name));
                 char c = s_[pos_++];
                 if (c == '"') break;
                 // A key is compared whole: a NUL would cut it, and a control
                 // byte is no text a person types.  One the system printed
                 // comes back as \xNN.
-                if (isControl(c)) fail("control character in the value of key " + k.name);
+                if (isControl(c)) fail("control character in the value of key " + shownText(k.name));
                 if (c == '\\') {
-                    if (pos_ >= s_.size()) fail("unterminated quoted value of key " + k.name);
+                    if (pos_ >= s_.size()) fail("unterminated quoted value of key " + shownText(k.name));
                     c = s_[pos_++];
                     int hi = c == 'x' && pos_ + 1 < s_.size() ? hexDigit(s_[pos_]) : -1;
                     int lo = hi >= 0 ? hexDigit(s_[pos_ + 1]) : -1;
                     if (lo >= 0) {
                         c = static_cast<char>(hi * 16 + lo);
                         pos_ += 2;
-                        if (c == '\0') fail("NUL in the value of key " + k.name);
+                        if (c == '\0') fail("NUL in the value of key " + shownText(k.name));
                     } else if (isControl(c)) {
-                        fail("control character in the value of key " + k.name);
+                        fail("control character in the value of key " + shownText(k.name));
                     }
                 }
                 v += c;
@@ -126,11 +133,14 @@ private:
             k.text = v;
             if (looksLikeReference(v)) {
                 try {
-                    k.ref = std::make_shared<PathSpec>(parsePath(v));
+                    k.ref = std::make_shared<PathSpec>(Parser(v, depth_ + 1).path());
                     k.kind = KeySpec::Kind::Reference;
+                } catch (const NestedTooDeep&) {
+                    throw;
                 } catch (const PathError&) {
                     // Not a path after all: an ordinary string.
                 }
+                if (k.ref && depth_ + 1 > kReferenceNestingLimit) throw NestedTooDeep();
             }
             return;
         }
@@ -143,7 +153,7 @@ private:
             return;
         }
         std::size_t i = (!v.empty() && v[0] == '-') ? 1 : 0;
-        if (i == v.size()) fail("key " + k.name + " has no value (quote text values)");
+        if (i == v.size()) fail("key " + shownText(k.name) + " has no value (quote text values)");
         bool integer = true;
         for (std::size_t j = i; j < v.size(); ++j)
             if (!std::isdigit(static_cast<unsigned char>(v[j]))) integer = false;
@@ -152,7 +162,8 @@ private:
             return;
         }
         if (!isReal(v))
-            fail("unquoted value \"" + shownText(v) + "\" of key " + k.name + " is not a number or boolean");
+            fail("unquoted value \"" + shownText(v) + "\" of key " + shownText(k.name) +
+                 " is not a number or boolean");
         k.kind = KeySpec::Kind::Real;
     }
 
@@ -181,12 +192,22 @@ private:
     }
 
     const std::string& s_;
+    const std::size_t depth_;
     std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-PathSpec parsePath(const std::string& text) { return Parser(text).path(); }
+PathSpec parsePath(const std::string& text) {
+    try {
+        return Parser(text, 0).path();
+    } catch (const NestedTooDeep&) {
+        throw PathError(
+            "bad path \"" + shownText(text) + "\": its references nest deeper than " +
+            std::to_string(kReferenceNestingLimit) +
+            " levels (a reference key whose path holds a reference is as deep as any class goes)");
+    }
+}
 
 namespace {
 

@@ -12,8 +12,14 @@
 // The host is written where it is part of a value: reference keys carry the
 // host of the object they name, so that they compare equal to the
 // provider's own paths.
+//
+// References nest two levels deep at most: a reference key may name an
+// object whose path holds a reference key (an association between
+// associations), and that path's references hold none.  No class needs
+// more, and the text of a path doubles its escapes with each level.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,7 +49,12 @@ struct PathError : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
-PathSpec parsePath(const std::string& text);  // throws PathError with the reason
+// How deep reference keys may nest in a path (see above).
+inline constexpr std::size_t kReferenceNestingLimit = 2;
+
+// Throws PathError with the reason, also for references nested deeper than
+// kReferenceNestingLimit.
+PathSpec parsePath(const std::string& text);
 // A reference key given without a host names an object of this server:
 // gives every such reference in `spec` (at any depth) the host `host`.
 void fillReferenceHosts(PathSpec& spec, const std::string& host);

@@ -11,7 +11,8 @@ namespace {
 // How long a sleeper may work without using the clock and still count.
 const std::chrono::milliseconds quietSleeper(250);
 // How often a descriptor waiter looks at the time (real milliseconds); and
-// once the clock is released, how long its waits last at most.
+// once the clock is released or the run has ended, how long its waits
+// last at most.
 const int descriptorSlice = 2;
 const int releasedDescriptorWait = 20;
 
@@ -38,24 +39,30 @@ std::time_t SimulatedClock::now() { return static_cast<std::time_t>(nowMicroseco
 unsigned long long SimulatedClock::monotonicMicroseconds() { return nowMicroseconds(); }
 
 void SimulatedClock::sleepFor(std::chrono::milliseconds duration) {
-    VRK::sys::SleepInterrupt never;
-    sleepUntil(nowMicroseconds() + static_cast<unsigned long long>(duration.count()) * 1000ULL, never);
+    _sleepUntil(nowMicroseconds() + static_cast<unsigned long long>(duration.count()) * 1000ULL, nullptr);
 }
 
 bool SimulatedClock::sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt& interrupt) {
+    return _sleepUntil(deadline, &interrupt);
+}
+
+bool SimulatedClock::_sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt* interrupt) {
     std::unique_lock<std::mutex> lock(_mutex);
     const std::thread::id me = std::this_thread::get_id();
+    const auto interrupted = [interrupt] { return interrupt && interrupt->interrupted(); };
     _sleepers[me] = std::chrono::steady_clock::now();
     _waiting[me] = deadline;
     _changed.notify_all();
-    while (deadline > _now && !_released && !interrupt.interrupted()) _changed.wait(lock);
+    // Once the run has ended, a sleep that nothing can interrupt would wait
+    // for good: it ends at once, and time stays.
+    while (deadline > _now && !_released && !interrupted() && !(_ended && !interrupt)) _changed.wait(lock);
     _waiting.erase(me);
     _lastUse = std::chrono::steady_clock::now();
     _sleepers[me] = _lastUse;
     _changed.notify_all();
-    if (interrupt.interrupted()) return false;
+    if (interrupted()) return false;
     // Once released, sleeps end at once and time follows them.
-    if (deadline > _now) _now = deadline;
+    if (deadline > _now && _released) _now = deadline;
     return true;
 }
 
@@ -69,7 +76,7 @@ int SimulatedClock::pollUntil(pollfd* fds, nfds_t count, unsigned long long dead
     int rc, error;
     for (;;) {
         const bool due = deadline <= _now;
-        const int wait = due ? 0 : _released ? releasedDescriptorWait : descriptorSlice;
+        const int wait = due ? 0 : _released || _ended ? releasedDescriptorWait : descriptorSlice;
         lock.unlock();
         rc = ::poll(fds, count, wait);
         error = errno;
@@ -147,6 +154,12 @@ void SimulatedClock::runTo(unsigned long long limit, std::chrono::milliseconds i
         _changed.wait_for(lock, std::chrono::milliseconds(20));
     }
     if (_now < _limit) _now = _limit;
+    _changed.notify_all();
+}
+
+void SimulatedClock::end() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _ended = true;
     _changed.notify_all();
 }
 

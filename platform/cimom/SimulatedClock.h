@@ -5,7 +5,9 @@
 // sleep on it (the executive's ticks, a plug-in's poll thread that sleeps
 // for minutes).  The run lets time go up to a limit at a time; sleeps
 // that end past the limit wait there until the run moves the limit on,
-// are interrupted, or the clock is released.
+// are interrupted, or the clock is released.  When the run's time is over
+// the clock ends: time stays at the run's last second while the suite
+// stops, so nothing of a later second runs.
 #pragma once
 
 #include <chrono>
@@ -49,13 +51,22 @@ public:
     // step ends when that is past the limit, or when no thread has used the
     // clock for `idle` of real time (time is then set to the limit).
     void runTo(unsigned long long limit, std::chrono::milliseconds idle);
-    // From now on no sleep waits (for the end of a run).
+    // The run's time is over: from now on time does not move.  A sleep
+    // that ends later waits until it is interrupted (the stop of the
+    // thread that sleeps) or the clock is released, and a descriptor waiter
+    // until one of its descriptors is ready; a sleep that nothing can
+    // interrupt (sleepFor) ends at once.
+    void end();
+    // From now on no sleep waits, and time follows the sleeps (for what
+    // still sleeps once the suite has stopped).
     void release();
 
 private:
     // The earliest end of the sleeps when every sleeper waits; 0 while one
     // of them runs.  Forgets the sleepers that have gone quiet.
     unsigned long long _earliestWhenAllWait();
+    // sleepUntil, and sleepFor with no interrupt.
+    bool _sleepUntil(unsigned long long deadline, VRK::sys::SleepInterrupt* interrupt);
 
     std::mutex _mutex;
     std::condition_variable _changed;
@@ -65,6 +76,7 @@ private:
     std::map<std::thread::id, std::chrono::steady_clock::time_point> _sleepers;  // last use of each
     std::set<std::thread::id> _begun;  // sleepers that began on this clock and have not ended
     std::map<std::thread::id, std::vector<pollfd>> _descriptors;  // what each descriptor waiter waits for
+    bool _ended = false;
     bool _released = false;
     std::chrono::steady_clock::time_point _lastUse;
 };

@@ -1,21 +1,19 @@
 #include "UsersFile.h"
 
 #include <crypt.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <sstream>
 
 #include "CimNames.h"
 #include "Host.h"
+#include "PrivateFiles.h"
 
 namespace vrkcimom::cimxml {
 
@@ -66,44 +64,15 @@ bool hashWith(const std::string& password, const std::string& setting, std::stri
                       "which group and others can neither read nor write (chmod 600)");
 }
 
-std::string octal(mode_t mode) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
-    return text;
-}
-
 }  // namespace
 
 UsersFile UsersFile::load(const std::string& path) {
-    // Opened without following a symbolic link, and checked on the file
-    // opened, so what is read is what was checked.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ELOOP) refuseFile(path, "it is a symbolic link");
-        throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) refuseFile(path, "it is not a regular file");
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
-        refuseFile(path, "it is owned by user id " + std::to_string(st.st_uid) +
-                             ", not by the server's user or root");
-    if (st.st_mode & (S_IRWXG | S_IRWXO))
-        refuseFile(path, "group or others may use it (mode " + octal(st.st_mode) + ")");
-    std::string text;
-    char buf[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ConfigError("cannot read " + path + ": " + std::strerror(errno));
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    return parse(text, path);
+    const VRK::sys::PrivateRead r =
+        VRK::sys::readPrivateFile(path, S_IRWXG | S_IRWXO, std::numeric_limits<std::size_t>::max());
+    if (r.outcome == VRK::sys::PrivateRead::Outcome::Refused) refuseFile(path, r.why);
+    if (r.outcome != VRK::sys::PrivateRead::Outcome::Read)
+        throw ConfigError("cannot read " + path + ": " + r.why);
+    return parse(r.text, path);
 }
 
 UsersFile UsersFile::parse(const std::string& text, const std::string& origin) {

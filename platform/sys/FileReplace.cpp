@@ -1,5 +1,6 @@
 #include "FileReplace.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +66,23 @@ ReplaceFailure replaceFile(const std::string& path, const std::string& data, mod
         ::close(dir);
     }
     return {};
+}
+
+void removeLeftCopies(const std::string& path) {
+    const std::string prefix = path.substr(path.rfind('/') + 1) + ".";
+    DIR* d = ::opendir(directoryOf(path).c_str());
+    if (!d) return;
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        unsigned char type = e->d_type;
+        struct stat st {};
+        if (type == DT_UNKNOWN && ::fstatat(::dirfd(d), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            type = DT_REG;
+        if (type == DT_REG) ::unlinkat(::dirfd(d), name.c_str(), 0);
+    }
+    ::closedir(d);
 }
 
 }  // namespace sys

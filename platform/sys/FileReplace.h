@@ -29,5 +29,11 @@ using ReplaceStepFault = int (*)(const char* step);
 ReplaceFailure replaceFile(const std::string& path, const std::string& data, mode_t mode,
                            ReplaceStepFault fault = nullptr);
 
+// Removes the new copies of `path` ("<path>.XXXXXX": regular files whose
+// name is the file's and six more characters) that writers killed before
+// their rename left behind.  Call it only where no live writer can have a
+// copy: under the lock every writer of the file holds.
+void removeLeftCopies(const std::string& path);
+
 }  // namespace sys
 }  // namespace VRK

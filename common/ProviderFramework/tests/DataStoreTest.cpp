@@ -47,7 +47,7 @@ TEST(DataStore, NewFileHasStoreModeAndRoundTripsAcrossReopen) {
     EXPECT_EQ(root.read(kStoreFile), "a 0\r\nb 0\r\nc 1\r\n");
     struct stat st;
     ASSERT_EQ(stat(root.at(kStoreFile).c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 01600u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 
     auto store = root.open();
     EXPECT_TRUE(store->exists("a"));
@@ -55,6 +55,23 @@ TEST(DataStore, NewFileHasStoreModeAndRoundTripsAcrossReopen) {
     EXPECT_FALSE(store->exists("A"));  // keys compare exactly
     EXPECT_FALSE(store->fetchBool("a"));
     EXPECT_TRUE(store->fetchBool("c"));
+}
+
+// A store file an earlier build left with mode 01600 reads the same; its
+// next rewrite has the store's mode.
+TEST(DataStore, AFileWithTheEarlierModeReadsTheSame) {
+    StoreRoot root;
+    root.write(kStoreFile, "a 1\r\nb 0\r\n");
+    ASSERT_EQ(chmod(root.at(kStoreFile).c_str(), 01600), 0);
+    auto store = root.open();
+    EXPECT_TRUE(store->fetchBool("a"));
+    EXPECT_TRUE(store->exists("b"));
+    EXPECT_FALSE(store->fetchBool("b"));
+    EXPECT_TRUE(store->storeBool("c", true));
+    EXPECT_EQ(root.read(kStoreFile), "a 1\r\nb 0\r\nc 1\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(root.at(kStoreFile).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST(DataStore, PlainEntriesKeepTheOldLineFormat) {

@@ -40,10 +40,7 @@ VRKEthernetPortProvider::VRKEthernetPortProvider(const CmpiCpp::CmpiBroker& brok
     _physloc.emplace(VRKPhysloc::PHYSLOC_ALL);
 }
 
-VRKEthernetPortProvider::~VRKEthernetPortProvider() {
-    _logger.info("dxtor() unloading provider");
-    pthread_mutex_destroy(&_mutex);
-}
+VRKEthernetPortProvider::~VRKEthernetPortProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKEthernetPortProvider::addInstance(CmpiManagedInstance* instance) {
     _collection.createInstance(instance);

@@ -12,14 +12,13 @@
 // mutex lets one worker pass run at a time.
 #pragma once
 
-#include <pthread.h>
-
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "DataStore.h"
@@ -81,7 +80,8 @@ private:
     // the constructor fails: the instances first (_instancesGuard, declared
     // last: they read the data library's records), the filter, the data
     // store, the data library, the location service's references, the
-    // event-filter handle's reference.
+    // event-filter handle's reference, the provider mutex.
+    PosixMutex _mutex;
     std::optional<EVFiltersGuard> _evFilters;
     std::optional<PhyslocGuard> _physloc;
     // Null until the first start; replaced by every start.
@@ -89,7 +89,6 @@ private:
     std::unique_ptr<DataStore> _dataStore;
     std::vector<bool> _evFilter;
     bool _heartBeatEnabled = false;
-    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
     std::mutex _passMutex;
 
     // The factory's numbers and lists during one run.

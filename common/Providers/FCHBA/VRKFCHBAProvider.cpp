@@ -36,10 +36,7 @@ VRKFCHBAProvider::VRKFCHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& lo
     }
 }
 
-VRKFCHBAProvider::~VRKFCHBAProvider() {
-    _logger.info("dxtor() unloading provider");
-    pthread_mutex_destroy(&_mutex);
-}
+VRKFCHBAProvider::~VRKFCHBAProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKFCHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                              const char* operation, const RequestBody& body) {

@@ -8,12 +8,11 @@
 // the provider mutex.
 #pragma once
 
-#include <pthread.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "DataStore.h"
@@ -68,15 +67,16 @@ private:
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the adapters first (the data library releases
     // the HBA library with the last one), the filter, the data store, the
-    // location service's references, the event-filter handle's reference;
-    // the instances go after them all, with the collection.
+    // location service's references, the event-filter handle's reference,
+    // the provider mutex; the instances go after them all, with the
+    // collection.
+    PosixMutex _mutex;
     std::optional<EVFiltersGuard> _evFilters;
     std::optional<PhyslocGuard> _physloc;
     std::unique_ptr<DataStore> _dataStore;
     std::vector<bool> _evFilter;
     std::vector<std::unique_ptr<FcHbaAdapter>> _adapters;
     bool _heartBeatEnabled = false;
-    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
 };
 
 }  // namespace VRK

@@ -468,13 +468,13 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     bool locked = false;
     WorkerRun run;
     try {
-        pthread_mutex_lock(&_mutex);
+        pthread_mutex_lock(_mutex.native());
         locked = true;
         for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection))
             _controllerTurn(c, ctx, run);
         _apply(run);
         _rollUpStatus(ctx);
-        pthread_mutex_unlock(&_mutex);
+        pthread_mutex_unlock(_mutex.native());
         locked = false;
         _updateViewClassInstances();
         // The worker is the only writer of the collection.
@@ -483,7 +483,7 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
     } catch (...) {
         _logger.info("caught exception in manageDynamic");
         for (CmpiManagedInstance* instance : run.instancesToAdd) delete instance;
-        if (locked) pthread_mutex_unlock(&_mutex);
+        if (locked) pthread_mutex_unlock(_mutex.native());
         throw;
     }
     return 0;

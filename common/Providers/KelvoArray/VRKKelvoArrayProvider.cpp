@@ -44,10 +44,7 @@ VRKKelvoArrayProvider::VRKKelvoArrayProvider(const CmpiCpp::CmpiBroker& broker, 
     _cmpiManagedInstanceFactory();
 }
 
-VRKKelvoArrayProvider::~VRKKelvoArrayProvider() {
-    _logger.info("dxtor() unloading provider");
-    pthread_mutex_destroy(&_mutex);
-}
+VRKKelvoArrayProvider::~VRKKelvoArrayProvider() { _logger.info("dxtor() unloading provider"); }
 
 void VRKKelvoArrayProvider::cleanup(const CmpiCpp::CmpiContext&, bool) {
     if (_controllerMRA) _controllerMRA->stopMonitor();

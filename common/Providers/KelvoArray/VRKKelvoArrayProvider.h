@@ -9,13 +9,12 @@
 // collection's, then a controller's).
 #pragma once
 
-#include <pthread.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "KelvoArrayChanges.h"
@@ -157,11 +156,11 @@ private:
     bool _heartBeatEnabled = false;
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the data layer (deleting it stops its threads
-    // before its controllers go), the location service's references; the
-    // instances go after them all, with the collection.
+    // before its controllers go), the location service's references, the
+    // provider mutex; the instances go after them all, with the collection.
+    PosixMutex _mutex;
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     std::unique_ptr<InternalKelvoArrayControllerMRA> _controllerMRA;
-    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
 };
 
 }  // namespace VRK

@@ -39,11 +39,7 @@ VRKMPLiteProvider::VRKMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     _cmpiManagedInstanceFactory();
 }
 
-VRKMPLiteProvider::~VRKMPLiteProvider() {
-    _logger.info("dxtor()");
-    pthread_mutex_destroy(&_workerMutex);
-    pthread_mutex_destroy(&_mutex);
-}
+VRKMPLiteProvider::~VRKMPLiteProvider() { _logger.info("dxtor()"); }
 
 void VRKMPLiteProvider::_cmpiManagedInstanceFactory() {
     _logger.info("_cmpiManagedInstanceFactory");

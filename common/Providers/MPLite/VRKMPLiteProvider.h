@@ -7,12 +7,11 @@
 // base server and sends the status and policy events.
 #pragma once
 
-#include <pthread.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "DataStore.h"
@@ -53,17 +52,17 @@ private:
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the instances first (_instancesGuard, declared
     // last: they use the data library), the data store, the data library,
-    // the filter, the event-filter handle's reference.
+    // the filter, the event-filter handle's reference, the two mutexes.
+    // Serialises modifications (and with them the ROM flags and the store).
+    PosixMutex _mutex;
+    // Serialises whole worker runs ("PerformWork" may come from a client
+    // besides the executive).
+    PosixMutex _workerMutex;
     std::optional<EVFiltersGuard> _evFilters;
     std::vector<bool> _evFilter;
     std::unique_ptr<MPMRA> _mpMRA;
     std::unique_ptr<DataStore> _dataStore;
     bool _heartBeatEnabled = false;
-    // Serialises modifications (and with them the ROM flags and the store).
-    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
-    // Serialises whole worker runs ("PerformWork" may come from a client
-    // besides the executive).
-    pthread_mutex_t _workerMutex = PTHREAD_MUTEX_INITIALIZER;
     InstancesGuard _instancesGuard{_collection};
 };
 

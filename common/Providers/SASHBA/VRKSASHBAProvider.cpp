@@ -19,10 +19,7 @@ VRKSASHBAProvider::VRKSASHBAProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
     }
 }
 
-VRKSASHBAProvider::~VRKSASHBAProvider() {
-    _logger.info("dxtor() unloading provider");
-    pthread_mutex_destroy(&_mutex);
-}
+VRKSASHBAProvider::~VRKSASHBAProvider() { _logger.info("dxtor() unloading provider"); }
 
 VRKSASHBAProvider::Records::~Records() { FreeSasList(this); }
 

@@ -11,10 +11,9 @@
 // request and every worker pass runs under the provider mutex.
 #pragma once
 
-#include <pthread.h>
-
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "Logger.h"
@@ -98,13 +97,14 @@ private:
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the instances first (_instancesGuard, declared
     // last: they read the records), the holders, the records with the
-    // adapters' handles, the location service's references.
+    // adapters' handles, the location service's references, the provider
+    // mutex.
+    PosixMutex _mutex;
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     Records _root;
     Holders _hbas;
     // Held by the collection.
     VRK_SASStorageSpecificCollection* _storageCollection = nullptr;
-    pthread_mutex_t _mutex = PTHREAD_MUTEX_INITIALIZER;
     InstancesGuard _instancesGuard{_collection};
 };
 

@@ -135,16 +135,18 @@ public:
         _logger.info("Command line options %d options", static_cast<int>(_options.size()));
         for (std::size_t i = 0; i < _options.size(); ++i)
             _logger.info("options[%d]=%s", static_cast<int>(i), _options[i].c_str());
-        if (nameThePackage() && openPackage() && verifySignature() && unpack() && readRelease() &&
-            matchDescription() && selectDirectory() && findFlashLibrary()) {
+        const bool reachedFlash = nameThePackage() && openPackage() && verifySignature() && unpack() &&
+                                  readRelease() && matchDescription() && selectDirectory() &&
+                                  findFlashLibrary();
+        if (reachedFlash) {
             stageLibraries();
             callFlashLibrary();
-            _logger.info("Finished executing command");
         }
         // Whatever the outcome, nothing of the package stays.
         _package.remove();
         _staged.removeAll();
         clearLibraryDirectory(_logger);
+        if (reachedFlash) _logger.info("Finished executing command");
     }
 
     int code() const { return _code; }

@@ -12,8 +12,9 @@
 namespace VRK {
 namespace wz {
 
-const char* const workDirectories[5] = {"/var/tvx/", "/tmp/tvx/", "/var/tvx/lib", "/var/tvx/VRKWZInstaller/",
-                                        "/tmp/tvx/VRKWZInstaller/"};
+const char* const jobDirectory = "/var/tvx/VRKWZInstaller/jobs/";
+const char* const workDirectories[4] = {"/var/tvx/", "/var/tvx/lib", "/var/tvx/VRKWZInstaller/",
+                                        jobDirectory};
 const char* const threadAttachedMarker = "/tmp/threadAttached";
 const char* const downloadDoneMarker = "/tmp/downloadDone";
 const char* const executionDoneMarker = "/tmp/executionDone";

@@ -7,13 +7,19 @@
 namespace VRK {
 namespace wz {
 
-// Work directories, made by every "InstallFromURI" in this order.
-extern const char* const workDirectories[5];
+// Work directories, made by every "InstallFromURI" in this order.  All are
+// below the service's own "/var/tvx/", where no other user can make a name
+// before the service does (a shared directory such as "/tmp" would let any
+// user hold a name there and so fail every install).
+extern const char* const workDirectories[4];
+// The jobs' files: a job's use file, its package and signature, and its
+// unpack directory.
+extern const char* const jobDirectory;
 
 // Makes one work directory (mode 0770).  True when it is there afterwards as
 // a real directory owned by this process's user with no access for others;
 // `error` is the errno of a failed mkdir (0 when mkdir worked or the
-// directory existed but failed the checks).
+// directory existed but failed the checks: one another user owns is refused).
 bool makeWorkDirectory(const std::string& fixedPath, int& error);
 
 // Creates the file afresh (a leftover, or a link planted under the name, is

@@ -23,7 +23,7 @@ const char* const userAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1
 
 // Redirects followed at most; each may lead to any host, over http or
 // https, but never from https back to http.
-constexpr long maxRedirects = 5;
+constexpr long maxRedirects = 10;
 
 struct Transfer {
     int fd = -1;
@@ -197,9 +197,12 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
 }  // namespace
 
 std::string signatureUri(const std::string& uri) {
-    const std::size_t query = uri.find('?');
-    if (query == std::string::npos) return uri + ".sig";
-    return uri.substr(0, query) + ".sig" + uri.substr(query);
+    const std::size_t end = uri.find_first_of("?#");
+    if (end == std::string::npos) return uri + ".sig";
+    // The query goes along (a depot's token may be in it); a fragment is
+    // no part of the request, and ".sig" after it would be none either.
+    const std::string query = uri[end] == '?' ? uri.substr(end, uri.find('#', end) - end) : "";
+    return uri.substr(0, end) + ".sig" + query;
 }
 
 std::optional<std::string> packageName(const std::string& uri) {

@@ -1,5 +1,5 @@
 // Fetching an update package and its detached signature over "http://"
-// with libcurl.  At most five redirects are followed, to any host, over
+// with libcurl.  At most ten redirects are followed, to any host, over
 // http or https only, and never from https back to http.
 #pragma once
 
@@ -21,7 +21,9 @@ void downloadPackage(Logger& logger, const std::string& uri, const std::string& 
                      const std::atomic<bool>& stop, const InstallerSettings& settings, int& code,
                      std::string& text);
 
-// The URI of the signature: ".sig" after the path, before any query.
+// The URI of the signature: ".sig" after the path, then the query if there
+// is one; the fragment is left out ("http://h/p.bin?key=x#part" ->
+// "http://h/p.bin.sig?key=x").
 std::string signatureUri(const std::string& uri);
 
 // The package's name in the URI: what follows the last "/" of its path,

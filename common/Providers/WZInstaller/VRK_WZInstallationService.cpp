@@ -189,7 +189,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
                 refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                        "Missing InstallOptionValues value in InstallFromURI(): ");
             _logger.error("Use File String read: %s", redactUriPasswords(text.str()).c_str());
-            useFilePath = "/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_" + number;
+            useFilePath = wz::jobDirectory + ("QZXDiscoveryUse_" + number);
             switch (wz::writeNewFile(useFilePath, text.str() + "\n")) {
                 case wz::NewFile::written:
                     break;
@@ -238,7 +238,7 @@ void VRK_WZInstallationService::InstallFromURI(const CmpiCpp::CmpiName& method, 
         refuse(_logger, CMPI_RC_ERR_INVALID_PARAMETER,
                "mutually exclusive install option reboot and defer reset found InstallFromURI(): ");
 
-    const std::string localFile = "/tmp/tvx/VRKWZInstaller/" + wz::packageName(uri).value_or("");
+    const std::string localFile = wz::jobDirectory + wz::packageName(uri).value_or("");
     _logger.info("Setup Jobs");
     std::unique_ptr<VRK_WZInstallerConcreteJob> job;
     std::unique_ptr<CmpiManagedInstance> dependency, owning;

@@ -135,7 +135,7 @@ VRK_WZInstallerConcreteJob::VRK_WZInstallerConcreteJob(Logger& logger, const std
     const std::string number = std::to_string(jobId);
     _statusFile = wz::componentLog;
     _discoveryFile = "/var/tvx/VRKWZInstaller/QZXDiscovery_" + number;
-    _unpackDir = "/tmp/tvx/VRKWZInstaller/UnpackDir_" + number;
+    _unpackDir = wz::jobDirectory + ("UnpackDir_" + number);
     // Leftovers of an earlier job of the same number go.
     wz::removeFixedFile(_statusFile);
     wz::removeFixedFile(_discoveryFile);

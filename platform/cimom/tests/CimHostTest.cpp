@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "CommandHelp.h"
 #include "CommandLine.h"
+#include "KeptObjects.h"
 #include "PathText.h"
 #include "Utf8Text.h"
 
@@ -169,6 +171,11 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
         {{"cm", kElement1, "Fail"}, 1, "CMPI error 1 (CMPI_RC_ERR_FAILED): the test method failed"},
         {{"ai", kElement1, "--role"}, 2, "option --role needs a value"},
         {{"cm", kElement1, "Echo", "Text=uint8:300"}, 1, "\"300\" is not a uint8 value"},
+        {{"cm", kElement1, "NoSuchMethod"},
+         1,
+         "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): root/qzx:VRKTest_Element declares no method "
+         "NoSuchMethod "
+         "(its methods: Echo, Principal, Fail, Send)"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args);
@@ -231,6 +238,15 @@ TEST_F(CimHost, BadInputIsRefusedWithAClearMessage) {
          2,
          "stdin:1: cm: argument Text is given twice"},
         {{"mi", kElement1, "Number=1", "Number=2"}, "", 2, "mi: property Number is given twice"},
+        // Only the inputs a method declares are given to it.
+        {{"cm", kElement1, "Echo", "Text=a", "bogus=1"},
+         "",
+         2,
+         "cm: Echo declares no argument bogus (Echo(string Text))"},
+        {{"cm", kElement1, "principal", "Principal=x"},
+         "",
+         2,
+         "cm: Principal hands Principal back and takes no such argument (Principal(out string Principal))"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args, c.input);
@@ -268,6 +284,34 @@ TEST_F(CimHost, MofLikeTextAndMethodResults) {
     Outcome assoc = cimhost({"ain", kElement1, "--assoc-class", "CIM_Dependency", "--role", "Dependent"});
     ASSERT_EQ(assoc.rc, 0) << assoc.err;
     EXPECT_EQ(assoc.out, "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n");
+}
+
+// A filter class is taken as the hint for a misspelt one prints it, in the
+// request's namespace; a class of another namespace is still no class there.
+TEST_F(CimHost, AFilterClassIsTakenAsTheHintsPrintIt) {
+    Outcome misspelt = cimhost({"ain", kElement1, "--result-class", "VRKTest_Elemnt"});
+    EXPECT_EQ(misspelt.rc, 1);
+    const std::string hint = "(nearest registered: ";
+    const std::size_t at = misspelt.err.find(hint);
+    ASSERT_NE(at, std::string::npos) << misspelt.err;
+    const std::string printed =
+        misspelt.err.substr(at + hint.size(), misspelt.err.find_first_of(",)", at) - at - hint.size());
+    EXPECT_EQ(printed, "root/qzx:VRKTest_Element");
+    const std::string want = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e0\"\n";
+    for (const std::vector<std::string>& filter :
+         {std::vector<std::string>{"--result-class", printed},
+          {"--assoc-class", "ROOT/QZX:CIM_Dependency", "--result-class", "VRKTest_Element"},
+          {"--assoc-class", "CIM_Dependency"}}) {
+        std::vector<std::string> args = {"ain", kElement1, "--role", "Dependent"};
+        args.insert(args.end(), filter.begin(), filter.end());
+        Outcome got = cimhost(args);
+        EXPECT_EQ(got.rc, 0) << filter[1] << ": " << got.err;
+        EXPECT_EQ(got.out, want) << filter[1];
+    }
+    Outcome elsewhere = cimhost({"ain", kElement1, "--assoc-class", "interop:CIM_Dependency"});
+    EXPECT_EQ(elsewhere.rc, 1);
+    EXPECT_NE(elsewhere.err.find("CMPI error 5"), std::string::npos) << elsewhere.err;
+    EXPECT_EQ(elsewhere.out, "");
 }
 
 TEST_F(CimHost, ScriptRunsVerbsInOneProcessAndStopsAtTheFirstError) {
@@ -820,7 +864,11 @@ TEST_F(CimHost, HelpAnswersForEveryVerb) {
           "tick 1: management processor, management log, component installer (every 10)\n",
           "tick 20: temperature sensors\n", "tick 22: power supplies\n", "tick 26: fans\n",
           "already failed shows \"operating properly\"",
-          "a fault present at the start, or\nmade before the plug-in's first poll, raises none"}},
+          "a fault present at the start, or\nmade before the plug-in's first poll, raises none",
+          "unless a client's subscription is\nkept",
+          "alert faults present\nbefore the start at their first polls"}},
+        {{"help", "serve"},
+         {"Without --users it answers reads only", "every method call answers CIM error 2 (access denied)"}},
         {{"help", "paths"}, {"NAMESPACE:CLASS.KEY=\"VALUE\""}},
         {{"run", "--seconds", "3", "--help"}, {"usage: cimhost [options] run "}},
     };
@@ -955,7 +1003,32 @@ TEST_F(CimHost, AClassSaysHowToCallItAndWhatItIs) {
         // Given as another type, the argument is not the one declared.
         EXPECT_EQ(suite({"--root", srv, "cm", path, "Identify", "Duration=uint16:2"}).out,
                   "ReturnValue = 17;\n");
+        // What the class does not declare reaches no plug-in: nothing blinks.
+        const struct {
+            std::vector<std::string> args;
+            int rc;
+            std::string says;
+        } refused[] = {
+            {{"cm", path, "NoSuchMethod"}, 1, "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND)"},
+            {{"cm", path, "Identify", "Duration=3", "Bogus=1"},
+             2,
+             "cm: Identify declares no argument Bogus (Identify(uint32 Duration))"},
+            {{"cm", path, "Identify", "Duraton=3"}, 2, "cm: Identify declares no argument Duraton"},
+        };
+        for (const auto& r : refused) {
+            std::vector<std::string> args = {"--root", srv};
+            args.insert(args.end(), r.args.begin(), r.args.end());
+            Outcome got = suite(args);
+            EXPECT_EQ(got.rc, r.rc) << r.says;
+            EXPECT_NE(got.err.find(r.says), std::string::npos) << got.err;
+            EXPECT_EQ(got.out, "");
+        }
+        EXPECT_EQ(suite({"--root", srv, "--json", "sim", "get", "array.controllers.0.blink"}).out, row.blink);
     }
+    // A declared class that nothing serves has no instance to call.
+    Outcome unserved = suite({"cm", "root/qzx:VRK_AutoStart.ProviderName=\"VRKBaseServer\"", "PerformWork"});
+    EXPECT_EQ(unserved.rc, 1);
+    EXPECT_NE(unserved.err.find("CMPI error 6 (CMPI_RC_ERR_NOT_FOUND)"), std::string::npos) << unserved.err;
 
     Outcome link = suite({"gc", "root/qzx:VRK_RunningOS"});
     EXPECT_EQ(link.out.substr(0, link.out.find('{')), "[Association]\nclass VRK_RunningOS : QZ_RunningOS ")
@@ -1029,6 +1102,25 @@ TEST_F(CimHost, TrapsShowTheirBindings) {
     EXPECT_NE(text.out.find(" octet-string \"vrk-sim-standard\"\n"), std::string::npos) << text.out;
 }
 
+// A simulated run ends at its last second: the suite stops there, so what a
+// later tick would do never runs.  The base server's first worker run, on
+// tick 30, sends three start-up events (a trap with them): a run of 29
+// seconds sends nothing, one of 30 only what second 30 sends.
+TEST_F(CimHost, ASimulatedRunSendsNothingAfterItsLastSecond) {
+    for (const unsigned long long seconds : {29ULL, 30ULL}) {
+        SCOPED_TRACE(seconds);
+        Outcome run = suite({"--json", "run", "--simulated-seconds", std::to_string(seconds)});
+        ASSERT_EQ(run.rc, 0) << run.err;
+        std::size_t sent = 0;
+        for (const nlohmann::json& line : lines(run.out)) {
+            if (!line.contains("indication") && !line.contains("trap")) continue;
+            ++sent;
+            EXPECT_LE(line["second"].get<unsigned long long>(), seconds) << line;
+        }
+        EXPECT_EQ(sent > 0, seconds == 30) << run.out;
+    }
+}
+
 // With the BMC unreachable the physical-location service prints its
 // failure on stdout; none of it reaches cimhost's answers, in text or
 // JSON, served alone or beside others.
@@ -1070,6 +1162,14 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
     const std::string junk = "\x1b]0;owned\x07\xff\xc3" + std::string(120 * 1024, 'A');
     const std::string letters(120 * 1024, 'A');
     const std::string element = "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=";
+    // A subscription whose Filter is a subscription ... `levels` deep.
+    auto nested = [](int levels, const std::string& last) {
+        std::string text = "root/interop:CIM_IndicationFilter.Name=" + vrkcimom::quoteValue(last);
+        for (int i = 0; i < levels; ++i)
+            text = "root/interop:CIM_IndicationSubscription.Filter=" + vrkcimom::quoteValue(text) +
+                   ",Handler=\"h\"";
+        return text;
+    };
     const struct {
         std::vector<std::string> args;
         std::string input;
@@ -1088,6 +1188,9 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
         {{"gi", "root/qzx:" + junk}, "", "bad path"},
         {{"gi", "root/qzx:VRKTest_Element.Name=" + junk}, "", "is not a number or boolean"},
         {{"gi", element + "\"\xff" + letters + "\""}, "", "no instance root/qzx:VRKTest_Element"},
+        {{"gi", nested(2, letters)}, "", "no object root/interop:CIM_IndicationSubscription.Filter="},
+        {{"gi", nested(3, "f")}, "", "its references nest deeper than 2 levels"},
+        {{"--script", "-"}, "gi '" + nested(8, "f") + "'\n", "its references nest deeper than 2 levels"},
         {{"ei", "root/qzx:" + letters}, "", "(cimhost classes lists the registered classes)"},
         {{"ain", kElement1, "--assoc-class", letters}, "", "--assoc-class: unknown class"},
         {{"gc", junk}, "", "expected NAMESPACE:CLASS"},
@@ -1116,4 +1219,154 @@ TEST_F(CimHost, MessagesShowWhatWasGivenEscapedAndCut) {
         };
         EXPECT_EQ(std::count_if(r.err.begin(), r.err.end(), control), 0) << r.err.substr(0, 2000);
     }
+}
+
+// A listener's credentials in a kept handler's Destination are for the
+// deliveries: every verb that answers with the handler shows its password
+// masked, and the kept file keeps it.
+TEST_F(CimHost, AListenersPasswordIsMaskedInEveryAnswer) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    const std::string filter = vrkcimom::kept::filterPath("f"), handler = vrkcimom::kept::handlerPath("h");
+    const json kept = json::array({vrkcimom::kept::filterObject("f"),
+                                   vrkcimom::kept::handlerObject("h", "root", "http://u:p@127.0.0.1:5990/"),
+                                   vrkcimom::kept::subscriptionObject("f", "h")});
+    const fs::path file = fs::path(srv) / "var/lib/cimhost/root-interop.json";
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+    std::ofstream(file) << kept.dump();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::vector<std::vector<std::string>> verbs = {
+        {"ei", "root/interop:CIM_IndicationHandlerCIMXML"},
+        {"--json", "ei", "root/interop:CIM_IndicationHandler"},
+        {"gi", handler},
+        {"--json", "ai", filter},
+        {"ai", filter, "--result-class", "CIM_IndicationHandler"},
+        {"repo"},
+    };
+    for (const auto& verb : verbs) {
+        std::vector<std::string> args = {"--root", srv};
+        args.insert(args.end(), verb.begin(), verb.end());
+        Outcome got = cimhost(args);
+        SCOPED_TRACE(verb.back());
+        EXPECT_EQ(got.rc, 0) << got.err;
+        EXPECT_NE(got.out.find("http://u:***@127.0.0.1:5990/"), std::string::npos) << got.out;
+        EXPECT_EQ(got.out.find("u:p@"), std::string::npos) << got.out;
+    }
+    EXPECT_NE(slurp(file).find("http://u:p@127.0.0.1:5990/"), std::string::npos);
+}
+
+namespace {
+
+// `cimhost serve` on a working copy in the background, stopped when the
+// object goes; `line` is what it printed first (its address), `err` where
+// its standard error goes.
+struct ServeInBackground {
+    ServeInBackground(const std::string& root, const fs::path& errFile) : err(errFile) {
+        const std::string program = std::string(VRK_BUILD_DIR) + "/bin/cimhost";
+        const std::string registrations = std::string(VRK_BUILD_DIR) + "/lib/cimom-hosttest";
+        const std::vector<const char*> argv = {program.c_str(),
+                                               "--registrations",
+                                               registrations.c_str(),
+                                               "--root",
+                                               root.c_str(),
+                                               "serve",
+                                               "--port",
+                                               "0",
+                                               nullptr};
+        const std::string errText = err.string();
+        int out[2];
+        if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(out[1], 1);
+            ::dup2(::open(errText.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::close(out[0]);
+            ::setenv("VRK_LOG", "stderr", 1);
+            ::execv(program.c_str(), const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        pollfd p{out[0], POLLIN, 0};
+        while (line.find('\n') == std::string::npos && ::poll(&p, 1, 30000) > 0) {
+            char buf[256];
+            const ssize_t n = ::read(out[0], buf, sizeof buf);
+            if (n <= 0) break;
+            line.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(out[0]);
+    }
+    ~ServeInBackground() {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    fs::path err;
+    pid_t pid = -1;
+    std::string line;
+};
+
+}  // namespace
+
+// A kept root/interop file the host cannot use stops no verb: each serves
+// what it asks, with one error line naming the file; serve tells at its
+// start what clients then get; the file stays as it was.
+TEST_F(CimHost, AKeptFileTheHostCannotUseStopsNoVerb) {
+    env_ = "VRK_LOG=stderr ";
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    const fs::path kept = fs::path(srv) / "var/lib/cimhost/root-interop.json";
+    for (const std::string& damage : {std::string("{ not json"), std::string("[{\"nopath\":1}]")}) {
+        SCOPED_TRACE(damage);
+        fs::create_directories(kept.parent_path());
+        fs::permissions(kept.parent_path(), fs::perms::owner_all);
+        std::ofstream(kept) << damage;
+        for (const std::vector<std::string>& verb :
+             {std::vector<std::string>{"ein", "root/qzx:VRKTest_Element"},
+              {"classes"},
+              {"gc", "root/qzx:VRKTest_Element"},
+              {"ein", "root/interop:CIM_IndicationFilter"}}) {
+            SCOPED_TRACE(verb[0]);
+            std::vector<std::string> args = {"--root", srv};
+            args.insert(args.end(), verb.begin(), verb.end());
+            Outcome o = cimhost(args);
+            EXPECT_EQ(o.rc, 0) << o.err;
+            EXPECT_EQ(linesWith(o.err, kept.string() + ": "), 1u) << o.err;
+        }
+        {
+            ServeInBackground serve(srv, dir_ / "serve.err");
+            EXPECT_NE(serve.line.find("serving CIM-XML on http://127.0.0.1:"), std::string::npos)
+                << serve.line;
+            EXPECT_EQ(
+                linesWith(slurp(serve.err),
+                          "cimhost: serve: the objects clients kept in root/interop are not served, and "
+                          "their creates and deletes answer 1 until the file is repaired or moved away: " +
+                              kept.string() + ": "),
+                1u)
+                << slurp(serve.err);
+        }
+        EXPECT_EQ(slurp(kept), damage);
+    }
+}
+
+// One serve at a time holds a working copy: a second is refused with a
+// line naming the process that serves it, and serves once that one ended.
+TEST_F(CimHost, OneServeAtATimeHoldsAWorkingCopy) {
+    const std::string srv = (dir_ / "srv").string();
+    ASSERT_EQ(cimhost({"init", srv}).rc, 0);
+    {
+        ServeInBackground first(srv, dir_ / "first.err");
+        ASSERT_NE(first.line.find("serving CIM-XML"), std::string::npos) << first.line << slurp(first.err);
+        Outcome second = cimhost({"--root", srv, "serve", "--port", "0"});
+        EXPECT_EQ(second.rc, 1);
+        EXPECT_EQ(second.out, "");
+        EXPECT_EQ(second.err, "cimhost: serve: the working copy " + srv + " is in use by process " +
+                                  std::to_string(first.pid) +
+                                  ", which serves it or writes its kept root/interop objects\n");
+        // Reading needs no lock.
+        EXPECT_EQ(cimhost({"--root", srv, "ein", "root/qzx:VRKTest_Element"}).rc, 0);
+    }
+    ServeInBackground again(srv, dir_ / "again.err");
+    EXPECT_NE(again.line.find("serving CIM-XML"), std::string::npos) << again.line << slurp(again.err);
 }

@@ -25,10 +25,12 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // A plain TCP connection to the server on 127.0.0.1 or ::1; -1 when it
-// cannot be made.
-int connectTo(int family, unsigned port) {
+// cannot be made.  `receiveBuffer` (bytes, 0 for the system's) bounds what
+// the client's side holds of what the server sends.
+int connectTo(int family, unsigned port, int receiveBuffer = 0) {
     int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     int rc;
     if (family == AF_INET6) {
         sockaddr_in6 a{};
@@ -108,13 +110,15 @@ bool closedWithin(int fd, std::chrono::milliseconds limit) {
     }
 }
 
-// A whole GetInstance of e1 as it goes on the wire, with `extra` header
-// lines (each ending in CRLF) and the given Content-Length lines.
-std::string rawRequest(const std::string& extra, const std::string& lengths = "") {
-    const std::string body = getE1();
+// A whole GetInstance of e1 (or another call of `method` in root/qzx) as it
+// goes on the wire, with `extra` header lines (each ending in CRLF) and the
+// given Content-Length lines.
+std::string rawRequest(const std::string& extra, const std::string& lengths = "",
+                       const std::string& method = "GetInstance", const std::string& body = getE1()) {
     std::string head =
         "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/xml; charset=\"utf-8\"\r\n"
-        "CIMOperation: MethodCall\r\nCIMMethod: GetInstance\r\nCIMObject: root/qzx\r\n";
+        "CIMOperation: MethodCall\r\nCIMMethod: " +
+        method + "\r\nCIMObject: root/qzx\r\n";
     head += lengths.empty() ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : lengths;
     return head + extra + "\r\n" + body;
 }
@@ -364,4 +368,155 @@ TEST_F(CimXml, WhenEveryConnectionIsBeingAnsweredANewOneGets503) {
     Socket after(connectTo(AF_INET, server->port()));
     ASSERT_TRUE(sendAll(after.fd, rawRequest("Connection: close\r\n")));
     EXPECT_EQ(statusOf(readUntilClosed(after.fd, 5s)), 200);
+}
+
+namespace {
+
+// An enumeration of every element, as it goes on the wire: with
+// testplugin.count at 8,000 its answer is 7 MB, more than the sockets'
+// buffers hold, so the server is sending it for as long as the client
+// takes to read it.
+std::string rawEnumeration() {
+    return rawRequest("", "", "EnumerateInstances",
+                      intrinsic("EnumerateInstances", "root/qzx",
+                                param("ClassName", "<CLASSNAME NAME=\"VRKTest_Element\"/>")));
+}
+constexpr int kLargeCount = 8000;
+// What a slow reader's side of the connection holds.
+constexpr int kSmallBuffer = 4096;
+
+// Reads `bytes` at a time, one read every `pause`, until the server closes
+// the connection (seen at once, whatever is still to be read here) or
+// `limit` passes; true when it closed it.
+bool readSlowly(int fd, std::size_t bytes, std::chrono::milliseconds pause, std::chrono::milliseconds limit,
+                const std::atomic<bool>* stop = nullptr) {
+    const auto end = Clock::now() + limit;
+    std::vector<char> buf(bytes);
+    while (Clock::now() < end && !(stop && *stop)) {
+        pollfd p{fd, POLLIN | POLLRDHUP, 0};
+        if (::poll(&p, 1, static_cast<int>(pause.count())) > 0) {
+            if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
+            if (::recv(fd, buf.data(), buf.size(), 0) <= 0) return true;
+            std::this_thread::sleep_for(pause);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Clients that had a request answered and then hold their connections:
+// pipelining the next request and reading its answer a few bytes at a
+// time, or trickling the next request's headers.  With every place so
+// held, a new client is still served at once, again and again: the
+// connection held the longest makes way.
+TEST_F(CimXml, ConnectionsHeldAfterAnAnswerKeepNoNewClientOut) {
+    cimxml::ServerConfig config;
+    config.connections = 4;
+    serve(config);
+    vrksim::set("testplugin.count", kLargeCount);
+    const std::string first = rawRequest(""), next = rawEnumeration();
+    const std::size_t firstLine = next.find("\r\n") + 2;
+    const struct {
+        const char* what;
+        bool slowReader;
+    } holds[] = {{"reading the next answer a few bytes at a time", true},
+                 {"trickling the next request's headers", false}};
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.what);
+        std::atomic<bool> stop{false};
+        std::atomic<unsigned> holding{0};
+        std::vector<std::thread> holders;
+        for (unsigned i = 0; i < config.connections; ++i)
+            holders.emplace_back([&] {
+                // Until it holds a place (another holder, new as well, may
+                // take its place before its first answer).
+                for (int attempt = 0; attempt < 20 && !stop; ++attempt) {
+                    Socket s(connectTo(AF_INET, server->port(), hold.slowReader ? kSmallBuffer : 0));
+                    if (s.fd < 0 || !sendAll(s.fd, first) || statusOf(readAnswer(s.fd, 5s)) != 200) {
+                        std::this_thread::sleep_for(50ms);
+                        continue;
+                    }
+                    if (hold.slowReader) {
+                        // Holding once the answer has begun to come.
+                        if (!sendAll(s.fd, next) ||
+                            readUntil(s.fd, 60s, [](const std::string& got) { return !got.empty(); }).empty())
+                            continue;
+                        ++holding;
+                        readSlowly(s.fd, 16, 20ms, 60s, &stop);
+                    } else {
+                        if (!sendAll(s.fd, next.substr(0, firstLine))) continue;
+                        ++holding;
+                        for (std::size_t at = firstLine; !stop && at < next.size(); ++at)
+                            if (::send(s.fd, &next[at], 1, MSG_NOSIGNAL) != 1 || closedWithin(s.fd, 100ms))
+                                break;
+                    }
+                    return;
+                }
+            });
+        const auto limit = Clock::now() + 60s;
+        while (holding < config.connections && Clock::now() < limit) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(holding.load(), config.connections);
+        // Each new client takes a place someone holds.
+        int served = 0, refused = 0;
+        for (unsigned i = 0; i < 2 * config.connections; ++i) {
+            Socket s(connectTo(AF_INET, server->port()));
+            ASSERT_GE(s.fd, 0);
+            const auto start = Clock::now();
+            ASSERT_TRUE(sendAll(s.fd, rawRequest("Connection: close\r\n")));
+            const long status = statusOf(readUntilClosed(s.fd, 5s));
+            served += status == 200;
+            refused += status == 503;
+            EXPECT_LT(Clock::now() - start, 3s);
+        }
+        EXPECT_EQ(served, static_cast<int>(2 * config.connections)) << refused << " answered 503";
+        stop = true;
+        for (auto& t : holders) t.join();
+    }
+}
+
+// Taking an answer has a deadline for the whole answer, which no byte
+// taken moves, and one connection holds its place for a bounded time
+// however many requests it keeps alive: the answer given past that time
+// is its last.
+TEST_F(CimXml, AnAnswerIsTakenInTimeAndAConnectionIsHeldOnlySoLong) {
+    cimxml::ServerConfig config;
+    config.answer = 500ms;
+    config.hold = 1000ms;
+    serve(config);
+    {
+        SCOPED_TRACE("a reader of 16 bytes every 20 ms");
+        vrksim::set("testplugin.count", kLargeCount);
+        Socket s(connectTo(AF_INET, server->port(), kSmallBuffer));
+        ASSERT_GE(s.fd, 0);
+        ASSERT_TRUE(sendAll(s.fd, rawEnumeration()));
+        ASSERT_FALSE(readUntil(s.fd, 60s, [](const std::string& got) { return !got.empty(); }).empty());
+        const auto start = Clock::now();
+        EXPECT_TRUE(readSlowly(s.fd, 16, 20ms, 5s)) << "the slow reader was never closed";
+        EXPECT_GT(Clock::now() - start, 300ms);
+        EXPECT_LT(Clock::now() - start, 2s);
+        vrksim::set("testplugin.count", 3);
+    }
+    {
+        SCOPED_TRACE("requests one after another on one connection");
+        const auto start = Clock::now();
+        Socket s(connectTo(AF_INET, server->port()));
+        ASSERT_GE(s.fd, 0);
+        int answers = 0;
+        std::string answer;
+        while (Clock::now() - start < 5s) {
+            ASSERT_TRUE(sendAll(s.fd, rawRequest("")));
+            answer = readAnswer(s.fd, 5s);
+            ASSERT_EQ(statusOf(answer), 200) << "after " << answers << " answers";
+            ++answers;
+            if (answer.find("\r\nConnection: close\r\n") != std::string::npos) break;
+        }
+        const auto last = Clock::now() - start;
+        EXPECT_NE(answer.find("\r\nConnection: close\r\n"), std::string::npos)
+            << "still kept alive after " << answers << " answers";
+        EXPECT_GE(last, config.hold);
+        EXPECT_LT(last, config.hold + 1s);
+        EXPECT_GT(answers, 1);
+        EXPECT_TRUE(closedWithin(s.fd, 1s));
+    }
 }

@@ -13,6 +13,7 @@
 #include "CimXmlFixture.h"
 #include "ExportListener.h"
 #include "IndicationExport.h"
+#include "KeptObjects.h"
 
 using namespace vrkcimom;
 using namespace cimxmltest;
@@ -397,6 +398,74 @@ TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
     EXPECT_EQ(errorCode(*parse(call("GetInstance", getE1()).body)), 0);
 }
 
+// A reference key whose path holds a reference is as deep as names go: a
+// name nested deeper, whose text would double at each level (18 levels of
+// a 5 KB request made an answer of 34 MB), is refused at once, and what a
+// message shows of a name is cut, however long its keys.
+TEST_F(CimXml, NamesNestedDeeperThanAnyClassAreRefusedAndMessagesCutNames) {
+    serve();  // anonymous: reads only, as the attack was made
+    // A subscription whose Filter is a subscription ... `levels` times,
+    // down to a filter named `name`.
+    auto nested = [](int levels, const std::string& name) {
+        std::string out =
+            "<INSTANCENAME CLASSNAME=\"CIM_IndicationFilter\"><KEYBINDING NAME=\"Name\"><KEYVALUE>" + name +
+            "</KEYVALUE></KEYBINDING></INSTANCENAME>";
+        for (int i = 0; i < levels; ++i)
+            out =
+                "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\">"
+                "<VALUE.REFERENCE>" +
+                out +
+                "</VALUE.REFERENCE></KEYBINDING><KEYBINDING NAME=\"Handler\"><KEYVALUE>\"h\"</KEYVALUE>"
+                "</KEYBINDING></INSTANCENAME>";
+        return out;
+    };
+    auto get = [](const std::string& name) {
+        return intrinsic("GetInstance", "root/interop", param("InstanceName", name));
+    };
+    // A new subscription whose Filter property names a path `levels` deep:
+    // the property is a key of the new object's name, one level more.
+    auto create = [&](int levels) {
+        return intrinsic(
+            "CreateInstance", "root/interop",
+            param("NewInstance",
+                  "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE "
+                  "NAME=\"Filter\"><VALUE.REFERENCE>" +
+                      nested(levels, "f") + "</VALUE.REFERENCE></PROPERTY.REFERENCE></INSTANCE>"));
+    };
+    const std::string longName(3000, 'n');
+    const struct {
+        const char* what;
+        std::string method, body;
+        long status;
+        int code;  // of the ERROR element in a 200 answer
+    } cases[] = {
+        {"references two levels deep", "GetInstance", get(nested(2, longName)), 200, 6},
+        {"references three levels deep", "GetInstance", get(nested(3, "f")), 400, 0},
+        {"references 18 levels deep", "GetInstance", get(nested(18, "f")), 400, 0},
+        {"a reference property one level deep", "CreateInstance", create(1), 200, 2},
+        {"a reference property two levels deep", "CreateInstance", create(2), 400, 0},
+    };
+    EXPECT_LT(cases[2].body.size(), 8000u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto start = std::chrono::steady_clock::now();
+        Reply r = call(c.method, c.body, "root/interop");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(r.status, c.status) << r.body.substr(0, 2000);
+        EXPECT_LT(r.body.size(), 1500u) << r.body.substr(0, 2000);
+        if (c.status == 200) {
+            EXPECT_EQ(errorCode(*parse(r.body)), c.code) << r.body.substr(0, 2000);
+        } else {
+            EXPECT_EQ(r.header("cimerror"), "request-not-valid");
+        }
+    }
+    // The name that was not found is shown, cut, with its whole size.
+    Reply r = call("GetInstance", get(nested(2, longName)), "root/interop");
+    const std::string said = parse(r.body)->select_node("//ERROR").node().attribute("DESCRIPTION").value();
+    EXPECT_EQ(said.find("no object root/interop:CIM_IndicationSubscription.Filter="), 0u) << said;
+    EXPECT_NE(said.find(" bytes) in the repository"), std::string::npos) << said;
+}
+
 // A subscription is made only when it can deliver: to an http:// listener
 // on the loopback interface.  One loaded as it is from the server's
 // repository file that names another destination is refused at each
@@ -404,29 +473,9 @@ TEST_F(CimXml, NamesAndInstancesOfManyMembersAreRefusedAtOnce) {
 TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ExportListener listener;
     const std::string here = "http://127.0.0.1:" + std::to_string(listener.port) + "/indications";
-    const std::string keys =
-        "SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"test\",CreationClassName=";
-    const std::string filter =
-        "root/interop:CIM_IndicationFilter." + keys + "\"CIM_IndicationFilter\",Name=\"kept\"";
-    auto handler = [&](const std::string& name) {
-        return "root/interop:CIM_IndicationHandlerCIMXML." + keys +
-               "\"CIM_IndicationHandlerCIMXML\",Name=\"" + name + "\"";
-    };
-    auto subscription = [&](const std::string& h) {
-        return json{{"path", "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(filter) +
-                                 ",Handler=" + quoteValue(handler(h))},
-                    {"properties",
-                     {{"Filter", {{"type", "ref"}, {"value", filter}}},
-                      {"Handler", {{"type", "ref"}, {"value", handler(h)}}}}}};
-    };
-    const json kept = json::array(
-        {{{"path", filter},
-          {"properties",
-           {{"Query", "SELECT * FROM VRKTest_Indication"},
-            {"QueryLanguage", "WQL"},
-            {"SourceNamespace", "root/qzx"}}}},
-         {{"path", handler("kept-tls")}, {"properties", {{"Destination", "https://127.0.0.1:1/"}}}},
-         subscription("kept-tls")});
+    const json kept = json::array({vrkcimom::kept::filterObject("kept"),
+                                   vrkcimom::kept::handlerObject("kept-tls", "root", "https://127.0.0.1:1/"),
+                                   vrkcimom::kept::subscriptionObject("kept", "kept-tls")});
     const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
     std::filesystem::create_directories(server_->root() + "/var/lib/cimhost");
     std::ofstream(file) << kept.dump();
@@ -468,9 +517,131 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
                          "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
-    for (int i = 0; i < 500 && exporter.failed() < 1; ++i)
+    // The listener has the request before its sender counts the answer.
+    for (int i = 0; i < 500 && (exporter.failed() < 1 || exporter.sent() < 1); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(exporter.sent(), 1u);
     EXPECT_EQ(exporter.failed(), 1u) << "the kept https:// destination is refused";
     EXPECT_EQ(host->indicationCount(), 1u) << "the indication is still recorded";
+}
+
+namespace {
+
+// The INSTANCENAME of a filter or handler objectKeys() names.
+std::string interopName(const std::string& cls, const std::string& name) {
+    return instanceName(cls, {{"SystemCreationClassName", "CIM_ComputerSystem"},
+                              {"SystemName", "test"},
+                              {"CreationClassName", cls},
+                              {"Name", name}});
+}
+
+std::string subscriptionName(const std::string& filter, const std::string& handler) {
+    return "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\">" +
+           interopReference("CIM_IndicationFilter", filter) + "</KEYBINDING><KEYBINDING NAME=\"Handler\">" +
+           interopReference("CIM_IndicationHandlerCIMXML", handler) + "</KEYBINDING></INSTANCENAME>";
+}
+
+}  // namespace
+
+// A listener's credentials in a handler's Destination are the deliveries':
+// every answer that holds the handler masks its password, for a user of
+// the users file and, after a restart, for a request without credentials,
+// while each delivery sends them.
+TEST_F(CimXml, AListenersPasswordIsMaskedInEveryAnswerAndDeliveredWith) {
+    ExportListener listener;
+    const std::string port = std::to_string(listener.port);
+    const std::string given = "http://u:p@127.0.0.1:" + port + "/",
+                      masked = "http://u:***@127.0.0.1:" + port + "/";
+    serveForOperator();
+    for (const std::string& instance : {filterInstance("f", "SELECT * FROM VRKTest_Indication"),
+                                        handlerInstance("h", given), subscriptionInstance("f", "h")}) {
+        Reply r =
+            call("CreateInstance",
+                 intrinsic("CreateInstance", "root/interop", param("NewInstance", instance)), "root/interop");
+        ASSERT_EQ(errorCode(*parse(r.body)), 0) << r.body;
+    }
+    const std::string handler = param("InstanceName", interopName("CIM_IndicationHandlerCIMXML", "h"));
+    const std::string filter = param("ObjectName", interopName("CIM_IndicationFilter", "f"));
+    const struct {
+        const char* method;
+        std::string params;
+    } answers[] = {
+        {"EnumerateInstances", param("ClassName", "<CLASSNAME NAME=\"CIM_IndicationHandlerCIMXML\"/>")},
+        {"EnumerateInstances", param("ClassName", "<CLASSNAME NAME=\"CIM_IndicationHandler\"/>")},
+        {"GetInstance", handler},
+        {"Associators", filter},
+        {"Associators", filter + param("ResultClass", "<CLASSNAME NAME=\"CIM_IndicationHandlerCIMXML\"/>")},
+    };
+    auto allMasked = [&](const std::string& user) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(a.method) + " as " + (user.empty() ? "nobody" : user));
+            Reply r = call(a.method, intrinsic(a.method, "root/interop", a.params), "root/interop", user);
+            EXPECT_EQ(errorCode(*parse(r.body)), 0) << r.body;
+            EXPECT_NE(r.body.find(masked), std::string::npos) << r.body;
+            EXPECT_EQ(r.body.find("u:p@"), std::string::npos) << r.body;
+        }
+    };
+    auto delivered = [&](std::size_t n) {
+        cimxml::IndicationExporter exporter(*host);
+        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
+        auto got = listener.waitFor(n);
+        ASSERT_EQ(got.size(), n);
+        EXPECT_EQ(got.back().authorization, "Basic dTpw") << "the credentials u:p";
+    };
+    allMasked(kOperator);
+    std::size_t handlers = 0;
+    for (const Instance& i : host->repositoryContents()) {
+        CMPIStatus st{CMPI_RC_OK, nullptr};
+        CMPIData d = i->ft->getProperty(i.get(), "Destination", &st);
+        if (st.rc != CMPI_RC_OK) continue;
+        ++handlers;
+        EXPECT_EQ(d.type == CMPI_string ? str(d.value.string) : std::string(d.value.chars), masked);
+    }
+    EXPECT_EQ(handlers, 1u);
+    delivered(1);
+
+    // Kept as given, served masked after a restart.
+    const std::string file = server_->root() + "/var/lib/cimhost/root-interop.json";
+    std::ifstream in(file);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find(given), std::string::npos);
+    server.reset();
+    start();
+    host->startSuite();
+    serve();
+    allMasked("");
+    delivered(2);
+}
+
+// A filter or handler a subscription names is not deleted under it: the
+// client is answered 1, naming the subscription, and nothing is deleted,
+// also in the kept file.  Deleted in order, all three go.
+TEST_F(CimXml, TheEndsOfASubscriptionAreNotDeletedUnderIt) {
+    serveForOperator();
+    auto answer = [&](const char* method, const std::string& params) {
+        return parse(call(method, intrinsic(method, "root/interop", params), "root/interop").body);
+    };
+    for (const std::string& instance :
+         {filterInstance("f", "SELECT * FROM VRKTest_Indication"),
+          handlerInstance("h", "http://127.0.0.1:9/"), subscriptionInstance("f", "h")})
+        ASSERT_EQ(errorCode(*answer("CreateInstance", param("NewInstance", instance))), 0);
+    const std::string ends[] = {interopName("CIM_IndicationFilter", "f"),
+                                interopName("CIM_IndicationHandlerCIMXML", "h")};
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "as made");
+        for (const std::string& end : ends) {
+            auto refused = answer("DeleteInstance", param("InstanceName", end));
+            EXPECT_EQ(errorCode(*refused), CMPI_RC_ERR_FAILED);
+            const std::string why = refused->select_node("//ERROR").node().attribute("DESCRIPTION").value();
+            EXPECT_NE(why.find("the subscription CIM_IndicationSubscription (Filter "), std::string::npos)
+                << why;
+        }
+        EXPECT_EQ(host->repositoryContents().size(), 3u);
+        server.reset();
+        start();
+        serveForOperator();
+    }
+    EXPECT_EQ(errorCode(*answer("DeleteInstance", param("InstanceName", subscriptionName("f", "h")))), 0);
+    for (const std::string& end : ends)
+        EXPECT_EQ(errorCode(*answer("DeleteInstance", param("InstanceName", end))), 0);
+    EXPECT_EQ(host->repositoryContents().size(), 0u);
 }

@@ -487,6 +487,9 @@ TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClasses
         EXPECT_NE(called.out.find("Identify: 0"), std::string::npos) << called.out;
         EXPECT_EQ(cimhost(s, {"sim", "get", "array.controllers.0.blink"}).at(0),
                   (json{{"drives", {0}}, {"duration", 10}}));
+        // A method the class does not declare reaches no plug-in.
+        auto undeclared = wbemcli({"sh", "-c", "exec wbemcli cm \"$0\" NoSuchMethod 2>&1", url + drive});
+        EXPECT_NE(undeclared.out.find("(17) CIM_ERR_METHOD_NOT_FOUND"), std::string::npos) << undeclared.out;
 
         // wbemcli -dx shows the exchange on its standard error.
         auto classOf = [&](const std::string& cls) {
@@ -856,4 +859,45 @@ TEST(WbemcliSubscriptions, AClientsSubscriptionDeliversAfterServeStartsAgain) {
         {"cm", s.url("root/qzx:VRK_AutoStartBaseServer.ProviderName=\"VRKBaseServer\""), "PerformWork"});
     EXPECT_TRUE(hasTestEvent(listener.waitUntil(hasTestEvent)))
         << "no ExportIndication of test event 101 arrived";
+}
+
+// A listener's credentials are the deliveries': wbemcli reads a handler's
+// Destination with the password masked, before and after a restart, while
+// the kept file holds it.  Neither end of a subscription is deleted under
+// it: wbemcli di is answered 1, naming the subscription.
+TEST(WbemcliSubscriptions, AListenersPasswordIsMaskedAndASubscriptionsEndsStay) {
+    if (!vrktest::haveProgram("wbemcli"))
+        GTEST_SKIP() << "wbemcli is not installed (Debian package sblim-wbemcli)";
+    ServedForSubscriber s("masked");
+    for (const auto& made :
+         {s.createFilter("masked", "SELECT * FROM VRK_BaseServerIndication"),
+          s.createHandler("masked", "http://u:p@127.0.0.1:9/"), s.createSubscription("masked", "masked")})
+        ASSERT_EQ(made.status, 0) << made.out;
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "as made");
+        const std::string filter = s.url(s.made("CIM_IndicationFilter", "masked"));
+        const std::string handler = s.url(s.made("CIM_IndicationHandlerCIMXML", "masked"));
+        for (const std::vector<std::string>& read :
+             {std::vector<std::string>{"-nl", "ei", s.url("root/interop:CIM_IndicationHandler")},
+              {"-nl", "gi", handler},
+              {"-nl", "ai", filter}}) {
+            const std::string got = s.wbemcli(read).out;
+            EXPECT_NE(got.find("-Destination=\"http://u:***@127.0.0.1:9/\""), std::string::npos) << got;
+            EXPECT_EQ(got.find("u:p@"), std::string::npos) << got;
+        }
+        for (const std::string& end : {filter, handler}) {
+            auto refused = s.wbemcli({"di", end}, true);
+            EXPECT_NE(refused.out.find("(1) CIM_ERR_FAILED: the subscription CIM_IndicationSubscription"),
+                      std::string::npos)
+                << refused.out;
+        }
+        EXPECT_EQ(
+            printedPaths(s.wbemcli({"ein", s.url("root/interop:CIM_IndicationSubscription")}).out).size(),
+            1u);
+        s.served.stop();
+        s.served.start();
+    }
+    std::ifstream in(s.served.root / "var/lib/cimhost/root-interop.json");
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("http://u:p@127.0.0.1:9/"), std::string::npos);
 }

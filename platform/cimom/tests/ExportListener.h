@@ -16,10 +16,10 @@
 
 namespace cimxmltest {
 
-// Every request's CIMExportMethod header and body.
+// Every request's CIMExportMethod and Authorization headers and body.
 struct ExportListener {
     struct Got {
-        std::string exportHeader, body;
+        std::string exportHeader, body, authorization;
     };
     std::mutex mutex;
     std::vector<Got> got;
@@ -40,9 +40,10 @@ struct ExportListener {
             return MHD_YES;
         }
         const char* h = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "CIMExportMethod");
+        const char* a = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Authorization");
         {
             std::lock_guard<std::mutex> lock(self->mutex);
-            self->got.push_back({h ? h : "", *body});
+            self->got.push_back({h ? h : "", *body, a ? a : ""});
         }
         delete body;
         *state = nullptr;

@@ -15,6 +15,14 @@
 
 namespace vrkcimom {
 
+// Paths the test plug-in publishes.
+inline std::string element(int i) {
+    return "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e" + std::to_string(i) +
+           "\"";
+}
+inline const char* kContainer =
+    "root/qzx:VRKTest_Container.CreationClassName=\"VRKTest_Container\",Name=\"c0\"";
+
 class HostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +73,14 @@ protected:
         return i->ft->getProperty(i.get(), name, &st);
     }
 
+    // The handlers an indication the test plug-in sends now reaches.
+    std::vector<std::string> reached() {
+        host->clearIndications();
+        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
+        auto got = host->indications();
+        return got.empty() ? std::vector<std::string>{"nothing sent"} : got[0].subscriptions;
+    }
+
     static CMPIrc rcOf(const std::function<void()>& fn) {
         try {
             fn();
@@ -77,13 +93,5 @@ protected:
     std::unique_ptr<TemporaryServer> server_;
     std::unique_ptr<Host> host;
 };
-
-// Paths the test plug-in publishes.
-inline std::string element(int i) {
-    return "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e" + std::to_string(i) +
-           "\"";
-}
-inline const char* kContainer =
-    "root/qzx:VRKTest_Container.CreationClassName=\"VRKTest_Container\",Name=\"c0\"";
 
 }  // namespace vrkcimom

@@ -450,14 +450,6 @@ protected:
             out.insert(pathText(i->ft->getObjectPath(i.get(), nullptr)));
         return out;
     }
-
-    // The handlers an indication the test plug-in sends now reaches.
-    std::vector<std::string> reached() {
-        host->clearIndications();
-        host->invokeMethod(path(element(0)).get(), "Send", nullptr);
-        auto got = host->indications();
-        return got.empty() ? std::vector<std::string>{"nothing sent"} : got[0].subscriptions;
-    }
 };
 
 // What a client made is in the server's repository file and comes back,
@@ -476,7 +468,8 @@ TEST_F(KeptRepository, AClientsSubscriptionOutlivesTheHostAndDeliversAgain) {
     EXPECT_EQ((fs::status(file()).permissions() & fs::perms::all),
               fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& e : fs::directory_iterator(file().parent_path()))
-        EXPECT_EQ(e.path().filename(), "root-interop.json") << "a copy left behind";
+        EXPECT_TRUE(e.path().filename() == "root-interop.json" || e.path().filename() == "lock")
+            << "a copy left behind: " << e.path();
 
     const std::set<std::string> clients = {pathText(f.get()), pathText(h.get()), pathText(s.get()),
                                            pathText(ch.get()), pathText(cs.get())};
@@ -519,4 +512,49 @@ TEST_F(KeptRepository, AnObjectThatCannotBeKeptIsNotMade) {
     start();
     EXPECT_NO_THROW(filter("client", false));
     EXPECT_FALSE(fs::exists(builtin / "var/lib/cimhost"));
+}
+
+// A client cannot delete the filter or handler a subscription still names:
+// 1, naming the subscription, and nothing is deleted (in the repository,
+// its file or the deliveries).  The suite's plug-ins clean up in their own
+// order, as before.
+TEST_F(KeptRepository, TheEndsOfASubscriptionOutliveItsDeletionByAClientOnly) {
+    Path f = filter("client", false), h = handler("client", false);
+    Path s = subscription(f, h, false);
+    for (const Path* end : {&f, &h}) {
+        SCOPED_TRACE(pathText(end->get()));
+        try {
+            host->deleteInstance(end->get());
+            ADD_FAILURE() << "deleted under its subscription";
+        } catch (const HostError& e) {
+            EXPECT_EQ(e.rc(), CMPI_RC_ERR_FAILED);
+            EXPECT_NE(e.message().find("the subscription CIM_IndicationSubscription (Filter "),
+                      std::string::npos)
+                << e.message();
+            EXPECT_NE(e.message().find("delete the subscription first"), std::string::npos) << e.message();
+        }
+    }
+    const std::set<std::string> all = {pathText(f.get()), pathText(h.get()), pathText(s.get())};
+    EXPECT_EQ(stored(), all);
+    EXPECT_EQ(reached(), std::vector<std::string>{pathText(h.get())});
+    start();
+    EXPECT_EQ(stored(), all) << "the file lost an end";
+
+    // Once the subscription is gone, its ends go.
+    host->deleteInstance(s.get());
+    host->deleteInstance(f.get());
+    host->deleteInstance(h.get());
+    EXPECT_TRUE(stored().empty());
+
+    // The suite's objects: a client is refused as well, the plug-in's
+    // up-calls delete them in any order.
+    Path pf = filter("suite", true), ph = handler("suite", true);
+    Path ps = subscription(pf, ph, true);
+    EXPECT_EQ(rcOf([&] { host->deleteInstance(ph.get()); }), CMPI_RC_ERR_FAILED);
+    const CMPIBroker* b = host->broker();
+    for (const Path* p : {&pf, &ph, &ps}) {
+        SCOPED_TRACE(pathText(p->get()));
+        EXPECT_EQ(b->bft->deleteInstance(b, host->pluginContext("VRKTest"), p->get()).rc, CMPI_RC_OK);
+    }
+    EXPECT_TRUE(stored().empty());
 }

@@ -105,6 +105,40 @@ TEST(PathText, RefusesMalformedPathsWithTheReason) {
     }
 }
 
+// A reference key may name a path that holds a reference, and no deeper:
+// each level escapes the one below again, so a text of a few kilobytes
+// nests a dozen levels.  A deeper one is refused whole (not read as a
+// string), naming the path cut.
+TEST(PathText, RefusesReferencesNestedDeeperThanAnyClassNeeds) {
+    auto nested = [](int levels, const std::string& last) {
+        std::string text = "root/interop:CIM_IndicationFilter.Name=" + quoteValue(last);
+        for (int i = 0; i < levels; ++i)
+            text = "root/interop:CIM_IndicationSubscription.Filter=" + quoteValue(text) + ",Handler=\"h\"";
+        return text;
+    };
+    PathSpec two = parsePath(nested(2, "f"));
+    ASSERT_EQ(two.keys.at(0).kind, KeySpec::Kind::Reference);
+    ASSERT_EQ(two.keys[0].ref->keys.at(0).kind, KeySpec::Kind::Reference);
+    EXPECT_EQ(two.keys[0].ref->keys[0].ref->keys.at(0).text, "f");
+    EXPECT_EQ(formatPath(two), nested(2, "f"));
+    // At the deepest level a text that only looks like a path stays a string.
+    PathSpec string = parsePath(nested(2, "root/qzx:C.K="));
+    EXPECT_EQ(string.keys[0].ref->keys[0].ref->keys.at(0).kind, KeySpec::Kind::String);
+    for (int levels : {3, 12}) {
+        const std::string text = nested(levels, std::string(1000, 'f'));
+        try {
+            parsePath(text);
+            ADD_FAILURE() << levels << " levels read";
+        } catch (const PathError& e) {
+            const std::string said = e.what();
+            EXPECT_NE(said.find("its references nest deeper than 2 levels"), std::string::npos) << said;
+            EXPECT_NE(said.find("... (" + std::to_string(text.size()) + " bytes)"), std::string::npos)
+                << said;
+            EXPECT_LT(said.size(), 500u);
+        }
+    }
+}
+
 TEST(PathText, QuotesValuesEscapingQuotesBackslashesAndControlBytes) {
     const struct {
         std::string in, out;

@@ -130,6 +130,28 @@ TEST_F(ClockThreads, AThreadThatHasEndedHoldsTimeNoLonger) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
 }
 
+// Once the run has ended, time stays at its end while the suite stops: a
+// tick due later never comes (its sleep ends only when its thread is told
+// to stop), and a sleep that nothing interrupts ends at once.
+TEST_F(ClockThreads, OnceTheRunHasEndedTimeStaysAndNoLaterTickRuns) {
+    ticker([](int) {});
+    clock.runTo(10 * second, std::chrono::milliseconds(5000));
+    EXPECT_EQ(ticks.load(), 10);
+    clock.end();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ticks.load(), 10);
+    const auto before = std::chrono::steady_clock::now();
+    clock.sleepFor(std::chrono::minutes(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(clock.nowMicroseconds(), 10 * second);
+    stop = true;
+    tickSleep.interrupt();
+    for (pthread_t t : started) pthread_join(t, nullptr);
+    started.clear();
+    EXPECT_EQ(ticks.load(), 10);
+    EXPECT_EQ(clock.nowMicroseconds(), 10 * second);
+}
+
 TEST_F(ClockThreads, ADescriptorWaiterWaitsOnTheClockAndHoldsTimeWhileItHasSomethingToRead) {
     // An event loop: it waits for its socket or for its 30-second period.
     // The ticker writes to it at second 5; the loop reads, then works for

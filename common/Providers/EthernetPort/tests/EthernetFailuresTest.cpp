@@ -1,13 +1,14 @@
 // Failures inside the provider: a factory that throws part-way leaves
 // nothing and the next request builds everything; no BMC access fails only
 // the location class; an address that left a refreshed list; a statistics
-// read without an answer.
+// read without an answer; and what the provider gives back as it goes.
 #include <gtest/gtest.h>
 
 #include "EthernetSession.h"
 #include "HostFailure.h"
 #include "MethodValueSink.h"
 #include "PluginGlobals.h"
+#include "ProviderTeardown.h"
 #include "VRKEthernetPortProvider.h"
 #include "VRKUtil.h"
 #include "VRK_EthernetStatistics.h"
@@ -111,6 +112,25 @@ TEST(EthernetFailures, AStatisticsReadWithoutAnAnswerPublishesNoCounters) {
     const CmpiCpp::CmpiData interval = got.getProperty("SampleInterval");
     ASSERT_EQ(CMPI_dateTime, interval.getType());
     EXPECT_EQ("00000000000000.000000:000", interval.str());
+}
+
+// The provider's mutex is destroyed last, after the instances, the data
+// library, the data store and the location and event-filter references.
+TEST(EthernetTeardown, TheMutexGoesAfterWhatTheProviderHolds) {
+    EthernetSession s("standard");
+    s.host();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKEthernetPort");
+    vrktest::expectItsMutexesGoLast(
+        [&] {
+            auto* provider = new VRK::VRKEthernetPortProvider(s.broker(), logger);
+            // The first request starts it: the data library is made then.
+            vrktest::MethodValueSink result;
+            provider->invokeMethod(CmpiCpp::CmpiContext(), s.autoStartPath(), CmpiCpp::CmpiName("Other"),
+                                   CmpiCpp::makeCmpiArgs(s.broker()), result);
+            return provider;
+        },
+        {});
 }
 
 }  // namespace

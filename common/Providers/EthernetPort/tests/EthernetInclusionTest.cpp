@@ -4,11 +4,14 @@
 // modifications that are refused.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "DataStoreTxt.h"
 #include "EthernetSession.h"
 #include "FailedStart.h"
 #include "HostFailure.h"
@@ -186,6 +189,35 @@ TEST(EthernetInclusion, RefusedRequestsChangeNothing) {
     }
     EXPECT_EQ(0, vrktest::failureCode([&] { s.setIncluded(member, CmpiCpp::CmpiData(false), std::nullopt); }))
         << "no property list";
+    EXPECT_EQ("false", s.get(member).text("Included"));
+}
+
+// A start whose store could not be written (a full disk) leaves the store
+// without the ports' keys.  A change then is stored under a new key, or
+// fails with 1 while the store still cannot take it; what a client was told
+// is what the next process shows.
+TEST(EthernetInclusion, AChangeOfAPortTheStartCouldNotStoreIsStoredOrFails) {
+    EthernetSession s("standard");
+    vrksim::set("bmc.romvars.ZKHVM4", filterHex({}));
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    s.startProvider();
+    EXPECT_EQ("", s.storeText()) << "the start stored nothing";
+    const CmpiCpp::CmpiObjectPath member = s.memberPath(2);
+    vrksim::clearCalls();
+
+    EXPECT_EQ(CMPI_RC_ERR_FAILED, vrktest::failureCode([&] { s.setIncluded(member, false); }));
+    EXPECT_EQ("true", s.get(member).text("Included"));
+    EXPECT_EQ("", s.storeText());
+    EXPECT_EQ(0u, romWrites());
+    EXPECT_EQ(filterHex({}), s.romFilter());
+
+    // Room again, the plug-in still running: the change makes the key.
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(0, vrktest::failureCode([&] { s.setIncluded(member, false); }));
+    EXPECT_EQ((std::map<std::string, std::string>{{portKey(s, 2), "0"}}), entries(s.storeText()));
+    EXPECT_EQ(filterHex({1}), s.romFilter());
+    s.host().reload();
     EXPECT_EQ("false", s.get(member).text("Included"));
 }
 

@@ -1,12 +1,16 @@
 // The instance factory with scripted adapters: controller numbers, port
 // groups, adapters without a PCI address or without ports, and the start-up
-// reconciliation of each port's flag between the data store and ZKHVM5.
+// reconciliation of each port's flag between the data store and ZKHVM5;
+// and the provider's teardown.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
 #include "FCHBASession.h"
+#include "ProviderTeardown.h"
+#include "VRKFCHBAProvider.h"
+#include "VRKUtil.h"
 
 using namespace fctest;
 
@@ -292,3 +296,14 @@ TEST(FCHBAFactory, ReconciliationOfStoreAndRom) {
 }
 
 }  // namespace
+
+// The provider's mutex is destroyed last, after the adapters (with them the
+// HBA library) and the location and event-filter references.
+TEST(FCHBATeardown, TheMutexGoesAfterWhatTheProviderHolds) {
+    FCHBASession s("standard");
+    s.start();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKFCHBA");
+    vrktest::expectItsMutexesGoLast([&] { return new VRK::VRKFCHBAProvider(s.broker(), logger); },
+                                    {"hbaapi.library"});
+}

@@ -146,6 +146,36 @@ TEST(FCHBAInclusion, AChangeTheStoreCannotTakeChangesNothing) {
     EXPECT_EQ(filterHex({0}), s.romFilter());
 }
 
+// A start whose store could not be written (a full disk) leaves the store
+// without the ports' keys.  A change then is stored under a new key, or
+// fails with 1 while the store still cannot take it; what a client was told
+// is what the next start shows.
+TEST(FCHBAInclusion, AChangeOfAPortTheStartCouldNotStoreIsStoredOrFails) {
+    FCHBASession s("partitionable");
+    vrksim::set("bmc.romvars.ZKHVM5", filterHex({}));
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    s.startProvider();
+    EXPECT_EQ("", s.storeText()) << "the start stored nothing";
+    const CmpiCpp::CmpiObjectPath linkDown = s.memberPath("20000A524B1138B0", "10:00:0A:52:4B:11:38:B1");
+    vrksim::clearCalls();
+
+    EXPECT_EQ(CMPI_RC_ERR_FAILED, failureCode([&] { s.setIncluded(linkDown, false); }));
+    EXPECT_EQ("true", s.get(linkDown).at("Included"));
+    EXPECT_EQ("", s.storeText());
+    EXPECT_EQ(0u, romWrites());
+    EXPECT_EQ("{10}", s.get(s.collectionPath()).at("GroupOperationalStatus"));
+
+    // Room again, the plug-in still running: the change makes the key.
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(0, failureCode([&] { s.setIncluded(linkDown, false); }));
+    EXPECT_EQ("0", storedFlag(s.storeText(), "10:00:0A:52:4B:11:38:B1"));
+    EXPECT_EQ(s.storeText().find("\r\n"), s.storeText().size() - 2) << "that port's key alone";
+    EXPECT_EQ(filterHex({0}), s.romFilter());
+    s.host().reload();
+    EXPECT_EQ("false", s.get(linkDown).at("Included"));
+}
+
 // Filter index 255 (controller 256) is written to ROM; 256 (controller 257)
 // lives in memory and the store only.
 TEST(FCHBAInclusion, OnlyFilterIndexesBelow256ReachTheRom) {

@@ -1,7 +1,8 @@
 // A controller's change detection on the simulated controllers: each state
 // change made between two refreshes raises exactly its alerts and traps,
 // once; the first pass reports what was already faulty; and the worker
-// turns removed and returned drives into removed and re-created instances.
+// turns removed and returned drives into removed and re-created instances;
+// and what the provider gives back as it goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "KelvoArrayTestSupport.h"
 #include "LogCapture.h"
 #include "PluginSession.h"
+#include "ProviderTeardown.h"
 #include "SMIFTrapLog.h"
 #include "SimState.h"
 #include "VRKKelvoArrayProvider.h"
@@ -858,4 +860,11 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
         }
         EXPECT_EQ(5, deletions);
     }
+}
+
+// The provider's mutex is destroyed last, after the data layer and the
+// location references.
+TEST(KelvoArrayTeardown, TheMutexGoesAfterWhatTheProviderHolds) {
+    Worker w("standard");
+    vrktest::expectItsMutexesGoLast([&] { return new WorkerProvider(w.s.broker(), w.logger); }, {});
 }

@@ -1,7 +1,7 @@
 // The writable "Included" flag: reconciliation of the data store with the
 // ROM flags at start, a client's change through the host, its effect on the
 // consolidated status, persistence across a restart of the plug-in, and the
-// refusals.
+// refusals; and what the provider gives back as it goes.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,8 +12,11 @@
 #include "FailedStart.h"
 #include "LogCapture.h"
 #include "MPLiteSession.h"
+#include "ProviderTeardown.h"
 #include "SimState.h"
 #include "SystemPaths.h"
+#include "VRKMPLiteProvider.h"
+#include "VRKUtil.h"
 
 using mptest::failureCode;
 using mptest::MPLiteSession;
@@ -190,6 +193,33 @@ TEST_F(MPLiteInclusion, FailedStoreWriteFailsTheChangeAndChangesNothing) {
     EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
 }
 
+// A start whose store could not be written (a full disk) leaves the store
+// without the processor's key.  A change then is stored under a new key, or
+// fails with 1 while the store still cannot take it; what a client was told
+// is what the next start shows.
+TEST_F(MPLiteInclusion, AChangeOfAMemberTheStartCouldNotStoreIsStoredOrFails) {
+    VRK::DataStoreTxt::setRewriteFault(
+        [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+    s.start();
+    EXPECT_EQ(included(), "true");
+    EXPECT_EQ(s.storeText(), "") << "the start stored nothing";
+    const size_t writes = romWrites();
+
+    EXPECT_EQ(failureCode([&] { s.setIncluded(s.memberPath(), false); }), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(included(), "true");
+    EXPECT_EQ(s.storeText(), "");
+    EXPECT_EQ(romWrites(), writes);
+    EXPECT_EQ(rom(), "ff");
+
+    // Room again, the plug-in still running: the change makes the key.
+    VRK::DataStoreTxt::setRewriteFault(nullptr);
+    EXPECT_EQ(failureCode([&] { s.setIncluded(s.memberPath(), false); }), 0);
+    EXPECT_EQ(s.storeText(), storeKey + " 0\r\n");
+    EXPECT_EQ(rom(), "fe");
+    s.restart();
+    EXPECT_EQ(included(), "false");
+}
+
 // A host name with a blank (through the seam) is escaped in the store and
 // reads back as the same key.
 TEST_F(MPLiteInclusion, KeyWithABlankRoundTrips) {
@@ -219,6 +249,16 @@ TEST(MPLiteStore, UnopenableStoreFailsTheStartAndIsRetried) {
     std::filesystem::create_directories(dir);
     EXPECT_EQ(s.enumerate("VRK_ManagementProcessor").size(), 1u);
     EXPECT_EQ(s.storeText(), storeKey + " 1\r\n");
+}
+
+// The provider's two mutexes are destroyed last, after the instances, the
+// data store, the data library and the event-filter reference.
+TEST(MPLiteTeardown, TheMutexesGoAfterWhatTheProviderHolds) {
+    MPLiteSession s("standard");
+    s.start();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKMPLite");
+    vrktest::expectItsMutexesGoLast([&] { return new VRK::VRKMPLiteProvider(s.broker(), logger); }, {});
 }
 
 }  // namespace

@@ -224,6 +224,37 @@ TEST(PowerInclusion, AChangeTheStoreCannotTakeChangesNothing) {
     EXPECT_EQ(s.get(s.collectionPath()).text("GroupOperationalStatus"), "{2}");
 }
 
+// A start whose store could not be written (a full disk) leaves the store
+// without the supplies' keys.  A change through either member association
+// then is stored under a new key, or fails with 1 while the store still
+// cannot take it; what a client was told is what the next start shows.
+TEST(PowerInclusion, AChangeOfASupplyTheStartCouldNotStoreIsStoredOrFails) {
+    for (const char* assoc : {"VRK_MemberOfPowerCollection", "VRK_MemberOfPowerRedundancy"}) {
+        SCOPED_TRACE(assoc);
+        PowerSession s;
+        VRK::DataStoreTxt::setRewriteFault(
+            [](const char* step) { return std::strcmp(step, "write") ? 0 : ENOSPC; });
+        s.names("VRK_PowerSupply");
+        EXPECT_EQ(stored(s, 1), "<none>") << "the start stored nothing";
+        vrksim::clearCalls();
+
+        EXPECT_EQ(failureCode([&] { setIncluded(s, 1, assoc, false); }), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(included(s, 1), (Strings{"true", "true"}));
+        EXPECT_EQ(stored(s, 1), "<none>");
+        EXPECT_EQ(vrksim::callCount("BMC_EV_set"), 0u);
+        EXPECT_EQ(s.romFlags(), "ffff");
+
+        // Room again, the plug-in still running: the change makes the key.
+        VRK::DataStoreTxt::setRewriteFault(nullptr);
+        EXPECT_EQ(failureCode([&] { setIncluded(s, 1, assoc, false); }), 0);
+        EXPECT_EQ(stored(s, 1), "false");
+        EXPECT_EQ(stored(s, 2), "<none>");
+        EXPECT_EQ(s.romFlags(), "feff");
+        s.host().reload();
+        EXPECT_EQ(included(s, 1), (Strings{"false", "false"}));
+    }
+}
+
 TEST(PowerInclusion, StoredExclusionOfASupplyAbsentAtStart) {
     PowerSession s;
     store(s, 2, false);

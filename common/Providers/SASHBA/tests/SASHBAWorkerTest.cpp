@@ -2,7 +2,8 @@
 // server, through the host: drives that go and come back (those without a
 // serial number among them), logical drives and boxes the data library
 // drops, the rebuild marker, and the alert indications of each kind of
-// element.
+// element; and, built in the test's process, what the provider gives back
+// as it goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 
 #include "CsmiSim.h"
 #include "LogCapture.h"
+#include "ProviderTeardown.h"
 #include "SASHBASession.h"
 #include "SasWithoutSerials.h"
 #include "SimState.h"
+#include "VRKSASHBAProvider.h"
+#include "VRKUtil.h"
 #include "WorkerPass.h"
 
 using namespace sastest;
@@ -432,4 +436,13 @@ TEST(SASHBAWorker, AMemberOfADeletedLogicalDriveCanThenBePulled) {
     EXPECT_EQ(now.size(), left - drive);
     EXPECT_LT(now.size(), before);
     expectEveryReferenceResolves(s);
+}
+
+// The provider's mutex is destroyed last, after the instances, the adapters'
+// holders and records and the location references.
+TEST(SASHBATeardown, TheMutexGoesAfterWhatTheProviderHolds) {
+    SASHBASession s;
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKSASHBA");
+    vrktest::expectItsMutexesGoLast([&] { return new VRK::VRKSASHBAProvider(s.broker(), logger); }, {});
 }

@@ -29,6 +29,7 @@
 #include "CmpiCpp.h"
 #include "FlashStep.h"
 #include "Host.h"
+#include "LogCapture.h"
 #include "LoopbackServer.h"
 #include "RunProgram.h"
 #include "SimState.h"
@@ -43,6 +44,8 @@ const std::string root = VRK_BUILD_DIR "/wztest/e2e-root";
 const std::string work = VRK_BUILD_DIR "/wztest/e2e-work";
 const std::string libraries = VRK_BUILD_DIR "/wztest";
 const std::string tools = VRK_SOURCE_DIR "/common/Providers/WZInstaller/tests";
+// Where a job keeps its package, signature and unpack directory.
+const std::string jobFiles = "/var/tvx/VRKWZInstaller/jobs/";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -109,6 +112,9 @@ struct Case {
     std::string ctl = "";  // more control lines for the flash library
     bool signedWithOtherKey = false, tamper = false, noTrust = false, stop = false, flashes = true;
     bool credentials = false, removeSignature = false, kill = false, plantLinks = false;
+    // An entry of "/var/tvx/lib" that the flash step cannot remove (a
+    // directory): its clearing of the directory logs each failure.
+    bool entryInTheWay = false;
     std::string swapAt = "";   // a moment of the flash step
     bool swapPackage = false;  // at it, the package (else the unpack directory)
 };
@@ -224,18 +230,17 @@ protected:
         const std::string victim = work + "/victim";
         if (c.plantLinks) {
             std::ofstream(victim) << "keep";
-            const std::string at = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+            const std::string at = VRK::sys::mapPath(jobFiles + c.name + ".pkg");
             fs::create_directories(fs::path(at).parent_path());
             fs::create_symlink(victim, at);
             fs::create_symlink(victim, at + ".sig");
         }
-        const std::string unpackDir =
-            VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + std::to_string(jobs));
+        const std::string unpackDir = VRK::sys::mapPath(jobFiles + "UnpackDir_" + std::to_string(jobs));
         if (!c.swapAt.empty()) {
             observe();
             swap.moment = c.swapAt;
             swap.package = c.swapPackage;
-            swap.packageFile = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+            swap.packageFile = VRK::sys::mapPath(jobFiles + c.name + ".pkg");
             swap.unpackDir = unpackDir;
             swap.plantedPackage = work + "/planted.pkg";
             swap.plantedTree = work + "/planted-tree";
@@ -248,13 +253,19 @@ protected:
                                            swap.plantedTree, "--ctl", "argvlog=" + log + "\\n"})
                           .status);
         }
+        const std::string inTheWay = VRK::sys::mapPath("/var/tvx/lib/in-the-way");
+        std::optional<LogCapture> capture;
+        if (c.entryInTheWay) {
+            fs::create_directory(inTheWay);
+            capture.emplace();
+        }
         const std::size_t descriptors = openDescriptors();
         const std::string id = install(uri, c.options);
         EXPECT_EQ("QZX:" + std::to_string(jobs++), id);
         if (c.stop) {
             // Stop once the trickle has begun to arrive, so the stop lands in
             // the download however slowly the job's thread got going.
-            const std::string arriving = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+            const std::string arriving = VRK::sys::mapPath(jobFiles + c.name + ".pkg");
             std::error_code ec;
             for (int i = 0; i < 400 && !(fs::exists(arriving, ec) && fs::file_size(arriving, ec) > 0); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -287,11 +298,25 @@ protected:
         EXPECT_EQ(c.code, j["ErrorCode"]);
         EXPECT_EQ(0u, j["ErrorDescription"].find(c.text)) << j["ErrorDescription"];
         EXPECT_EQ(c.flashes, fs::exists(log));
+        if (c.entryInTheWay) {
+            // The step's last line comes once the package and the staged
+            // libraries are gone: after the last failure of the clearing.
+            const std::vector<LogLine> lines = capture->lines();
+            std::vector<std::size_t> refused, finished;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].text == "cannot remove /var/tvx/lib/in-the-way") refused.push_back(i);
+                if (lines[i].text == "Finished executing command") finished.push_back(i);
+            }
+            ASSERT_EQ(2u, refused.size()) << capture->dump();  // before the step and after it
+            ASSERT_EQ(1u, finished.size()) << capture->dump();
+            EXPECT_GT(finished[0], refused[1]) << capture->dump();
+            fs::remove(inTheWay);
+        }
         // Nothing stays staged, downloaded or unpacked.
         EXPECT_TRUE(fs::is_empty(VRK::sys::mapPath("/var/tvx/lib")));
-        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg")));
-        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg" + ".sig")));
-        EXPECT_FALSE(fs::exists(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4))));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath(jobFiles + c.name + ".pkg")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath(jobFiles + c.name + ".pkg" + ".sig")));
+        EXPECT_FALSE(fs::exists(VRK::sys::mapPath(jobFiles + "UnpackDir_" + id.substr(4))));
         if (!c.swapAt.empty()) {
             EXPECT_EQ(1, swap.done.load()) << "the swap was not made";
             swap.moment.clear();
@@ -301,8 +326,8 @@ protected:
         }
         if (c.noTrust) fs::rename(work + "/key.pem.off", trusted + "/key.pem");
         lastLog = fs::exists(log) ? readFile(log) : "";
-        lastUnpack = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/UnpackDir_" + id.substr(4));
-        lastPackage = VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/" + c.name + ".pkg");
+        lastUnpack = VRK::sys::mapPath(jobFiles + "UnpackDir_" + id.substr(4));
+        lastPackage = VRK::sys::mapPath(jobFiles + c.name + ".pkg");
     }
 
     // The flash step's observer, in the plug-in the host loaded (loaded by
@@ -361,9 +386,12 @@ TEST_F(InstallerFlash, EndToEnd) {
     run({"installs", good});
     const std::string expectArgs = lastPackage + "\n-y\n" + lastUnpack + "\ndep=42\n";
     EXPECT_EQ(expectArgs, lastLog);
+    Case inTheWay{"an entry of the library directory in the way", good};
+    inTheWay.entryInTheWay = true;
+    run(inTheWay);
 
     Case redirected{"through redirects", good};
-    redirected.uriPath = "redirect/5/pkg";
+    redirected.uriPath = "redirect/10/pkg";
     run(redirected);
     Case credentials{"with credentials", good};
     credentials.uriPath = "auth";
@@ -389,7 +417,7 @@ TEST_F(InstallerFlash, EndToEnd) {
         {"truncated", good, "truncated", "5.1.0", "10", "500", "Failed to download file. Transferred a partial file(200)"},
         {"file redirect", good, "redirect-file", "5.1.0", "10", "500", "Failed to download file."},
         {"ftp redirect", good, "redirect-ftp", "5.1.0", "10", "500", "Failed to download file."},
-        {"6 redirects", good, "redirect/6/pkg", "5.1.0", "10", "500", "Failed to download file."},
+        {"11 redirects", good, "redirect/11/pkg", "5.1.0", "10", "500", "Failed to download file."},
         {"empty release", good, "pkg", "", "10", "7", "Failed to validate installed OS version"},
         {"Linux release", good, "pkg", "6.1.0-18-amd64", "10", "7", "Failed to validate installed OS version"},
         {"release 5", good, "pkg", "5", "10", "7", "Installed OS version not supported by VeltoComponent"},
@@ -414,7 +442,7 @@ TEST_F(InstallerFlash, EndToEnd) {
         c.flashes = false;
         run(c);
     }
-    EXPECT_FALSE(fs::exists(root + "/tmp/tvx/x"));
+    EXPECT_FALSE(fs::exists(root + jobFiles + "x"));
 
     Case sigMissing{"no signature", good};
     sigMissing.state = "10";
@@ -487,6 +515,13 @@ TEST_F(InstallerFlash, EndToEnd) {
     run(query);
     EXPECT_EQ("component-0001.pkg", fs::path(lastPackage).filename().string());
     EXPECT_EQ(0u, lastLog.find(lastPackage + "\n"));
+    // A fragment is no part of the package's name, nor of its signature's URI.
+    for (const char* tail : {"#part", "?build=7#part"}) {
+        Case fragment{std::string("a URI ending in ") + tail, good};
+        fragment.query = tail;
+        run(fragment);
+        EXPECT_EQ("component-0001.pkg", fs::path(lastPackage).filename().string());
+    }
 
     Case stopped{"stop during a trickle", good};
     stopped.uriPath = "trickle";

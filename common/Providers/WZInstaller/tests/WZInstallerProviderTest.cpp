@@ -2,10 +2,13 @@
 // caller check, the job's life cycle (through the scripted job body), files
 // and heart beat.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -263,32 +266,90 @@ TEST_F(Installer, DetailedStatusAndDiscoveryDataInPieces) {
         6, call(path("VRK_WZInstallationService"), "GetDetailedStatus", CmpiCpp::makeCmpiArgs(broker())).rc);
 }
 
-TEST_F(Installer, HostileFiles) {
+// Another user's names in the shared "/tmp" fail no install: a "/tmp/tvx"
+// made first, holding files at the names of a package and a use file, is
+// left as it is, and the job keeps its files in the service's own
+// directory.  A work directory that another user owns there is refused.
+TEST_F(Installer, AnotherUsersNamesInTheTemporaryDirectoryFailNoInstall) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root to act as another user";
     start();
-    // A work directory made in advance by another user.
-    fs::create_directories(VRK::sys::mapPath("/tmp/tvx"));
-    ASSERT_EQ(0, ::chown(VRK::sys::mapPath("/tmp/tvx").c_str(), 12345, 12345));
-    const Answer a = install("http://h/p.bin", {4});
-    EXPECT_EQ(100, a.rc);
-    EXPECT_EQ("_invokeMethod InstallFromURI() failed to create directory!", a.message);
-    ASSERT_EQ(0, ::chown(VRK::sys::mapPath("/tmp/tvx").c_str(), ::geteuid(), ::getegid()));
+    ASSERT_EQ(0, ::chmod(_server->root().c_str(), 0755));
+    ASSERT_EQ(0, ::chmod(VRK::sys::mapPath("/tmp").c_str(), 01777));
+    const std::string tvx = VRK::sys::mapPath("/tmp/tvx"), theirs = tvx + "/VRKWZInstaller";
+    const std::string package = theirs + "/p.bin", useFile = theirs + "/QZXDiscoveryUse_0";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Only calls that take no lock: the test has threads.
+        if (::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+        if (::mkdir(tvx.c_str(), 0755) != 0 || ::mkdir(theirs.c_str(), 0755) != 0) ::_exit(4);
+        for (const char* name : {package.c_str(), useFile.c_str()}) {
+            const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0 || ::write(fd, "mine", 4) != 4) ::_exit(5);
+            ::close(fd);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
-    // A link planted at the use file is replaced, not written through.
-    fs::create_directories(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller"));
-    fs::permissions(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller"),
-                    fs::perms::owner_all | fs::perms::group_all);
-    fs::permissions(VRK::sys::mapPath("/tmp/tvx"), fs::perms::owner_all | fs::perms::group_all);
+    work->release();
+    const Answer a = install("http://h/p.bin", {4, 32769}, {"", "use this"});
+    ASSERT_EQ(0, a.rc) << a.message;
+    EXPECT_EQ(4096u, a.value);
+    runUntilEnded();
+    EXPECT_EQ("7", job().at("JobState"));
+    const std::string jobs = "/var/tvx/VRKWZInstaller/jobs/";
+    EXPECT_EQ(VRK::sys::mapPath(jobs + "p.bin"), work->seenPackage);
+    EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath(jobs + "QZXDiscoveryUse_0")}),
+              work->seenOptions);
+    EXPECT_EQ("use this\n", file(jobs + "QZXDiscoveryUse_0"));
+    for (const std::string& name : std::vector<std::string>{tvx, theirs, package, useFile}) {
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(name.c_str(), &st)) << name;
+        EXPECT_EQ(uid, st.st_uid) << name;
+    }
+    EXPECT_EQ("mine", file("/tmp/tvx/VRKWZInstaller/p.bin"));
+    EXPECT_EQ("mine", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
+
+    // Each work directory that another user owns is refused, and the
+    // request creates nothing.
+    clock.advanceMicroseconds(400ull * 1000000);
+    performWork();  // the ended job expires
+    for (const std::string& dir :
+         std::vector<std::string>{"/var/tvx", "/var/tvx/lib", "/var/tvx/VRKWZInstaller", jobs}) {
+        SCOPED_TRACE(dir);
+        const std::string path = VRK::sys::mapPath(dir);
+        ASSERT_EQ(0, ::chown(path.c_str(), uid, gid));
+        const Answer refused = install("http://h/p.bin", {4});
+        EXPECT_EQ(100, refused.rc);
+        EXPECT_EQ("_invokeMethod InstallFromURI() failed to create directory!", refused.message);
+        EXPECT_TRUE(enumerate("VRK_WZInstallerConcreteJob").empty());
+        ASSERT_EQ(0, ::chown(path.c_str(), ::geteuid(), ::getegid()));
+    }
+}
+
+// A link planted at the use file is replaced, not written through.
+TEST_F(Installer, ALinkAtTheUseFileIsNotWrittenThrough) {
+    start();
+    const std::string jobs = "/var/tvx/VRKWZInstaller/jobs/";
+    fs::create_directories(VRK::sys::mapPath(jobs));
+    for (const std::string& dir : std::vector<std::string>{"/var/tvx", "/var/tvx/VRKWZInstaller", jobs})
+        fs::permissions(VRK::sys::mapPath(dir), fs::perms::owner_all | fs::perms::group_all);
     const std::string victim = VRK::sys::mapPath("/victim");
     std::ofstream(victim) << "keep";
-    fs::create_symlink(victim, VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
+    fs::create_symlink(victim, VRK::sys::mapPath(jobs + "QZXDiscoveryUse_0"));
     work->release();
     ASSERT_EQ(4096u, install("http://h/p.bin", {4, 32769}, {"", "use this"}).value);
     EXPECT_EQ("keep", file("/victim"));
-    EXPECT_EQ("use this\n", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
+    EXPECT_EQ("use this\n", file(jobs + "QZXDiscoveryUse_0"));
     runUntilEnded();
-    EXPECT_EQ(
-        std::vector<std::string>({"-u", VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0")}),
-        work->seenOptions);
+    EXPECT_EQ(std::vector<std::string>({"-u", VRK::sys::mapPath(jobs + "QZXDiscoveryUse_0")}),
+              work->seenOptions);
 }
 
 // Thread creation fails (no room for the thread's stack): the job ends at
@@ -406,13 +467,13 @@ TEST_F(Installer, AUseFileThatCannotBeWritten) {
     EXPECT_EQ("Cannot write use file data for Use File option value in  InstallFromURI(): ", a.message);
     EXPECT_TRUE(enumerate("VRK_WZInstallerConcreteJob").empty());
     EXPECT_FALSE(
-        fs::exists(fs::symlink_status(VRK::sys::mapPath("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"))));
+        fs::exists(fs::symlink_status(VRK::sys::mapPath("/var/tvx/VRKWZInstaller/jobs/QZXDiscoveryUse_0"))));
     // With room again the same request starts job 0.
     work->release();
     const Answer again = install("http://h/p.bin", {4, 32769}, {"", std::string(1500, 'u')});
     EXPECT_EQ(4096u, again.value);
     EXPECT_NE(std::string::npos, again.job.find("QZX:0"));
-    EXPECT_EQ(std::string(1500, 'u') + "\n", file("/tmp/tvx/VRKWZInstaller/QZXDiscoveryUse_0"));
+    EXPECT_EQ(std::string(1500, 'u') + "\n", file("/var/tvx/VRKWZInstaller/jobs/QZXDiscoveryUse_0"));
     runUntilEnded();
 }
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ private:
     struct rlimit _saved;
     void (*_handler)(int);
 };
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class Transfer : public ::testing::Test {
 protected:
@@ -117,7 +123,7 @@ TEST_F(Transfer, ATrickleIsCutOffAtTheDownloadDeadline) {
     EXPECT_FALSE(fs::exists(package));
 }
 
-// Redirects lead to any host over http or https, at most five of them, and
+// Redirects lead to any host over http or https, at most ten of them, and
 // never from https back to http: not even a connection's request goes out
 // over http once the transfer has been on https.
 TEST_F(Transfer, RedirectsStayOnHttpAndHttpsNeverLeaveHttpsAndAreFew) {
@@ -130,8 +136,8 @@ TEST_F(Transfer, RedirectsStayOnHttpAndHttpsNeverLeaveHttpsAndAreFew) {
         std::string text;  // the start of it
         std::string logged;
     } cases[] = {
-        {"redirect/5/pkg", 0, "OK", ""},
-        {"redirect/6/pkg", 500, "Failed to download file. Number of redirects hit maximum amount(302)", ""},
+        {"redirect/10/pkg", 0, "OK", ""},
+        {"redirect/11/pkg", 500, "Failed to download file. Number of redirects hit maximum amount(302)", ""},
         {"to-https/" + https + "/pkg", 0, "OK", ""},
         {"to-https/" + https + "/redirect/2/pkg", 0, "OK", ""},
         {"to-https/" + https + "/to-http/" + http + "/pkg", 500, "Failed to download file. ",
@@ -149,6 +155,25 @@ TEST_F(Transfer, RedirectsStayOnHttpAndHttpsNeverLeaveHttpsAndAreFew) {
         if (!c.logged.empty()) {
             EXPECT_TRUE(log.contains(c.logged)) << log.dump();
         }
+        fs::remove(package);
+        fs::remove(package + ".sig");
+    }
+}
+
+// The signature is fetched from the package's URI with ".sig" after the
+// path: the query goes along (a depot's token), the fragment does not, as
+// it is no part of the package's request either; a "?" inside the
+// fragment starts no query.
+TEST_F(Transfer, TheSignatureKeepsTheQueryAndLeavesTheFragmentOut) {
+    const std::string at = "http://127.0.0.1:" + std::to_string(server->http) + "/";
+    for (const std::string& uri : {at + "pkg/p.pkg#part", at + "query/p.pkg?token=t",
+                                   at + "query/p.pkg?token=t#part", at + "pkg/p.pkg#part?token=t"}) {
+        SCOPED_TRACE(uri);
+        const std::atomic<bool> stop{false};
+        VRK::wz::downloadPackage(logger, uri, package, stop, VRK::wz::InstallerSettings(), code, text);
+        EXPECT_EQ(0, code) << text;
+        EXPECT_EQ(std::string(100, 'p'), readAll(package));
+        EXPECT_EQ(std::string(10, 's'), readAll(package + ".sig"));
         fs::remove(package);
         fs::remove(package + ".sig");
     }

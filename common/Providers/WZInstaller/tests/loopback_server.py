@@ -10,6 +10,7 @@ CA file that trusts the first HTTPS listener:
 Paths:
   /pkg/NAME                 DIR/NAME (404 when missing)
   /auth/NAME                the same, only with Basic u:pw
+  /query/NAME?token=t       the same, only with that query (403 otherwise)
   /redirect/N/REST          N redirects, then /REST
   /redirect-file/REST, /redirect-ftp/REST   a redirect to file:// or ftp://
   /to-https/PORT/REST       a redirect to https://127.0.0.1:PORT/REST
@@ -85,6 +86,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_file("/".join(rest))
         elif kind == "auth":
             self.send_file("/".join(rest), auth=True)
+        elif kind == "query":
+            name = "/".join(rest)
+            if name.partition("?")[2] == "token=t":
+                self.send_file(name)
+            else:
+                self.send_response(403)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
         elif kind == "trickle":
             self.send_file("/".join(rest), trickle=True)
         elif kind == "stall":

@@ -1,8 +1,9 @@
-// The start of the "Included" flags: the ROM variable read (a reader that
+// The "Included" flags.  At start: the ROM variable read (a reader that
 // fails leaves no flag), and the reconciliation of a member's stored flag
 // with its ROM flag: which of the two wins, what is written where, and what
 // a filter that does not hold the member's flag (unreadable, another size,
-// an index beyond it) leaves.
+// an index beyond it) leaves.  A client's change: where it is kept, and a
+// store that cannot take it, whether it held the member's key or not.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,12 +17,13 @@ namespace {
 
 using Flags = std::vector<bool>;
 
-// The store in memory, counting its writes.
+// The store in memory, counting its writes; a full one takes none.
 class MemoryStore : public VRK::DataStore {
 public:
     bool exists(const std::string& key) override { return entries.count(key) > 0; }
     bool storeBool(const std::string& key, bool value) override {
         ++writes;
+        if (full) return false;
         entries[key] = value;
         return true;
     }
@@ -33,6 +35,7 @@ public:
 
     std::map<std::string, bool> entries;
     int writes = 0;
+    bool full = false;
 };
 
 // The ROM variable: every filter written, and the answer of the writer.
@@ -132,6 +135,73 @@ TEST(InclusionReconcile, AFilterThatCannotBeReadHoldsNoFlag) {
     VRK::readInclusionFilter(readRom, filter, logger);
     EXPECT_TRUE(filter.empty());
     EXPECT_TRUE(log.contains("Getting EV for filter failed with 3"));
+}
+
+// A client's change to excluded, of a member whose ROM flag is at index 1
+// of "1111".  The store takes it first, whether or not it held the member
+// (a start whose store could not be written leaves it without the key); a
+// store that cannot take it fails the change with 1 and nothing changes.
+TEST(InclusionKeep, TheStoreTakesTheChangeFirstOrItFails) {
+    struct KeepCase {
+        const char* what;
+        char stored;  // the store's entry before: '0', '1', or '-' for none
+        bool full;    // the store takes no write
+        bool withStore;
+        int index;
+        int romAnswer;
+        char storedAfter;  // '-' for none
+        const char* filterAfter;
+        bool romWritten;  // once, with filterAfter
+        bool fails;       // CmpiStatus 1
+        const char* line;
+    };
+    const KeepCase cases[] = {
+        {"a stored member", '1', false, true, 1, 0, '0', "1011", true, false,
+         "Saving modified value to 0 in EV for index 1"},
+        {"a member the store lacks is stored", '-', false, true, 1, 0, '0', "1011", true, false,
+         "Saving modified value to 0 in EV for index 1"},
+        {"a member the store lacks, the store full", '-', true, true, 1, 0, '-', "1111", false, true,
+         "could not store \"Included\" for //host/root/qzx:Member.Name=\"m\""},
+        {"a stored member, the store full", '1', true, true, 1, 0, '1', "1111", false, true,
+         "could not store \"Included\""},
+        {"a member without a ROM flag is stored only", '-', false, true, 4, 0, '0', "1111", false, false, ""},
+        {"a failed ROM write is logged; the store and the copy keep the change", '1', false, true, 1, 3, '0',
+         "1011", true, false, "writeRom failed with 3"},
+        {"without a store the ROM alone takes it", '-', false, false, 1, 0, '-', "1011", true, false,
+         "datastore not open, modify not persistent"},
+    };
+    for (const KeepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryStore store;
+        if (c.stored != '-') store.entries[key] = c.stored == '1';
+        store.full = c.full;
+        Flags filter = flags("1111");
+        romWrites.clear();
+        romAnswer = c.romAnswer;
+        LogCapture log;
+        Logger logger("test");
+
+        int code = 0;
+        try {
+            VRK::keepInclusion(false, key, c.index, logger,
+                               VRK::InclusionCopies{c.withStore ? &store : nullptr, filter, rom, true});
+        } catch (const CmpiCpp::CmpiStatus& status) {
+            code = status.getRC();
+        }
+
+        EXPECT_EQ(c.fails ? CMPI_RC_ERR_FAILED : 0, code);
+        if (c.storedAfter == '-') {
+            EXPECT_EQ(0u, store.entries.count(key));
+        } else {
+            ASSERT_EQ(1u, store.entries.count(key));
+            EXPECT_EQ(c.storedAfter == '1', store.entries[key]);
+        }
+        EXPECT_EQ(flags(c.filterAfter), filter);
+        EXPECT_EQ(c.romWritten ? std::vector<Flags>{flags(c.filterAfter)} : std::vector<Flags>{}, romWrites);
+        if (*c.line) {
+            EXPECT_TRUE(log.contains(c.line)) << log.dump();
+        }
+    }
 }
 
 }  // namespace
