@@ -87,8 +87,7 @@ void recordCommand(CommandRecord record) {
     std::lock_guard<std::mutex> lock(l.mutex);
     if (record.command == "open" && record.descriptor >= 0) ++l.opens[record.node];
     if (record.command == "close") ++l.closes[record.node];
-    l.records.push_back(std::move(record));
-    if (l.records.size() > kLogLimit) l.records.pop_front();
+    vrksim::keepCall(l.records, std::move(record), kLogLimit);
 }
 
 int controllerOfNode(const json& doc, const std::string& node) {

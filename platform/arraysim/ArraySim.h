@@ -28,7 +28,8 @@ struct CommandRecord {
     std::thread::id thread;  // the calling thread
 };
 
-// The latest records (at most 16384), oldest first.
+// The latest records (at most 16384, and no more than vrksim::callLimit():
+// none in cimhost), oldest first.
 std::vector<CommandRecord> commandLog();
 void clearCommandLog();
 // Opens and closes of a node since the last clearCommandLog().

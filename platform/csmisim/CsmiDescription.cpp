@@ -202,8 +202,7 @@ int controlNodeKind(const std::string& path) {
 void recordRequest(Request request) {
     Log& l = log();
     std::lock_guard<std::mutex> lock(l.mutex);
-    if (l.requests.size() >= kLogLimit) l.requests.pop_front();
-    l.requests.push_back(std::move(request));
+    vrksim::keepCall(l.requests, std::move(request), kLogLimit);
 }
 
 void countOpen() {

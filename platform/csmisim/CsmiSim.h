@@ -31,7 +31,8 @@ struct Request {
 };
 constexpr std::size_t kRecordedBytes = 4096;
 
-// The latest requests (at most 16384), oldest first.
+// The latest requests (at most 16384, and no more than vrksim::callLimit():
+// none in cimhost), oldest first.
 std::vector<Request> requests();
 void clearRequests();
 // Opens and closes of simulated SAS nodes since the last clearRequests().

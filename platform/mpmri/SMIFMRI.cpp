@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,9 +22,13 @@ using vrksim::json;
 namespace smif {
 namespace {
 
+// The traps kept for recordedTraps(): the latest, as the other stand-ins'
+// records (vrksim::keepCall).
+constexpr std::size_t kTrapLimit = 16384;
+
 struct TrapLog {
     std::mutex mutex;
-    std::vector<RecordedTrap> traps;
+    std::deque<RecordedTrap> traps;
     std::function<void(const RecordedTrap&)> listener;
 };
 
@@ -222,7 +227,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
             {
                 TrapLog& log = trapLog();
                 std::lock_guard<std::mutex> lock(log.mutex);
-                log.traps.push_back(t);
+                vrksim::keepCall(log.traps, t, kTrapLimit);
                 listener = log.listener;
             }
             if (listener) listener(t);
@@ -304,7 +309,7 @@ bool answer(unsigned int command, std::vector<unsigned char>& request, unsigned 
 std::vector<RecordedTrap> recordedTraps() {
     TrapLog& log = trapLog();
     std::lock_guard<std::mutex> lock(log.mutex);
-    return log.traps;
+    return {log.traps.begin(), log.traps.end()};
 }
 
 void clearRecordedTraps() {

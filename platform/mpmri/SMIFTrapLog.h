@@ -27,6 +27,8 @@ struct RecordedTrap {
     uint32_t errorCode = 0;              // what the management processor answered
 };
 
+// The latest traps (at most 16384, and no more than vrksim::callLimit(): none
+// in cimhost, which reads them through the listener), oldest first.
 std::vector<RecordedTrap> recordedTraps();
 void clearRecordedTraps();
 // Called for each trap as it arrives (outside the stand-in's lock); an empty

@@ -11,6 +11,7 @@
 #include "QRVRegisters.h"
 #include "RomSim.h"
 #include "SimMemory.h"
+#include "SimState.h"
 
 using vrksim::json;
 
@@ -184,8 +185,7 @@ private:
         c.thread = std::this_thread::get_id();
         CallLog& log = callLog();
         std::lock_guard<std::mutex> lock(log.mutex);
-        if (log.calls.size() == kMaxCalls) log.calls.pop_front();
-        log.calls.push_back(c);
+        vrksim::keepCall(log.calls, c, kMaxCalls);
     }
 };
 

@@ -20,7 +20,8 @@ struct RomCall {
     std::thread::id thread;
 };
 
-// Every call since the last clearCalls(), oldest first (at most 65536).
+// Every call since the last clearCalls(), oldest first (at most the latest
+// 65536, and no more than vrksim::callLimit(): none in cimhost).
 std::vector<RomCall> calls();
 void clearCalls();
 // Calls of one function since the last clearCalls().

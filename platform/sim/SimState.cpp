@@ -917,10 +917,10 @@ void record(const std::string& function, const std::string& args, const std::vec
     State& s = state();
     if (s.callLimit.load(std::memory_order_relaxed) == 0) return;
     std::lock_guard<std::mutex> lock(s.callMutex);
-    if (s.callLimit == 0) return;
-    if (s.calls.size() >= s.callLimit) s.calls.pop_front();
-    s.calls.push_back(Call{function, args, bytes});
+    keepCall(s.calls, Call{function, args, bytes}, s.callLimit.load());
 }
+
+std::size_t callLimit() { return state().callLimit.load(std::memory_order_relaxed); }
 
 void setCallLimit(std::size_t limit) {
     State& s = state();

@@ -15,7 +15,9 @@
 // next call.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -120,6 +122,18 @@ struct Call {
 void record(const std::string& function, const std::string& args,
             const std::vector<unsigned char>& bytes = {});
 void setCallLimit(std::size_t limit);
+std::size_t callLimit();
+
+// A stand-in's record of its own (the requests a simulated device saw, with
+// the fields its tests read) is bounded by setCallLimit() as well: it adds
+// `call` to `ring` keeping the latest min(ownLimit, callLimit()), and keeps
+// none while recording is off.  The caller holds the ring's lock.
+template <typename T>
+void keepCall(std::deque<T>& ring, T call, std::size_t ownLimit) {
+    const std::size_t limit = std::min(ownLimit, callLimit());
+    while (!ring.empty() && ring.size() >= limit) ring.pop_front();
+    if (limit > 0) ring.push_back(std::move(call));
+}
 std::vector<Call> calls(const std::string& function = "");
 std::size_t callCount(const std::string& function);
 void clearCalls();

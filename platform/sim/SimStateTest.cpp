@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "SimState.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
+#include "TempServer.h"
 
 namespace {
 
@@ -502,6 +504,22 @@ TEST_F(SimStateTest, CallRecordsKeepTheLatestOnly) {
     vrksim::record("ring.call", "d");
     EXPECT_TRUE(vrksim::calls("ring.call").empty());
     vrksim::setCallLimit(100000);
+}
+
+// A stand-in's own record keeps the latest its own bound and the call limit
+// allow, whichever is less, and nothing while calls are not recorded.
+TEST_F(SimStateTest, AStandInsOwnRecordKeepsToTheCallLimit) {
+    struct Case {
+        std::size_t callLimit, ownLimit;
+        std::vector<int> kept;
+    };
+    for (const Case& c : {Case{100000, 2, {4, 5}}, Case{3, 100, {3, 4, 5}}, Case{0, 100, {}}}) {
+        vrksim::CallLimitFor limit(c.callLimit);
+        std::deque<int> ring{-2, -1};  // kept before the limit changed
+        for (int call = 1; call <= 5; ++call) vrksim::keepCall(ring, call, c.ownLimit);
+        EXPECT_EQ(std::vector<int>(ring.begin(), ring.end()), c.kept) << c.callLimit << " " << c.ownLimit;
+    }
+    EXPECT_EQ(vrksim::callLimit(), 100000u);
 }
 
 // Reads on several threads at once, inside requests and outside any: each

@@ -48,4 +48,17 @@ private:
     std::string _dir;
 };
 
+// Test helper: the calls recorded up to `limit` (0: none, as in cimhost) for
+// the helper's lifetime, the limit before it after.
+class CallLimitFor {
+public:
+    explicit CallLimitFor(std::size_t limit) : _before(callLimit()) { setCallLimit(limit); }
+    ~CallLimitFor() { setCallLimit(_before); }
+    CallLimitFor(const CallLimitFor&) = delete;
+    CallLimitFor& operator=(const CallLimitFor&) = delete;
+
+private:
+    std::size_t _before;
+};
+
 }  // namespace vrksim

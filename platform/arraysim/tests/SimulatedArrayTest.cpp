@@ -446,6 +446,26 @@ TEST_F(SimulatedArray, TestStepsChangeTheControllerAndQueueItsEvent) {
     EXPECT_THROW(setFans(0, 0, "spinning"), std::invalid_argument);
 }
 
+// The command log is kept while calls are recorded, none where nobody reads
+// it (cimhost); the opens and closes are counted either way.
+TEST_F(SimulatedArray, TheCommandLogIsKeptOnlyWhileCallsAreRecorded) {
+    use("standard");
+    {
+        Node node(kStandardNode);
+        node.read(zorc10(0x12, 0, 1536), 1536);
+    }
+    ASSERT_EQ(commandLog().size(), 3u);  // open, the command, close
+    clearCommandLog();
+    vrksim::CallLimitFor none(0);
+    {
+        Node node(kStandardNode);
+        node.read(zorc10(0x12, 0, 1536), 1536);
+    }
+    EXPECT_TRUE(commandLog().empty());
+    EXPECT_EQ(opens(kStandardNode), 1);
+    EXPECT_EQ(closes(kStandardNode), 1);
+}
+
 TEST_F(SimulatedArray, FaultsAndTheCommandLog) {
     use("standard");
     vrksim::setFault("array.open[" + kStandardNode + "]", {});

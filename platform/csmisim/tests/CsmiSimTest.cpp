@@ -83,6 +83,19 @@ TEST_F(StandardAdapter, PhyInformation) {
     EXPECT_EQ(0x00, b[24 + 5 * 64 + 36]);
 }
 
+// The requests are kept while calls are recorded, none where nobody reads
+// them (cimhost), however long the adapter is polled.
+TEST_F(StandardAdapter, RequestsAreKeptOnlyWhileCallsAreRecorded) {
+    csmisim::clearRequests();
+    Bytes b = request(2072);
+    ASSERT_EQ(0, VRK::sys::ioctlDevice(fd, 0xCC770014, b.data()));
+    ASSERT_EQ(csmisim::requests().size(), 1u);
+    EXPECT_EQ(csmisim::requests()[0].bytes.size(), 2072u);
+    vrksim::CallLimitFor none(0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(0, VRK::sys::ioctlDevice(fd, 0xCC770014, b.data()));
+    EXPECT_TRUE(csmisim::requests().empty());
+}
+
 TEST_F(StandardAdapter, SmpDiscoverOfTheEnclosuresVirtualPhy) {
     Bytes b = request(2084);
     std::memcpy(b.data() + 24, kExpander, 8);

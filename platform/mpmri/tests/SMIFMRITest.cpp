@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "SMIFCommands.h"
 #include "SMIFMRI.h"
@@ -40,6 +42,38 @@ TEST_F(SMIFMRITest, MalformedTrapRequestsAreRecordedNotTrusted) {
     EXPECT_FALSE(traps[0].wellFormed);
     EXPECT_FALSE(traps[1].wellFormed);
     EXPECT_TRUE(traps[1].bindings.empty());
+}
+
+// The recorded traps are the latest the call limit allows (none in cimhost,
+// which takes each from the listener), so a server that sends traps for
+// months keeps no more of them than a short run.
+TEST_F(SMIFMRITest, TheLatestTrapsAreKeptAndEveryTrapReachesTheListener) {
+    smif::clearRecordedTraps();
+    std::vector<uint32_t> heard;
+    smif::setTrapListener([&](const smif::RecordedTrap& t) { heard.push_back(t.specificTrap); });
+    SMIFMRI mp(logger);
+    ASSERT_TRUE(mp.openMP());
+    std::vector<unsigned char> request(sizeof(smif::TrapRequest), 0);
+    auto send = [&](uint32_t specific) {
+        put(request, offsetof(smif::TrapRequest, specificTrap), specific);
+        smif::Answer a{};
+        EXPECT_EQ(mp.getResponse(smif::CMD_SNMP_TRAP, request.data(), request.size(), &a, sizeof a), 1);
+    };
+    {
+        vrksim::CallLimitFor three(3);
+        for (uint32_t specific = 1; specific <= 5; ++specific) send(specific);
+        std::vector<uint32_t> kept;
+        for (const smif::RecordedTrap& t : smif::recordedTraps()) kept.push_back(t.specificTrap);
+        EXPECT_EQ(kept, (std::vector<uint32_t>{3, 4, 5}));
+    }
+    {
+        vrksim::CallLimitFor none(0);
+        send(6);
+        EXPECT_TRUE(smif::recordedTraps().empty());
+    }
+    mp.closeMP();
+    smif::setTrapListener({});
+    EXPECT_EQ(heard, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(SMIFMRITest, ClosedChannelAndUnknownCommandsFail) {

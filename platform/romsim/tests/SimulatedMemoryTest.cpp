@@ -146,6 +146,16 @@ TEST_F(SimulatedMemory, RomCallsAnswerFromTheModel) {
     EXPECT_EQ(romsim::callCount(qrv::GET_EVENT), 3u);
 }
 
+// The calls are kept while calls are recorded, none where nobody reads them
+// (cimhost).
+TEST_F(SimulatedMemory, RomCallsAreKeptOnlyWhileCallsAreRecorded) {
+    call(qrv::QUERY_MODE);
+    ASSERT_EQ(romsim::calls().size(), 1u);
+    vrksim::CallLimitFor none(0);
+    EXPECT_EQ(call(qrv::QUERY_MODE).eax, 7u);
+    EXPECT_TRUE(romsim::calls().empty());
+}
+
 TEST_F(SimulatedMemory, RomFaults) {
     vrksim::setFault("rom.ioctl[0x0203]", vrksim::Fault{});
     call(qrv::SUBSYSTEM_STATUS);
