@@ -105,6 +105,9 @@ TEST(DeliveryQueues, AStalledDestinationHoldsUpOnlyItsOwnAndEachKeepsItsOrder) {
     DeliveryQueues queues(limits(2), nullptr);
     ASSERT_EQ(queues.add("stalled", d.make("stalled", "1", true)), DeliveryQueues::Added::Queued);
     for (const char* n : {"2", "3"}) queues.add("stalled", d.make("stalled", n));
+    // The good ones come once the stalled one is under way, so that they
+    // run beside it.
+    ASSERT_TRUE(d.waitRunning(1));
     for (const std::string& n : kFive) queues.add("good", d.make("good", n));
     ASSERT_TRUE(d.waitDone("good", 5));
     EXPECT_EQ(d.done("good"), kFive);
