@@ -50,7 +50,7 @@ vrk_configure() {
     local dir="$1"; shift
     if [ -n "${VRK_WERROR:-}" ]; then
         set -- "$@" "-DVRK_WERROR=$VRK_WERROR"
-        if [ -f "$dir/build.ninja" ] && ! grep -qx "VRK_WERROR:BOOL=$VRK_WERROR" "$dir/CMakeCache.txt"; then
+        if [ -f "$dir/build.ninja" ] && ! grep -qsx "VRK_WERROR:BOOL=$VRK_WERROR" "$dir/CMakeCache.txt"; then
             cmake -S "$VRK_SRC" -B "$dir" "$@" >/dev/null
         fi
     fi
