@@ -39,7 +39,9 @@
 # a source compiled twice.
 # A program of the suite is a vrk_program(<name> SOURCES ... LIBS ...).
 # Libraries, plug-ins and programs declared this way install themselves
-# (cmake --install; the layout is below).
+# (cmake --install; the layout is below), and are built from no source of a
+# tests/ directory (the configure fails on one, see "no test code in what
+# ships" below).
 # A header with a binary record (ioctl buffer, driver or socket record,
 # firmware structure) is added to VRK_LAYOUT_HEADERS in
 # tests/ILP32/CMakeLists.txt, so its layout is checked as 32-bit code too.
@@ -108,9 +110,69 @@ function(_vrk_install_target target type dir)
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${_build}")
   install(TARGETS ${target} ${type} DESTINATION ${dir})
   add_dependencies(deliverables ${target})
+  _vrk_shipped(${target})
   # Not for a program that clears INSTALL_RPATH (a static one has none).
   install(CODE "$<$<BOOL:$<TARGET_PROPERTY:${target},INSTALL_RPATH>>:file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${_rpath}\")>")
 endfunction()
+
+# ---- no test code in what ships ---------------------------------------------
+# What installs is built from no source of a tests/ directory (the top
+# level's or a component's): a test helper that a shipped file needs lives
+# beside its user, out of tests/, where the tests still link it.  At the end
+# of the configure (_vrk_check_shipped_sources), each target that installs,
+# and each program whose output installs (vrk_schema_members), is followed
+# through the code it links (libraries of the build, their object
+# libraries): a source under a tests/ directory fails the configure, naming
+# the shipped target, the target that compiles the source and the source.
+
+# _vrk_shipped(<target>): <target> installs, or its output does.
+function(_vrk_shipped target)
+  set_property(GLOBAL APPEND PROPERTY VRK_SHIPPED_TARGETS ${target})
+endfunction()
+
+function(_vrk_check_shipped_sources)
+  get_property(_shipped GLOBAL PROPERTY VRK_SHIPPED_TARGETS)
+  foreach(_target ${_shipped})
+    _vrk_linked_targets(${_target} _linked WHOLE)
+    foreach(_lib ${_target} ${_linked})
+      # Its sources, with those of the object libraries it is made of.
+      set(_paths)
+      get_target_property(_dir ${_lib} SOURCE_DIR)
+      get_target_property(_sources ${_lib} SOURCES)
+      if(NOT _sources)
+        continue()
+      endif()
+      foreach(_source ${_sources})
+        if(_source MATCHES "^\\$<TARGET_OBJECTS:([^>]+)>$")
+          get_target_property(_objects_dir ${CMAKE_MATCH_1} SOURCE_DIR)
+          get_target_property(_objects ${CMAKE_MATCH_1} SOURCES)
+          foreach(_object ${_objects})
+            if(NOT _object MATCHES "\\$<")
+              get_filename_component(_path ${_object} ABSOLUTE BASE_DIR ${_objects_dir})
+              list(APPEND _paths ${_path})
+            endif()
+          endforeach()
+        elseif(NOT _source MATCHES "\\$<")
+          get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${_dir})
+          list(APPEND _paths ${_path})
+        endif()
+      endforeach()
+      foreach(_path ${_paths})
+        file(RELATIVE_PATH _shown ${CMAKE_SOURCE_DIR} ${_path})
+        string(FIND "${_path}/" "${CMAKE_BINARY_DIR}/" _in_build)
+        if(_in_build EQUAL 0 OR _shown MATCHES "^\\.\\./")
+          continue()
+        endif()
+        if("/${_shown}" MATCHES "/tests/")
+          message(SEND_ERROR "${_target} ships (it or its output installs) but is built from ${_shown}, "
+                             "a source of a tests/ directory that ${_lib} compiles: "
+                             "move the code it needs out of tests/")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_check_shipped_sources)
 
 # vrk_install_headers(<file>...): headers plug-in authors compile against,
 # installed side by side in include/vrk/.
@@ -532,7 +594,7 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vrk_fill_test_registrat
 # registration or schema file or a built-in server changes, the build runs
 # <program> (sim/tools/schema-members): it writes properties.schema, the key
 # and property lines of every class a state of a built-in server shows an
-# instance or an indication of (tests/support/ServedStates.h), into
+# instance or an indication of (sim/tools/served-states/ServedStates.h), into
 # <build>/lib/cimom and each test registration directory.  A property added
 # in a plug-in's code thus reaches GetClass with no line to write; the
 # installation carries the file beside the plug-ins' lines.
@@ -559,14 +621,18 @@ function(vrk_schema_members program)
                      VERBATIM)
   add_custom_target(schema-properties ALL DEPENDS ${_outputs})
   install(FILES ${CMAKE_BINARY_DIR}/lib/cimom/properties.schema DESTINATION ${VRK_INSTALL_REGISTRATIONDIR})
+  _vrk_shipped(${program})
 endfunction()
 
-# The static libraries of the build that <target> links, directly or through
-# other static and interface libraries (a shared library's own are its own).
-function(_vrk_static_closure target out)
+# _vrk_linked_targets(<target> <out> [WHOLE]): the targets of the build
+# (not imported) that <target> links, directly or through static and
+# interface libraries (what a shared library links is its own).  WHOLE:
+# through what the shared libraries and programs reached link too.
+function(_vrk_linked_targets target out)
+  cmake_parse_arguments(L "WHOLE" "" "" ${ARGN})
   get_target_property(_todo ${target} LINK_LIBRARIES)
   set(_seen)
-  set(_static)
+  set(_linked)
   while(_todo)
     list(POP_FRONT _todo _lib)
     string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _lib "${_lib}")
@@ -576,19 +642,36 @@ function(_vrk_static_closure target out)
     list(APPEND _seen ${_lib})
     get_target_property(_type ${_lib} TYPE)
     get_target_property(_imported ${_lib} IMPORTED)
-    if(_type STREQUAL "STATIC_LIBRARY" AND NOT _imported)
-      get_target_property(_stateless ${_lib} VRK_STATELESS)
-      if(NOT _stateless)
-        list(APPEND _static ${_lib})
-      endif()
-    elseif(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    if(NOT _imported)
+      list(APPEND _linked ${_lib})
+    endif()
+    if(_type MATCHES "^(STATIC|INTERFACE)_LIBRARY$")
+      get_target_property(_more ${_lib} INTERFACE_LINK_LIBRARIES)
+    elseif(L_WHOLE AND NOT _imported)
+      get_target_property(_more ${_lib} LINK_LIBRARIES)
+    else()
       continue()
     endif()
-    get_target_property(_more ${_lib} INTERFACE_LINK_LIBRARIES)
     if(_more)
       list(APPEND _todo ${_more})
     endif()
   endwhile()
+  set(${out} ${_linked} PARENT_SCOPE)
+endfunction()
+
+# The static libraries of the build that <target> links, directly or through
+# other static and interface libraries (a shared library's own are its own),
+# but those that keep no state (STATELESS).
+function(_vrk_static_closure target out)
+  _vrk_linked_targets(${target} _linked)
+  set(_static)
+  foreach(_lib ${_linked})
+    get_target_property(_type ${_lib} TYPE)
+    get_target_property(_stateless ${_lib} VRK_STATELESS)
+    if(_type STREQUAL "STATIC_LIBRARY" AND NOT _stateless)
+      list(APPEND _static ${_lib})
+    endif()
+  endforeach()
   set(${out} ${_static} PARENT_SCOPE)
 endfunction()
 

@@ -43,8 +43,17 @@ vrk_register_hba_vendor_library() {
 }
 
 # vrk_configure DIR [cmake options...]: configures DIR unless it is already.
+# With VRK_WERROR set (.ci/run sets it to ON), DIR is configured with
+# -DVRK_WERROR=$VRK_WERROR, so that a compiler warning fails its build:
+# at its first configure, or again when it was configured otherwise.
 vrk_configure() {
     local dir="$1"; shift
+    if [ -n "${VRK_WERROR:-}" ]; then
+        set -- "$@" "-DVRK_WERROR=$VRK_WERROR"
+        if [ -f "$dir/build.ninja" ] && ! grep -qsx "VRK_WERROR:BOOL=$VRK_WERROR" "$dir/CMakeCache.txt"; then
+            cmake -S "$VRK_SRC" -B "$dir" "$@" >/dev/null
+        fi
+    fi
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$VRK_SRC" -B "$dir" -G Ninja "$@" >/dev/null
     fi
