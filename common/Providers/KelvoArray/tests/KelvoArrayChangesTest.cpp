@@ -843,12 +843,16 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
         {
             RefusingCollection collection{refuseAt, {}};
             VRK::Instances instances;
-            for (int i = 0; i < 5; ++i) instances.push_back(new CountedInstance(deletions));
-            const VRK::Instances all = instances;
+            std::vector<VRK::CmpiManagedInstance*> all;
+            for (int i = 0; i < 5; ++i) all.push_back(VRK::append<CountedInstance>(instances, deletions));
             if (refuseAt < all.size()) {
                 EXPECT_THROW(VRK::handOver(collection, instances), std::bad_alloc);
-                EXPECT_EQ(VRK::Instances(all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
-                          instances);
+                std::vector<VRK::CmpiManagedInstance*> left;
+                for (const auto& instance : instances)
+                    if (instance) left.push_back(instance.get());
+                EXPECT_EQ(std::vector<VRK::CmpiManagedInstance*>(
+                              all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
+                          left);
             } else {
                 VRK::handOver(collection, instances);
                 EXPECT_TRUE(instances.empty());
@@ -856,7 +860,7 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
             ASSERT_EQ(refuseAt < all.size() ? refuseAt : all.size(), collection.owned.size());
             for (std::size_t i = 0; i < collection.owned.size(); ++i)
                 EXPECT_EQ(all[i], collection.owned[i].get());
-            for (VRK::CmpiManagedInstance* left : instances) delete left;  // as the worker's run does
+            // What the list still holds goes with it, as with the worker's run.
         }
         EXPECT_EQ(5, deletions);
     }
