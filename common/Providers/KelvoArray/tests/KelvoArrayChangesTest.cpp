@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ArraySim.h"
+#include "CountedInstances.h"
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
@@ -805,33 +806,8 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     EXPECT_EQ(1u, paths);
 }
 
-namespace {
-
-// An instance that counts its deletions.
-class CountedInstance : public VRK::CmpiManagedInstance {
-public:
-    explicit CountedInstance(int& deletions) : _deletions(deletions) {}
-    ~CountedInstance() override { ++_deletions; }
-    CmpiCpp::CmpiObjectPath getPath() override { return CmpiCpp::CmpiObjectPath(); }
-    CmpiCpp::CmpiInstance getInstance() override { return CmpiCpp::CmpiInstance(); }
-    CmpiCpp::CmpiName getClassName() override { return CmpiCpp::CmpiName("VRK_Counted"); }
-
-private:
-    int& _deletions;
-};
-
-// A collection that owns what it takes and cannot take its k-th instance.
-struct RefusingCollection {
-    std::size_t refuseAt;
-    std::vector<std::unique_ptr<VRK::CmpiManagedInstance>> owned;
-    bool createInstance(VRK::CmpiManagedInstance* instance) {
-        if (owned.size() == refuseAt) throw std::bad_alloc();
-        owned.emplace_back(instance);
-        return true;
-    }
-};
-
-}  // namespace
+using kelvoarraytest::CountedInstance;
+using kelvoarraytest::RefusingCollection;
 
 // The worker's run keeps what the collection has not taken, and deletes it
 // when the run fails: an insert that fails midway leaves the list with the
