@@ -1,47 +1,19 @@
 // What becomes of an instance that the list it is made for, or the
 // collection it is handed to, cannot take: the list of instances made and
 // not yet inserted (a worker run's, a creator's) and the collection delete
-// it with the failure, and keep what they held.  This program replaces the
-// global allocation functions, so that a list's growth can be made to fail.
+// it with the failure, and keep what they held.  The program's allocation
+// functions make a list's growth fail (vrkfailingallocation).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 
 #include "CountedInstances.h"
+#include "FailingAllocation.h"
 #include "KelvoArrayCreation.h"
 
 using kelvoarraytest::CountedInstance;
 using kelvoarraytest::RefusingCollection;
-
-namespace {
-
-// The size of the one allocation of this thread that is to fail; 0: none.
-thread_local std::size_t failSize = 0;
-
-// Out of line, so the compiler does not pair a free() with the operator new
-// it came from.
-__attribute__((noinline)) void release(void* p) { std::free(p); }
-
-void* allocate(std::size_t size) {
-    if (size != 0 && size == failSize) {
-        failSize = 0;
-        return nullptr;
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 
 namespace {
 
@@ -57,10 +29,11 @@ TEST(KelvoArrayInstanceLists, AnInstanceTheListCannotTakeIsDeleted) {
             for (std::size_t i = 0; i < held; ++i) VRK::append<CountedInstance>(instances, deletions);
             ASSERT_EQ(held, instances.capacity());
             // The list's next storage is the only allocation of its size.
-            failSize = 2 * held * sizeof(std::unique_ptr<VRK::CmpiManagedInstance>);
-            ASSERT_NE(sizeof(CountedInstance), failSize);
+            const std::size_t storage = 2 * held * sizeof(std::unique_ptr<VRK::CmpiManagedInstance>);
+            ASSERT_NE(sizeof(CountedInstance), storage);
+            vrktest::failOneAllocationOf(storage);
             EXPECT_THROW(VRK::append<CountedInstance>(instances, deletions), std::bad_alloc);
-            failSize = 0;
+            EXPECT_FALSE(vrktest::allocationFailurePending()) << "the list's growth was the one that failed";
             EXPECT_EQ(1, deletions) << "the instance the list could not take";
             EXPECT_EQ(held, instances.size());
         }
