@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ inline std::vector<long> balances(const std::vector<std::string>& resources) {
 // the resources meanwhile); it is then deleted, and each POSIX mutex within
 // it must be destroyed only once each resource of `resources` (vrksim
 // balances of its data library) and the BMC handles of its location and
-// event-filter references stand as they stood before it was made.
+// event-filter references stand as they stood before it was made.  When
+// `mutexes` is given, that many are destroyed (its collection's among
+// them), so a mutex of the provider that is no POSIX one is not passed over.
 template <typename Make>
-void expectItsMutexesGoLast(Make make, std::vector<std::string> resources) {
+void expectItsMutexesGoLast(Make make, std::vector<std::string> resources, std::size_t mutexes = 0) {
     resources.push_back("bmc.handle");
     const std::vector<long> before = balances(resources);
     auto* provider = make();
@@ -41,6 +44,9 @@ void expectItsMutexesGoLast(Make make, std::vector<std::string> resources) {
         delete provider;
     }
     ASSERT_FALSE(atDestroy.empty()) << "no mutex of the provider was destroyed";
+    if (mutexes != 0) {
+        EXPECT_EQ(mutexes, atDestroy.size()) << "POSIX mutexes of the provider destroyed";
+    }
     for (std::size_t k = 0; k < atDestroy.size(); ++k)
         for (std::size_t i = 0; i < resources.size(); ++i)
             EXPECT_EQ(atDestroy[k][i], before[i]) << resources[i] << " still held as mutex " << k << " goes";

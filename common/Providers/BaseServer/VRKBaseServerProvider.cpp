@@ -14,9 +14,6 @@ namespace VRK {
 
 VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
     : CollectionProvider(broker, logger) {
-    pthread_mutex_init(&_testEventMutex, nullptr);
-    pthread_mutex_init(&_statusMutex, nullptr);
-    pthread_mutex_init(&_workerMutex, nullptr);
     _heartbeatEnabled = VRKUtil::HeartBeatIndicationsEnabled();
     _logger.info("cxtor()");
 
@@ -29,12 +26,7 @@ VRKBaseServerProvider::VRKBaseServerProvider(const CmpiCpp::CmpiBroker& broker, 
     _logger.info("VRK Providers Version:%s\n", SuiteVersion);
 }
 
-VRKBaseServerProvider::~VRKBaseServerProvider() {
-    _logger.info("dxtor()");
-    pthread_mutex_destroy(&_workerMutex);
-    pthread_mutex_destroy(&_statusMutex);
-    pthread_mutex_destroy(&_testEventMutex);
-}
+VRKBaseServerProvider::~VRKBaseServerProvider() { _logger.info("dxtor()"); }
 
 void VRKBaseServerProvider::fillCollection(const CmpiCpp::CmpiContext& ctx) {
     _cmpiManagedInstanceFactory(&ctx);

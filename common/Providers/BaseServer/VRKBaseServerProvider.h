@@ -9,13 +9,12 @@
 // identity is read by an up-call).
 #pragma once
 
-#include <pthread.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiCpp.h"
 #include "CollectionProvider.h"
 #include "ComputerSystemMRA.h"
@@ -64,7 +63,16 @@ private:
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& ctx);
     void _sendStartupEvents(class VRK_BaseServerIndication& sender, const CmpiCpp::CmpiContext& ctx);
 
-    pthread_mutex_t _testEventMutex;
+    // What the provider holds goes in the reverse of this order: the data
+    // library, the location reference, the other members, then the three
+    // mutexes (the queued test event's, the posted statuses', the worker
+    // runs'); the instances go after them all, with the collection.
+    PosixMutex _testEventMutex;
+    PosixMutex _statusMutex;
+    // Serialises whole worker runs: the worker's one-way flags have no lock
+    // of their own, and "PerformWork" may come from a client besides the
+    // executive.
+    PosixMutex _workerMutex;
     bool _startupEventSent = false;
     bool _heartbeatEnabled = false;
     int _pendingTestEvent = 0;
@@ -74,19 +82,13 @@ private:
     std::vector<std::string> _postErrorMessages;
     int _lastStateChange = 0;
     PostedStatuses _statuses;
-    pthread_mutex_t _statusMutex;
     std::string _hostOSCaption;
     std::string _lastBootUpTime;
     std::string _systemProductName;
     std::vector<std::string> _cpldVersions;
     bool _cpldFlag = false;
-    // Serialises whole worker runs: the worker's one-way flags have no lock
-    // of their own, and "PerformWork" may come from a client besides the
-    // executive.
-    pthread_mutex_t _workerMutex;
     // BMC access for the physical-location helper, without the PCI
-    // interface.  Given back after the data library; the instances go after
-    // both, with the collection.
+    // interface.  Given back after the data library.
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_BMC};
     // Made by the instance factory, replaced by a new fill.
     std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;

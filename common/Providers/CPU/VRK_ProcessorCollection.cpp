@@ -13,18 +13,15 @@ const std::string instanceId("QZX:VRK_ProcessorCollection-1");
 VRK_ProcessorCollection::VRK_ProcessorCollection(Logger& logger, const std::string& nameSpace,
                                                  CPUMRA*& cpuMRA)
     : _nameSpace(nameSpace) {
-    _cpuMRA = cpuMRAFactory(logger);
-    cpuMRA = _cpuMRA;
+    _cpuMRA.reset(cpuMRAFactory(logger));
+    cpuMRA = _cpuMRA.get();
     _logger = logger;
     _logger.appendLogSource(":");
     _logger.appendLogSource(className);
     _logger.info("cxtor()");
 }
 
-VRK_ProcessorCollection::~VRK_ProcessorCollection() {
-    _logger.info("dxtor()");
-    delete _cpuMRA;
-}
+VRK_ProcessorCollection::~VRK_ProcessorCollection() { _logger.info("dxtor()"); }
 
 CmpiCpp::CmpiName VRK_ProcessorCollection::getClassName() { return CmpiCpp::CmpiName(className); }
 

@@ -4,6 +4,7 @@
 // factory.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ private:
 
     std::string _nameSpace;
     Logger _logger;
-    CPUMRA* _cpuMRA = nullptr;
+    std::unique_ptr<CPUMRA> _cpuMRA;
     std::once_flag _membersRead;
     std::vector<operationalStatus> _members;
 };

@@ -80,28 +80,24 @@ void VRKKelvoArrayProvider::_createAllEnclosureInstances(
     std::vector<KelvoArrayEnclosure> enclosures, std::vector<DriveCagePath>& driveCagePaths, Instances& out) {
     const std::string ns = kelvoarray::NameSpace;
     _logger.info("_createAllEnclosureInstances");
-    auto add = [&out](auto* instance) {
-        out.push_back(instance);
-        return instance;
-    };
     for (KelvoArrayEnclosure& e : enclosures) {
-        auto* enclosure = add(new VRK_KAStorageEnclosure(_logger, ns, n, &e, controller));
-        add(new VRK_KAPhysicalPackageStorageEnclosure(_logger, ns, package, enclosure));
-        auto* location = add(new VRK_KAStorageEnclosureLocation(_logger, ns, n, &e, controller));
-        add(new VRK_KAStorageEnclosureEnclosureLocation(_logger, ns, enclosure, location));
-        auto* processor = add(new VRK_KAStorageEnclosureProcessor(_logger, ns, n, &e, controller));
-        add(new VRK_KAStorageEnclosureStorageEnclosureProcessor(_logger, ns, enclosure, processor));
-        add(new VRK_KAArraySystemStorageEnclosureProcessor(_logger, ns, arraySystem, processor));
+        auto* enclosure = append<VRK_KAStorageEnclosure>(out, _logger, ns, n, &e, controller);
+        append<VRK_KAPhysicalPackageStorageEnclosure>(out, _logger, ns, package, enclosure);
+        auto* location = append<VRK_KAStorageEnclosureLocation>(out, _logger, ns, n, &e, controller);
+        append<VRK_KAStorageEnclosureEnclosureLocation>(out, _logger, ns, enclosure, location);
+        auto* processor = append<VRK_KAStorageEnclosureProcessor>(out, _logger, ns, n, &e, controller);
+        append<VRK_KAStorageEnclosureStorageEnclosureProcessor>(out, _logger, ns, enclosure, processor);
+        append<VRK_KAArraySystemStorageEnclosureProcessor>(out, _logger, ns, arraySystem, processor);
         if (!e.getFWVersion().empty()) {
-            auto* firmware = add(new VRK_KAEnclosureFirmware(_logger, ns, n, &e, controller));
-            add(new VRK_KAStorageEnclosureProcessorEnclosureFirmware(_logger, ns, processor, firmware));
+            auto* firmware = append<VRK_KAEnclosureFirmware>(out, _logger, ns, n, &e, controller);
+            append<VRK_KAStorageEnclosureProcessorEnclosureFirmware>(out, _logger, ns, processor, firmware);
         }
-        auto* cage = add(new VRK_KADriveCage(_logger, ns, n, &e, controller));
+        auto* cage = append<VRK_KADriveCage>(out, _logger, ns, n, &e, controller);
         driveCagePaths.push_back(
             {cage->getSerialNumber(), cage->getEnclosureBoxNumber(), cage->getPaths(), cage});
-        auto* cageLocation = add(new VRK_KADriveCageLocation(_logger, ns, n, &e, controller));
-        add(new VRK_KADriveCageDriveCageLocation(_logger, ns, cage, cageLocation));
-        add(new VRK_KAStorageEnclosureDriveCage(_logger, ns, enclosure, cage));
+        auto* cageLocation = append<VRK_KADriveCageLocation>(out, _logger, ns, n, &e, controller);
+        append<VRK_KADriveCageDriveCageLocation>(out, _logger, ns, cage, cageLocation);
+        append<VRK_KAStorageEnclosureDriveCage>(out, _logger, ns, enclosure, cage);
     }
     _logger.info("driveCagePaths size %d:", static_cast<int>(driveCagePaths.size()));
 }
@@ -117,37 +113,33 @@ void VRKKelvoArrayProvider::_createAllPhysicalDiskInstances(
     _logger.info("managedInstances size %d:", static_cast<int>(out.size()));
     _logger.info("non spare disk path size %d:", size(nonSpareDiskPaths));
     _logger.info("spare disk path size %d:", size(spareDiskPaths));
-    auto add = [&out](auto* instance) {
-        out.push_back(instance);
-        return instance;
-    };
     for (KelvoArrayPhysicalDisk& d : disks) {
-        auto* drive = add(new VRK_KADiskDrive(_logger, ns, n, &d, controller));
-        add(new VRK_KAArraySystemDiskDrive(_logger, ns, arraySystem, drive));
-        auto* extent = add(new VRK_KAStorageExtent(_logger, ns, n, &d, controller));
-        add(new VRK_KAArraySystemStorageExtent(_logger, ns, arraySystem, extent));
-        add(new VRK_KADiskDriveStorageExtent(_logger, ns, drive, extent));
+        auto* drive = append<VRK_KADiskDrive>(out, _logger, ns, n, &d, controller);
+        append<VRK_KAArraySystemDiskDrive>(out, _logger, ns, arraySystem, drive);
+        auto* extent = append<VRK_KAStorageExtent>(out, _logger, ns, n, &d, controller);
+        append<VRK_KAArraySystemStorageExtent>(out, _logger, ns, arraySystem, extent);
+        append<VRK_KADiskDriveStorageExtent>(out, _logger, ns, drive, extent);
         std::vector<KelvoArrayPhysicalPath> paths = d.getLastAllPhysicalPaths();
         for (std::size_t k = 0; k < paths.size(); ++k) {
             const int index = static_cast<int>(k);
-            auto* port = add(new VRK_KATSASPort(_logger, ns, n, &d, &paths[k], index, controller));
-            add(new VRK_KAArraySystemTSASPort(_logger, ns, arraySystem, port));
+            auto* port = append<VRK_KATSASPort>(out, _logger, ns, n, &d, &paths[k], index, controller);
+            append<VRK_KAArraySystemTSASPort>(out, _logger, ns, arraySystem, port);
             auto* target =
-                add(new VRK_KATSASSCSIProtocolEndpoint(_logger, ns, n, &d, &paths[k], index, controller));
-            add(new VRK_KAArraySystemTSASSCSIProtocolEndpoint(_logger, ns, arraySystem, target));
-            add(new VRK_KATSASPortTSASSCSIProtocolEndpoint(_logger, ns, port, target));
-            add(new VRK_KADiskDriveTSASSCSIProtocolEndpoint(_logger, ns, drive, target));
+                append<VRK_KATSASSCSIProtocolEndpoint>(out, _logger, ns, n, &d, &paths[k], index, controller);
+            append<VRK_KAArraySystemTSASSCSIProtocolEndpoint>(out, _logger, ns, arraySystem, target);
+            append<VRK_KATSASPortTSASSCSIProtocolEndpoint>(out, _logger, ns, port, target);
+            append<VRK_KADiskDriveTSASSCSIProtocolEndpoint>(out, _logger, ns, drive, target);
             for (VRK_KAISASSCSIProtocolEndpoint* initiator : initiatorEndpoints)
                 if (targetUsesInitiatorPort(target, initiator))
-                    add(new VRK_KASCSIInitiatorTargetLogicalUnitPath(_logger, ns, initiator, target, extent,
-                                                                     controller));
+                    append<VRK_KASCSIInitiatorTargetLogicalUnitPath>(out, _logger, ns, initiator, target,
+                                                                     extent, controller);
         }
 
         const KelvoArrayPhysicalDiskConfigEnum config = d.getConfiguration();
         if (config == KA_DISK_CONFIG_DATA)
             for (std::size_t i = 0; i < arrays.size() && i < storagePools.size(); ++i)
                 if (storagePools[i].arrayID == poolArray)
-                    add(new VRK_KAStoragePoolStorageExtent(_logger, ns, storagePools[i].pool, extent));
+                    append<VRK_KAStoragePoolStorageExtent>(out, _logger, ns, storagePools[i].pool, extent);
         if (config == KA_DISK_CONFIG_DATA || config == KA_DISK_CONFIG_SPARE) {
             DiskPath entry;
             entry.serialNumber = d.getSerialNumber();
@@ -159,30 +151,31 @@ void VRKKelvoArrayProvider::_createAllPhysicalDiskInstances(
             (config == KA_DISK_CONFIG_SPARE ? spareDiskPaths : nonSpareDiskPaths).push_back(entry);
         }
         if (!d.getSerialNumber().empty()) {
-            auto* firmware = add(new VRK_KADiskDriveFirmware(_logger, ns, n, &d, controller));
-            add(new VRK_KADiskDriveDiskDriveFirmware(_logger, ns, drive, firmware));
+            auto* firmware = append<VRK_KADiskDriveFirmware>(out, _logger, ns, n, &d, controller);
+            append<VRK_KADiskDriveDiskDriveFirmware>(out, _logger, ns, drive, firmware);
             if (d.getKelvoCarrierAuthStatus() == KA_CARRIER_AUTHENTICATED) {
-                auto* app = add(new VRK_KAKelvoDriveCarrierAppFirmware(_logger, ns, n, &d, controller));
-                add(new VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity(_logger, ns, drive, app));
-                add(new VRK_KAKelvoDrvCarrierAppInstalledFirmwareIdentity(_logger, ns, arraySystem, app));
-                auto* boot = add(new VRK_KAKelvoDriveCarrierBootldrFirmware(_logger, ns, n, &d, controller));
-                add(new VRK_KAKelvoDrvCarrierBootldrElementFirmwareIdentity(_logger, ns, drive, boot));
-                add(new VRK_KAKelvoDrvCarrierBootldrInstalledFirmwareIdentity(_logger, ns, arraySystem,
-                                                                              boot));
+                auto* app = append<VRK_KAKelvoDriveCarrierAppFirmware>(out, _logger, ns, n, &d, controller);
+                append<VRK_KAKelvoDrvCarrierAppElementFirmwareIdentity>(out, _logger, ns, drive, app);
+                append<VRK_KAKelvoDrvCarrierAppInstalledFirmwareIdentity>(out, _logger, ns, arraySystem, app);
+                auto* boot =
+                    append<VRK_KAKelvoDriveCarrierBootldrFirmware>(out, _logger, ns, n, &d, controller);
+                append<VRK_KAKelvoDrvCarrierBootldrElementFirmwareIdentity>(out, _logger, ns, drive, boot);
+                append<VRK_KAKelvoDrvCarrierBootldrInstalledFirmwareIdentity>(out, _logger, ns, arraySystem,
+                                                                              boot);
             }
         }
-        auto* package = add(new VRK_KADiskPhysicalPackage(_logger, ns, n, &d, controller));
+        auto* package = append<VRK_KADiskPhysicalPackage>(out, _logger, ns, n, &d, controller);
         // Only the cages of the drive's own controller: two controllers
         // may number their enclosures alike.
         for (const DriveCagePath& c : driveCagePaths)
             if (cageHoldsPackage(c.cage, package))
-                add(new VRK_KADriveCageDiskPhysicalPackage(_logger, ns, c.cage, package));
-        add(new VRK_KADiskPhysicalPackageDiskDrive(_logger, ns, package, drive));
-        auto* location = add(new VRK_KADiskDriveLocation(_logger, ns, n, &d, controller));
-        add(new VRK_KADiskPhysicalPackageDiskDriveLocation(_logger, ns, package, location));
+                append<VRK_KADriveCageDiskPhysicalPackage>(out, _logger, ns, c.cage, package);
+        append<VRK_KADiskPhysicalPackageDiskDrive>(out, _logger, ns, package, drive);
+        auto* location = append<VRK_KADiskDriveLocation>(out, _logger, ns, n, &d, controller);
+        append<VRK_KADiskPhysicalPackageDiskDriveLocation>(out, _logger, ns, package, location);
         if (d.hasMNPData()) {
-            auto* statistics = add(new VRK_KAMediaAccessStatData(_logger, ns, n, &d, controller));
-            add(new VRK_KADiskDriveMediaAccessStatData(_logger, ns, drive, statistics));
+            auto* statistics = append<VRK_KAMediaAccessStatData>(out, _logger, ns, n, &d, controller);
+            append<VRK_KADiskDriveMediaAccessStatData>(out, _logger, ns, drive, statistics);
         }
     }
     _logger.info("exiting _createAllPhysicalDiskInstances");
@@ -200,24 +193,20 @@ void VRKKelvoArrayProvider::_createAllLogicalDiskInstances(
     _logger.info("managedInstances size %d:", static_cast<int>(out.size()));
     _logger.info("spare disk path size %d:", size(spareDiskPaths));
     _logger.info("non spare disk path size %d:", size(nonSpareDiskPaths));
-    auto add = [&out](auto* instance) {
-        out.push_back(instance);
-        return instance;
-    };
     for (std::size_t i = 0; i < volumes.size(); ++i) {
         KelvoArrayLogicalDisk& v = volumes[i];
         const std::vector<KelvoArrayPhysicalDisk> members = v.getLastAllPhysicalDisks();
         _logger.info("previous physical disks for logical in create %d size %d:", static_cast<int>(i),
                      static_cast<int>(members.size()));
-        auto* volume = add(new VRK_KAStorageVolume(_logger, ns, n, &v, controller));
-        add(new VRK_KAArraySystemStorageVolume(_logger, ns, arraySystem, volume));
-        add(new VRK_KASCSIProtocolControllerStorageVolume(_logger, ns, protocolController, volume,
-                                                          static_cast<int>(v.getLogicalVolumeNumber())));
-        auto* setting = add(new VRK_KAStorageSetting(_logger, ns, n, &v, controller));
-        add(new VRK_KAStorageVolumeStorageSetting(_logger, ns, volume, setting));
+        auto* volume = append<VRK_KAStorageVolume>(out, _logger, ns, n, &v, controller);
+        append<VRK_KAArraySystemStorageVolume>(out, _logger, ns, arraySystem, volume);
+        append<VRK_KASCSIProtocolControllerStorageVolume>(out, _logger, ns, protocolController, volume,
+                                                          static_cast<int>(v.getLogicalVolumeNumber()));
+        auto* setting = append<VRK_KAStorageSetting>(out, _logger, ns, n, &v, controller);
+        append<VRK_KAStorageVolumeStorageSetting>(out, _logger, ns, volume, setting);
         for (const StoragePoolEntry& entry : storagePools)
             if (entry.arrayID == poolArray)
-                add(new VRK_KAStoragePoolStorageVolume(_logger, ns, entry.pool, volume, controller));
+                append<VRK_KAStoragePoolStorageVolume>(out, _logger, ns, entry.pool, volume, controller);
         _logger.info("num physical disks %d for logical %d:", static_cast<int>(members.size()),
                      static_cast<int>(i));
 
@@ -231,7 +220,7 @@ void VRKKelvoArrayProvider::_createAllLogicalDiskInstances(
                              pathsToUserStr(e.paths, e.bay).c_str());
                 _logger.info("phys serial %s, path %s", m.getSerialNumber().c_str(),
                              pathsToUserStr(m.getLastAllPhysicalPaths(), m.getBay()).c_str());
-                add(new VRK_KAStorageExtentStorageVolume(_logger, ns, e.extent, volume));
+                append<VRK_KAStorageExtentStorageVolume>(out, _logger, ns, e.extent, volume);
             }
         }
 
@@ -240,8 +229,8 @@ void VRKKelvoArrayProvider::_createAllLogicalDiskInstances(
             for (const KelvoArrayPhysicalDisk& m : members) {
                 if (!physicalDiskMatches(m, s)) continue;
                 if (!redundancySet)
-                    redundancySet = add(new VRK_KAStorageRedundancySet(_logger, ns, n, &v, controller));
-                add(new VRK_KASpareExtentStorageRedundancySet(_logger, ns, s.extent, redundancySet));
+                    redundancySet = append<VRK_KAStorageRedundancySet>(out, _logger, ns, n, &v, controller);
+                append<VRK_KASpareExtentStorageRedundancySet>(out, _logger, ns, s.extent, redundancySet);
                 const int replaced = v.getReplacedDiskID(static_cast<unsigned int>(m.getId()));
                 if (replaced == -1) continue;
                 _logger.info("spared disk id %d for disk %d for logical %d:", replaced, m.getId(),
@@ -250,7 +239,7 @@ void VRKKelvoArrayProvider::_createAllLogicalDiskInstances(
                     if (r.getId() != replaced) continue;
                     for (const DiskPath& e : nonSpareDiskPaths) {
                         if (!physicalDiskMatches(r, e)) continue;
-                        add(new VRK_KASpareExtentStorageExtent(_logger, ns, s.extent, e.extent));
+                        append<VRK_KASpareExtentStorageExtent>(out, _logger, ns, s.extent, e.extent);
                         break;
                     }
                 }
@@ -260,8 +249,8 @@ void VRKKelvoArrayProvider::_createAllLogicalDiskInstances(
             for (const DiskPath& e : nonSpareDiskPaths)
                 for (const KelvoArrayPhysicalDisk& m : members)
                     if (physicalDiskMatches(m, e))
-                        add(new VRK_KAStorageRedundancySetStorageExtent(_logger, ns, redundancySet,
-                                                                        e.extent));
+                        append<VRK_KAStorageRedundancySetStorageExtent>(out, _logger, ns, redundancySet,
+                                                                        e.extent);
     }
     _logger.info("managedInstances size %d:", static_cast<int>(out.size()));
     _logger.info("spare disk path size %d:", size(spareDiskPaths));

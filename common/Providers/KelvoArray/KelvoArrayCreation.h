@@ -2,13 +2,17 @@
 // the enclosure, drive and volume passes: a data or spare drive with its
 // extent, a drive cage with its paths, a storage pool with its array.  The
 // pointers are borrowed: the collection (or, during a worker run, its list
-// of instances to add) owns the instances.
+// of instances to add) owns the instances.  And the ways an instance is
+// made: into a list that owns it until the collection takes it, or into
+// the collection at once.
 #pragma once
 
-#include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CmpiManagedInstance.h"
 #include "KelvoArrayOXUArray.h"
 #include "KelvoArrayPhysicalDisk.h"
 #include "KelvoArrayPhysicalPath.h"
@@ -18,7 +22,6 @@ class KelvoArrayController;
 
 namespace VRK {
 
-class CmpiManagedInstance;
 class VRK_KADriveCage;
 class VRK_KAISASSCSIProtocolEndpoint;
 class VRK_KAStorageExtent;
@@ -45,20 +48,36 @@ struct StoragePoolEntry {
     VRK_KAStoragePool* pool = nullptr;
 };
 
-using Instances = std::vector<CmpiManagedInstance*>;
+// Instances made and not yet handed to the collection, owned by the list.
+using Instances = std::vector<std::unique_ptr<CmpiManagedInstance>>;
+
+// Makes a T, appends it to `instances` and returns it.
+template <class T, class... Args>
+T* append(Instances& instances, Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T* instance = made.get();
+    instances.push_back(std::move(made));
+    return instance;
+}
+
+// Makes a T and hands it to `collection` (its createInstance) at once;
+// returns it, the collection's.  One the collection cannot take is deleted.
+template <class T, class Collection, class... Args>
+T* createIn(Collection& collection, Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    collection.createInstance(made.get());
+    return made.release();
+}
 
 // Hands the instances to `collection` in order (its createInstance), each
-// leaving `instances` as the collection takes it: when createInstance throws,
-// `instances` holds exactly those the collection does not own, the refused
-// one first, for the caller to delete.  Empty on return.
+// released from `instances` as the collection takes it: when createInstance
+// throws, the refused one and those after it are still the list's (the
+// entries before it are empty), and go with it.  Empty on return.
 template <class Collection>
 void handOver(Collection& collection, Instances& instances) {
-    std::size_t taken = 0;
-    try {
-        for (; taken < instances.size(); ++taken) collection.createInstance(instances[taken]);
-    } catch (...) {
-        instances.erase(instances.begin(), instances.begin() + static_cast<std::ptrdiff_t>(taken));
-        throw;
+    for (std::unique_ptr<CmpiManagedInstance>& instance : instances) {
+        collection.createInstance(instance.get());
+        instance.release();
     }
     instances.clear();
 }

@@ -120,57 +120,61 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
     if (!controller) _logger.error("failed to _internalKAControllerMRA::getFirstData()");
     for (int n = 1; controller; controller = _controllerMRA->getNextData(controller), ++n) {
         seedSnapshot(_logger, controller);
-        auto add = [this](auto* instance) {
-            _collection.createInstance(instance);
-            return instance;
-        };
-
-        auto* arraySystem = add(new VRK_KAArraySystem(_logger, ns, n, controller));
+        auto* arraySystem = createIn<VRK_KAArraySystem>(_collection, _logger, ns, n, controller);
         arraySystems.push_back(arraySystem);
-        add(new VRK_KAComputerSystemArraySystem(_logger, ns, computerSystem, arraySystem));
+        createIn<VRK_KAComputerSystemArraySystem>(_collection, _logger, ns, computerSystem, arraySystem);
         KelvoArrayControllerData record = controller->getKAData();
-        auto* driver = add(new VRK_KASoftwareIdentityDriver(_logger, ns, n, record));
-        add(new VRK_KAInstalledSoftwareIdentityDriver(_logger, ns, arraySystem, driver));
-        add(new VRK_KAElementSoftwareIdentityDriver(_logger, ns, driver, arraySystem));
-        auto* package = add(new VRK_KAPhysicalPackage(_logger, ns, n, controller));
-        add(new VRK_KAPhysicalPackageArraySystem(_logger, ns, package, arraySystem));
-        auto* firmware = add(new VRK_KAFirmware(_logger, ns, n, controller));
-        add(new VRK_KAFirmwareArraySystem(_logger, ns, firmware, arraySystem));
-        add(new VRK_KAArraySystemFirmware(_logger, ns, arraySystem, firmware));
-        auto* portController = add(new VRK_KAPortController(_logger, ns, n, controller));
-        add(new VRK_KAPortControllerPCIDevice(_logger, ns, controllerPCIDevicePath(record), portController));
-        add(new VRK_KAArraySystemPortController(_logger, ns, arraySystem, portController));
-        add(new VRK_KAPhysicalPackagePortController(_logger, ns, package, portController));
-        add(new VRK_KAComputerSystemPortController(_logger, ns, computerSystem, portController));
-        auto* product = add(new VRK_KAProduct(_logger, ns, n, controller));
-        add(new VRK_KAProductPhysicalPackage(_logger, ns, product, package));
-        auto* systemLocation = add(new VRK_KAArraySystemLocation(_logger, ns, n, controller));
-        add(new VRK_KAPhysicalPackageArraySystemLocation(_logger, ns, package, systemLocation));
-        auto* arrayController = add(new VRK_KAArrayController(_logger, ns, n, controller));
-        add(new VRK_KAArraySystemArrayController(_logger, ns, arraySystem, arrayController));
-        auto* controllerPackage = add(new VRK_KAArrayControllerPhysicalPackage(_logger, ns, n, controller));
-        add(new VRK_KAArrayControllerPhysicalPackageArrayController(_logger, ns, controllerPackage,
-                                                                    arrayController));
-        add(new VRK_KAPhysicalPackageArrayControllerPhysicalPackage(_logger, ns, package, controllerPackage));
-        auto* controllerLocation =
-            add(new VRK_KAArrayControllerLocation(_logger, ns, n, controller, earlierControllers));
+        auto* driver = createIn<VRK_KASoftwareIdentityDriver>(_collection, _logger, ns, n, record);
+        createIn<VRK_KAInstalledSoftwareIdentityDriver>(_collection, _logger, ns, arraySystem, driver);
+        createIn<VRK_KAElementSoftwareIdentityDriver>(_collection, _logger, ns, driver, arraySystem);
+        auto* package = createIn<VRK_KAPhysicalPackage>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAPhysicalPackageArraySystem>(_collection, _logger, ns, package, arraySystem);
+        auto* firmware = createIn<VRK_KAFirmware>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAFirmwareArraySystem>(_collection, _logger, ns, firmware, arraySystem);
+        createIn<VRK_KAArraySystemFirmware>(_collection, _logger, ns, arraySystem, firmware);
+        auto* portController = createIn<VRK_KAPortController>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAPortControllerPCIDevice>(_collection, _logger, ns, controllerPCIDevicePath(record),
+                                                portController);
+        createIn<VRK_KAArraySystemPortController>(_collection, _logger, ns, arraySystem, portController);
+        createIn<VRK_KAPhysicalPackagePortController>(_collection, _logger, ns, package, portController);
+        createIn<VRK_KAComputerSystemPortController>(_collection, _logger, ns, computerSystem,
+                                                     portController);
+        auto* product = createIn<VRK_KAProduct>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAProductPhysicalPackage>(_collection, _logger, ns, product, package);
+        auto* systemLocation = createIn<VRK_KAArraySystemLocation>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAPhysicalPackageArraySystemLocation>(_collection, _logger, ns, package, systemLocation);
+        auto* arrayController = createIn<VRK_KAArrayController>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAArraySystemArrayController>(_collection, _logger, ns, arraySystem, arrayController);
+        auto* controllerPackage =
+            createIn<VRK_KAArrayControllerPhysicalPackage>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAArrayControllerPhysicalPackageArrayController>(_collection, _logger, ns,
+                                                                      controllerPackage, arrayController);
+        createIn<VRK_KAPhysicalPackageArrayControllerPhysicalPackage>(_collection, _logger, ns, package,
+                                                                      controllerPackage);
+        auto* controllerLocation = createIn<VRK_KAArrayControllerLocation>(_collection, _logger, ns, n,
+                                                                           controller, earlierControllers);
         earlierControllers.push_back(controller);
-        add(new VRK_KAArrayControllerPhysicalPackageArrayControllerLocation(_logger, ns, controllerPackage,
-                                                                            controllerLocation));
-        auto* daPort = add(new VRK_KADAPort(_logger, ns, n, controller));
-        add(new VRK_KAArraySystemDAPort(_logger, ns, arraySystem, daPort));
-        auto* endpoint = add(new VRK_KASCSIProtocolEndpoint(_logger, ns, n, controller));
-        add(new VRK_KAArraySystemSCSIProtocolEndpoint(_logger, ns, arraySystem, endpoint));
-        add(new VRK_KADAPortSCSIProtocolEndpoint(_logger, ns, daPort, endpoint));
-        auto* protocolController = add(new VRK_KASCSIProtocolController(_logger, ns, n, controller));
-        add(new VRK_KAArraySystemSCSIProtocolController(_logger, ns, arraySystem, protocolController));
-        add(new VRK_KASCSIProtocolEndpointSCSIProtocolController(_logger, ns, endpoint, protocolController));
-        auto* primordialPool = add(new VRK_KAPrimordialPool(_logger, ns, n, controller));
+        createIn<VRK_KAArrayControllerPhysicalPackageArrayControllerLocation>(
+            _collection, _logger, ns, controllerPackage, controllerLocation);
+        auto* daPort = createIn<VRK_KADAPort>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAArraySystemDAPort>(_collection, _logger, ns, arraySystem, daPort);
+        auto* endpoint = createIn<VRK_KASCSIProtocolEndpoint>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAArraySystemSCSIProtocolEndpoint>(_collection, _logger, ns, arraySystem, endpoint);
+        createIn<VRK_KADAPortSCSIProtocolEndpoint>(_collection, _logger, ns, daPort, endpoint);
+        auto* protocolController =
+            createIn<VRK_KASCSIProtocolController>(_collection, _logger, ns, n, controller);
+        createIn<VRK_KAArraySystemSCSIProtocolController>(_collection, _logger, ns, arraySystem,
+                                                          protocolController);
+        createIn<VRK_KASCSIProtocolEndpointSCSIProtocolController>(_collection, _logger, ns, endpoint,
+                                                                   protocolController);
+        auto* primordialPool = createIn<VRK_KAPrimordialPool>(_collection, _logger, ns, n, controller);
         KelvoArrayOXUArray array(_logger);
         array.setArrayID("");
-        auto* controllerCapabilities = add(new VRK_KAStorageCapabilities(_logger, ns, n, &array, controller));
-        add(new VRK_KAPrimordialPoolStorageCapabilities(_logger, ns, primordialPool, controllerCapabilities));
-        add(new VRK_KAArraySystemPrimordialPool(_logger, ns, arraySystem, primordialPool));
+        auto* controllerCapabilities =
+            createIn<VRK_KAStorageCapabilities>(_collection, _logger, ns, n, &array, controller);
+        createIn<VRK_KAPrimordialPoolStorageCapabilities>(_collection, _logger, ns, primordialPool,
+                                                          controllerCapabilities);
+        createIn<VRK_KAArraySystemPrimordialPool>(_collection, _logger, ns, arraySystem, primordialPool);
 
         // The pools: one array "1" of every data and spare drive.
         array.setArrayID("1");
@@ -179,11 +183,13 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         const std::vector<KelvoArrayPhysicalDisk> physicals = controller->getLastAllPhysicalDisks();
         for (KelvoArrayOXUArray& a : arrays) {
             setArrayDrives(a, physicals);
-            auto* pool = add(new VRK_KAStoragePool(_logger, ns, n, &a, controller));
-            auto* capabilities = add(new VRK_KAStorageCapabilities(_logger, ns, n, &a, controller));
-            add(new VRK_KAStoragePoolStorageCapabilities(_logger, ns, pool, capabilities));
-            add(new VRK_KAArraySystemStoragePool(_logger, ns, arraySystem, pool));
-            add(new VRK_KAPrimordialPoolStoragePool(_logger, ns, primordialPool, pool, controller));
+            auto* pool = createIn<VRK_KAStoragePool>(_collection, _logger, ns, n, &a, controller);
+            auto* capabilities =
+                createIn<VRK_KAStorageCapabilities>(_collection, _logger, ns, n, &a, controller);
+            createIn<VRK_KAStoragePoolStorageCapabilities>(_collection, _logger, ns, pool, capabilities);
+            createIn<VRK_KAArraySystemStoragePool>(_collection, _logger, ns, arraySystem, pool);
+            createIn<VRK_KAPrimordialPoolStoragePool>(_collection, _logger, ns, primordialPool, pool,
+                                                      controller);
             storagePools.push_back({a.getArrayID(), pool});
         }
 
@@ -191,13 +197,15 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
         std::vector<std::string> ports;
         if (record.getKAPorts(ports) == 0)
             for (const std::string& name : ports) {
-                auto* port = add(new VRK_KAISASPort(_logger, ns, n, controller, name));
-                add(new VRK_KAArraySystemISASPort(_logger, ns, arraySystem, port));
-                auto* initiator = add(new VRK_KAISASSCSIProtocolEndpoint(_logger, ns, n, controller, name));
+                auto* port = createIn<VRK_KAISASPort>(_collection, _logger, ns, n, controller, name);
+                createIn<VRK_KAArraySystemISASPort>(_collection, _logger, ns, arraySystem, port);
+                auto* initiator =
+                    createIn<VRK_KAISASSCSIProtocolEndpoint>(_collection, _logger, ns, n, controller, name);
                 initiatorEndpoints.push_back(initiator);
-                add(new VRK_KAArraySystemISASSCSIProtocolEndpoint(_logger, ns, arraySystem, initiator));
-                add(new VRK_KAISASPortISASSCSIProtocolEndpoint(_logger, ns, port, initiator));
-                add(new VRK_KAPortControllerISASPort(_logger, ns, portController, port));
+                createIn<VRK_KAArraySystemISASSCSIProtocolEndpoint>(_collection, _logger, ns, arraySystem,
+                                                                    initiator);
+                createIn<VRK_KAISASPortISASSCSIProtocolEndpoint>(_collection, _logger, ns, port, initiator);
+                createIn<VRK_KAPortControllerISASPort>(_collection, _logger, ns, portController, port);
             }
 
         std::vector<DiskPath> spareDiskPaths, nonSpareDiskPaths;
@@ -242,22 +250,20 @@ void VRKKelvoArrayProvider::_cmpiManagedInstanceFactory() {
             for (KelvoArrayLogicalDisk& cache : logicals)
                 if (cache.getLogicalVolumeType() == KA_VOLUME_TYPE_CACHE &&
                     data.getRelatedLUN() == cache.getLogicalVolumeNumber())
-                    add(new VRK_KACacheVolumeStorageVolume(
-                        _logger, ns, new VRK_KAStorageVolume(_logger, ns, n, &cache, controller),
-                        new VRK_KAStorageVolume(_logger, ns, n, &data, controller)));
+                    createIn<VRK_KACacheVolumeStorageVolume>(
+                        _collection, _logger, ns, new VRK_KAStorageVolume(_logger, ns, n, &cache, controller),
+                        new VRK_KAStorageVolume(_logger, ns, n, &data, controller));
         }
 
         _createViewClassInstances(n, controller);
     }
 
     if (arraySystems.empty()) return;
-    auto* collection = new VRK_KAStorageSpecificCollection(_logger, ns);
-    _collection.createInstance(collection);
-    _collection.createInstance(
-        new VRK_KAStorageGroupHostedCollection(_logger, ns, computerSystem, collection));
+    auto* collection = createIn<VRK_KAStorageSpecificCollection>(_collection, _logger, ns);
+    createIn<VRK_KAStorageGroupHostedCollection>(_collection, _logger, ns, computerSystem, collection);
     for (VRK_KAArraySystem* arraySystem : arraySystems)
-        _collection.createInstance(
-            new VRK_KAStorageSpecificCollectionArraySystem(_logger, ns, collection, arraySystem));
+        createIn<VRK_KAStorageSpecificCollectionArraySystem>(_collection, _logger, ns, collection,
+                                                             arraySystem);
 }
 
 }  // namespace VRK

@@ -19,18 +19,18 @@ void VRKKelvoArrayProvider::_createViewClassInstances(int n, KelvoArrayControlle
     if (!controller) return;
     const std::string ns = kelvoarray::ViewNameSpace;
     const KelvoArrayControllerData record = controller->getKAData();
-    _collection.createInstance(new QZVC_KAController(_logger, ns, n, controller));
-    _collection.createInstance(new QZVC_KAControllerFirmware(_logger, ns, n, controller));
+    createIn<QZVC_KAController>(_collection, _logger, ns, n, controller);
+    createIn<QZVC_KAControllerFirmware>(_collection, _logger, ns, n, controller);
     cacheHasBatteryEnum battery = KA_CACHE_BATTERY_UNKNOWN;
     if (record.getCacheHasBattery(battery) == 0 && battery == KA_CACHE_BATTERY_YES)
-        _collection.createInstance(new QZVC_KABattery(_logger, ns, n, controller));
+        createIn<QZVC_KABattery>(_collection, _logger, ns, n, controller);
     std::vector<KelvoArrayLogicalDisk> volumes;
     controller->getLastLogicalDisks(volumes);
     for (unsigned int i = 0; i < volumes.size(); ++i)
-        _collection.createInstance(new QZVC_KAStorageVolume(_logger, ns, n, i, controller));
+        createIn<QZVC_KAStorageVolume>(_collection, _logger, ns, n, i, controller);
     const std::size_t drives = controller->getAllPhysicalDisks().size();
     for (unsigned int j = 0; j < drives; ++j)
-        _collection.createInstance(new QZVC_KAStorageExtent(_logger, ns, n, j, controller));
+        createIn<QZVC_KAStorageExtent>(_collection, _logger, ns, n, j, controller);
 }
 
 void VRKKelvoArrayProvider::_updateViewClassInstances() {
@@ -49,8 +49,8 @@ void VRKKelvoArrayProvider::_updateViewClassInstances() {
     for (QZVC_KAController* view : rescan) {
         const std::size_t drives = view->getController()->getAllPhysicalDisks().size();
         for (unsigned int j = 0; j < drives; ++j)
-            _collection.createInstance(new QZVC_KAStorageExtent(
-                _logger, kelvoarray::ViewNameSpace, view->getControllerNumber(), j, view->getController()));
+            createIn<QZVC_KAStorageExtent>(_collection, _logger, kelvoarray::ViewNameSpace,
+                                           view->getControllerNumber(), j, view->getController());
     }
     _collection.cleanup();
 }

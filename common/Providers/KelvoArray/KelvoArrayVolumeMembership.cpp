@@ -131,10 +131,10 @@ VRKKelvoArrayProvider::VolumeInstances VRKKelvoArrayProvider::_volumeInstances(i
     }
     // Extents made in this run (a drive that came back) are among the
     // instances to add, and so is the volume's set or volume when it is new.
-    for (CmpiManagedInstance* mi : run.instancesToAdd)
-        _noteMemberExtent(mi, n, true, members, lists, found, run);
+    for (const auto& mi : run.instancesToAdd)
+        _noteMemberExtent(mi.get(), n, true, members, lists, found, run);
     if (found.sets.empty() || found.volumes.empty())
-        for (CmpiManagedInstance* mi : run.instancesToAdd) _noteVolumeInstance(mi, n, v, found);
+        for (const auto& mi : run.instancesToAdd) _noteVolumeInstance(mi.get(), n, v, found);
     // The volume and set whose associations a leaving extent loses.
     auto name = [&found](std::vector<WorkerRun::LeftExtent>& list, std::size_t from) {
         for (std::size_t k = from; k < list.size(); ++k) {
@@ -196,14 +196,13 @@ void VRKKelvoArrayProvider::_dataLinks(int index, const std::vector<StoragePoolE
         if (found.volumes.empty())
             _logger.info("no volume instance for logical %d: its new data drive is not associated", index);
         else
-            run.instancesToAdd.push_back(
-                new VRK_KAStorageExtentStorageVolume(_logger, ns, p.extent, found.volumes.front()));
+            append<VRK_KAStorageExtentStorageVolume>(run.instancesToAdd, _logger, ns, p.extent,
+                                                     found.volumes.front());
         // An extent made in this run got its pool link at creation.
         if (found.madeNow.count(p.extent)) continue;
         for (const StoragePoolEntry& entry : storagePools)
             if (entry.arrayID == "1")
-                run.instancesToAdd.push_back(
-                    new VRK_KAStoragePoolStorageExtent(_logger, ns, entry.pool, p.extent));
+                append<VRK_KAStoragePoolStorageExtent>(run.instancesToAdd, _logger, ns, entry.pool, p.extent);
     }
 }
 
@@ -214,8 +213,7 @@ void VRKKelvoArrayProvider::_redundancySetLinks(int n, KelvoArrayController* con
     // A volume without a set gets one with its first spare.
     bool madeSet = false;
     if (!found.newSpares.empty() && found.sets.empty()) {
-        auto* set = new VRK_KAStorageRedundancySet(_logger, ns, n, &v, controller);
-        run.instancesToAdd.push_back(set);
+        auto* set = append<VRK_KAStorageRedundancySet>(run.instancesToAdd, _logger, ns, n, &v, controller);
         _logger.info("create new redundancy set ");
         found.sets.push_back(set);
         madeSet = true;
@@ -226,17 +224,16 @@ void VRKKelvoArrayProvider::_redundancySetLinks(int n, KelvoArrayController* con
     // that was there, the new data drives.
     for (const DiskPath& p : madeSet ? dataExtents(members.current, found.memberExtents) : found.newData) {
         _logger.info("create new redundancy set data storage extent");
-        run.instancesToAdd.push_back(new VRK_KAStorageRedundancySetStorageExtent(_logger, ns, set, p.extent));
+        append<VRK_KAStorageRedundancySetStorageExtent>(run.instancesToAdd, _logger, ns, set, p.extent);
     }
     // A new spare joins the set, and stands in for the drive it replaced.
     for (const DiskPath& q : found.newSpares) {
-        run.instancesToAdd.push_back(new VRK_KASpareExtentStorageRedundancySet(_logger, ns, q.extent, set));
+        append<VRK_KASpareExtentStorageRedundancySet>(run.instancesToAdd, _logger, ns, q.extent, set);
         const int replaced = v.getReplacedDiskID(static_cast<unsigned int>(q.driveId));
         if (replaced == -1) continue;
         for (const DiskPath& r : found.memberExtents)
             if (r.driveId == replaced)
-                run.instancesToAdd.push_back(
-                    new VRK_KASpareExtentStorageExtent(_logger, ns, q.extent, r.extent));
+                append<VRK_KASpareExtentStorageExtent>(run.instancesToAdd, _logger, ns, q.extent, r.extent);
     }
 }
 
@@ -252,8 +249,8 @@ void VRKKelvoArrayProvider::_activeSpareLinks(const KelvoArrayLogicalDisk& v, co
             for (const DiskPath& r2 : found.memberExtents)
                 if (r2.driveId == replaced) {
                     _logger.info("found spared disk path, create instance");
-                    run.instancesToAdd.push_back(new VRK_KASpareExtentStorageExtent(
-                        _logger, kelvoarray::NameSpace, r1.extent, r2.extent));
+                    append<VRK_KASpareExtentStorageExtent>(run.instancesToAdd, _logger, kelvoarray::NameSpace,
+                                                           r1.extent, r2.extent);
                 }
         }
 }

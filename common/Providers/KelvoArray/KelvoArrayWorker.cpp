@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CmpiManagedInstanceAssociation.h"
 #include "CmpiManagedInstanceMultiAssociation.h"
 #include "KelvoArrayController.h"
@@ -274,27 +277,31 @@ void VRKKelvoArrayProvider::_createNewObjects(int n, KelvoArrayController* contr
                                               const std::vector<StoragePoolEntry>& storagePools,
                                               const std::vector<KelvoArrayOXUArray>& arrays,
                                               ControllerInstances& own, WorkerRun& run) {
+    // What a creator made joins the run's instances to add.
     Instances created;
+    auto join = [&run, &created] {
+        run.instancesToAdd.insert(run.instancesToAdd.end(), std::make_move_iterator(created.begin()),
+                                  std::make_move_iterator(created.end()));
+        created.clear();
+    };
     std::vector<DriveCagePath> cages;
     _logger.info("calling createEnclosure");
     _createAllEnclosureInstances(n, controller, own.arraySystem, own.package, lists.newEnclosures, cages,
                                  created);
     _logger.info("return from create enclosures");
-    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+    join();
     run.driveCagePaths.insert(run.driveCagePaths.end(), cages.begin(), cages.end());
-    created.clear();
     _logger.info("calling createPhysical");
     _createAllPhysicalDiskInstances(n, controller, lists.newDrives, own.arraySystem, storagePools, arrays,
                                     run.driveCagePaths, own.initiatorEndpoints, own.spareDiskPaths,
                                     own.nonSpareDiskPaths, created);
     _logger.info("return from create physical");
-    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
-    created.clear();
+    join();
     _logger.info("calling createLogical");
     _createAllLogicalDiskInstances(n, controller, lists.newVolumes, own.arraySystem, own.protocolController,
                                    storagePools, own.spareDiskPaths, own.nonSpareDiskPaths, created);
     _logger.info("return from create logical");
-    run.instancesToAdd.insert(run.instancesToAdd.end(), created.begin(), created.end());
+    join();
 }
 
 void VRKKelvoArrayProvider::_controllerTurn(VRK_KAArrayController* c, const CmpiCpp::CmpiContext& ctx,
@@ -359,17 +366,20 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
             if (t->getControllerNumber() == n && physicalDiskMatches(x, t))
                 pathIndex = std::max(pathIndex, t->getPathIndex() + 1);
         KelvoArrayPhysicalPath& p = added.front();
-        auto* port = new VRK_KATSASPort(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
-        auto* endpoint = new VRK_KATSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, n, &x, &p,
-                                                            pathIndex, controller);
-        run.instancesToAdd.push_back(port);
-        run.instancesToAdd.push_back(
-            new VRK_KAArraySystemTSASPort(_logger, kelvoarray::NameSpace, arraySystem, port));
-        run.instancesToAdd.push_back(endpoint);
-        run.instancesToAdd.push_back(new VRK_KAArraySystemTSASSCSIProtocolEndpoint(
-            _logger, kelvoarray::NameSpace, arraySystem, endpoint));
-        run.instancesToAdd.push_back(
-            new VRK_KATSASPortTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, port, endpoint));
+        auto madePort = std::make_unique<VRK_KATSASPort>(_logger, kelvoarray::NameSpace, n, &x, &p, pathIndex,
+                                                         controller);
+        auto madeEndpoint = std::make_unique<VRK_KATSASSCSIProtocolEndpoint>(
+            _logger, kelvoarray::NameSpace, n, &x, &p, pathIndex, controller);
+        VRK_KATSASPort* port = madePort.get();
+        VRK_KATSASSCSIProtocolEndpoint* endpoint = madeEndpoint.get();
+        run.instancesToAdd.push_back(std::move(madePort));
+        append<VRK_KAArraySystemTSASPort>(run.instancesToAdd, _logger, kelvoarray::NameSpace, arraySystem,
+                                          port);
+        run.instancesToAdd.push_back(std::move(madeEndpoint));
+        append<VRK_KAArraySystemTSASSCSIProtocolEndpoint>(run.instancesToAdd, _logger, kelvoarray::NameSpace,
+                                                          arraySystem, endpoint);
+        append<VRK_KATSASPortTSASSCSIProtocolEndpoint>(run.instancesToAdd, _logger, kelvoarray::NameSpace,
+                                                       port, endpoint);
 
         // The initiator of this controller on the new path's own port.
         VRK_KAISASSCSIProtocolEndpoint* initiator = nullptr;
@@ -399,11 +409,11 @@ void VRKKelvoArrayProvider::_pathChanges(int n, KelvoArrayController* controller
                     }
         }
         if (initiator && extent)
-            run.instancesToAdd.push_back(new VRK_KASCSIInitiatorTargetLogicalUnitPath(
-                _logger, kelvoarray::NameSpace, initiator, endpoint, extent, controller));
+            append<VRK_KASCSIInitiatorTargetLogicalUnitPath>(
+                run.instancesToAdd, _logger, kelvoarray::NameSpace, initiator, endpoint, extent, controller);
         if (drive)
-            run.instancesToAdd.push_back(
-                new VRK_KADiskDriveTSASSCSIProtocolEndpoint(_logger, kelvoarray::NameSpace, drive, endpoint));
+            append<VRK_KADiskDriveTSASSCSIProtocolEndpoint>(run.instancesToAdd, _logger,
+                                                            kelvoarray::NameSpace, drive, endpoint);
     }
 }
 
@@ -465,25 +475,22 @@ unsigned int VRKKelvoArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext
         sender.sendIndication(VRK_KelvoArrayIndication::HeartBeat, 0, 0, "", "", "", "", "", "", 0, "", "",
                               ctx);
     }
-    bool locked = false;
+    // What the run made and the collection did not take goes with the run.
     WorkerRun run;
     try {
-        pthread_mutex_lock(_mutex.native());
-        locked = true;
-        for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection))
-            _controllerTurn(c, ctx, run);
-        _apply(run);
-        _rollUpStatus(ctx);
-        pthread_mutex_unlock(_mutex.native());
-        locked = false;
+        {
+            AutoMutex lock(_mutex);
+            for (VRK_KAArrayController* c : instancesOf<VRK_KAArrayController>(_collection))
+                _controllerTurn(c, ctx, run);
+            _apply(run);
+            _rollUpStatus(ctx);
+        }
         _updateViewClassInstances();
         // The worker is the only writer of the collection.
         for (auto* collection : instancesOf<VRK_KAStorageSpecificCollection>(_collection))
             VRKUtil::postStatus(_logger, ctx, collection->getInstance());
     } catch (...) {
         _logger.info("caught exception in manageDynamic");
-        for (CmpiManagedInstance* instance : run.instancesToAdd) delete instance;
-        if (locked) pthread_mutex_unlock(_mutex.native());
         throw;
     }
     return 0;

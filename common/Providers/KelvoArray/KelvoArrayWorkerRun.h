@@ -1,9 +1,9 @@
 // What one run of the array-controller worker collects before it changes
 // the collection: the drive cage paths of the run, the paths of the
-// instances to remove, the instances to add (owned until inserted: each
-// leaves the list as the collection takes it, so a run that fails deletes
-// what is left), and the extents that left a volume or stopped standing in
-// for a drive.
+// instances to remove, the instances to add (the list's until the
+// collection takes them, so what a failed run did not insert goes with the
+// run), and the extents that left a volume or stopped standing in for a
+// drive.
 #pragma once
 
 #include <set>

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "AssociationPatterns.h"
+#include "AutoMutex.h"
 #include "ComputerSystemMRA.h"
 #include "DataStoreBatch.h"
 #include "InclusionChange.h"
@@ -196,7 +197,7 @@ VRK_PowerCollection* VRKPowerSupplyProvider::_firstCollection() const {
 void VRKPowerSupplyProvider::modifyInstance(const CmpiCpp::CmpiContext&, const CmpiCpp::CmpiObjectPath& path,
                                             const CmpiCpp::CmpiInstance& instance, const char** properties) {
     _logger.info("modifyInstance()");
-    std::lock_guard<std::mutex> lock(_mutex);
+    AutoMutex lock(_mutex);
     // A supply's membership of its redundancy set changes the collection's
     // status too: the collection counts a set by its included members.
     const bool ofRedundancy = instance.getClassName() == CmpiCpp::CmpiName(memberOfRedundancy);
@@ -226,7 +227,7 @@ unsigned int VRKPowerSupplyProvider::performWork(const CmpiCpp::CmpiContext& ctx
 }
 
 unsigned int VRKPowerSupplyProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
-    std::lock_guard<std::mutex> lock(_mutex);
+    AutoMutex lock(_mutex);
     _logger.info("::_backgroundWorker");
     const bool enabled = indicationsEnabled();
     struct Changed {

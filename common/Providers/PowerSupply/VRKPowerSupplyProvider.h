@@ -11,11 +11,11 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AutoMutex.h"
 #include "CollectionProvider.h"
 #include "DataStore.h"
 #include "Logger.h"
@@ -52,8 +52,10 @@ private:
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the filter, the data store, the data library's
     // three lists (the supplies', the subsystem's, the groups'), the
-    // event-filter handle's reference; the instances, which hold copies of
+    // event-filter handle's reference, the provider mutex (which serialises
+    // worker passes and modifications); the instances, which hold copies of
     // the lists' records, go after them all, with the collection.
+    PosixMutex _mutex;
     std::optional<EVFiltersGuard> _evFilters;
     std::unique_ptr<PowerSupplyRedundancyMRA> _powerSupplyRedundancyMRA;
     std::unique_ptr<PowerSupplySubsystemMRA> _powerSupplySubsystemMRA;
@@ -62,8 +64,6 @@ private:
     std::vector<bool> _psEVFilter;
     bool _heartbeatEnabled = false;
     std::string _productName;
-    // Serialises worker passes and modifications.
-    std::mutex _mutex;
 };
 
 }  // namespace VRK

@@ -37,10 +37,4 @@ SasPhyDrv* VRK_SASPhyscialDisk::record() const { return FindPhyDrv(hba->pPhyDrvL
 SASHBA::SASHBA(Logger& logger_, SasHba* hba_)
     : index(hba_->uHbaIndex), hba(hba_), logger(holderLogger(logger_, "SASHBA")) {}
 
-SASHBA::~SASHBA() {
-    for (SASLogicalDrives* l : logicalDrives) delete l;
-    for (SASStorageBox* b : boxes) delete b;
-    for (VRK_SASPhyscialDisk* d : drives) delete d;
-}
-
 }  // namespace VRK

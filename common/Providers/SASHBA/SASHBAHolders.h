@@ -32,15 +32,6 @@ class VRK_SASStorageVolume;
 // A holder's logger: the provider's, with ":" and the holder's name; logs "cxtor()".
 Logger holderLogger(Logger& logger, const char* name);
 
-// Appends a new holder to its list and returns it; a holder the list
-// cannot take is deleted.
-template <class Holder>
-Holder* appended(std::vector<Holder*>& list, Holder* holder) {
-    std::unique_ptr<Holder> owned(holder);
-    list.push_back(holder);
-    return owned.release();
-}
-
 class SASLogicalDrives {
 public:
     SASLogicalDrives(Logger& logger, SasHba* hba, uint32_t number);
@@ -94,9 +85,6 @@ public:
 class SASHBA {
 public:
     SASHBA(Logger& logger, SasHba* hba);
-    ~SASHBA();
-    SASHBA(const SASHBA&) = delete;
-    SASHBA& operator=(const SASHBA&) = delete;
 
     const uint32_t index;
     SasHba* const hba;
@@ -106,9 +94,10 @@ public:
     VRK_SASPrimordialPool* primordialPool = nullptr;
     VRK_SASPrimordialPoolNoRaid* primordialPoolNoRaid = nullptr;
     VRK_SASStoragePool* storagePool = nullptr;
-    std::vector<SASLogicalDrives*> logicalDrives;
-    std::vector<SASStorageBox*> boxes;
-    std::vector<VRK_SASPhyscialDisk*> drives;
+    // The holders of its records, in list order; each goes with its entry.
+    std::vector<std::unique_ptr<SASLogicalDrives>> logicalDrives;
+    std::vector<std::unique_ptr<SASStorageBox>> boxes;
+    std::vector<std::unique_ptr<VRK_SASPhyscialDisk>> drives;
     Logger logger;
 };
 

@@ -48,7 +48,7 @@ int boxEvent(int kind, unsigned status) {
 
 void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context) {
     _logger.info("_checkSasIndications");
-    for (SASHBA* h : _hbas) {
+    for (const auto& h : _hbas) {
         SasHba* hba = h->hba;
         const unsigned reported = hba->bPrevStatus, current = hba->bStatus;
         if (statusChanged(reported, current)) {
@@ -65,8 +65,8 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
         hba->bPrevStatus = static_cast<uint8_t>(current);
     }
     _logger.info("_checkLogDrvIndications");
-    for (SASHBA* h : _hbas)
-        for (SASLogicalDrives* l : h->logicalDrives) {
+    for (const auto& h : _hbas)
+        for (const auto& l : h->logicalDrives) {
             SasLogDrv* record = l->record();
             if (!record) continue;
             const unsigned reported = record->bPrevStatus, current = record->bStatus;
@@ -86,8 +86,8 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
             record->bPrevStatus = static_cast<uint8_t>(current);
         }
     _logger.info("_checkPhyDrvIndications");
-    for (SASHBA* h : _hbas)
-        for (VRK_SASPhyscialDisk* d : h->drives) {
+    for (const auto& h : _hbas)
+        for (const auto& d : h->drives) {
             SasPhyDrv* record = d->record();
             if (!record) continue;
             const unsigned reported = record->bPrevStatus, current = record->bStatus;
@@ -110,8 +110,8 @@ void VRKSASHBAProvider::_checkSasIndications(const CmpiCpp::CmpiContext& context
             record->bPrevStatus = static_cast<uint8_t>(current);
             record->bPresent = 0;
         }
-    for (SASHBA* h : _hbas)
-        for (SASStorageBox* b : h->boxes) {
+    for (const auto& h : _hbas)
+        for (const auto& b : h->boxes) {
             SasBox* record = b->record();
             if (!record) continue;
             struct Part {

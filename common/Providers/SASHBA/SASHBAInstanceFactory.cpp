@@ -112,17 +112,23 @@ void VRKSASHBAProvider::_cmpiManagedInstanceFactory() {
     UpdateSasData(&_root);
     _root.bUsePhysloc = 0;
     for (SasHba* hba = _root.pHbaList; hba; hba = hba->pNext) {
-        SASHBA* holder = appended(_hbas, new SASHBA(_logger, hba));
+        SASHBA* holder = _hbas.emplace_back(std::make_unique<SASHBA>(_logger, hba)).get();
         _createHbaInstances(holder);
-        for (SasLogDrv* l = hba->pLogDrvList; l; l = l->pNext)
-            _createLogDrvInstances(holder, appended(holder->logicalDrives,
-                                                    new SASLogicalDrives(_logger, hba, l->uLogDrvNumber)));
-        for (SasBox* b = hba->pBoxList; b; b = b->pNext)
-            _createEnclosureInstances(holder,
-                                      appended(holder->boxes, new SASStorageBox(_logger, hba, b->bBoxIndex)));
-        for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext)
-            _createPhyDrvInstances(
-                holder, appended(holder->drives, new VRK_SASPhyscialDisk(_logger, hba, d->uDrvNumber)));
+        for (SasLogDrv* l = hba->pLogDrvList; l; l = l->pNext) {
+            auto& logDrv = holder->logicalDrives.emplace_back(
+                std::make_unique<SASLogicalDrives>(_logger, hba, l->uLogDrvNumber));
+            _createLogDrvInstances(holder, logDrv.get());
+        }
+        for (SasBox* b = hba->pBoxList; b; b = b->pNext) {
+            auto& box =
+                holder->boxes.emplace_back(std::make_unique<SASStorageBox>(_logger, hba, b->bBoxIndex));
+            _createEnclosureInstances(holder, box.get());
+        }
+        for (SasPhyDrv* d = hba->pPhyDrvList; d; d = d->pNext) {
+            auto& disk = holder->drives.emplace_back(
+                std::make_unique<VRK_SASPhyscialDisk>(_logger, hba, d->uDrvNumber));
+            _createPhyDrvInstances(holder, disk.get());
+        }
     }
     _markRebuildingDrives();
     _createCollectionInstances();
@@ -230,9 +236,9 @@ bool listed(const SasDriveList& list, uint32_t number) {
 // serial number of none would give: only one may, so every other one
 // without a serial number is named by its adapter and number.
 template <class Holder>
-bool VRKSASHBAProvider::_emptyNameHeld(std::vector<Holder*> SASHBA::*list) const {
-    for (const SASHBA* h : _hbas)
-        for (const Holder* holder : h->*list)
+bool VRKSASHBAProvider::_emptyNameHeld(std::vector<std::unique_ptr<Holder>> SASHBA::*list) const {
+    for (const auto& h : _hbas)
+        for (const auto& holder : h.get()->*list)
             if (holder->noSerialName.empty()) return true;
     return false;
 }
@@ -264,7 +270,7 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
     } else {
         _add<VRK_SASStoragePoolStorageExtent>(tracked, holder->storagePool, ext);
         _add<VRK_SASPrimordialPoolStorageExtent>(tracked, holder->primordialPool, ext);
-        for (SASLogicalDrives* logDrv : holder->logicalDrives) {
+        for (const auto& logDrv : holder->logicalDrives) {
             const SasLogDrv* l = logDrv->record();
             if (!l) continue;
             if (role == SAS_ROLE_MEMBER && listed(l->members, disk->number)) {
@@ -289,7 +295,7 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
             }
         }
     }
-    for (SASStorageBox* box : holder->boxes) {
+    for (const auto& box : holder->boxes) {
         if (box->number != boxIndex) continue;
         box->tracked.push_back(_add<VRK_SASDriveCageDiskPhysicalPackage>(tracked, box->driveCage, dpp));
         break;
@@ -308,7 +314,7 @@ void VRKSASHBAProvider::_createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDi
 void VRKSASHBAProvider::_createCollectionInstances() {
     if (_hbas.empty()) return;
     _storageCollection = _add<VRK_SASStorageSpecificCollection>(nullptr, _root.pHbaList);
-    for (SASHBA* holder : _hbas)
+    for (const auto& holder : _hbas)
         _add<VRK_SASStorageSpecificCollectionArraySystem>(nullptr, holder->arraySystem, _storageCollection);
     _add<VRK_SASStorageGroupHostedCollection>(nullptr, VRKUtil::getComputerSystemPath(), _storageCollection);
 }

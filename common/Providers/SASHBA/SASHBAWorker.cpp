@@ -39,10 +39,10 @@ void VRKSASHBAProvider::_retire(std::vector<CmpiManagedInstance*>& tracked) {
                                   }),
                    list.end());
     };
-    for (SASHBA* h : _hbas) {
-        for (SASLogicalDrives* l : h->logicalDrives) forget(l->tracked);
-        for (SASStorageBox* b : h->boxes) forget(b->tracked);
-        for (VRK_SASPhyscialDisk* d : h->drives) forget(d->tracked);
+    for (const auto& h : _hbas) {
+        for (const auto& l : h->logicalDrives) forget(l->tracked);
+        for (const auto& b : h->boxes) forget(b->tracked);
+        for (const auto& d : h->drives) forget(d->tracked);
     }
 }
 
@@ -54,32 +54,30 @@ void VRKSASHBAProvider::_abandon(SASHBA* holder, VRK_SASPhyscialDisk* disk, std:
     for (std::size_t i = first; i < _collection.size(); ++i)
         made.push_back(_collection.getManagedInstance(static_cast<unsigned int>(i)));
     _retire(made);
-    holder->drives.erase(std::find(holder->drives.begin(), holder->drives.end(), disk));
-    delete disk;
+    holder->drives.erase(std::find_if(holder->drives.begin(), holder->drives.end(),
+                                      [disk](const auto& d) { return d.get() == disk; }));
     _collection.cleanup();
 }
 
 bool VRKSASHBAProvider::_retireGoneRecords() {
     bool hidden = false;
-    for (SASHBA* h : _hbas) {
+    for (const auto& h : _hbas) {
         for (std::size_t i = h->logicalDrives.size(); i-- > 0;) {
-            SASLogicalDrives* l = h->logicalDrives[i];
+            SASLogicalDrives* l = h->logicalDrives[i].get();
             if (l->record()) continue;
             _logger.info("logical drive gone: host %d logical drive %d", static_cast<int>(h->index),
                          static_cast<int>(l->number));
             _retire(l->tracked);
             h->logicalDrives.erase(h->logicalDrives.begin() + static_cast<std::ptrdiff_t>(i));
-            delete l;
             hidden = true;
         }
         for (std::size_t i = h->boxes.size(); i-- > 0;) {
-            SASStorageBox* b = h->boxes[i];
+            SASStorageBox* b = h->boxes[i].get();
             if (b->record()) continue;
             _logger.info("storage box gone: host %d box %d", static_cast<int>(h->index),
                          static_cast<int>(b->number));
             _retire(b->tracked);
             h->boxes.erase(h->boxes.begin() + static_cast<std::ptrdiff_t>(i));
-            delete b;
             hidden = true;
         }
     }
@@ -87,31 +85,31 @@ bool VRKSASHBAProvider::_retireGoneRecords() {
 }
 
 bool VRKSASHBAProvider::_checkDiskHotplug() {
-    for (SASHBA* h : _hbas) {
+    for (const auto& h : _hbas) {
         for (SasPhyDrv* d = h->hba->pPhyDrvList; d; d = d->pNext) {
             const uint32_t number = d->uDrvNumber;
-            const bool known =
-                std::any_of(h->drives.begin(), h->drives.end(),
-                            [number](const VRK_SASPhyscialDisk* disk) { return disk->number == number; });
+            const bool known = std::any_of(h->drives.begin(), h->drives.end(),
+                                           [number](const auto& disk) { return disk->number == number; });
             if (known) continue;
             _logger.info("Disk hotplug -- add a new disk: host %d disk %d location %s",
                          static_cast<int>(d->uHbaIndex), static_cast<int>(number),
                          fieldText(d->szHbaSlotText).c_str());
             const std::size_t first = _collection.size();
-            VRK_SASPhyscialDisk* disk = appended(h->drives, new VRK_SASPhyscialDisk(_logger, h->hba, number));
+            VRK_SASPhyscialDisk* disk =
+                h->drives.emplace_back(std::make_unique<VRK_SASPhyscialDisk>(_logger, h->hba, number)).get();
             try {
-                _createPhyDrvInstances(h, disk);
+                _createPhyDrvInstances(h.get(), disk);
             } catch (...) {
-                _abandon(h, disk, first);
+                _abandon(h.get(), disk, first);
                 throw;
             }
         }
     }
     bool hidden = false;
-    for (SASHBA* h : _hbas) {
+    for (const auto& h : _hbas) {
         std::vector<std::size_t> gone;
         for (std::size_t j = 0; j < h->drives.size(); ++j) {
-            VRK_SASPhyscialDisk* disk = h->drives[j];
+            VRK_SASPhyscialDisk* disk = h->drives[j].get();
             if (disk->record()) continue;
             _logger.info("Disk hotplug -- remove a disk: host %d disk %d", static_cast<int>(h->index),
                          static_cast<int>(disk->number));
@@ -119,21 +117,19 @@ bool VRKSASHBAProvider::_checkDiskHotplug() {
             gone.push_back(j);
             hidden = true;
         }
-        for (auto j = gone.rbegin(); j != gone.rend(); ++j) {
-            delete h->drives[*j];
+        for (auto j = gone.rbegin(); j != gone.rend(); ++j)
             h->drives.erase(h->drives.begin() + static_cast<std::ptrdiff_t>(*j));
-        }
     }
     return hidden;
 }
 
 void VRKSASHBAProvider::_markRebuildingDrives() {
-    for (SASHBA* h : _hbas) {
-        for (VRK_SASPhyscialDisk* d : h->drives) d->rebuilding = false;
+    for (const auto& h : _hbas) {
+        for (const auto& d : h->drives) d->rebuilding = false;
         for (const SasLogDrv* l = h->hba->pLogDrvList; l; l = l->pNext) {
             const uint32_t rebuild = l->uRebuildDrvNumber;
             if (l->bStatus != SAS_LOGDRV_STATUS_REBUILDING || rebuild == SAS_NO_REBUILD_DRIVE) continue;
-            for (VRK_SASPhyscialDisk* d : h->drives)
+            for (const auto& d : h->drives)
                 if (d->number == rebuild) {
                     d->rebuilding = true;
                     break;

@@ -23,10 +23,6 @@ VRKSASHBAProvider::~VRKSASHBAProvider() { _logger.info("dxtor() unloading provid
 
 VRKSASHBAProvider::Records::~Records() { FreeSasList(this); }
 
-VRKSASHBAProvider::Holders::~Holders() {
-    for (SASHBA* h : *this) delete h;
-}
-
 void VRKSASHBAProvider::serve(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiObjectPath& path,
                               const char* operation, const RequestBody& body) {
     if (isFilterCall(operation)) {

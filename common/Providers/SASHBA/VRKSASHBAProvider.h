@@ -11,6 +11,7 @@
 // request and every worker pass runs under the provider mutex.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "AutoMutex.h"
@@ -48,7 +49,7 @@ private:
     void _createEnclosureInstances(SASHBA* holder, SASStorageBox* box);
     void _createPhyDrvInstances(SASHBA* holder, VRK_SASPhyscialDisk* disk);
     template <class Holder>
-    bool _emptyNameHeld(std::vector<Holder*> SASHBA::*list) const;
+    bool _emptyNameHeld(std::vector<std::unique_ptr<Holder>> SASHBA::*list) const;
     void _createCollectionInstances();
     unsigned int _backgroundWorker(const CmpiCpp::CmpiContext& context);
     // Retires the logical drives and boxes whose records the refresh
@@ -86,13 +87,6 @@ private:
         Records& operator=(const Records&) = delete;
         using SasData::operator=;
     };
-    // The adapters' holders in list order, deleted with the list.
-    struct Holders : std::vector<SASHBA*> {
-        Holders() = default;
-        ~Holders();
-        Holders(const Holders&) = delete;
-        Holders& operator=(const Holders&) = delete;
-    };
 
     // What the provider holds goes in the reverse of this order, also when
     // the constructor fails: the instances first (_instancesGuard, declared
@@ -102,7 +96,8 @@ private:
     PosixMutex _mutex;
     PhyslocGuard _physloc{VRKPhysloc::PHYSLOC_ALL};
     Records _root;
-    Holders _hbas;
+    // The adapters' holders in list order.
+    std::vector<std::unique_ptr<SASHBA>> _hbas;
     // Held by the collection.
     VRK_SASStorageSpecificCollection* _storageCollection = nullptr;
     InstancesGuard _instancesGuard{_collection};

@@ -1,36 +1,8 @@
-// Allocation failures of the access layer leave no half-built handle.  This
-// program replaces the global allocation functions, so that the allocation
-// of one block size can be made to fail.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Allocation failures of the access layer leave no half-built handle.  The
+// program's allocation functions make the allocation of one block size fail
+// (vrkfailingallocation).
 #include "CsmiFixture.h"
-
-namespace {
-
-std::atomic<std::size_t> failSize{0};
-
-// Out of line, so the compiler does not pair a free() with the operator new
-// it came from.
-__attribute__((noinline)) void release(void* p) { std::free(p); }
-
-void* allocate(std::size_t size) {
-    std::size_t expected = size;
-    if (size != 0 && failSize.compare_exchange_strong(expected, 0)) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+#include "FailingAllocation.h"
 
 namespace {
 
@@ -47,9 +19,9 @@ TEST_F(CsmiAllocation, AHandleOrScratchBufferThatCannotBeAllocatedGivesMinusOne)
         iocNum.uControllerNumber = 0;
         const long opensBefore = csmisim::opens(), closesBefore = csmisim::closes();
         SasHandle* h = reinterpret_cast<SasHandle*>(1);
-        failSize = size;
+        vrktest::failOneAllocationOf(size);
         EXPECT_EQ(-1, OpenSasHandle(0, &h));
-        EXPECT_EQ(0u, failSize.load()) << "that allocation was the one that failed";
+        EXPECT_FALSE(vrktest::allocationFailurePending()) << "that allocation was the one that failed";
         EXPECT_EQ(nullptr, h);
         EXPECT_EQ(csmisim::opens() - opensBefore, csmisim::closes() - closesBefore) << "no node left open";
     }
@@ -60,7 +32,7 @@ TEST_F(CsmiAllocation, AHandleOrScratchBufferThatCannotBeAllocatedGivesMinusOne)
 
 TEST_F(CsmiAllocation, GetMemoryWithoutMemory) {
     void* p = reinterpret_cast<void*>(1);
-    failSize = 427;
+    vrktest::failOneAllocationOf(427);
     EXPECT_EQ(-1, SasGetMemory(427, &p));
     EXPECT_EQ(nullptr, p);
 }

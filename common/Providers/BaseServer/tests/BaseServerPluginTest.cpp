@@ -1,10 +1,15 @@
 // The base-server plug-in as the object manager meets it: its entry points
-// and its auto-start instance.
+// and its auto-start instance; and, built in the test's process, what the
+// provider gives back as it goes.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "BaseServerSession.h"
 #include "LogCapture.h"
+#include "MethodValueSink.h"
+#include "ProviderTeardown.h"
+#include "VRKBaseServerProvider.h"
+#include "VRKUtil.h"
 
 using basetest::BaseServerSession;
 
@@ -75,6 +80,34 @@ TEST(BaseServerPluginTest, NeverUnloadsOnceStartedAndStopsSendingWhenIndications
     session.host().disableIndications("VRKBaseServer");
     EXPECT_EQ(session.performWork(), 0u);
     EXPECT_TRUE(session.indications().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The provider's three mutexes are destroyed last, after the location
+// reference, which goes after the data library its first request made.
+TEST(BaseServerTeardown, TheMutexesGoAfterWhatTheProviderHolds) {
+    BaseServerSession session("standard");
+    VRK::VRKUtil::setBroker(session.broker());
+    Logger logger("VRKBaseServer");
+    const CmpiCpp::CmpiContext context(session.host().pluginContext("VRKBaseServer"));
+    vrktest::expectItsMutexesGoLast(
+        [&] {
+            auto* provider = new VRK::VRKBaseServerProvider(session.broker(), logger);
+            // The first request fills the collection: the data library is
+            // made then.
+            CmpiCpp::CmpiArgs in = session.args();
+            in.setArg("ClassName", std::string("VRK_FanCollection"));
+            in.setArg("Status", static_cast<unsigned short>(2));
+            vrktest::MethodValueSink result;
+            provider->invokeMethod(context, session.computerSystemPath(), CmpiCpp::CmpiName("PostStatus"), in,
+                                   result);
+            EXPECT_EQ(std::vector<unsigned int>{0u}, result.values);
+            return provider;
+        },
+        {}, 4);
 }
 
 }  // namespace

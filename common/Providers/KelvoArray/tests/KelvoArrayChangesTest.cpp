@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ArraySim.h"
+#include "CountedInstances.h"
 #include "InternalKelvoArrayControllerMRA.h"
 #include "KelvoArrayController.h"
 #include "KelvoArrayCreation.h"
@@ -805,33 +806,8 @@ TEST(KelvoArrayWorker, TwoControllersWithTheSameBoxAndBlankSerialsTouchOnlyTheir
     EXPECT_EQ(1u, paths);
 }
 
-namespace {
-
-// An instance that counts its deletions.
-class CountedInstance : public VRK::CmpiManagedInstance {
-public:
-    explicit CountedInstance(int& deletions) : _deletions(deletions) {}
-    ~CountedInstance() override { ++_deletions; }
-    CmpiCpp::CmpiObjectPath getPath() override { return CmpiCpp::CmpiObjectPath(); }
-    CmpiCpp::CmpiInstance getInstance() override { return CmpiCpp::CmpiInstance(); }
-    CmpiCpp::CmpiName getClassName() override { return CmpiCpp::CmpiName("VRK_Counted"); }
-
-private:
-    int& _deletions;
-};
-
-// A collection that owns what it takes and cannot take its k-th instance.
-struct RefusingCollection {
-    std::size_t refuseAt;
-    std::vector<std::unique_ptr<VRK::CmpiManagedInstance>> owned;
-    bool createInstance(VRK::CmpiManagedInstance* instance) {
-        if (owned.size() == refuseAt) throw std::bad_alloc();
-        owned.emplace_back(instance);
-        return true;
-    }
-};
-
-}  // namespace
+using kelvoarraytest::CountedInstance;
+using kelvoarraytest::RefusingCollection;
 
 // The worker's run keeps what the collection has not taken, and deletes it
 // when the run fails: an insert that fails midway leaves the list with the
@@ -843,12 +819,16 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
         {
             RefusingCollection collection{refuseAt, {}};
             VRK::Instances instances;
-            for (int i = 0; i < 5; ++i) instances.push_back(new CountedInstance(deletions));
-            const VRK::Instances all = instances;
+            std::vector<VRK::CmpiManagedInstance*> all;
+            for (int i = 0; i < 5; ++i) all.push_back(VRK::append<CountedInstance>(instances, deletions));
             if (refuseAt < all.size()) {
                 EXPECT_THROW(VRK::handOver(collection, instances), std::bad_alloc);
-                EXPECT_EQ(VRK::Instances(all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
-                          instances);
+                std::vector<VRK::CmpiManagedInstance*> left;
+                for (const auto& instance : instances)
+                    if (instance) left.push_back(instance.get());
+                EXPECT_EQ(std::vector<VRK::CmpiManagedInstance*>(
+                              all.begin() + static_cast<std::ptrdiff_t>(refuseAt), all.end()),
+                          left);
             } else {
                 VRK::handOver(collection, instances);
                 EXPECT_TRUE(instances.empty());
@@ -856,7 +836,7 @@ TEST(KelvoArrayWorker, AnInsertThatFailsMidwayLeavesOnlyWhatTheCollectionDidNotT
             ASSERT_EQ(refuseAt < all.size() ? refuseAt : all.size(), collection.owned.size());
             for (std::size_t i = 0; i < collection.owned.size(); ++i)
                 EXPECT_EQ(all[i], collection.owned[i].get());
-            for (VRK::CmpiManagedInstance* left : instances) delete left;  // as the worker's run does
+            // What the list still holds goes with it, as with the worker's run.
         }
         EXPECT_EQ(5, deletions);
     }

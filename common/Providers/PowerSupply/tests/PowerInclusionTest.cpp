@@ -1,7 +1,8 @@
 // The supplies' "Included" flags: the start-up reconciliation of the data
 // store with the ROM inclusion flags, a client's change through either
 // member association (supply, store, ROM bit, the status refolded at once),
-// persistence across a restart, and the requests that are refused.
+// persistence across a restart, and the requests that are refused; and what
+// the provider gives back as it goes.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,8 +15,11 @@
 #include "FailedStart.h"
 #include "LogCapture.h"
 #include "PowerSession.h"
+#include "ProviderTeardown.h"
 #include "SimState.h"
 #include "SystemPaths.h"
+#include "VRKPowerSupplyProvider.h"
+#include "VRKUtil.h"
 #include "vorbmc.h"
 
 using namespace powertest;
@@ -308,4 +312,15 @@ TEST(PowerInclusion, AStartWithoutItsStoreGivesBackWhatItTook) {
     vrktest::expectAFailedStartGivesBackWhatItTook([&] { s.names("VRK_PowerSupply"); }, {"power.list"});
     std::filesystem::remove(file);
     EXPECT_FALSE(s.names("VRK_PowerSupply").empty());
+}
+
+// The provider's mutex is destroyed last, after the data store, the data
+// library's lists and the event-filter reference.
+TEST(PowerTeardown, TheMutexGoesAfterWhatTheProviderHolds) {
+    PowerSession s;
+    s.host();
+    VRK::VRKUtil::setBroker(s.broker());
+    Logger logger("VRKPowerSupply");
+    vrktest::expectItsMutexesGoLast([&] { return new VRK::VRKPowerSupplyProvider(s.broker(), logger); },
+                                    {"power.list"}, 2);
 }
