@@ -10,6 +10,7 @@
 
 #include "CmpiCpp.h"
 #include "Host.h"
+#include "HostFailure.h"
 #include "WorkingCopy.h"
 
 namespace basetest {
@@ -68,15 +69,6 @@ private:
     std::optional<vrkcimom::Host> _host;
 };
 
-// The CMPI code of a failed request, or 0 when it succeeded.
-template <typename Fn>
-int failureCode(Fn&& request) {
-    try {
-        request();
-    } catch (const vrkcimom::HostError& error) {
-        return error.rc();
-    }
-    return 0;
-}
+using vrktest::failureCode;
 
 }  // namespace basetest

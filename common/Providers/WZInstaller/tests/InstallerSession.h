@@ -23,6 +23,7 @@
 #include "CmpiCpp.h"
 #include "Host.h"
 #include "InstallerJobWork.h"
+#include "InstanceProperties.h"
 #include "SimState.h"
 #include "SystemInfo.h"
 #include "SystemPaths.h"
@@ -33,17 +34,10 @@ namespace wztest {
 
 namespace fs = std::filesystem;
 
-using Properties = std::map<std::string, std::string>;
+using vrktest::Properties;
 
 inline Properties propertiesOf(const CMPIInstance* raw) {
-    CmpiCpp::CmpiInstance instance(raw);
-    Properties table;
-    for (unsigned int i = 0; i < instance.getPropertyCount(); ++i) {
-        CmpiCpp::CmpiName name;
-        CmpiCpp::CmpiData value = instance.getPropertyAt(i, &name);
-        table[name.str()] = value.str();
-    }
-    return table;
+    return vrktest::propertiesOf(CmpiCpp::CmpiInstance(raw));
 }
 
 // A scripted job body: the download waits until the test releases it (or
