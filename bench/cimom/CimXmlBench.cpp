@@ -53,17 +53,9 @@ void HttpGetComputerSystem(benchmark::State& state) {
     config.port = 0;
     cimxml::Server server(*s.host, config);
     const std::string body =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
-        "ID=\"1\" "
-        "PROTOCOLVERSION=\"1.0\"><SIMPLEREQ><IMETHODCALL NAME=\"GetInstance\"><LOCALNAMESPACEPATH><NAMESPACE "
-        "NAME=\"root\"/><NAMESPACE NAME=\"qzx\"/></LOCALNAMESPACEPATH><IPARAMVALUE "
-        "NAME=\"InstanceName\"><INSTANCENAME "
-        "CLASSNAME=\"VRK_ComputerSystem\"><KEYBINDING "
-        "NAME=\"CreationClassName\"><KEYVALUE>VRK_ComputerSystem</KEYVALUE>"
-        "</KEYBINDING><KEYBINDING NAME=\"Name\"><KEYVALUE>" +
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\"><SIMPLEREQ><IMETHODCALL NAME=\"GetInstance\"><LOCALNAMESPACEPATH><NAMESPACE NAME=\"root\"/><NAMESPACE NAME=\"qzx\"/></LOCALNAMESPACEPATH><IPARAMVALUE NAME=\"InstanceName\"><INSTANCENAME CLASSNAME=\"VRK_ComputerSystem\"><KEYBINDING NAME=\"CreationClassName\"><KEYVALUE>VRK_ComputerSystem</KEYVALUE></KEYBINDING><KEYBINDING NAME=\"Name\"><KEYVALUE>" +
         s.name +
-        "</KEYVALUE></KEYBINDING></INSTANCENAME>"
-        "</IPARAMVALUE></IMETHODCALL></SIMPLEREQ></MESSAGE></CIM>";
+        "</KEYVALUE></KEYBINDING></INSTANCENAME></IPARAMVALUE></IMETHODCALL></SIMPLEREQ></MESSAGE></CIM>";
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     CURL* c = curl.get();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/cimom";

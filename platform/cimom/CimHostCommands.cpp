@@ -394,9 +394,9 @@ struct CimHostSession::Impl {
         }
         Host& h = *made;
         if (const std::string fault = h.keptObjectsFault(); !fault.empty())
-            std::cerr << "cimhost: serve: the objects clients kept in root/interop are not served, and their "
-                         "creates and deletes answer 1 until the file is repaired or moved away: "
-                      << fault << "\n";
+            std::cerr
+                << "cimhost: serve: the objects clients kept in root/interop are not served, and their creates and deletes answer 1 until the file is repaired or moved away: "
+                << fault << "\n";
         // The server prints its address on std::cout; it is serve's answer.
         // (The plug-ins' threads start after this, and end before it goes.)
         CoutToAnswers announce;

@@ -151,10 +151,10 @@ public:
         try {
             const Intrinsic* called = r_.intrinsic ? intrinsicNamed(r_.method) : nullptr;
             if (options_.principal == kAnonymousPrincipal && !(called && called->onlyReads))
-                throw CimError(CMPI_RC_ERR_ACCESS_DENIED,
-                               shownText(r_.method) +
-                                   ": a request without credentials may only read; changes and methods "
-                                   "need a user of the server's users file (cimhost serve --users)");
+                throw CimError(
+                    CMPI_RC_ERR_ACCESS_DENIED,
+                    shownText(r_.method) +
+                        ": a request without credentials may only read; changes and methods need a user of the server's users file (cimhost serve --users)");
             if (r_.error) throw *r_.error;
             if (!r_.intrinsic) return extrinsic();
             if (!called || !called->serve)

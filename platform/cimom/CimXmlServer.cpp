@@ -181,8 +181,7 @@ const char* whyMadeWay(Way w) {
         case Way::Then:
             return "the longest idle one, to make room for a new one";
         default:
-            return "the one held the longest (sending a request after an answer, or taking an answer), "
-                   "to make room for a new one";
+            return "the one held the longest (sending a request after an answer, or taking an answer), to make room for a new one";
     }
 }
 

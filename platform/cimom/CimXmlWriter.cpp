@@ -406,8 +406,7 @@ namespace {
 std::string message(const std::string& messageId, const std::string& protocolVersion, const char* kind,
                     const std::string& body) {
     std::string out =
-        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
-        "ID=\"";
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"";
     appendEscaped(out, messageId, true);
     out += "\" PROTOCOLVERSION=\"";
     appendEscaped(out, protocolVersion, true);

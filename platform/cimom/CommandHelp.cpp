@@ -29,13 +29,11 @@ const char* const kPathsText =
     "  or true/false stands bare; a reference is a quoted path.  The paths ein,\n"
     "  ain and rin print are in this form and can be given back as they are.\n"
     "  On a shell command line, put the whole path in single quotes:\n"
-    "    cimhost gi "
-    "'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n"
+    "    cimhost gi 'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n"
     "    P=\"$(cimhost ein root/qzx:VRK_Fan | head -1)\"; cimhost gi \"$P\"\n"
     "  A --script line is split into words as a shell splits them: double quotes\n"
     "  there quote and are removed, so put the path in single quotes there too:\n"
-    "    gi "
-    "'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n";
+    "    gi 'root/qzx:VRK_ComputerSystem.CreationClassName=\"VRK_ComputerSystem\",Name=\"vrk-sim-standard\"'\n";
 
 const std::map<std::string, VerbHelp>& verbHelp() {
     static const std::map<std::string, VerbHelp> table = {
@@ -156,8 +154,7 @@ const std::map<std::string, VerbHelp>& verbHelp() {
           "no indication or trap is sent before, unless a client's subscription is\n"
           "kept (below).  Each plug-in polls its hardware first on the tick below,\n"
           "then every 30 ticks (unless said otherwise):\n"
-          "@FIRST_POLLS@"
-          "Until its first poll, a plug-in shows the state it made at its start: a\n"
+          "@FIRST_POLLS@Until its first poll, a plug-in shows the state it made at its start: a\n"
           "fan, power supply or sensor already failed shows \"operating properly\".\n"
           "Their status changes raise alerts at the poll that finds them when that\n"
           "poll comes after the subscription: a fault present at the start, or\n"

@@ -97,8 +97,7 @@ IndicationExporter::IndicationExporter(Host& host, ExportLimits limits)
           std::lock_guard<std::mutex> lock(mutex_);
           failed_ += n;
           log().warn(
-              "%zu indications were not exported to the listener at %s: it did not answer as the exporter "
-              "stopped",
+              "%zu indications were not exported to the listener at %s: it did not answer as the exporter stopped",
               n, listener.c_str());
       }) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -196,8 +195,7 @@ std::optional<std::string> IndicationExporter::destinationOf(const std::string& 
         ++failed_;
         if (refused_.insert(handler + " " + destination).second)
             log().warn(
-                "refused to export indications to %s (handler %s): only http:// on the loopback interface is "
-                "served",
+                "refused to export indications to %s (handler %s): only http:// on the loopback interface is served",
                 shown(destination).c_str(), handler.c_str());
         return std::nullopt;
     }

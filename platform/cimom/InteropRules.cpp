@@ -144,9 +144,9 @@ void checkFilter(Host::Impl& host, const std::string& ns, const std::string& cls
         refuse(CMPI_RC_ERR_QUERY_LANGUAGE_NOT_SUPPORTED, "the host evaluates queries in WQL only");
     const std::string from = selectedClass(query, language);
     if (from.empty())
-        refuse(CMPI_RC_ERR_INVALID_QUERY,
-               "the host evaluates only queries of the form SELECT * FROM <class>, with no WHERE clause or "
-               "property list");
+        refuse(
+            CMPI_RC_ERR_INVALID_QUERY,
+            "the host evaluates only queries of the form SELECT * FROM <class>, with no WHERE clause or property list");
     std::optional<CMPIData> source = propertyOf(inst, "SourceNamespace");
     if (source && !isText(*source))
         refuse(CMPI_RC_ERR_INVALID_PARAMETER, "the property SourceNamespace is a string");
@@ -165,9 +165,9 @@ void checkHandler(const std::string& cls, const CMPIInstance* inst, bool byPlugi
                                                   " bytes long; the host takes one of at most " +
                                                   std::to_string(kMaxDestinationBytes));
     if (!(byPlugin && destination == kDiscardDestination) && !loopbackHttpDestination(destination))
-        refuse(CMPI_RC_ERR_INVALID_PARAMETER,
-               "the host delivers indications only to an http:// URL on the "
-               "loopback interface (127.0.0.0/8, [::1] or localhost)");
+        refuse(
+            CMPI_RC_ERR_INVALID_PARAMETER,
+            "the host delivers indications only to an http:// URL on the loopback interface (127.0.0.0/8, [::1] or localhost)");
 }
 
 // The object a reference key names: one the repository holds, of the class

@@ -109,8 +109,7 @@ std::vector<Repository::Entry> Repository::readKept() {
             const std::string key = pathKey(ref->get());
             if (keys.count(key) || held(key)) continue;
             log().warn(
-                "%s: object %zu (%s): its %s %s is in neither this file nor host.json; the subscription "
-                "delivers nothing until that %s is made (the suite makes its own at each start)",
+                "%s: object %zu (%s): its %s %s is in neither this file nor host.json; the subscription delivers nothing until that %s is made (the suite makes its own at each start)",
                 file_.path().c_str(), positions[i], shownText(pathText(op)).c_str(), end,
                 shownText(pathText(ref->get())).c_str(), end[0] == 'F' ? "filter" : "handler");
         }
@@ -127,8 +126,7 @@ bool Repository::takeKept(std::vector<Entry>& activate) {
         // Told once, not at every change a client tries.
         if (keptFault_ != e.what())
             log().error(
-                "%s; the objects clients kept there are not served, and their creates and deletes in "
-                "root/interop answer 1 until the file is repaired or moved away",
+                "%s; the objects clients kept there are not served, and their creates and deletes in root/interop answer 1 until the file is repaired or moved away",
                 e.what());
         keptFault_ = e.what();
         return false;
@@ -158,10 +156,10 @@ const WorkingCopyLock* Repository::lockForWrite(std::unique_ptr<WorkingCopyLock>
 
 HostError Repository::unusable() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return HostError(CMPI_RC_ERR_FAILED,
-                     "the objects clients kept in root/interop are not served, and none is made or deleted "
-                     "until the file is repaired or moved away: " +
-                         keptFault_);
+    return HostError(
+        CMPI_RC_ERR_FAILED,
+        "the objects clients kept in root/interop are not served, and none is made or deleted until the file is repaired or moved away: " +
+            keptFault_);
 }
 
 void Repository::activate(const std::vector<Entry>& subscriptions) {
@@ -182,8 +180,7 @@ void Repository::loadKept() {
             std::lock_guard<std::mutex> lock(mutex_);
             keptFault_ = e.what();
             log().error(
-                "%s; the objects clients kept in root/interop are not served, and their creates and "
-                "deletes answer 1 until it can be taken",
+                "%s; the objects clients kept in root/interop are not served, and their creates and deletes answer 1 until it can be taken",
                 e.what());
             return;
         }

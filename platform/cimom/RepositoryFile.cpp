@@ -30,8 +30,7 @@ constexpr mode_t kFileMode = 0600;
 constexpr mode_t kForbidden = S_IWGRP | S_IWOTH;
 
 const char kOwnFile[] =
-    "; the kept file must be a regular file owned by the server's user or root, which group and others "
-    "cannot write, in a directory of the same kind (chmod 700 the directory, chmod 600 the file)";
+    "; the kept file must be a regular file owned by the server's user or root, which group and others cannot write, in a directory of the same kind (chmod 700 the directory, chmod 600 the file)";
 
 // A library's exception as a message shows it: a HostError's own message.
 std::string faultText(const std::exception& e) {

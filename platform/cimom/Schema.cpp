@@ -131,9 +131,9 @@ void Schema::parse(const std::string& text, const std::string& origin) {
             return;
         }
         if (words.size() != 3)
-            throw ConfigError(line.where() +
-                              ": expected \"namespace class superclass\" or \"namespace class "
-                              "key|property|method|qualifier ...\"");
+            throw ConfigError(
+                line.where() +
+                ": expected \"namespace class superclass\" or \"namespace class key|property|method|qualifier ...\"");
         addClass(words[0], words[1], words[2] == "-" ? std::string_view() : words[2], line);
     });
 }

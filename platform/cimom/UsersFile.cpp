@@ -59,9 +59,9 @@ bool hashWith(const std::string& password, const std::string& setting, std::stri
 }
 
 [[noreturn]] void refuseFile(const std::string& path, const std::string& why) {
-    throw ConfigError(path + ": refused: " + why +
-                      "; the users file must be a regular file owned by the server's user or root, "
-                      "which group and others can neither read nor write (chmod 600)");
+    throw ConfigError(
+        path + ": refused: " + why +
+        "; the users file must be a regular file owned by the server's user or root, which group and others can neither read nor write (chmod 600)");
 }
 
 }  // namespace

@@ -78,9 +78,7 @@ TEST(LoggerDeathTest, ASettingItCannotFollowIsToldInOneLine) {
         std::string told;
     } cases[] = {
         {"file:/nonexistent-dir/x.log", "warn",
-         "VRK_LOG=file:/nonexistent-dir/x.log: cannot open /nonexistent-dir/x.log (No such file or "
-         "directory); "
-         "logging to stderr"},
+         "VRK_LOG=file:/nonexistent-dir/x.log: cannot open /nonexistent-dir/x.log (No such file or directory); logging to stderr"},
         {"stdout", "", "VRK_LOG=stdout is none of stderr, syslog, none, file:PATH; logging to stderr"},
         {"stderr", "debug", "VRK_LOG_LEVEL=debug is none of info, warn, error; logging warn and error"},
     };

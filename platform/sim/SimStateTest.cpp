@@ -439,9 +439,7 @@ TEST_F(SimStateTest, DamagedServerConfLinesAreReportedOnceAndKept) {
 
 // Text a device reported that is not valid UTF-8 is stored with U+FFFD.
 TEST_F(SimStateTest, InvalidUtf8IsStoredWithTheReplacementCharacter) {
-    vrksim::set("mp.osHostName",
-                "h\xff"
-                "x");
+    vrksim::set("mp.osHostName", "h\xffx");
     vrksim::set("server.label", "a\xc3");
     EXPECT_EQ(vrksim::get("mp.osHostName")->get<std::string>(), "h\xef\xbf\xbdx");
     EXPECT_TRUE(vrksim::get("server.label").has_value());

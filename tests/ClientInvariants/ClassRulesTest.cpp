@@ -103,8 +103,7 @@ const std::set<std::string> kAnswered = {
     "root/qzx:VRK_KAArraySystem uint32 Identify(uint32 Duration)",
     "root/qzx:VRK_KAStorageVolume uint32 Identify(uint32 Duration)",
     "root/qzx:VRK_KADiskDrive uint32 Identify(uint32 Duration)",
-    "root/qzx:VRK_WZInstallationService uint32 InstallFromURI(string URI, uint16[] InstallOptions, "
-    "string[] InstallOptionValues, string Reserved, out ref:VRK_WZInstallerConcreteJob Job)",
+    "root/qzx:VRK_WZInstallationService uint32 InstallFromURI(string URI, uint16[] InstallOptions, string[] InstallOptionValues, string Reserved, out ref:VRK_WZInstallerConcreteJob Job)",
     "root/qzx:VRK_WZInstallerConcreteJob uint32 GetDetailedStatus(out string[] DetailedStatus)",
     "root/qzx:VRK_WZInstallerConcreteJob uint32 GetDiscoveryData(out string[] DiscoveryData)",
     "root/qzx:VRK_WZInstallerConcreteJob uint32 RequestStateChange(uint16 RequestedState)",

@@ -184,14 +184,12 @@ struct Allowance {
 };
 
 const char kCollectionStatusAtGet[] =
-    "the management-processor collection works its status out anew at a get and at each worker run; an "
-    "enumeration shows the status it was made with until the first run";
+    "the management-processor collection works its status out anew at a get and at each worker run; an enumeration shows the status it was made with until the first run";
 
 // The findings of the location classes on a row without a BMC, each pair
 // a location class and its element-location association.
 const char kLocationsNeedTheBmc[] =
-    "without a BMC the location classes fail with code 100 (\"lengths do not match ...\"), so their "
-    "element-location associations reach no location";
+    "without a BMC the location classes fail with code 100 (\"lengths do not match ...\"), so their element-location associations reach no location";
 
 std::vector<Allowance> withoutBmc(const std::string& row,
                                   const std::vector<std::pair<const char*, const char*>>& locations) {
@@ -220,9 +218,7 @@ const std::vector<std::pair<const char*, const char*>> kLocationsOfEveryServer =
 const std::vector<Allowance> kLasting = [] {
     std::vector<Allowance> lasting = {
         {"partitionable", "VRK_ComputerSystemChassis", Invariant::KeysAreProperties, "CreationClassName",
-         "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a "
-         "key of "
-         "its path, the one every plug-in's reference to a chassis carries"},
+         "the partitionable platform's chassis publishes no CreationClassName of its own; the name stays a key of its path, the one every plug-in's reference to a chassis carries"},
         {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupOperationalStatus",
          kCollectionStatusAtGet},
         {"partitionable", "VRK_MPCollection", Invariant::GetAnswersTheEnumeration, "GroupStatusDescriptions",

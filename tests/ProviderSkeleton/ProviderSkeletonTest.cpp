@@ -66,9 +66,8 @@ TEST_F(ProviderSkeletonTest, ChainThatThrowsIsLoggedAndMadeAfreshNextTime) {
     FixturePlugin plugin(fixtureLibrary);
     plugin.failChain(1);
     EXPECT_EQ(plugin.methodMI(host.broker(), fixtureName), nullptr);
-    EXPECT_TRUE(
-        log.contains("_Generic_Create_MethodMI: VRKSkeletonFixture constructor threw CmpiStatus "
-                     "exception: CMPI_RC_ERR_FAILED (1): fixture chain failed"))
+    EXPECT_TRUE(log.contains(
+        "_Generic_Create_MethodMI: VRKSkeletonFixture constructor threw CmpiStatus exception: CMPI_RC_ERR_FAILED (1): fixture chain failed"))
         << log.dump();
     EXPECT_EQ(plugin.registrySize(), 0u);
 

@@ -62,9 +62,7 @@ void EthernetMRA::build(Logger& caller) {
                 bool same;
                 if (loc.byte[2] != 0 && partitionable) {
                     _logger.info(
-                        "Server is KW...Upcard: comparing new - Enclosure %d, blade %d, RootComplex %d, "
-                        "RootPortNum %d, slot %d with in-table -  Enclosure %d, blade %d, RootComplex %d, "
-                        "RootPortNum %d, slot %d...",
+                        "Server is KW...Upcard: comparing new - Enclosure %d, blade %d, RootComplex %d, RootPortNum %d, slot %d with in-table -  Enclosure %d, blade %d, RootComplex %d, RootPortNum %d, slot %d...",
                         loc.byte[7], loc.byte[5], loc.byte[4], loc.byte[3], loc.byte[2], have.byte[7],
                         have.byte[5], have.byte[4], have.byte[3], have.byte[2]);
                     same = loc.byte[2] == have.byte[2] && loc.byte[7] == have.byte[7] &&

@@ -215,8 +215,7 @@ int MemoryBoardSlotMRA::startFruGroup(const BMC_handle& handle, const BMC_SDR& r
     int board = boardIndex(next);
     if (board < 0) {
         _logger.warn(
-            "Found new Memory Board FRU at %s which did not match any of the %d SMBIOS reported "
-            "memory board(s)",
+            "Found new Memory Board FRU at %s which did not match any of the %d SMBIOS reported memory board(s)",
             hwLocation(next).c_str(), static_cast<int>(_memBoardSlots.size()));
         board = addBoard(next, true);
     }
@@ -273,7 +272,6 @@ void MemoryBoardSlotMRA::applyFruGroup(const FruGroup& group) {
         return;
     }
     _logger.warn(
-        "found FRU or Memory Board at %s\nwhich did not match any of the %d SMBIOS reported memory "
-        "board(s)",
+        "found FRU or Memory Board at %s\nwhich did not match any of the %d SMBIOS reported memory board(s)",
         hwLocation(group.location).c_str(), static_cast<int>(_memBoardSlots.size()));
 }

@@ -228,8 +228,7 @@ bool MemoryBoardSlotMRA::RebuildListQRV() {
             const unsigned short formFactor = memmra::formFactor(dc.formFactor);
             if (!dc.present || !memmra::moduleFormFactor(formFactor)) {
                 _logger.info(
-                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next "
-                    "Dimm...");
+                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next Dimm...");
                 board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk,
                                        memmra::kModuleStatusOk);
                 continue;

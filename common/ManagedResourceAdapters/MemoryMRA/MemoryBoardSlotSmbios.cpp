@@ -225,8 +225,7 @@ bool MemoryBoardSlotMRA::RebuildListNonQRVx86() {
             const unsigned long long size = megabytes(*d);
             if (size == 0 || !memmra::moduleFormFactor(formFactor)) {
                 _logger.info(
-                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next "
-                    "Dimm...");
+                    "MemoryBoardSlotMRA: calling _addMemoryModule for missing Dimm, then going to next Dimm...");
                 board._addMemoryModule(socket, "", 0, 0, formFactor, 0, 0, "", "", "", 5, memmra::kStatusOk,
                                        memmra::kModuleStatusOk);
                 continue;

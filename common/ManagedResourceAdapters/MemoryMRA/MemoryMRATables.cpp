@@ -35,11 +35,11 @@ StatusEntry boardStatus(unsigned health) {
         case 9:
         case 11:
         case 13:
-            return {{3, 5},
-                    {"Memory board status: Degraded",
-                     "Memory board status: Correctable error threshold for pre-failure warranty has been "
-                     "exceeded"},
-                    10};
+            return {
+                {3, 5},
+                {"Memory board status: Degraded",
+                 "Memory board status: Correctable error threshold for pre-failure warranty has been exceeded"},
+                10};
         case 2:
         case 3:
             return {
@@ -63,11 +63,11 @@ StatusEntry moduleStatus(unsigned health) {
                     {"Memory module status: OK", "Memory module status: Memory present but not in use"},
                     5};
         case 9:
-            return {{3, 5},
-                    {"Memory module status: Degraded",
-                     "Memory module status: Correctable error threshold for pre-failure warranty has been "
-                     "exceeded"},
-                    10};
+            return {
+                {3, 5},
+                {"Memory module status: Degraded",
+                 "Memory module status: Correctable error threshold for pre-failure warranty has been exceeded"},
+                10};
         case 0:
         case 5:
             return {

@@ -151,8 +151,7 @@ int PCIMRI::getPCIDeviceSlotInfoforKW(int bus, int device, int function, int& en
 int PCIMRI::getPCIDevice(int bus, int device, int function, PCIDevice& out) {
     for (const auto& d : pciDevices) {
         _logger.info(
-            "bus is %d, dev is %d, fn is %d, pciDevices[i].busNum is %d, pciDevices[i].deviceNum is %d, "
-            "pciDevices[i].functionNum is %d \n",
+            "bus is %d, dev is %d, fn is %d, pciDevices[i].busNum is %d, pciDevices[i].deviceNum is %d, pciDevices[i].functionNum is %d \n",
             bus, device, function, d.busNum, d.deviceNum, d.functionNum);
         if (d.busNum == bus && d.deviceNum == device && d.functionNum == function) {
             out = d;

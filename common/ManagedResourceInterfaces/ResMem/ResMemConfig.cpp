@@ -146,8 +146,7 @@ int ResMemory::getMemBoardAndDimmCount(unsigned& first, unsigned& second, unsign
     }
     if (unnumbered) ++first;
     _logger.info(
-        "getMemBoardAndDimmCount: Processing done numDimms = %d, numBoardsOrProcs = %d, "
-        "dimmCountPerBoard = %d",
+        "getMemBoardAndDimmCount: Processing done numDimms = %d, numBoardsOrProcs = %d, dimmCountPerBoard = %d",
         static_cast<int>(locations.size()), static_cast<int>(first), static_cast<int>(third));
     return 1;
 }

@@ -70,8 +70,7 @@ int walkTable(const std::uint8_t* t, std::size_t len, std::size_t count, Decoded
         }
         if (!ended) {
             out.error = format(
-                "SMBIOS structure at table offset %lu (type %lu) has a string set that runs past "
-                "the table end",
+                "SMBIOS structure at table offset %lu (type %lu) has a string set that runs past the table end",
                 p, t[p]);
             return 3;
         }

@@ -84,8 +84,7 @@ TEST_F(EnclosureManagerTest, TheEthernetExampleGoesOutByteForByte) {
     em::Alert a = ethernet();
     EXPECT_EQ(em::forward(logger_, a), 0);
     const std::string expected =
-        "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 --QZPHYL "
-        "ffffffffffffffff --SFWVER 1.20 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost";
+        "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 --QZPHYL ffffffffffffffff --SFWVER 1.20 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost";
     ASSERT_EQ(commands().size(), 1u);
     EXPECT_EQ(commands()[0].first, "MPEventGen");
     EXPECT_EQ(commands()[0].second, expected);
@@ -231,9 +230,9 @@ TEST_F(EnclosureManagerTest, OptionsFollowTheAlertAndTheHost) {
     a.networkAddresses.clear();
     a.systemFirmwareVersion = "";
     EXPECT_EQ(em::forward(logger_, a), 0);
-    EXPECT_EQ(lastOptions(),
-              "--PNAM QZ__Base_Server --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
-              "--SGUID 4c4c4544-0036 --QZPHYL ffffffffffffffff --SFWVER  --SNAM vmhost");
+    EXPECT_EQ(
+        lastOptions(),
+        "--PNAM QZ__Base_Server --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 --SGUID 4c4c4544-0036 --QZPHYL ffffffffffffffff --SFWVER  --SNAM vmhost");
 
     // A single address has no separator; a failing uname drops --OSVER; a
     // failing gethostname drops --SNAM (and says why) but the command goes.
@@ -245,9 +244,9 @@ TEST_F(EnclosureManagerTest, OptionsFollowTheAlertAndTheHost) {
     a.networkAddresses = {"192.0.2.10"};
     LogCapture capture;
     EXPECT_EQ(em::forward(logger_, a), 0);
-    EXPECT_EQ(lastOptions(),
-              "--PNAM QZ__Base_Server --EID 2 --PVER 03.10.00 --OSTYP 39 --EVTTYP 2 --IMD 5 "
-              "--SGUID 4c4c4544-0036 --QZPHYL ffffffffffffffff --SFWVER  --NWADD 192.0.2.10");
+    EXPECT_EQ(
+        lastOptions(),
+        "--PNAM QZ__Base_Server --EID 2 --PVER 03.10.00 --OSTYP 39 --EVTTYP 2 --IMD 5 --SGUID 4c4c4544-0036 --QZPHYL ffffffffffffffff --SFWVER  --NWADD 192.0.2.10");
     EXPECT_TRUE(capture.contains("gethostname Error=Bad address ")) << capture.dump();
 }
 
@@ -264,10 +263,9 @@ TEST_F(EnclosureManagerTest, NoValueCanAddAnOptionOfItsOwn) {
     a.systemFirmwareVersion = "1.0\r--NWADD\x01x";
     a.networkAddresses = {"192.0.2.1 --SNAM x", "--IMD"};
     EXPECT_EQ(em::forward(logger_, a), 0);
-    EXPECT_EQ(lastOptions(),
-              "--PNAM QZ_Ethernet --EID _-SNAM_x --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0_--IMD_9 --EVTTYP 2 "
-              "--IMD 5 --SGUID guid_--SNAM_evil --QZPHYL ffffffffffffffff --SFWVER 1.0_--NWADD_x "
-              "--NWADD 192.0.2.1_--SNAM_x___-IMD --SNAM _-SNAM");
+    EXPECT_EQ(
+        lastOptions(),
+        "--PNAM QZ_Ethernet --EID _-SNAM_x --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0_--IMD_9 --EVTTYP 2 --IMD 5 --SGUID guid_--SNAM_evil --QZPHYL ffffffffffffffff --SFWVER 1.0_--NWADD_x --NWADD 192.0.2.1_--SNAM_x___-IMD --SNAM _-SNAM");
 
     // Every option keyword appears once, as its own token after a blank.
     const std::string text = lastOptions();

@@ -268,11 +268,10 @@ TEST_F(QZAlertIndicationTest, AFilledAlertIsForwardedWithTheFirmwareDateItRead) 
     alert.getInstance();
     EXPECT_EQ(alert.mp_event_gen(), 0);
     ASSERT_EQ(vrksim::callCount("YB_CLI_Exec"), 1u);
-    EXPECT_NE(vrksim::calls("YB_CLI_Exec")[0].args.find(
-                  "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 "
-                  "--SGUID 1F2E3D4C-5B6A-4978-8796-A5B4C3D2E1F0 --QZPHYL ffffffffffffffff --SFWVER "
-                  "1917.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
-              std::string::npos);
+    EXPECT_NE(
+        vrksim::calls("YB_CLI_Exec")[0].args.find(
+            "--PNAM QZ_Ethernet --EID 2 --PVER 03.10.00 --OSTYP 39 --OSVER 5.0.0 --EVTTYP 2 --IMD 5 --SGUID 1F2E3D4C-5B6A-4978-8796-A5B4C3D2E1F0 --QZPHYL ffffffffffffffff --SFWVER 1917.03.14 --NWADD 192.0.2.10__2001:db8::10 --SNAM vmhost\n"),
+        std::string::npos);
 }
 
 TEST_F(QZAlertIndicationTest, OnAStandardServerNothingIsForwarded) {

@@ -27,8 +27,7 @@ RolledUpStatus rollUpStatus(const PostedStatuses& statuses) {
         result.descriptions.push_back(opstatusToString(opstatusFromUint16(value)));
     if (overall != OPSTATUS_OK)
         result.descriptions[0] =
-            "One or more of the subsystems that make up this computer system have an Operational status "
-            "value of " +
+            "One or more of the subsystems that make up this computer system have an Operational status value of " +
             result.descriptions[0];
     const bool posted = !statuses.empty();
     result.healthState = posted ? VRKUtil::opstatusToHealthState(static_cast<operationalStatus>(overall)) : 0;

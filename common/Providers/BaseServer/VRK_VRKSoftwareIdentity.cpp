@@ -14,11 +14,7 @@ const std::string instanceId("QZX:" + className + "-1");
 const char suiteName[] = "qze-vrk";
 const char suiteCaption[] = "QZE Vistrel Management WBEM Providers";
 const char suiteDescription[] =
-    "QZE Vistrel Management WBEM Providers is based on a set of industry standard technologies for accessing "
-    "management information in an enterprise environment.  Provides an operating system interface through "
-    "which instrumented components provide information and notifications.  \n\nThe QZE Vistrel Management "
-    "WBEM Providers extend CIM to make Stavrin and Obrient specific management data and events available to "
-    "system administrators, enabling administrative tasks to be automated.";
+    "QZE Vistrel Management WBEM Providers is based on a set of industry standard technologies for accessing management information in an enterprise environment.  Provides an operating system interface through which instrumented components provide information and notifications.  \n\nThe QZE Vistrel Management WBEM Providers extend CIM to make Stavrin and Obrient specific management data and events available to system administrators, enabling administrative tasks to be automated.";
 }  // namespace
 
 VRK_VRKSoftwareIdentity::VRK_VRKSoftwareIdentity(Logger& logger, const std::string& nameSpace,

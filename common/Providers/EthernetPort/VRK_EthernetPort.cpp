@@ -213,8 +213,7 @@ void VRK_EthernetPort::manageDynamic(bool& visible, bool indicationsEnabled, boo
         }
     } else {
         _logger.info(
-            "EthEventSettings MonitorPorst is %d; Port Status filter Included prop is %d. No Indications "
-            "sent.",
+            "EthEventSettings MonitorPorst is %d; Port Status filter Included prop is %d. No Indications sent.",
             monitorPorts ? 1 : 0, included ? 1 : 0);
     }
     _portStatus = now;

@@ -39,8 +39,7 @@ CmpiCpp::CmpiInstance VRK_IPProtocolEndpoint::getInstance() {
     _port.getPortStatus(status);
     instance.addProperty(
         "NameFormat",
-        "Opaque Key. Unique scoped instance information 'QZX:VRK_IPProtocolEndpoint:' concatenated "
-        "with the class instance id number.");
+        "Opaque Key. Unique scoped instance information 'QZX:VRK_IPProtocolEndpoint:' concatenated with the class instance id number.");
     const std::size_t at =
         _addressIndex < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(_addressIndex);
     std::string name;

@@ -34,17 +34,12 @@ CmpiCpp::CmpiInstance VRK_KAStorageSpecificCollection::getInstance() {
         case 3:
             status = 3;
             text =
-                "One or more of the Array Controllers are not OK but not failed, one or more of the Storage "
-                "Enclosures are not OK but not failed, one or more of the physical drives are not OK or one "
-                "or "
-                "more of the logical drives are not OK but not failed";
+                "One or more of the Array Controllers are not OK but not failed, one or more of the Storage Enclosures are not OK but not failed, one or more of the physical drives are not OK or one or more of the logical drives are not OK but not failed";
             break;
         case 6:
             status = 6;
             text =
-                "One or more of the Array Controllers have failed, one or more of the Storage Enclosures "
-                "have "
-                "failed, one or more of the logical drives have failed";
+                "One or more of the Array Controllers have failed, one or more of the Storage Enclosures have failed, one or more of the logical drives have failed";
             break;
         default:
             break;

@@ -15,8 +15,7 @@ void addStatusBlock(CmpiCpp::CmpiInstance& instance, const CmpiCpp::CmpiBroker& 
     }
     if (status.size() != texts.size())
         logger.error(
-            "%s didn't give same number of elements for getOperationStatus (%d elements) does not "
-            "getStatusDescriptions (%d elements)",
+            "%s didn't give same number of elements for getOperationStatus (%d elements) does not getStatusDescriptions (%d elements)",
             source, static_cast<int>(status.size()), static_cast<int>(texts.size()));
     instance.addProperty("OperationalStatus",
                          uint16Array(broker, std::vector<int>(status.begin(), status.end())));

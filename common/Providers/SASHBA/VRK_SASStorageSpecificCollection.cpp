@@ -15,17 +15,11 @@ const char* statusText(unsigned short status) {
         case 2:
             return "SAS HBA controllers and the attached storage are operating properly.";
         case 3:
-            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in "
-                   "degraded "
-                   "condition.";
+            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded condition.";
         case 6:
-            return "One or more SAS HBA failures or logical drive failures have occurred, or one or more "
-                   "storage "
-                   "enclosures are in critical condition.";
+            return "One or more SAS HBA failures or logical drive failures have occurred, or one or more storage enclosures are in critical condition.";
         default:
-            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in "
-                   "unknown "
-                   "condition.";
+            return "One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in unknown condition.";
     }
 }
 }  // namespace

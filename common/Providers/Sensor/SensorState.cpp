@@ -9,17 +9,15 @@ operationalStatus sensorStateToOperationalStatus(int state) {
 namespace sensor {
 
 const char* sensorStatusText(operationalStatus status) {
-    return status == OPSTATUS_OK ? "Temperature reported by the sensor is within normal operating range"
-                                 : "Temperature reported by the sensor has exceeded its threshold and the "
-                                   "system will gracefully "
-                                   "shut down, if that action has been enabled";
+    return status == OPSTATUS_OK
+               ? "Temperature reported by the sensor is within normal operating range"
+               : "Temperature reported by the sensor has exceeded its threshold and the system will gracefully shut down, if that action has been enabled";
 }
 
 const char* collectionStatusText(operationalStatus status) {
     return status == OPSTATUS_OK
                ? "Temperatures reported by the sensors are operating within normal operating range"
-               : "Temperatures reported by the sensors have exceeded their threshold and the system will "
-                 "gracefully shut down, if that action has been enabled";
+               : "Temperatures reported by the sensors have exceeded their threshold and the system will gracefully shut down, if that action has been enabled";
 }
 
 }  // namespace sensor

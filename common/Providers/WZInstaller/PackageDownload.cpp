@@ -179,8 +179,7 @@ bool fetch(Logger& logger, const std::string& uri, const std::string& file, curl
     lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     const std::string libcurlText = lib.strerror(rc);
     logger.error(
-        "Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: "
-        "%ld",
+        "Error (GetFile): Comunication finished with error. Error Code: %d Error string: %s ExtendedError: %ld",
         static_cast<int>(rc), libcurlText.c_str(), response);
     // Which limit ended it, say: both the stall and the deadline are a
     // time-out to libcurl.

@@ -173,9 +173,7 @@ TEST_F(CimHost, ErrorsGoToStderrWithTheCodeAndNothingIsPrinted) {
         {{"cm", kElement1, "Echo", "Text=uint8:300"}, 1, "\"300\" is not a uint8 value"},
         {{"cm", kElement1, "NoSuchMethod"},
          1,
-         "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): root/qzx:VRKTest_Element declares no method "
-         "NoSuchMethod "
-         "(its methods: Echo, Principal, Fail, Send)"},
+         "CMPI error 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): root/qzx:VRKTest_Element declares no method NoSuchMethod (its methods: Echo, Principal, Fail, Send)"},
     };
     for (const Case& c : cases) {
         Outcome r = cimhost(c.args);
@@ -930,22 +928,18 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
         const char* message;
     } cases[] = {
         {{"ei", "root/qzx:VRKTest_Elemnt"},
-         "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS): unknown class root/qzx:VRKTest_Elemnt (nearest "
-         "registered: "
-         "root/qzx:VRKTest_Element"},
+         "CMPI error 5 (CMPI_RC_ERR_INVALID_CLASS): unknown class root/qzx:VRKTest_Elemnt (nearest registered: root/qzx:VRKTest_Element"},
         {{"gi", "root/qzx:vrktest_contaner.Name=\"x\""}, "(nearest registered: root/qzx:VRKTest_Container"},
         {{"ein", "root/qzx:NoSuchThing"}, "unknown class root/qzx:NoSuchThing (cimhost classes lists the"},
         {{"gc", "root/qzx:VRKTest_Peer"}, "nearest registered: root/qzx:VRKTest_Peers"},
         {{"ei", "root/qz:VRKTest_Element"},
          "unknown namespace root/qz (namespaces: root/cimv2, root/interop, root/qzx)"},
         {{"gi", "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
-         "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND): no such test object; no instance "
-         "root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
+         "CMPI error 6 (CMPI_RC_ERR_NOT_FOUND): no such test object; no instance root/qzx:VRKTest_Element.CreationClassName=\"VRKTest_Element\",Name=\"e9\""},
         {{"ain", kElement1, "--assoc-class", "VRKTest_Nothing"},
          "--assoc-class: unknown class VRKTest_Nothing"},
         {{"ain", kElement1, "--result-class", "VRKTest_Containr"},
-         "--result-class: unknown class VRKTest_Containr (nearest registered: root/qzx:VRKTest_Contains, "
-         "root/qzx:VRKTest_Container)"},
+         "--result-class: unknown class VRKTest_Containr (nearest registered: root/qzx:VRKTest_Contains, root/qzx:VRKTest_Container)"},
         {{"rin", kElement1, "--result-class", "VRKTest_Contain"},
          "nearest registered: root/qzx:VRKTest_Contains"},
     };
@@ -971,8 +965,8 @@ TEST_F(CimHost, ErrorsSayWhatToDo) {
     Outcome wrong = suite({"cm", cs, "SendTestIndication", "EventID=string:101"});
     EXPECT_EQ(wrong.rc, 1);
     EXPECT_NE(
-        wrong.err.find("(SendTestIndication(uint32 EventID, uint32 TestIndicationID); EventID is given as "
-                       "string, SendTestIndication takes uint32)"),
+        wrong.err.find(
+            "(SendTestIndication(uint32 EventID, uint32 TestIndicationID); EventID is given as string, SendTestIndication takes uint32)"),
         std::string::npos)
         << wrong.err;
     Outcome bad = suite({"cm", cs, "SendTestIndication", "EventID=abc"});
@@ -1344,10 +1338,10 @@ TEST_F(CimHost, AKeptFileTheHostCannotUseStopsNoVerb) {
             EXPECT_NE(serve.line.find("serving CIM-XML on http://127.0.0.1:"), std::string::npos)
                 << serve.line;
             EXPECT_EQ(
-                linesWith(slurp(serve.err),
-                          "cimhost: serve: the objects clients kept in root/interop are not served, and "
-                          "their creates and deletes answer 1 until the file is repaired or moved away: " +
-                              kept.string() + ": "),
+                linesWith(
+                    slurp(serve.err),
+                    "cimhost: serve: the objects clients kept in root/interop are not served, and their creates and deletes answer 1 until the file is repaired or moved away: " +
+                        kept.string() + ": "),
                 1u)
                 << slurp(serve.err);
         }

@@ -334,8 +334,7 @@ TEST_F(CimXmlSuite, FirmwareInstallsPassTheCallerCheckOnlyForAGrantedUserWithIts
 
 TEST_F(CimXmlSuite, OnlyThePluginsMayPostTheirStatusToTheBaseServer) {
     const std::string post =
-        "<PARAMVALUE NAME=\"ClassName\" PARAMTYPE=\"string\"><VALUE>VRK_FanCollection</VALUE></PARAMVALUE>"
-        "<PARAMVALUE NAME=\"Status\" PARAMTYPE=\"uint16\"><VALUE>6</VALUE></PARAMVALUE>";
+        "<PARAMVALUE NAME=\"ClassName\" PARAMTYPE=\"string\"><VALUE>VRK_FanCollection</VALUE></PARAMVALUE><PARAMVALUE NAME=\"Status\" PARAMTYPE=\"uint16\"><VALUE>6</VALUE></PARAMVALUE>";
     const std::string system = onlyInstanceName("VRK_ComputerSystem");
     const std::string keyless = "<CLASSNAME NAME=\"VRK_ComputerSystem\"/>";
     cimxml::ServerConfig config;
@@ -387,8 +386,7 @@ TEST_F(CimXmlSuite, WithoutAUsersFileNoRequestChangesAnything) {
     const std::string filter = filterInstance("mine", "SELECT * FROM VRKTest_Indication");
     const std::string number =
         "<VALUE.NAMEDINSTANCE>" + element +
-        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
-        "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
+        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\"><VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
     const auto requestsBefore = host->recorder().count([](const Record& r) { return r.kind == "request"; });
     const struct {
         const char* cls;  // "" for an intrinsic call

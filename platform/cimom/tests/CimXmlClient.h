@@ -98,9 +98,7 @@ inline std::string localNamespace(const std::string& ns) {
 }
 
 inline std::string message(const std::string& call, const std::string& version = "1.0") {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE "
-           "ID=\"7\" "
-           "PROTOCOLVERSION=\"" +
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"7\" PROTOCOLVERSION=\"" +
            version + "\"><SIMPLEREQ>" + call + "</SIMPLEREQ></MESSAGE></CIM>";
 }
 

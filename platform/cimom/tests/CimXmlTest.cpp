@@ -78,8 +78,7 @@ TEST_F(CimXml, IntrinsicAndExtrinsicCallsReachTheProviders) {
     // A modification of the listed property, seen by the next get.
     std::string modified =
         "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
-        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\">"
-        "<VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
+        "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\"><VALUE>42</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>";
     Reply mod =
         call("ModifyInstance", intrinsic("ModifyInstance", "root/qzx",
                                          param("ModifiedInstance", modified) + propertyList({"Number"})));
@@ -224,10 +223,10 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
         param("InstanceName", instanceName("VRKTest_Element", {{"CreationClassName", "VRKTest_Element"}})));
     const std::string badNumber = intrinsic(
         "ModifyInstance", "root/qzx",
-        param("ModifiedInstance", "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
-                                      "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" "
-                                      "TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE>"
-                                      "</VALUE.NAMEDINSTANCE>"));
+        param(
+            "ModifiedInstance",
+            "<VALUE.NAMEDINSTANCE>" + instanceName("VRKTest_Element", kE1) +
+                "<INSTANCE CLASSNAME=\"VRKTest_Element\"><PROPERTY NAME=\"Number\" TYPE=\"uint32\"><VALUE>many</VALUE></PROPERTY></INSTANCE></VALUE.NAMEDINSTANCE>"));
     auto withName = [](const std::string& name) {
         const std::map<std::string, std::string> keys = {{"CreationClassName", "VRKTest_Element"},
                                                          {"Name", name}};
@@ -266,8 +265,7 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
              "3.1"),
          operationHeaders("GetInstance", "root/qzx"), 501, "unsupported-protocol-version", 0},
         {"several requests in one message",
-         "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" "
-         "PROTOCOLVERSION=\"1.0\"><MULTIREQ/></MESSAGE></CIM>",
+         "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\"><MULTIREQ/></MESSAGE></CIM>",
          operationHeaders("GetInstance", "root/qzx"), 501, "multiple-requests-unsupported", 0},
         {"no CIMOperation header",
          good,
@@ -317,9 +315,9 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
          operationHeaders("Echo", kE1Object), 200, "", 4},
         {"a method that fails", callE1("Fail", ""), operationHeaders("Fail", kE1Object), 200, "", 1},
         {"a method argument given twice",
-         callE1("Echo",
-                "<PARAMVALUE NAME=\"Text\"><VALUE>a</VALUE></PARAMVALUE>"
-                "<PARAMVALUE NAME=\"TEXT\"><VALUE>b</VALUE></PARAMVALUE>"),
+         callE1(
+             "Echo",
+             "<PARAMVALUE NAME=\"Text\"><VALUE>a</VALUE></PARAMVALUE><PARAMVALUE NAME=\"TEXT\"><VALUE>b</VALUE></PARAMVALUE>"),
          operationHeaders("Echo", kE1Object), 200, "", 4},
     };
     for (const Case& c : cases) {
@@ -348,8 +346,7 @@ TEST_F(CimXml, BadRequestsGetTheProtocolsAnswerAndChangeNothing) {
     EXPECT_EQ(errorCode(*doc), 0);
     EXPECT_STREQ(doc->select_node("//PROPERTY[@NAME='Name']/VALUE").node().text().get(), "e1");
     const std::string text =
-        "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>&#233;&#x1F600;"
-        "<![CDATA[&#0;]]></VALUE></PARAMVALUE>";
+        "<PARAMVALUE NAME=\"Text\" PARAMTYPE=\"string\"><VALUE>&#233;&#x1F600;<![CDATA[&#0;]]></VALUE></PARAMVALUE>";
     Reply echo = client->send(callE1("Echo", text), operationHeaders("Echo", kE1Object), credentials);
     EXPECT_STREQ(parse(echo.body)->select_node("//PARAMVALUE[@NAME='Text']/VALUE").node().text().get(),
                  "\xC3\xA9\xF0\x9F\x98\x80&#0;")
@@ -417,11 +414,9 @@ TEST_F(CimXml, NamesNestedDeeperThanAnyClassAreRefusedAndMessagesCutNames) {
             "</KEYVALUE></KEYBINDING></INSTANCENAME>";
         for (int i = 0; i < levels; ++i)
             out =
-                "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\">"
-                "<VALUE.REFERENCE>" +
+                "<INSTANCENAME CLASSNAME=\"CIM_IndicationSubscription\"><KEYBINDING NAME=\"Filter\"><VALUE.REFERENCE>" +
                 out +
-                "</VALUE.REFERENCE></KEYBINDING><KEYBINDING NAME=\"Handler\"><KEYVALUE>\"h\"</KEYVALUE>"
-                "</KEYBINDING></INSTANCENAME>";
+                "</VALUE.REFERENCE></KEYBINDING><KEYBINDING NAME=\"Handler\"><KEYVALUE>\"h\"</KEYVALUE></KEYBINDING></INSTANCENAME>";
         return out;
     };
     auto get = [](const std::string& name) {
@@ -432,10 +427,10 @@ TEST_F(CimXml, NamesNestedDeeperThanAnyClassAreRefusedAndMessagesCutNames) {
     auto create = [&](int levels) {
         return intrinsic(
             "CreateInstance", "root/interop",
-            param("NewInstance",
-                  "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE "
-                  "NAME=\"Filter\"><VALUE.REFERENCE>" +
-                      nested(levels, "f") + "</VALUE.REFERENCE></PROPERTY.REFERENCE></INSTANCE>"));
+            param(
+                "NewInstance",
+                "<INSTANCE CLASSNAME=\"CIM_IndicationSubscription\"><PROPERTY.REFERENCE NAME=\"Filter\"><VALUE.REFERENCE>" +
+                    nested(levels, "f") + "</VALUE.REFERENCE></PROPERTY.REFERENCE></INSTANCE>"));
     };
     const std::string longName(3000, 'n');
     const struct {
@@ -517,9 +512,8 @@ TEST_F(CimXml, SubscribedIndicationsAreExportedToLoopbackListenersOnly) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].exportHeader, "ExportIndication");
     auto doc = parse(got[0].body);
-    EXPECT_TRUE(
-        doc->select_node("/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                         "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
+    EXPECT_TRUE(doc->select_node(
+        "/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE[@CLASSNAME='VRKTest_Indication']"))
         << got[0].body;
     EXPECT_TRUE(doc->select_node("//PROPERTY.ARRAY[@NAME='IndicationOIDs']"));
     // The listener has the request before its sender counts the answer.

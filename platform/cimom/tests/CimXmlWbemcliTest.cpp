@@ -319,10 +319,10 @@ std::string withLocalReferences(const std::string& path, const std::string& ns =
 // (read into `doc`), or none.
 pugi::xml_node testEvent(const std::string& body, pugi::xml_document& doc) {
     doc.load_string(body.c_str());
-    pugi::xml_node n = doc.select_node(
-                              "/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']"
-                              "/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE")
-                           .node();
+    pugi::xml_node n =
+        doc.select_node(
+               "/CIM/MESSAGE/SIMPLEEXPREQ/EXPMETHODCALL[@NAME='ExportIndication']/EXPPARAMVALUE[@NAME='NewIndication']/INSTANCE")
+            .node();
     // Test event 101 is published with the event id text "1".
     bool is =
         n && n.select_node("PROPERTY[@NAME='EventID']/VALUE[.='1']") &&
@@ -496,9 +496,8 @@ TEST(WbemcliOfTheWholeSuite, ACallTypedFromTheClassReachesThePlugInAndTheClasses
             return answerOf(wbemcli({"sh", "-c", "wbemcli -dx gc '" + url + cls + "' 2>&1"}).out);
         };
         auto driveClass = classOf("root/qzx:VRK_KADiskDrive");
-        EXPECT_TRUE(
-            driveClass->select_node("//CLASS/METHOD[@NAME='Identify'][@TYPE='uint32']"
-                                    "/PARAMETER[@NAME='Duration'][@TYPE='uint32']"));
+        EXPECT_TRUE(driveClass->select_node(
+            "//CLASS/METHOD[@NAME='Identify'][@TYPE='uint32']/PARAMETER[@NAME='Duration'][@TYPE='uint32']"));
         EXPECT_FALSE(driveClass->select_node("//CLASS/QUALIFIER"));
         for (const char* cls : {"root/qzx:VRK_RunningOS", "root/qzx:VRK_IPBindsToEthernetLANEndpoint",
                                 "root/qzx:QZ_MemberOfMemoryCollection", "root/qzx:CIM_Dependency",
@@ -756,8 +755,7 @@ TEST(WbemcliSubscriptions, FiltersWithoutKeysAreDistinctAndSubscriptionsJoinThei
           "Query=\"SELECT * FROM CIM_AlertIndication\""},
          "(4)"},
         {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fourth")),
-          "Name=\"fourth\",QueryLanguage=\"WQL\","
-          "Query=\"SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5\""},
+          "Name=\"fourth\",QueryLanguage=\"WQL\",Query=\"SELECT * FROM CIM_AlertIndication WHERE PerceivedSeverity = 5\""},
          "(15)"},
         {{"ci", s.url(s.objectPath("CIM_IndicationFilter", "fifth")),
           "Name=\"fifth\",Query=\"SELECT * FROM CIM_AlertIndication\",QueryLanguage=\"DMTF:CQL\""},

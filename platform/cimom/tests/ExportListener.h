@@ -48,8 +48,7 @@ struct ExportListener {
         delete body;
         *state = nullptr;
         static const char answer[] =
-            "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\">"
-            "<SIMPLEEXPRSP><EXPMETHODRESPONSE NAME=\"ExportIndication\"/></SIMPLEEXPRSP></MESSAGE></CIM>";
+            "<CIM CIMVERSION=\"2.0\" DTDVERSION=\"2.0\"><MESSAGE ID=\"1\" PROTOCOLVERSION=\"1.0\"><SIMPLEEXPRSP><EXPMETHODRESPONSE NAME=\"ExportIndication\"/></SIMPLEEXPRSP></MESSAGE></CIM>";
         MHD_Response* r = MHD_create_response_from_buffer(sizeof answer - 1, const_cast<char*>(answer),
                                                           MHD_RESPMEM_PERSISTENT);
         MHD_Result rc = MHD_queue_response(c, 200, r);

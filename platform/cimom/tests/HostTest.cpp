@@ -276,12 +276,9 @@ TEST_F(HostFixture, DeliveredIndicationsAreRecordedAsDeepCopies) {
 namespace {
 
 const char* kFilter =
-    "root/"
-    "interop:CIM_IndicationFilter.SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\","
-    "CreationClassName=\"CIM_IndicationFilter\",Name=\"vrk\"";
+    "root/interop:CIM_IndicationFilter.SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\",CreationClassName=\"CIM_IndicationFilter\",Name=\"vrk\"";
 const char* kHandler =
-    "root/interop:CIM_IndicationHandlerCIMXML.SystemCreationClassName=\"CIM_ComputerSystem\","
-    "SystemName=\"localhost\",CreationClassName=\"CIM_IndicationHandlerCIMXML\",Name=\"vrk\"";
+    "root/interop:CIM_IndicationHandlerCIMXML.SystemCreationClassName=\"CIM_ComputerSystem\",SystemName=\"localhost\",CreationClassName=\"CIM_IndicationHandlerCIMXML\",Name=\"vrk\"";
 
 }  // namespace
 
@@ -320,8 +317,8 @@ TEST_F(HostFixture, SubscriptionsInTheRepositoryEnableTheSelectedProviders) {
     // Handlers are found through their base class; the keys compare as a set.
     EXPECT_EQ(host->enumerateInstances(path("root/interop:CIM_IndicationHandler").get()).size(), 1u);
     EXPECT_NO_THROW(host->getInstance(
-        path("root/interop:CIM_IndicationFilter.Name=\"vrk\",CreationClassName=\"CIM_IndicationFilter\","
-             "SystemName=\"localhost\",SystemCreationClassName=\"CIM_ComputerSystem\"")
+        path(
+            "root/interop:CIM_IndicationFilter.Name=\"vrk\",CreationClassName=\"CIM_IndicationFilter\",SystemName=\"localhost\",SystemCreationClassName=\"CIM_ComputerSystem\"")
             .get()));
 
     host->invokeMethod(path(element(0)).get(), "Send", nullptr);
@@ -490,9 +487,10 @@ TEST_F(HostFixture, AStartReportsTheRegistrationsErrorsBeforeTheSchemas) {
     };
     EXPECT_EQ(refusal(), dir + "/bad.reg:1: expected \"namespace class library provider faces\"");
     std::ofstream(dir + "/bad.reg") << "root/qzx VRKTest_Bad host Canned I\n";
-    EXPECT_EQ(refusal(), dir +
-                             "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class "
-                             "key|property|method|qualifier ...\"");
+    EXPECT_EQ(
+        refusal(),
+        dir +
+            "/bad.schema:2: expected \"namespace class superclass\" or \"namespace class key|property|method|qualifier ...\"");
     std::ofstream(dir + "/bad.schema") << "root/qzx VRKTest_Bad -\n";
     start(c);
     EXPECT_TRUE(host->classIsA("root/qzx", "VRKTest_Bad", "VRKTest_Bad"));

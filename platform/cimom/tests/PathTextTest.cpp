@@ -8,10 +8,7 @@ using namespace vrkcimom;
 
 TEST(PathText, ParsesKeysOfEveryKindAndPrintsThemBack) {
     std::string text =
-        "root/interop:CIM_IndicationSubscription."
-        "Filter=\"root/interop:CIM_IndicationFilter.Name=\\\"vrk\\\",SystemName=\\\"a\\\\\\\\b\\\"\","
-        "Count=42,Delta=-3,On=true,Text=\"say \\\"hi\\\"\",Id=\"QZX:VRK_PCIDevice:0000:01:02.3\","
-        "Ratio=0.5,Tiny=-2.5e-300";
+        "root/interop:CIM_IndicationSubscription.Filter=\"root/interop:CIM_IndicationFilter.Name=\\\"vrk\\\",SystemName=\\\"a\\\\\\\\b\\\"\",Count=42,Delta=-3,On=true,Text=\"say \\\"hi\\\"\",Id=\"QZX:VRK_PCIDevice:0000:01:02.3\",Ratio=0.5,Tiny=-2.5e-300";
     PathSpec p = parsePath(text);
     EXPECT_EQ(p.ns, "root/interop");
     EXPECT_EQ(p.cls, "CIM_IndicationSubscription");

@@ -118,8 +118,7 @@ TEST_F(CmpiPaths, ReferenceKeysCompareAsPaths) {
 TEST_F(CmpiPaths, TextIsStableSortedAndFreeOfBlanks) {
     CmpiObjectPath p = port();
     const std::string expected =
-        "//host1/root/qzx:VRK_EthernetPort.CreationClassName=\"VRK_EthernetPort\",DeviceID=\"vmnic0\","
-        "SystemCreationClassName=\"VRK_ComputerSystem\",SystemName=\"host1\"";
+        "//host1/root/qzx:VRK_EthernetPort.CreationClassName=\"VRK_EthernetPort\",DeviceID=\"vmnic0\",SystemCreationClassName=\"VRK_ComputerSystem\",SystemName=\"host1\"";
     EXPECT_EQ(p.str(), expected);
 
     CmpiObjectPath reordered = makeCmpiObjectPath(broker, "root/qzx", "VRK_EthernetPort");
@@ -138,9 +137,9 @@ TEST_F(CmpiPaths, TextIsStableSortedAndFreeOfBlanks) {
 
     CmpiObjectPath withRef = makeCmpiObjectPath(broker, "root/qzx", "VRK_Assoc");
     withRef.addKey("Antecedent", odd);
-    EXPECT_EQ(withRef.str(),
-              "root/qzx:VRK_Assoc.Antecedent=R\"root/"
-              "qzx:VRK_Processor.DeviceID=%22Proc%25201%250D%250A%252250%2525%2522%22\"");
+    EXPECT_EQ(
+        withRef.str(),
+        "root/qzx:VRK_Assoc.Antecedent=R\"root/qzx:VRK_Processor.DeviceID=%22Proc%25201%250D%250A%252250%2525%2522%22\"");
 }
 
 TEST_F(CmpiPaths, EmptyPathAndAccessors) {

@@ -117,10 +117,7 @@ TEST_F(DataLayer, EmbeddedAdaptersAreNumberedInTheSubSlot) {
     EXPECT_EQ(2, location(a[1]).byte[1]);
     std::string text;
     a[1].getPhysLocStr(text);
-    EXPECT_EQ(
-        "8802"
-        "00FFFFFFFFFF",
-        text);
+    EXPECT_EQ("880200FFFFFFFFFF", text);
     EXPECT_TRUE(capture.contains("Embedded: comparing by pci bus,dev..."));
     EXPECT_TRUE(capture.contains("Return from get_dev_loc(): slot is 0, subslot is 2, detail is 8..."));
 }

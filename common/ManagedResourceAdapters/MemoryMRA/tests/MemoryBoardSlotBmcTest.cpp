@@ -76,9 +76,8 @@ TEST_F(Bmc, RisersAndDimmsWithoutSmbiosBoards) {
             "Unable to read (Riser 2) Memory Riser FRU product name to determine number of DIMM sockets."));
         EXPECT_FALSE(log.contains("Unable to read (Riser 1)"));
         EXPECT_EQ(log.count("FRUs reported additional memory board"), 2u);
-        EXPECT_TRUE(
-            log.contains("Attempting to parse FRU DIMM 1B despite error (FRU data incomplete). Memory module "
-                         "info may be incorrect"));
+        EXPECT_TRUE(log.contains(
+            "Attempting to parse FRU DIMM 1B despite error (FRU data incomplete). Memory module info may be incorrect"));
         for (const char* what : {"PartNumber", "MemoryType", "SerialNumber", "Capacity", "TotalWidth"})
             EXPECT_TRUE(log.contains(std::string("Not overwriting SMBIOS ") + what + " with dodgy FRU data"))
                 << what;

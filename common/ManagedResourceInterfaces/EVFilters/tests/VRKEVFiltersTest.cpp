@@ -114,10 +114,7 @@ TEST_F(EVFiltersTest, StoredBytesFollowTheVariableLayouts) {
     std::vector<bool> eth(256, false);
     eth[0] = eth[33] = eth[255] = true;
     ASSERT_EQ(VRKEVFilters::setEthEVFilter(eth), 0);
-    std::string want =
-        "01000000"
-        "02000000" +
-        std::string(40, '0') + "00000080";
+    std::string want = "0100000002000000" + std::string(40, '0') + "00000080";
     EXPECT_EQ(vrksim::get("bmc.romvars.ZKHVM4")->get<std::string>(), want);
 }
 

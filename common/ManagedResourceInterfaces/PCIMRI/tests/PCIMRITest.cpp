@@ -106,10 +106,9 @@ TEST_F(Inventory, LookUpsTakeTheFirstMatch) {
     PCIDevice d;
     EXPECT_EQ(0, pci.getPCIDevice(4, 0, 0, d));
     EXPECT_EQ("vmnic4", d.devName);  // not the port from the NIC list
-    EXPECT_TRUE(
-        capture.contains("bus is 4, dev is 0, fn is 0, pciDevices[i].busNum is 0, pciDevices[i].deviceNum is "
-                         "0, pciDevices[i].functionNum is 0 \n",
-                         "Test:PCIMRI"));
+    EXPECT_TRUE(capture.contains(
+        "bus is 4, dev is 0, fn is 0, pciDevices[i].busNum is 0, pciDevices[i].deviceNum is 0, pciDevices[i].functionNum is 0 \n",
+        "Test:PCIMRI"));
 
     // Absent functions: -1 and the out-parameters untouched.
     vendor = "keep", product = "keep", revision = "keep", slot = 77;

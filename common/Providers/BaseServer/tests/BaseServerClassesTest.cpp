@@ -194,28 +194,29 @@ TEST(BaseServerPropertiesTest, StandardServer) {
     BaseServerSession session("standard");
     std::vector<Object> cs = session.enumerate("VRK_ComputerSystem");
     ASSERT_EQ(cs.size(), 1u);
-    expectProperties(cs[0], {
-                                {"CreationClassName", CMPI_string, "VRK_ComputerSystem"},
-                                {"Name", CMPI_string, "vrk-sim-standard"},
-                                {"ElementName", CMPI_string, "vrk-sim-standard"},
-                                {"NameFormat", CMPI_string, "DNSName"},
-                                {"Roles", CMPI_stringA, "{not set}"},
-                                {"EnabledState", CMPI_uint16, "5"},
-                                {"RequestedState", CMPI_uint16, "12"},
-                                {"Description", CMPI_string, "vrk-sim-standard"},
-                                {"Caption", CMPI_string, "vrk-sim-standard"},
-                                absent("PartitionNumber"),
-                                {"Dedicated", CMPI_uint16A, "{0}"},
-                                {"IdentifyingDescriptions", CMPI_stringA,
-                                 "{CIM:GUID,CIM:MAC,CIM:Model:SerialNumber,CIM:Tag,CIM:CorrelatableID,"
-                                 "QZX:ProductID,QZX:VRKTarget}"},
-                                {"Model", CMPI_string, "Genvera RX36 Mk9"},
-                                {"OperationalStatus", CMPI_uint16A, "{2}"},
-                                {"OperationalStatusClassNames", CMPI_stringA, "{VRK_ComputerSystem}"},
-                                {"StatusDescriptions", CMPI_stringA, "{OK}"},
-                                {"HealthState", CMPI_uint16, "0"},
-                                {"Status", CMPI_string, "OK"},
-                            });
+    expectProperties(
+        cs[0],
+        {
+            {"CreationClassName", CMPI_string, "VRK_ComputerSystem"},
+            {"Name", CMPI_string, "vrk-sim-standard"},
+            {"ElementName", CMPI_string, "vrk-sim-standard"},
+            {"NameFormat", CMPI_string, "DNSName"},
+            {"Roles", CMPI_stringA, "{not set}"},
+            {"EnabledState", CMPI_uint16, "5"},
+            {"RequestedState", CMPI_uint16, "12"},
+            {"Description", CMPI_string, "vrk-sim-standard"},
+            {"Caption", CMPI_string, "vrk-sim-standard"},
+            absent("PartitionNumber"),
+            {"Dedicated", CMPI_uint16A, "{0}"},
+            {"IdentifyingDescriptions", CMPI_stringA,
+             "{CIM:GUID,CIM:MAC,CIM:Model:SerialNumber,CIM:Tag,CIM:CorrelatableID,QZX:ProductID,QZX:VRKTarget}"},
+            {"Model", CMPI_string, "Genvera RX36 Mk9"},
+            {"OperationalStatus", CMPI_uint16A, "{2}"},
+            {"OperationalStatusClassNames", CMPI_stringA, "{VRK_ComputerSystem}"},
+            {"StatusDescriptions", CMPI_stringA, "{OK}"},
+            {"HealthState", CMPI_uint16, "0"},
+            {"Status", CMPI_string, "OK"},
+        });
 
     std::vector<Object> os = session.enumerate("VRK_OperatingSystem");
     ASSERT_EQ(os.size(), 1u);

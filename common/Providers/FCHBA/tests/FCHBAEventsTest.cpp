@@ -198,10 +198,10 @@ TEST_F(FCHBAEvents, PolicyChangesGiveOneEventAndWaitForIndications) {
     s.enableIndications();
     ASSERT_EQ(Ids{"9"}, pass());
     const Properties e = s.indications()[0];
-    EXPECT_EQ(e.at("AlertingManagedElement"), "//" + s.hostName() +
-                                                  "/root/"
-                                                  "qzx:VRK_FCHBAGroupSystemSpecificCollection.InstanceID="
-                                                  "\"QZX:VRK_FCHBAGroupSystemSpecificCollection\"");
+    EXPECT_EQ(
+        e.at("AlertingManagedElement"),
+        "//" + s.hostName() +
+            "/root/qzx:VRK_FCHBAGroupSystemSpecificCollection.InstanceID=\"QZX:VRK_FCHBAGroupSystemSpecificCollection\"");
     EXPECT_EQ('0', e.at("Description").back());
     EXPECT_EQ("{-1,,,,,,,,,}", e.at("IndicationOIDs"));
     EXPECT_EQ(0u, e.count("TrapID"));

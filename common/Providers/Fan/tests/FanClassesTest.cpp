@@ -70,9 +70,9 @@ TEST(FanClasses, StandardFanModuleAndSensor) {
     EXPECT_EQ(s.get(s.fanPath(3)).text("Name"), fan3);
     // FanType by what the fan cools.
     EXPECT_EQ(vrktest::propertyTexts(fans, "FanType"), (Strings{"22", "22", "11", "11", "6", "11", "9"}));
-    EXPECT_EQ(fans[6].text("Description"),
-              "Power Supply Bay Fan at CabinetFan=7 provides cooling for Power Supply Bays. Fan is operating "
-              "properly");
+    EXPECT_EQ(
+        fans[6].text("Description"),
+        "Power Supply Bay Fan at CabinetFan=7 provides cooling for Power Supply Bays. Fan is operating properly");
 
     const auto modules = s.enumerate("VRK_FanModule");
     ASSERT_EQ(modules.size(), 7u);
@@ -98,30 +98,30 @@ TEST(FanClasses, StandardFanModuleAndSensor) {
     const std::string sensor3 = "Fan speed sensor for Fan 3 at CabinetFan=3";
     // Both speeds read: the sensor's reading is the rpm.
     vrktest::expectExactProperties(
-        sensors[2], {{"DeviceID", CMPI_string, "QZX:VRK_FanSpeedSensor:3"},
-                     {"CreationClassName", CMPI_string, "VRK_FanSpeedSensor"},
-                     {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
-                     {"SystemName", CMPI_string, host},
-                     {"Name", CMPI_string, sensor3},
-                     {"Caption", CMPI_string, sensor3},
-                     {"ElementName", CMPI_string, sensor3},
-                     {"EnabledState", CMPI_uint16, "5"},
-                     {"RequestedState", CMPI_uint16, "12"},
-                     {"EnabledDefault", CMPI_uint16, "2"},
-                     {"HealthState", CMPI_uint16, "5"},
-                     {"Status", CMPI_string, "OK"},
-                     {"OperationalStatus", CMPI_uint16A, "{2}"},
-                     {"StatusDescriptions", CMPI_stringA, "{Fan speed sensor is operating properly}"},
-                     {"Description", CMPI_string,
-                      "Fan 3 detects fan speed. Located at CabinetFan=3. Fan speed sensor is operating "
-                      "properly"},
-                     {"PossibleStates", CMPI_stringA, "{Normal}"},
-                     {"CurrentState", CMPI_string, "Normal"},
-                     {"SensorType", CMPI_uint16, "5"},
-                     {"RateUnits", CMPI_uint16, "0"},
-                     {"UnitModifier", CMPI_sint32, "0"},
-                     {"CurrentReading", CMPI_sint32, "4800"},
-                     {"BaseUnits", CMPI_uint16, "19"}});
+        sensors[2],
+        {{"DeviceID", CMPI_string, "QZX:VRK_FanSpeedSensor:3"},
+         {"CreationClassName", CMPI_string, "VRK_FanSpeedSensor"},
+         {"SystemCreationClassName", CMPI_string, "VRK_ComputerSystem"},
+         {"SystemName", CMPI_string, host},
+         {"Name", CMPI_string, sensor3},
+         {"Caption", CMPI_string, sensor3},
+         {"ElementName", CMPI_string, sensor3},
+         {"EnabledState", CMPI_uint16, "5"},
+         {"RequestedState", CMPI_uint16, "12"},
+         {"EnabledDefault", CMPI_uint16, "2"},
+         {"HealthState", CMPI_uint16, "5"},
+         {"Status", CMPI_string, "OK"},
+         {"OperationalStatus", CMPI_uint16A, "{2}"},
+         {"StatusDescriptions", CMPI_stringA, "{Fan speed sensor is operating properly}"},
+         {"Description", CMPI_string,
+          "Fan 3 detects fan speed. Located at CabinetFan=3. Fan speed sensor is operating properly"},
+         {"PossibleStates", CMPI_stringA, "{Normal}"},
+         {"CurrentState", CMPI_string, "Normal"},
+         {"SensorType", CMPI_uint16, "5"},
+         {"RateUnits", CMPI_uint16, "0"},
+         {"UnitModifier", CMPI_sint32, "0"},
+         {"CurrentReading", CMPI_sint32, "4800"},
+         {"BaseUnits", CMPI_uint16, "19"}});
 }
 
 TEST(FanClasses, StandardPlacesSetAndCollection) {
@@ -129,17 +129,17 @@ TEST(FanClasses, StandardPlacesSetAndCollection) {
     const auto locations = s.enumerate("VRK_FanLocation");
     ASSERT_EQ(locations.size(), 7u);
     vrktest::expectExactProperties(
-        locations[2], {{"PhysicalPosition", CMPI_string, "63FF03FFFFFFFFFF"},
-                       {"Name", CMPI_string, "QZX:VRK_FanLocation:3"},
-                       {"Caption", CMPI_string, "Fan 3 at CabinetFan=3"},
-                       {"ElementName", CMPI_string, "Fan 3 at CabinetFan=3"},
-                       {"ElementLocationTag", CMPI_string, "CabinetFan=3"},
-                       {"ElementLocationTagDesc", CMPI_uint16, "0"},
-                       {"Description", CMPI_string,
-                        "The location of the fan Fan 3. Please refer to fan position CabinetFan=3 "
-                        "printed on the system."},
-                       {"LocationInformation", CMPI_stringA, "{03}"},
-                       {"LocationInfoDesc", CMPI_uint16A, "{4}"}});
+        locations[2],
+        {{"PhysicalPosition", CMPI_string, "63FF03FFFFFFFFFF"},
+         {"Name", CMPI_string, "QZX:VRK_FanLocation:3"},
+         {"Caption", CMPI_string, "Fan 3 at CabinetFan=3"},
+         {"ElementName", CMPI_string, "Fan 3 at CabinetFan=3"},
+         {"ElementLocationTag", CMPI_string, "CabinetFan=3"},
+         {"ElementLocationTagDesc", CMPI_uint16, "0"},
+         {"Description", CMPI_string,
+          "The location of the fan Fan 3. Please refer to fan position CabinetFan=3 printed on the system."},
+         {"LocationInformation", CMPI_stringA, "{03}"},
+         {"LocationInfoDesc", CMPI_uint16A, "{4}"}});
 
     const auto slots = s.enumerate("VRK_FanSlot");
     ASSERT_EQ(vrktest::propertyTexts(slots, "Number"), (Strings{"1", "2", "3", "4", "5", "6", "7"}));
@@ -160,17 +160,17 @@ TEST(FanClasses, StandardPlacesSetAndCollection) {
     const auto sets = s.enumerate("VRK_FanRedundancySet");
     ASSERT_EQ(sets.size(), 1u);
     vrktest::expectExactProperties(
-        sets[0], {{"InstanceID", CMPI_string, "QZX:VRK_FanRedundancySet:1"},
-                  {"Caption", CMPI_string, "Cooling Redundancy Set 1"},
-                  {"ElementName", CMPI_string, "Cooling Redundancy Set 1"},
-                  {"Description", CMPI_string,
-                   "Cooling Redundancy Set 1 is a collection of fault tolerant fans that provide "
-                   "redundant cooling."},
-                  {"MinNumberNeeded", CMPI_uint32, "5"},
-                  {"MaxNumberSupported", CMPI_uint32, "6"},
-                  {"LoadBalanceAlgorithm", CMPI_uint16, "0"},
-                  {"TypeOfSet", CMPI_uint16A, "{3}"},
-                  {"RedundancyStatus", CMPI_uint16, "2"}});
+        sets[0],
+        {{"InstanceID", CMPI_string, "QZX:VRK_FanRedundancySet:1"},
+         {"Caption", CMPI_string, "Cooling Redundancy Set 1"},
+         {"ElementName", CMPI_string, "Cooling Redundancy Set 1"},
+         {"Description", CMPI_string,
+          "Cooling Redundancy Set 1 is a collection of fault tolerant fans that provide redundant cooling."},
+         {"MinNumberNeeded", CMPI_uint32, "5"},
+         {"MaxNumberSupported", CMPI_uint32, "6"},
+         {"LoadBalanceAlgorithm", CMPI_uint16, "0"},
+         {"TypeOfSet", CMPI_uint16A, "{3}"},
+         {"RedundancyStatus", CMPI_uint16, "2"}});
 
     vrktest::expectExactProperties(
         s.get(s.collectionPath()),
@@ -180,8 +180,7 @@ TEST(FanClasses, StandardPlacesSetAndCollection) {
          {"GroupOperationalStatus", CMPI_uint16A, "{2}"},
          {"GroupStatusDescriptions", CMPI_stringA, "{Fans are operating properly}"},
          {"Description", CMPI_string,
-          "This is a collection of all devices including fans that provide cooling. Fans are "
-          "operating properly"}});
+          "This is a collection of all devices including fans that provide cooling. Fans are operating properly"}});
 }
 
 // Every class enumerates, each instance is got by its own path with the

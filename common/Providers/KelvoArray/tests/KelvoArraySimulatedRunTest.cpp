@@ -107,10 +107,9 @@ TEST_F(SimulatedRun, ADriveAndABatteryFailingDuringTheRunBecomeTheirAlertsAndTra
     expectTheFailuresAlerts();
 
     ASSERT_EQ(
-        cimhost({"gi",
-                 "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\","
-                 "DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\","
-                 "SystemName=\"KQA90T3151\""}),
+        cimhost(
+            {"gi",
+             "root/qzx:VRK_KADiskDrive.CreationClassName=\"VRK_KADiskDrive\",DeviceID=\"KVS0600TQMk4-KQ7S0A1000002\",SystemCreationClassName=\"VRK_KAArraySystem\",SystemName=\"KQA90T3151\""}),
         0);
     EXPECT_NE(out_.find("OperationalStatus = {6};"), std::string::npos) << out_;
 }

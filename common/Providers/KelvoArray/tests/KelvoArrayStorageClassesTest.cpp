@@ -235,12 +235,10 @@ TEST(KelvoArrayStorageVolumes, StatusRowsFollowTheLogicalDriveStatus) {
     };
     const std::vector<Row> rows = {
         {20, "{6,32782}",
-         "{Logical Disk has failed.,Logical Disk Extended Status: No Access Encrypted with No Controller "
-         "Key}",
+         "{Logical Disk has failed.,Logical Disk Extended Status: No Access Encrypted with No Controller Key}",
          "25", "{2}"},
         {24, "{6,32784}",
-         "{Logical Disk has failed.,Logical Disk Extended Status: No Access Encrypted with Controller "
-         "Encryption Not Enabled}",
+         "{Logical Disk has failed.,Logical Disk Extended Status: No Access Encrypted with Controller Encryption Not Enabled}",
          "25", "{2}"},
         {3, "{3,32772}", "{Logical Disk is degraded,Logical Disk Extended Status: Interim Recovery}", "10",
          "{11}"},
@@ -994,8 +992,7 @@ TEST_F(StoredSnapshot, DriveAndExtentStatusRows) {
         {32774, false, true, "0", "{0}", "{Physical Disk Unknown}", "10", "{3,32774}",
          "{Physical Disk is degraded.,Physical Disk has unknown extended status.}", "{2}"},
         {32775, false, true, "10", "{3,32775}",
-         "{Physical Disk has Degraded.,The physical drive was not able to be authenticated and could not be "
-         "validated.}",
+         "{Physical Disk has Degraded.,The physical drive was not able to be authenticated and could not be validated.}",
          "10", "{3,32775}", "{Physical Disk is degraded.,Physical Disk has unknown extended status.}", "{2}"},
         {32775, false, false, "0", "{0}", "{Physical Disk Unknown}", "10", "{3,32775}",
          "{Physical Disk is degraded.,Physical Disk has unknown extended status.}", "{2}"},

@@ -21,9 +21,7 @@ const char standardHost[] = "vrk-sim-standard";
 
 std::string mpPathText(const std::string& host, int index = 1) {
     return "//" + host +
-           "/root/"
-           "qzx:VRK_ManagementProcessor.CreationClassName=\"VRK_ManagementProcessor\",Name=\"QZX:VRK_"
-           "ManagementProcessor:" +
+           "/root/qzx:VRK_ManagementProcessor.CreationClassName=\"VRK_ManagementProcessor\",Name=\"QZX:VRK_ManagementProcessor:" +
            std::to_string(index) + "\"";
 }
 
@@ -236,8 +234,7 @@ TEST(MPLiteClasses, StatusRulesByInterfaceCondition) {
         {2, 3, "{2,10}", "{Management Processor Status: OK,Management Processor NIC Status: NIC is disabled}",
          "5", "{2}", "OK", "Lumo 3 (Active)"},
         {2, 4, "{2,15}",
-         "{Management Processor Status: OK,Management Processor NIC Status: Not in use, MP is utilizing host "
-         "NIC}",
+         "{Management Processor Status: OK,Management Processor NIC Status: Not in use, MP is utilizing host NIC}",
          "5", "{2}", "OK", "Lumo 3 (Active)"},
         {2, 0, "{0,0}", "{Management Processor Status: Unknown,Management Processor NIC Status: Unknown}",
          "0", "{0}", "Unknown", "Lumo 3 (Active)"},

@@ -180,9 +180,9 @@ TEST_F(MPLiteEvents, NetworkInterfaceChangesGiveConsolidatedStatusEvents) {
         const std::string description = event.at("Description");
         EXPECT_EQ(description.substr(description.size() - std::strlen(step.change) - 2),
                   std::string("(") + step.change + ")");
-        EXPECT_EQ(event.at("AlertingManagedElement"),
-                  "//vrk-sim-standard/root/qzx:VRK_MPConsolidatedStatusView.InstanceID=\"QZX:VRK_"
-                  "MPConsolidatedStatusView:1\"");
+        EXPECT_EQ(
+            event.at("AlertingManagedElement"),
+            "//vrk-sim-standard/root/qzx:VRK_MPConsolidatedStatusView.InstanceID=\"QZX:VRK_MPConsolidatedStatusView:1\"");
         EXPECT_EQ(event.at("AlertingElementFormat"), "2");
         EXPECT_EQ(event.at("IndicationOIDs"), "{-1,,,}");
     }

@@ -25,9 +25,7 @@ using mptest::Properties;
 namespace {
 
 const std::string storeKey =
-    "//vrk-sim-standard/root/"
-    "qzx:VRK_ManagementProcessor.CreationClassName=\"VRK_ManagementProcessor\",Name=\"QZX:"
-    "VRK_ManagementProcessor:1\"";
+    "//vrk-sim-standard/root/qzx:VRK_ManagementProcessor.CreationClassName=\"VRK_ManagementProcessor\",Name=\"QZX:VRK_ManagementProcessor:1\"";
 
 std::string rom() { return vrksim::get("bmc.romvars.ZKHVM3")->get<std::string>(); }
 size_t romWrites() { return vrksim::calls("BMC_EV_set").size(); }

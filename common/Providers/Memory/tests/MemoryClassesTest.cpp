@@ -144,10 +144,9 @@ TEST(MemoryClasses, StandardServerTables) {
                                      {"StatusDescriptions", CMPI_stringA, "{Memory board slot status: OK}"}});
 
     const auto sockets = vrktest::expectEnumerationAgrees(s, "VRK_MemoryModuleSlot");
-    EXPECT_EQ(texts(memplugin::tags(sockets)),
-              "QZX:VRK_MemoryModuleSlot:1-01 QZX:VRK_MemoryModuleSlot:1-02 QZX:VRK_MemoryModuleSlot:1-03 "
-              "QZX:VRK_MemoryModuleSlot:1-04 QZX:VRK_MemoryModuleSlot:2-01 QZX:VRK_MemoryModuleSlot:2-02 "
-              "QZX:VRK_MemoryModuleSlot:2-03 QZX:VRK_MemoryModuleSlot:2-04");
+    EXPECT_EQ(
+        texts(memplugin::tags(sockets)),
+        "QZX:VRK_MemoryModuleSlot:1-01 QZX:VRK_MemoryModuleSlot:1-02 QZX:VRK_MemoryModuleSlot:1-03 QZX:VRK_MemoryModuleSlot:1-04 QZX:VRK_MemoryModuleSlot:2-01 QZX:VRK_MemoryModuleSlot:2-02 QZX:VRK_MemoryModuleSlot:2-03 QZX:VRK_MemoryModuleSlot:2-04");
     const std::string socketText = "Memory Module Socket=2 on ProcessorBoard=1";
     expectExactProperties(sockets[1],
                           {{"CreationClassName", CMPI_string, "VRK_MemoryModuleSlot"},
@@ -354,9 +353,9 @@ TEST(MemoryClasses, PartitionableServer) {
     MemorySession s("partitionable");
     for (const std::string& cls : elementClasses) vrktest::expectEnumerationAgrees(s, cls);
     const auto boards = s.enumerate("VRK_MemoryBoard");
-    EXPECT_EQ(texts(memplugin::tags(boards)),
-              "QZX:VRK_MemoryBoard:1-0-1-1 QZX:VRK_MemoryBoard:1-0-1-2 QZX:VRK_MemoryBoard:1-0-2-3 "
-              "QZX:VRK_MemoryBoard:1-0-2-4");
+    EXPECT_EQ(
+        texts(memplugin::tags(boards)),
+        "QZX:VRK_MemoryBoard:1-0-1-1 QZX:VRK_MemoryBoard:1-0-1-2 QZX:VRK_MemoryBoard:1-0-2-3 QZX:VRK_MemoryBoard:1-0-2-4");
     EXPECT_EQ(s.enumerate("VRK_MemoryBoardSlot").size(), 4u);
     EXPECT_EQ(s.names("VRK_MemoryModuleSlot").size(), 48u);
     EXPECT_EQ(s.names("VRK_MemoryModuleSlotLocation").size(), 48u);

@@ -152,9 +152,9 @@ TEST(MemoryEvents, OnThePartitionableServerTheTrapNamesTheFailedModulesSocket) {
     EXPECT_EQ(p.run(), (Strings{"2", "1"}));
 
     const vrktest::Properties e = p.event("1");
-    EXPECT_EQ(e.at("Description"),
-              "A memory module has failed or is predicted to fail.(Physical Memory Module "
-              "Socket=5 on ProcessorBoard=2 Bay=0 Cell=1 Enclosure=1)");
+    EXPECT_EQ(
+        e.at("Description"),
+        "A memory module has failed or is predicted to fail.(Physical Memory Module Socket=5 on ProcessorBoard=2 Bay=0 Cell=1 Enclosure=1)");
     EXPECT_EQ(e.at("tvxHeResMemBoardIndex"), "2");
     EXPECT_EQ(e.at("tvxHeResMemModuleIndex"), "5");
     const auto traps = smif::recordedTraps();
@@ -206,9 +206,9 @@ TEST(MemoryEvents, RedundancyDegradedAndRestoredWithTheirTraps) {
     p.subsystemStatus(0);
     EXPECT_EQ(p.run(), (Strings{"4"}));
     e = p.last();
-    EXPECT_EQ(e.at("Description"),
-              "The Layered Memory Guard (LMG) system is operating normally in the targeted configuration. If "
-              "redundancy was previously degraded, redundancy has been restored.(Advanced ECC)");
+    EXPECT_EQ(
+        e.at("Description"),
+        "The Layered Memory Guard (LMG) system is operating normally in the targeted configuration. If redundancy was previously degraded, redundancy has been restored.(Advanced ECC)");
     EXPECT_EQ(e.at("tvxHoTrapFlags"), "8");
 
     const auto traps = smif::recordedTraps();

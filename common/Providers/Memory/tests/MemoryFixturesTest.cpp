@@ -79,9 +79,8 @@ TEST(MemoryFixtures, ASocketWithoutALocationIsSkippedAndABoardWithoutOneKept) {
     otherMachine();
     LogCapture log;
     const auto boards = s.enumerate("VRK_MemoryBoard");
-    EXPECT_TRUE(
-        log.contains("catch memory exception: CMPI_RC_ERROR_SYSTEM (100): VRKMemoryProvider: "
-                     "MemoryModuleSlot MRA failed to return physical location!"));
+    EXPECT_TRUE(log.contains(
+        "catch memory exception: CMPI_RC_ERROR_SYSTEM (100): VRKMemoryProvider: MemoryModuleSlot MRA failed to return physical location!"));
     EXPECT_EQ(count(s, "VRK_Memory"), 1u);
     EXPECT_EQ(count(s, "VRK_SystemMemory"), 1u);
     ASSERT_EQ(boards.size(), 2u);

@@ -82,8 +82,7 @@ TEST(PCIClasses, StandardFunctionCardSlotAndLocation) {
         {"SubsystemVendorID", CMPI_uint16, "4319"},
         {"Capabilities", CMPI_uint16A, "{6,7,10,13,15}"},
         {"CapabilityDescriptions", CMPI_stringA,
-         "{PCI Power Management Supported,Message Signaled Interrupts Supported,Vital Product Data "
-         "Supported,Supports PCI Express,Supports PCI Express Gen3}"},
+         "{PCI Power Management Supported,Message Signaled Interrupts Supported,Vital Product Data Supported,Supports PCI Express,Supports PCI Express Gen3}"},
     };
     vrktest::expectCimProperties(fc->instance(), function);
     EXPECT_EQ(fc->instance().getPropertyCount(), function.size());

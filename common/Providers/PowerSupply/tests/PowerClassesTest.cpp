@@ -73,22 +73,23 @@ TEST(PowerClasses, StandardSupplyModuleMeterAndPlace) {
 
     const auto modules = s.enumerate("VRK_PowerSupplyModule");
     ASSERT_EQ(modules.size(), 2u);
-    expectTable(modules[0], {{"CreationClassName", CMPI_string, "VRK_PowerSupplyModule"},
-                             {"Tag", CMPI_string, "QZX:VRK_PowerSupplyModule:1"},
-                             {"Name", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
-                             {"Caption", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
-                             {"ElementName", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
-                             {"HealthState", CMPI_uint16, "5"},
-                             {"Status", CMPI_string, "OK"},
-                             {"Description", CMPI_string,
-                              "Power Supply 1 at PowerSupplySlot=1 provides power for Chassis. Power Supply "
-                              "is operating properly"},
-                             {"OperationalStatus", CMPI_uint16A, "{2}"},
-                             {"StatusDescriptions", CMPI_stringA, "{Power Supply is operating properly}"},
-                             {"PartNumber", CMPI_string, "PSU-800-MK9"},
-                             {"SerialNumber", CMPI_string, "QZXPS9A0101"},
-                             {"PackageType", CMPI_uint16, "6"},
-                             {"RemovalConditions", CMPI_uint16, "4"}});
+    expectTable(
+        modules[0],
+        {{"CreationClassName", CMPI_string, "VRK_PowerSupplyModule"},
+         {"Tag", CMPI_string, "QZX:VRK_PowerSupplyModule:1"},
+         {"Name", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
+         {"Caption", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
+         {"ElementName", CMPI_string, "Power Supply 1 at PowerSupplySlot=1"},
+         {"HealthState", CMPI_uint16, "5"},
+         {"Status", CMPI_string, "OK"},
+         {"Description", CMPI_string,
+          "Power Supply 1 at PowerSupplySlot=1 provides power for Chassis. Power Supply is operating properly"},
+         {"OperationalStatus", CMPI_uint16A, "{2}"},
+         {"StatusDescriptions", CMPI_stringA, "{Power Supply is operating properly}"},
+         {"PartNumber", CMPI_string, "PSU-800-MK9"},
+         {"SerialNumber", CMPI_string, "QZXPS9A0101"},
+         {"PackageType", CMPI_uint16, "6"},
+         {"RemovalConditions", CMPI_uint16, "4"}});
 
     const auto meters = s.enumerate("VRK_PowerMeter");
     ASSERT_EQ(meters.size(), 2u);
@@ -119,18 +120,18 @@ TEST(PowerClasses, StandardSupplyModuleMeterAndPlace) {
 
     const auto locations = s.enumerate("VRK_PowerSupplyLocation");
     ASSERT_EQ(locations.size(), 2u);
-    expectTable(locations[1],
-                {{"Name", CMPI_string, "QZX:VRK_PowerSupplyLocation:2"},
-                 {"PhysicalPosition", CMPI_string, "2"},
-                 {"LocationInformation", CMPI_stringA, "{2}"},
-                 {"LocationInfoDesc", CMPI_uint16A, "{0}"},
-                 {"ElementLocationTag", CMPI_string, "PowerSupplySlot=2"},
-                 {"ElementLocationTagDesc", CMPI_uint16, "0"},
-                 {"Caption", CMPI_string, label},
-                 {"ElementName", CMPI_string, label},
-                 {"Description", CMPI_string,
-                  "The location of the power supply Power Supply 2. Please refer to power supply position "
-                  "PowerSupplySlot=2 printed on the system."}});
+    expectTable(
+        locations[1],
+        {{"Name", CMPI_string, "QZX:VRK_PowerSupplyLocation:2"},
+         {"PhysicalPosition", CMPI_string, "2"},
+         {"LocationInformation", CMPI_stringA, "{2}"},
+         {"LocationInfoDesc", CMPI_uint16A, "{0}"},
+         {"ElementLocationTag", CMPI_string, "PowerSupplySlot=2"},
+         {"ElementLocationTagDesc", CMPI_uint16, "0"},
+         {"Caption", CMPI_string, label},
+         {"ElementName", CMPI_string, label},
+         {"Description", CMPI_string,
+          "The location of the power supply Power Supply 2. Please refer to power supply position PowerSupplySlot=2 printed on the system."}});
 
     const auto slots = s.enumerate("VRK_PowerSupplySlot");
     ASSERT_EQ(values(slots, "Number"), (Strings{"1", "2"}));
@@ -152,29 +153,29 @@ TEST(PowerClasses, StandardSetCollectionAndFirmware) {
     PowerSession s;
     const auto sets = s.enumerate("VRK_PowerRedundancySet");
     ASSERT_EQ(sets.size(), 1u);
-    expectTable(sets[0],
-                {{"InstanceID", CMPI_string, "QZX:VRK_PowerRedundancySet:1"},
-                 {"Caption", CMPI_string, "Power Redundancy Set 1"},
-                 {"ElementName", CMPI_string, "Power Redundancy Set 1"},
-                 {"Description", CMPI_string,
-                  "Power Redundancy Set 1 is a collection of fault tolerant power supplies that provide "
-                  "redundant power."},
-                 {"MinNumberNeeded", CMPI_uint32, "1"},
-                 {"MaxNumberSupported", CMPI_uint32, "2"},
-                 {"LoadBalanceAlgorithm", CMPI_uint16, "0"},
-                 {"TypeOfSet", CMPI_uint16A, "{3}"},
-                 {"RedundancyStatus", CMPI_uint16, "2"}});
+    expectTable(
+        sets[0],
+        {{"InstanceID", CMPI_string, "QZX:VRK_PowerRedundancySet:1"},
+         {"Caption", CMPI_string, "Power Redundancy Set 1"},
+         {"ElementName", CMPI_string, "Power Redundancy Set 1"},
+         {"Description", CMPI_string,
+          "Power Redundancy Set 1 is a collection of fault tolerant power supplies that provide redundant power."},
+         {"MinNumberNeeded", CMPI_uint32, "1"},
+         {"MaxNumberSupported", CMPI_uint32, "2"},
+         {"LoadBalanceAlgorithm", CMPI_uint16, "0"},
+         {"TypeOfSet", CMPI_uint16A, "{3}"},
+         {"RedundancyStatus", CMPI_uint16, "2"}});
 
     const CimObject collection = s.get(s.collectionPath());
-    expectTable(collection,
-                {{"InstanceID", CMPI_string, "QZX:VRK_PowerCollection:1"},
-                 {"Caption", CMPI_string, "Power Collection"},
-                 {"ElementName", CMPI_string, "Power Collection"},
-                 {"GroupOperationalStatus", CMPI_uint16A, "{2}"},
-                 {"GroupStatusDescriptions", CMPI_stringA, "{Power supplies are operating properly}"},
-                 {"Description", CMPI_string,
-                  "This is a collection of all devices including power supplies that provide power."
-                  "Power supplies are operating properly"}});
+    expectTable(
+        collection,
+        {{"InstanceID", CMPI_string, "QZX:VRK_PowerCollection:1"},
+         {"Caption", CMPI_string, "Power Collection"},
+         {"ElementName", CMPI_string, "Power Collection"},
+         {"GroupOperationalStatus", CMPI_uint16A, "{2}"},
+         {"GroupStatusDescriptions", CMPI_stringA, "{Power supplies are operating properly}"},
+         {"Description", CMPI_string,
+          "This is a collection of all devices including power supplies that provide power.Power supplies are operating properly"}});
 
     const auto firmware = s.enumerate("VRK_PowerControllerFirmware");
     ASSERT_EQ(firmware.size(), 1u);

@@ -354,8 +354,7 @@ TEST(SASHBAClasses, LogicalDrivesPoolsAndTheCollection) {
          {"InstanceID", CMPI_string, "VRK_SASStorageSpecificCollection-1"},
          {"GroupOperationalStatus", CMPI_uint16A, "{3}"},
          {"GroupStatusDescriptions", CMPI_stringA,
-          "{One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded "
-          "condition.}"}});
+          "{One or more SAS HBAs, physical drives, logical drives, or storage enclosures are in degraded condition.}"}});
 }
 
 TEST(SASHBAClasses, ObjectCountsOfTheCreationSteps) {

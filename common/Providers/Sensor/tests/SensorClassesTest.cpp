@@ -23,9 +23,7 @@ using Strings = std::vector<std::string>;
 const std::string host = "vrk-sim-standard";
 const std::string normal = "Temperature reported by the sensor is within normal operating range";
 const std::string exceeded =
-    "Temperature reported by the sensor has exceeded its threshold and the system will gracefully shut down, "
-    "if "
-    "that action has been enabled";
+    "Temperature reported by the sensor has exceeded its threshold and the system will gracefully shut down, if that action has been enabled";
 
 }  // namespace
 
@@ -87,8 +85,7 @@ TEST(SensorClasses, StandardSensorsAndCollection) {
          {"ElementName", CMPI_string, "Temperature Sensor Collection"},
          {"GroupOperationalStatus", CMPI_uint16A, "{2}"},
          {"Description", CMPI_string,
-          "This is a collection of temperature sensors. Temperatures reported by the sensors are operating "
-          "within normal operating range"},
+          "This is a collection of temperature sensors. Temperatures reported by the sensors are operating within normal operating range"},
          {"GroupStatusDescriptions", CMPI_stringA,
           "{Temperatures reported by the sensors are operating within normal operating range}"}});
 

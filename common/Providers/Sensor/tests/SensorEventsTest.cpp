@@ -279,8 +279,7 @@ TEST(SensorEvents, TheTextsOfAnEvent) {
     const vrktest::Properties rise = p.lastIndication();
     EXPECT_EQ(
         rise.at("Description"),
-        "A temperature sensor has detected that the temperature has exceeded the normal operating range. "
-        "Temperature Sensor CPU 1");
+        "A temperature sensor has detected that the temperature has exceeded the normal operating range. Temperature Sensor CPU 1");
     EXPECT_EQ(rise.at("PerceivedSeverity"), "5");
     EXPECT_EQ(rise.at("VariableNames"), "{UpperThresholdCritical,UpperThresholdFatal}");
     EXPECT_EQ(rise.at("VariableValues"), "{90.7,100.2}");
@@ -293,8 +292,7 @@ TEST(SensorEvents, TheTextsOfAnEvent) {
     EXPECT_EQ(fall.count("VariableNames"), 0u);
     EXPECT_EQ(
         fall.at("Description"),
-        "A temperature sensor has detected that the temperature has returned to the normal operating range. "
-        "Temperature Sensor CPU 1");
+        "A temperature sensor has detected that the temperature has returned to the normal operating range. Temperature Sensor CPU 1");
 }
 
 TEST(SensorEvents, FailedHandOversAreLoggedAndTheIndicationStillGoes) {

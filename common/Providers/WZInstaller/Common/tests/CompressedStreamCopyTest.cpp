@@ -44,12 +44,11 @@ protected:
     }
     // python3 turns /in into /out with one zlib call.
     void python(const std::string& call) {
-        const vrktest::ProgramResult r =
-            vrktest::runProgram({"python3", "-c",
-                                 "import sys, zlib; d = open(sys.argv[1] + '/in', 'rb').read(); "
-                                 "open(sys.argv[1] + '/out', 'wb').write(zlib." +
-                                     call + "(d))",
-                                 dir});
+        const vrktest::ProgramResult r = vrktest::runProgram(
+            {"python3", "-c",
+             "import sys, zlib; d = open(sys.argv[1] + '/in', 'rb').read(); open(sys.argv[1] + '/out', 'wb').write(zlib." +
+                 call + "(d))",
+             dir});
         ASSERT_EQ(0, r.status) << call;
     }
 
