@@ -220,12 +220,13 @@ struct Server::Impl {
         if (t.closing) return;
         t.closing = true;
         if (t.phase == Phase::Sending) {
-            // Ends the connection at once, with a reset that drops the rest
-            // of the answer: after a shutdown the system would still send it
-            // all, as slowly as the client takes it.
-            sockaddr unspecified{};
-            unspecified.sa_family = AF_UNSPEC;
-            ::connect(t.fd, &unspecified, sizeof unspecified);
+            // Ends the connection with a reset that drops the rest of the
+            // answer: the daemon's next send fails after the shutdown and it
+            // closes the socket, which a zero linger turns into a reset.
+            // Without it the system would still send the whole answer, as
+            // slowly as the client takes it.
+            const linger reset{1, 0};
+            ::setsockopt(t.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         }
         ::shutdown(t.fd, SHUT_RDWR);
         log.info("closed a connection: %s", why);
